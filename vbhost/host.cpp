@@ -1,0 +1,210 @@
+#include "vbhost/host.h"
+
+#include <algorithm>
+
+#include "vudazo/frame/export_table.h"
+#include "win16/faults.h"
+#include "win16/memory/far_memory.h"
+
+namespace vbhost {
+
+using win16::DWORD;
+using win16::SEGPTR;
+using win16::WORD;
+
+namespace {
+
+constexpr DWORD kStackSize = 0x8000;
+
+std::string UpperCase(std::string_view text) {
+    std::string upper(text);
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return upper;
+}
+
+void PushDword(std::vector<WORD>& words, DWORD value) {
+    words.push_back(win16::HIWORD(value));
+    words.push_back(win16::LOWORD(value));
+}
+
+bool IsNumber(BaseType base) {
+    return base == BaseType::Integer || base == BaseType::Long || base == BaseType::Single ||
+           base == BaseType::Double || base == BaseType::Currency;
+}
+
+}  // namespace
+
+// Strings that a call makes for fixed-length strings, copied back and released after it.
+class Host::CallTemporaries {
+public:
+    explicit CallTemporaries(Host& host) : host_(host) {}
+    ~CallTemporaries() {
+        for (const Temporary& temporary : temporaries_) host_.strings_.Release(temporary.string);
+    }
+    CallTemporaries(const CallTemporaries&) = delete;
+    CallTemporaries& operator=(const CallTemporaries&) = delete;
+
+    HostString StringFor(const Variable& fixed, bool copyBack) {
+        HostString string = host_.strings_.Create(AsString(host_.memory_.Read(fixed)));
+        if (string == 0) throw CallError("Out of string space");
+        temporaries_.push_back({string, fixed, copyBack});
+        return string;
+    }
+    void CopyBack() {
+        for (const Temporary& temporary : temporaries_)
+            if (temporary.copyBack)
+                host_.memory_.WriteElement(temporary.fixed, 0, Value{host_.strings_.Read(temporary.string)});
+    }
+
+private:
+    struct Temporary {
+        HostString string;
+        Variable fixed;
+        bool copyBack;
+    };
+    Host& host_;
+    std::vector<Temporary> temporaries_;
+};
+
+Host::Host(win16::Machine& machine)
+    : machine_(machine), strings_(machine.selectors()), memory_(machine.selectors(), strings_), services_(strings_) {
+    stackSegment_ = machine.selectors().Allocate(kStackSize, "program stack");
+    machine.registers().ss = stackSegment_;
+    machine.registers().ds = stackSegment_;
+    machine.registers().sp = static_cast<WORD>(kStackSize - 2);
+    dispatcherThunk_ = machine.thunks().Create(
+        win16::Thunk{&ServiceDispatcher::Entry, &services_, win16::kVariableArgumentBytes, 0});
+    win16::FarWriteDword(win16::MAKESEGPTR(stackSegment_, kDispatcherSlot), dispatcherThunk_);
+    services_.programInstance = stackSegment_;  // a program's instance handle is its data segment
+
+    machine.loader().Register(vudazo::ModuleDefinition());
+    library_ = machine.loader().LoadLibrary("VUDAZO");
+    if (library_ < 32) throw std::runtime_error("the library VUDAZO could not be loaded");
+    for (const char* type : vudazo::RecordTypes()) DefineType(type);
+    for (const vudazo::ExportEntry& entry : vudazo::ExportTable()) Declare(entry.declaration);
+}
+
+Host::~Host() {
+    machine_.loader().FreeLibrary(library_);
+    machine_.thunks().Destroy(dispatcherThunk_);
+    machine_.selectors().Free(stackSegment_);
+}
+
+const Declaration& Host::Declare(std::string_view text) {
+    Declaration declaration = ParseDeclare(text, [this](std::string_view name) { return FindRecordType(name); });
+    if (UpperCase(declaration.library) == "VUDAZO")
+        declaration.entry = machine_.loader().GetProcAddress(library_, declaration.ExportName());
+    std::string key = UpperCase(declaration.name);
+    if (!declarations_.contains(key)) declarationOrder_.push_back(declaration.name);
+    return declarations_[key] = std::move(declaration);
+}
+
+const RecordType& Host::DefineType(std::string_view text) {
+    RecordType record = ParseType(text, [this](std::string_view name) { return FindRecordType(name); });
+    std::string key = UpperCase(record.name);
+    return recordTypes_[key] = std::move(record);
+}
+
+const Declaration* Host::FindDeclaration(std::string_view name) const {
+    auto found = declarations_.find(UpperCase(name));
+    return found == declarations_.end() ? nullptr : &found->second;
+}
+
+const RecordType* Host::FindRecordType(std::string_view name) const {
+    auto found = recordTypes_.find(UpperCase(name));
+    return found == recordTypes_.end() ? nullptr : &found->second;
+}
+
+std::optional<Value> Host::Call(const Declaration& declaration, std::span<const Variable> arguments) {
+    if (arguments.size() != declaration.parameters.size())
+        throw CallError("Wrong number of arguments for " + declaration.name);
+    if (declaration.entry == 0)
+        throw CallError("Specified DLL function not found: " + declaration.ExportName() + " in " + declaration.library);
+    CallTemporaries temporaries(*this);
+    std::vector<WORD> pushed;  // in the order of pushing; the stack holds them reversed
+    pushed.reserve(2 * arguments.size() + 4);
+    for (size_t i = 0; i < arguments.size(); ++i)
+        PushArgument(declaration.parameters[i], arguments[i], temporaries, pushed);
+    std::reverse(pushed.begin(), pushed.end());
+    DWORD dxax;
+    try {
+        dxax = win16::CallFarProcedure(declaration.entry, pushed);
+    } catch (const win16::CallingConventionFault&) {
+        throw CallError("Bad DLL calling convention");
+    } catch (const win16::GeneralProtectionFault& fault) {
+        throw CallError(std::string(fault.what()) + " in " + declaration.name);
+    }
+    temporaries.CopyBack();
+    if (!declaration.isFunction) return std::nullopt;
+    return ReadResult(declaration.result, dxax);
+}
+
+void Host::PushArgument(const Parameter& parameter, const Variable& argument, CallTemporaries& temporaries,
+                        std::vector<WORD>& words) {
+    const TypeRef& type = parameter.type;
+    const TypeRef& given = argument.type;
+    auto mismatch = [&] {
+        return CallError("ByRef argument type mismatch: " + parameter.name + " As " + TypeName(type) +
+                         " given " + TypeName(given));
+    };
+    if (parameter.passing == Passing::ByVal && IsNumber(type.base)) {
+        WORD size = SizeOf(type);
+        std::vector<win16::BYTE> bytes(size);
+        if (given == type) {
+            auto source = machine_.selectors().Bytes(argument.address, size);
+            std::copy(source.begin(), source.end(), bytes.begin());
+        } else {  // converted as Visual Basic converts a value for a ByVal parameter
+            ProgramMemory::Mark mark = memory_.Top();
+            Variable converted = memory_.Allocate(type, 1, false);
+            memory_.WriteElement(converted, 0, memory_.ReadElement(argument, 0));
+            auto source = machine_.selectors().Bytes(converted.address, size);
+            std::copy(source.begin(), source.end(), bytes.begin());
+            memory_.ReleaseTo(mark);
+        }
+        // Pushed from the high word down, so the low word ends up at the lowest address.
+        for (WORD word = size / 2; word > 0; --word)
+            words.push_back(static_cast<WORD>(bytes[2 * word - 2] | (bytes[2 * word - 1] << 8)));
+        return;
+    }
+    if (parameter.passing == Passing::ByVal && type.base == BaseType::String) {
+        if (given.base == BaseType::String) PushDword(words, strings_.Characters(argument.address));
+        else if (given.base == BaseType::FixedString) PushDword(words, strings_.Characters(temporaries.StringFor(argument, false)));
+        else throw CallError("Type mismatch: " + parameter.name + " As String given " + TypeName(given));
+        return;
+    }
+    if (type.base == BaseType::Control) {
+        if (given.base != BaseType::Control) throw mismatch();
+        PushDword(words, win16::FarReadDword(argument.address));
+        return;
+    }
+    // By reference: the far address of the variable (a String variable's is its HostString).
+    if (type.base == BaseType::String) {
+        if (given.base == BaseType::String) PushDword(words, argument.address);
+        else if (given.base == BaseType::FixedString) PushDword(words, temporaries.StringFor(argument, true));
+        else throw mismatch();
+        return;
+    }
+    if (type.base == BaseType::Any) {
+        PushDword(words, given.base == BaseType::String ? strings_.Characters(argument.address) : argument.address);
+        return;
+    }
+    if (!(given == type)) throw mismatch();
+    PushDword(words, argument.address);
+}
+
+Value Host::ReadResult(const TypeRef& type, DWORD dxax) {
+    switch (type.base) {
+    case BaseType::Integer: return Value{static_cast<int16_t>(win16::LOWORD(dxax))};
+    case BaseType::Long: return Value{static_cast<int32_t>(dxax)};
+    case BaseType::String: {
+        if (!strings_.IsString(dxax)) throw CallError("the function returned no valid string");
+        Value text{strings_.Read(dxax)};
+        strings_.Release(dxax);
+        return text;
+    }
+    default: throw CallError("a DLL function cannot return " + TypeName(type));
+    }
+}
+
+}  // namespace vbhost

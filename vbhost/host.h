@@ -1,0 +1,74 @@
+// The Visual Basic host: it loads the library through the loader, keeps the program's stack
+// segment (with its service dispatcher's far address at offset 0x20), its strings and variables,
+// and calls exports with the words that a Declare statement pushes.
+#pragma once
+#include <map>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vbhost/declare.h"
+#include "vbhost/program_memory.h"
+#include "vbhost/service_dispatcher.h"
+#include "vbhost/string_space.h"
+#include "win16/machine.h"
+
+namespace vbhost {
+
+// One call went wrong: a fault inside it, a bad calling convention, an argument that does not
+// fit. The message is the one line a person sees.
+class CallError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+constexpr win16::WORD kDispatcherSlot = 0x20;
+
+class Host {
+public:
+    explicit Host(win16::Machine& machine);
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    win16::Machine& machine() { return machine_; }
+    StringSpace& strings() { return strings_; }
+    ProgramMemory& memory() { return memory_; }
+    ServiceDispatcher& services() { return services_; }
+    win16::HINSTANCE library() const { return library_; }
+    win16::WORD stackSegment() const { return stackSegment_; }
+
+    // The library's own declarations and record types are known from the start.
+    const Declaration& Declare(std::string_view text);
+    const RecordType& DefineType(std::string_view text);
+    const Declaration* FindDeclaration(std::string_view name) const;
+    const RecordType* FindRecordType(std::string_view name) const;
+    // In the order they were first declared.
+    const std::vector<std::string>& declarationOrder() const { return declarationOrder_; }
+
+    // Calls the declared export with one variable per parameter, in order; ByVal parameters take
+    // the variable's value. Returns the function's result (none for a procedure).
+    std::optional<Value> Call(const Declaration& declaration, std::span<const Variable> arguments);
+
+private:
+    class CallTemporaries;
+    void PushArgument(const Parameter& parameter, const Variable& argument, CallTemporaries& temporaries,
+                      std::vector<win16::WORD>& words);
+    Value ReadResult(const TypeRef& type, win16::DWORD dxax);
+
+    win16::Machine& machine_;
+    StringSpace strings_;
+    ProgramMemory memory_;
+    ServiceDispatcher services_;
+    win16::WORD stackSegment_ = 0;
+    win16::SEGPTR dispatcherThunk_ = 0;
+    win16::HINSTANCE library_ = 0;
+    std::map<std::string, Declaration, std::less<>> declarations_;
+    std::vector<std::string> declarationOrder_;
+    std::map<std::string, RecordType, std::less<>> recordTypes_;
+};
+
+}  // namespace vbhost

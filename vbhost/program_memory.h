@@ -1,0 +1,60 @@
+// The program's variables: numbers, fixed-length strings, records and arrays in its data
+// segments (so each has a far address), variable-length strings in the string space.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "vbhost/string_space.h"
+#include "vbhost/types.h"
+#include "vbhost/value.h"
+#include "win16/memory/selector_table.h"
+
+namespace vbhost {
+
+struct Variable {
+    TypeRef type;
+    win16::WORD count = 1;  // elements; an array's first element lies at `address`
+    bool isArray = false;
+    // The first element: for variable-length strings its HostString (slot address).
+    win16::SEGPTR address = 0;
+
+    win16::SEGPTR ElementAddress(win16::WORD index) const;
+};
+
+class ProgramMemory {
+public:
+    ProgramMemory(win16::SelectorTable& selectors, StringSpace& strings)
+        : selectors_(selectors), strings_(strings) {}
+    ~ProgramMemory();
+    ProgramMemory(const ProgramMemory&) = delete;
+    ProgramMemory& operator=(const ProgramMemory&) = delete;
+
+    // Zero-filled; variable-length strings empty. Throws std::length_error when it cannot fit.
+    Variable Allocate(const TypeRef& type, win16::WORD count, bool isArray);
+
+    // Temporaries of one call are given back together: everything allocated after the mark.
+    struct Mark {
+        size_t segments;
+        win16::WORD used;
+    };
+    Mark Top() const { return {segments_.size(), used_}; }
+    void ReleaseTo(Mark mark);
+    // A variable-length string variable's strings go back to the string space.
+    void ReleaseStrings(const Variable& variable);
+
+    Value Read(const Variable& variable) const;
+    Value ReadElement(const Variable& variable, win16::WORD index) const;
+    // Throws std::invalid_argument when the value does not fit the element's type.
+    void WriteElement(const Variable& variable, win16::WORD index, const Value& value);
+
+private:
+    Value ReadAt(const TypeRef& type, win16::SEGPTR address) const;
+    void WriteAt(const TypeRef& type, win16::SEGPTR address, const Value& value);
+
+    win16::SelectorTable& selectors_;
+    StringSpace& strings_;
+    std::vector<win16::WORD> segments_;
+    win16::WORD used_ = 0;  // bytes taken in the last segment
+};
+
+}  // namespace vbhost

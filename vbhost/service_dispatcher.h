@@ -1,0 +1,44 @@
+// The host's side of the numbered services: one dispatcher that takes four times the service
+// number and the caller's argument words, and one handler per service.
+#pragma once
+#include <vector>
+
+#include "vbhost/string_space.h"
+#include "win16/kernel/far_call.h"
+#include "win16/kernel/pascal_call.h"
+
+namespace vbhost {
+
+constexpr win16::WORD kLastService = 46;
+
+struct RegisteredModel {
+    win16::HINSTANCE instance;
+    win16::SEGPTR model;
+};
+
+class ServiceDispatcher {
+public:
+    explicit ServiceDispatcher(StringSpace& strings) : strings_(strings) {}
+
+    // The far routine behind the dispatcher's thunk.
+    static win16::DWORD Entry(void* dispatcher, const win16::CallFrame& frame);
+    win16::DWORD Dispatch(win16::WORD service, win16::PascalArgumentReader& arguments);
+
+    // 2 while the program runs, as the library expects of a running program.
+    win16::INT16 mode = 2;
+    win16::HINSTANCE programInstance = 0;
+    const std::vector<RegisteredModel>& models() const { return models_; }
+
+private:
+    win16::DWORD RegisterModel(win16::PascalArgumentReader& arguments);
+    win16::DWORD CreateString(win16::PascalArgumentReader& arguments);
+    win16::DWORD SetString(win16::PascalArgumentReader& arguments);
+    win16::DWORD DerefString(win16::PascalArgumentReader& arguments);
+    win16::DWORD StringLength(win16::PascalArgumentReader& arguments);
+    win16::DWORD TwipsToPixels(win16::PascalArgumentReader& arguments);
+
+    StringSpace& strings_;
+    std::vector<RegisteredModel> models_;
+};
+
+}  // namespace vbhost

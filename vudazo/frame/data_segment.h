@@ -1,0 +1,28 @@
+// The library's one data segment: where each global lives, and the image the loader copies in.
+#pragma once
+#include <vector>
+
+#include "vudazo/frame/types.h"
+
+namespace vudazo {
+
+// Offsets within the data segment. The first 16 bytes are the header that Windows reserves in
+// every data segment.
+namespace DataSegment {
+constexpr WORD kInstanceHandle = 0x10;
+constexpr WORD kVersionNumbers = 0x12;        // three words
+constexpr WORD kStopwatchSlots = 0x18;        // six slots of start and stop count, 8 bytes each
+constexpr WORD kDaysInMonth = 0x48;           // 12 words, common year then 12 for a leap year
+constexpr WORD kDaysBeforeMonth = 0x78;       // 12 words, common year then 12 for a leap year
+constexpr WORD kEnd = 0xA8;
+}  // namespace DataSegment
+
+std::vector<BYTE> DataSegmentImage();
+
+// The library's globals, read and written through DS as its code reaches them.
+WORD ReadGlobalWord(WORD offset);
+void WriteGlobalWord(WORD offset, WORD value);
+DWORD ReadGlobalDword(WORD offset);
+void WriteGlobalDword(WORD offset, DWORD value);
+
+}  // namespace vudazo

@@ -1,0 +1,34 @@
+// The host's numbered services, as the library calls them. Each goes through the service stub of
+// its number to the host's dispatcher, whose far address the host keeps at SS:0020.
+#pragma once
+#include <span>
+
+#include "vudazo/frame/types.h"
+
+namespace vudazo {
+
+
+// Hands four times the service number to the dispatcher with the caller's argument words.
+DWORD ServiceStub(WORD number, std::span<const WORD> words);
+
+INT16 HostRegisterModel(HINSTANCE instance, SEGPTR model);
+SEGPTR HostDerefControl(ControlHandle control);
+LONG HostDefControlProc(ControlHandle control, WORD window, WORD message, WORD wParam, LONG lParam);
+INT16 HostFireEvent(ControlHandle control, INT16 event, SEGPTR parameters);
+INT16 HostSetProperty(ControlHandle control, INT16 property, LONG value);
+INT16 HostGetProperty(ControlHandle control, INT16 property, SEGPTR result);
+SEGPTR HostDerefPropertyText(PropertyText text);
+WORD HostGetControlWindow(ControlHandle control);
+INT16 HostGetMode();
+HINSTANCE HostGetInstance();
+HostString HostCreateString(SEGPTR characters, WORD length);
+INT16 HostSetString(SEGPTR variable, SEGPTR characters, WORD length);
+SEGPTR HostDerefString(HostString string);
+WORD HostStringLength(HostString string);
+INT16 HostTwipsToPixelsX(LONG twips);
+INT16 HostTwipsToPixelsY(LONG twips);
+
+// The host's run mode, the only mode the library tells apart from the others.
+constexpr INT16 kHostModeRunning = 2;
+
+}  // namespace vudazo

@@ -1,0 +1,59 @@
+// The Pascal far-call convention: arguments pushed from the first to the last, so the first lies
+// at the highest address; a 32-bit value pushed high word first, so its low word lies lower.
+// Argument words travel in stack order, lowest address first.
+#pragma once
+#include <array>
+#include <cstddef>
+#include <span>
+#include <type_traits>
+
+#include "win16/types.h"
+
+namespace win16 {
+
+template <typename T>
+constexpr size_t PascalWords() {
+    static_assert(sizeof(T) == 2 || sizeof(T) == 4, "arguments are words or double words");
+    return sizeof(T) / 2;
+}
+
+// Reads the arguments in declaration order.
+class PascalArgumentReader {
+public:
+    explicit PascalArgumentReader(std::span<const WORD> words) : words_(words), top_(words.size()) {}
+    WORD Word() { return words_[--top_]; }
+    DWORD Dword() {
+        top_ -= 2;
+        return MAKELONG(words_[top_], words_[top_ + 1]);
+    }
+    template <typename T>
+    T Next() {
+        if constexpr (PascalWords<T>() == 1) return static_cast<T>(Word());
+        else return static_cast<T>(Dword());
+    }
+
+private:
+    std::span<const WORD> words_;
+    size_t top_;
+};
+
+// Lays the arguments out as a caller pushes them.
+template <typename... Args>
+auto PascalArgumentWords(Args... args) {
+    constexpr size_t count = (PascalWords<Args>() + ... + 0);
+    std::array<WORD, count> words{};
+    size_t top = count;
+    auto push = [&](auto value) {
+        if constexpr (sizeof(value) == 2) {
+            words[--top] = static_cast<WORD>(value);
+        } else {
+            DWORD wide = static_cast<DWORD>(value);
+            words[--top] = HIWORD(wide);
+            words[--top] = LOWORD(wide);
+        }
+    };
+    (push(args), ...);
+    return words;
+}
+
+}  // namespace win16

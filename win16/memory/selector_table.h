@@ -1,0 +1,43 @@
+// The local descriptor table: every segment that a far pointer can name, with its limit.
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "win16/types.h"
+
+namespace win16 {
+
+class SelectorTable {
+public:
+    // A new zero-filled segment of `size` bytes (1 to 65536); the limit is size - 1.
+    WORD Allocate(DWORD size, std::string owner);
+    void Free(WORD selector);
+    // Grows or shrinks a segment, keeping its contents (a moveable block being reallocated).
+    void Resize(WORD selector, DWORD size);
+    bool IsValid(WORD selector) const;
+    DWORD Size(WORD selector) const;
+    size_t LiveSegments() const;
+
+    // Checked access: `length` bytes from `pointer` must lie within the segment's limit.
+    std::span<BYTE> Bytes(SEGPTR pointer, DWORD length);
+    // From `pointer` to the segment's limit.
+    std::span<BYTE> BytesToLimit(SEGPTR pointer);
+
+private:
+    struct Segment {
+        std::vector<BYTE> bytes;
+        std::string owner;
+        bool present = false;
+    };
+    Segment& Lookup(SEGPTR pointer, DWORD length);
+    static size_t IndexOf(WORD selector) { return selector >> 3; }
+    static WORD SelectorOf(size_t index) { return static_cast<WORD>((index << 3) | 7); }
+
+    std::vector<Segment> segments_ = std::vector<Segment>(1);  // index 0 is the null selector
+    std::vector<size_t> freeIndices_;
+};
+
+}  // namespace win16

@@ -1,0 +1,31 @@
+// The scalar types of the 16-bit Windows programming interface.
+#pragma once
+#include <cstdint>
+
+namespace win16 {
+
+using BYTE = uint8_t;
+using WORD = uint16_t;
+using DWORD = uint32_t;
+using BOOL = int16_t;
+using UINT = uint16_t;
+using INT16 = int16_t;
+using LONG = int32_t;
+using HANDLE = uint16_t;
+using HGLOBAL = HANDLE;
+using HINSTANCE = HANDLE;
+using HMODULE = HANDLE;
+// A far pointer: offset word low, selector word high.
+using SEGPTR = uint32_t;
+using FARPROC = SEGPTR;
+
+constexpr WORD OFFSETOF(SEGPTR pointer) { return static_cast<WORD>(pointer & 0xFFFF); }
+constexpr WORD SELECTOROF(SEGPTR pointer) { return static_cast<WORD>(pointer >> 16); }
+constexpr SEGPTR MAKESEGPTR(WORD selector, WORD offset) {
+    return (static_cast<SEGPTR>(selector) << 16) | offset;
+}
+constexpr WORD LOWORD(DWORD value) { return static_cast<WORD>(value & 0xFFFF); }
+constexpr WORD HIWORD(DWORD value) { return static_cast<WORD>(value >> 16); }
+constexpr DWORD MAKELONG(WORD low, WORD high) { return (static_cast<DWORD>(high) << 16) | low; }
+
+}  // namespace win16
