@@ -41,7 +41,7 @@ void SelectorTable::Resize(WORD selector, DWORD size) {
 
 bool SelectorTable::IsValid(WORD selector) const {
     size_t index = IndexOf(selector);
-    return (selector & 7) == 7 && index > 0 && index < segments_.size() && segments_[index].present;
+    return (selector & 7) == 7 && index >= kFirstIndex && index < segments_.size() && segments_[index].present;
 }
 
 DWORD SelectorTable::Size(WORD selector) const {
@@ -49,7 +49,7 @@ DWORD SelectorTable::Size(WORD selector) const {
 }
 
 size_t SelectorTable::LiveSegments() const {
-    return segments_.size() - 1 - freeIndices_.size();
+    return segments_.size() - kFirstIndex - freeIndices_.size();
 }
 
 SelectorTable::Segment& SelectorTable::Lookup(SEGPTR pointer, DWORD length) {

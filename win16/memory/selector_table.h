@@ -36,7 +36,10 @@ private:
     static size_t IndexOf(WORD selector) { return selector >> 3; }
     static WORD SelectorOf(size_t index) { return static_cast<WORD>((index << 3) | 7); }
 
-    std::vector<Segment> segments_ = std::vector<Segment>(1);  // index 0 is the null selector
+    // The first descriptors are the system's own, as in Windows, so that selectors (and the
+    // instance handles that are data selectors) are never below 32, the loader's error codes.
+    static constexpr size_t kFirstIndex = 32;
+    std::vector<Segment> segments_ = std::vector<Segment>(kFirstIndex);
     std::vector<size_t> freeIndices_;
 };
 

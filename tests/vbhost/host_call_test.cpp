@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/host_fixture.h"
+#include "vbhost/declare.h"
+#include "vudazo/frame/export_table.h"
+#include "win16/memory/far_memory.h"
+
+using namespace vbhost;
+
+namespace {
+
+using HostCall = HostFixture;
+
+TEST_F(HostCall, VersionQuerySetsBothVariablesWhateverTheyHeld) {
+    CallOutcome outcome = Call("GETVUDAZOVER", {"-7", "&H7FFF"});
+    EXPECT_EQ(AsInteger(*outcome.result), 1);
+    EXPECT_EQ(AsInteger(Out(outcome, "Second")), 1);
+    EXPECT_EQ(AsInteger(Out(outcome, "Third")), 1);
+    EXPECT_EQ(CallInteger("WEP", {"-32768"}), 1);
+}
+
+TEST_F(HostCall, EveryExportIsFoundAndItsDeclarationPushesWhatItRemoves) {
+    for (const vudazo::ExportEntry& entry : vudazo::ExportTable()) {
+        const Declaration* declaration = host.FindDeclaration(entry.name);
+        ASSERT_NE(declaration, nullptr) << entry.name;
+        EXPECT_EQ(declaration->ExportName(), entry.name);
+        EXPECT_NE(declaration->entry, 0u) << entry.name;
+        EXPECT_EQ(declaration->PushedBytes(), entry.argumentBytes) << entry.name;
+    }
+}
+
+TEST_F(HostCall, AMissingParameterIsABadCallingConventionAndChangesNothing) {
+    program.Dim("A AS INTEGER = 3");
+    program.Dim("B AS INTEGER = 4");
+    host.Declare("Declare Sub SWAPI Lib \"VUDAZO\" (First As Integer)");
+    try {
+        Call("SWAPI", {"@A"});
+        FAIL() << "the call went through";
+    } catch (const CallError& error) {
+        EXPECT_STREQ(error.what(), "Bad DLL calling convention");
+    }
+    EXPECT_EQ(AsInteger(program.Print("A")), 3);
+}
+
+TEST_F(HostCall, ByValStringPassesTheStringsOwnCharacters) {
+    program.Dim("S AS STRING = AB");
+    program.Dim("P AS INTEGER");
+    host.Declare("Declare Function VARPTR Lib \"VUDAZO\" (ByVal Text As String) As Integer");
+    auto offset = static_cast<win16::WORD>(CallInteger("VARPTR", {"@S"}));
+    EXPECT_EQ(offset, win16::OFFSETOF(host.strings().Characters(program.Find("S").address)));
+}
+
+TEST_F(HostCall, ArgumentsThatDoNotFitTheirTypeAreErrorsOfTheCall) {
+    EXPECT_THROW(Call("MAXI", {"40000", "1"}), CallError);
+    EXPECT_THROW(Call("MAXI", {"x", "1"}), CallError);
+    EXPECT_THROW(Call("MAXI", {"1"}), CallError);
+    EXPECT_THROW(Call("NOSUCH", {}), CallError);
+    EXPECT_EQ(CallInteger("MAXI", {"&HFFFF", "-2"}), -1);
+}
+
+TEST(DeclareText, ParsesNamesTypesAndPassing) {
+    Declaration declaration = ParseDeclare(
+        "Declare Function F Lib \"VUDAZO\" Alias \"G\" (ByVal A%, B As Long, ByVal C As String, D As Any) As Long",
+        [](std::string_view) { return nullptr; });
+    EXPECT_EQ(declaration.ExportName(), "G");
+    ASSERT_EQ(declaration.parameters.size(), 4u);
+    EXPECT_EQ(declaration.parameters[0].type.base, BaseType::Integer);
+    EXPECT_EQ(declaration.parameters[1].passing, Passing::ByRef);
+    EXPECT_EQ(declaration.parameters[2].type.base, BaseType::String);
+    EXPECT_EQ(declaration.result.base, BaseType::Long);
+    EXPECT_EQ(declaration.PushedBytes(), 2 + 4 + 4 + 4);
+    EXPECT_THROW(ParseDeclare("Declare Function F Lib \"X\" (A As Nothing)", [](std::string_view) { return nullptr; }),
+                 SyntaxError);
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "vbhost/string_space.h"
+#include "win16/machine.h"
+#include "win16/memory/far_memory.h"
+
+using namespace win16;
+using vbhost::HostString;
+
+namespace {
+
+class StringSpaceTest : public ::testing::Test {
+protected:
+    Machine machine{{}, std::make_unique<VirtualClock>()};
+    vbhost::StringSpace strings{machine.selectors()};
+};
+
+TEST_F(StringSpaceTest, SlotPointsToLengthCharactersAndAnUncountedZero) {
+    HostString string = strings.Create("abc");
+    SEGPTR body = MAKESEGPTR(SELECTOROF(string), FarReadWord(string));
+    EXPECT_EQ(FarReadWord(body), 3);
+    EXPECT_EQ(FarReadByte(FarAdvance(body, 2)), 'a');
+    EXPECT_EQ(FarReadByte(FarAdvance(body, 4)), 'c');
+    EXPECT_EQ(FarReadByte(FarAdvance(body, 5)), 0);
+    EXPECT_EQ(strings.Characters(string), FarAdvance(body, 2));
+    EXPECT_EQ(strings.Length(strings.Create("")), 0);
+}
+
+TEST_F(StringSpaceTest, ArrayElementsAreConsecutiveSlotsAndChangeAlone) {
+    HostString first = strings.CreateArray(3);
+    for (WORD i = 0; i < 3; ++i) strings.Set(FarAdvance(first, static_cast<WORD>(2 * i)), std::string(1, static_cast<char>('x' + i)));
+    ASSERT_TRUE(strings.Set(FarAdvance(first, 2), "longer text"));
+    EXPECT_EQ(strings.Read(first), "x");
+    EXPECT_EQ(strings.Read(FarAdvance(first, 2)), "longer text");
+    EXPECT_EQ(strings.Read(FarAdvance(first, 4)), "z");
+}
+
+TEST_F(StringSpaceTest, CompactsWhenFullAndRefusesWhatCannotFit) {
+    HostString keep = strings.Create("keep");
+    std::string big(30000, 'b');
+    for (int round = 0; round < 10; ++round) {
+        HostString churn = strings.Create(big);
+        ASSERT_NE(churn, 0u) << round;
+        strings.Release(churn);
+    }
+    HostString growing = strings.Create("g");
+    EXPECT_TRUE(strings.Set(growing, std::string(40000, 'g')));
+    EXPECT_FALSE(strings.Set(growing, std::string(65000, 'h')));
+    EXPECT_EQ(strings.Length(growing), 40000);  // unchanged by the refused change
+    EXPECT_EQ(strings.Read(keep), "keep");
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+// KERNEL's string functions over zero-terminated texts in far memory.
+#pragma once
+#include <span>
+
+#include "win16/types.h"
+
+namespace win16 {
+
+// The characters of a zero-terminated text, without its zero. A text whose zero does not come
+// before its segment's limit raises GeneralProtectionFault.
+std::span<BYTE> TerminatedText(SEGPTR text);
+
+INT16 lstrlen(SEGPTR text);
+// Both return -1, 0 or 1. lstrcmp compares character codes; lstrcmpi compares them folded to
+// upper case, so a letter equals its other case.
+INT16 lstrcmp(SEGPTR first, SEGPTR second);
+INT16 lstrcmpi(SEGPTR first, SEGPTR second);
+
+}  // namespace win16
