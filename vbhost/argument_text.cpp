@@ -42,7 +42,7 @@ bool ParseIntegerLiteral(std::string_view text, int64_t& value) {
 Value ParseInteger(std::string_view text, const TypeRef& type, int64_t lowest, int64_t highest) {
     int64_t value;
     if (!ParseIntegerLiteral(text, value)) throw Unparsable(text, type);
-    if (value < lowest || value > highest) throw std::invalid_argument("Overflow: " + std::string(text) + " does not fit a " + TypeName(type));
+    if (value < lowest || value > highest) throw std::invalid_argument("Overflow: " + std::string(text) + " does not fit the type " + TypeName(type));
     if (type.base == BaseType::Integer) return Value{static_cast<int16_t>(value)};
     return Value{static_cast<int32_t>(value)};
 }

@@ -13,7 +13,9 @@ struct Overloaded : Visitors... {
     using Visitors::operator()...;
 };
 
-std::string FormatFloating(double value, int digits) {
+std::string FormatFloating(double value, int digits, bool json) {
+    // JSON has no words for these.
+    if (json && !std::isfinite(value)) return "null";
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
     char text[64];
@@ -45,8 +47,8 @@ std::string Format(const Value& value, bool json) {
         Overloaded{
             [](int16_t number) { return std::to_string(number); },
             [](int32_t number) { return std::to_string(number); },
-            [](float number) { return FormatFloating(number, 7); },
-            [](double number) { return FormatFloating(number, 15); },
+            [json](float number) { return FormatFloating(number, 7, json); },
+            [json](double number) { return FormatFloating(number, 15, json); },
             [](Currency number) { return FormatCurrency(number); },
             [json](const std::string& bytes) { return json ? JsonString(bytes) : bytes; },
             [json](const std::vector<Value>& elements) { return ListText(elements, json); },

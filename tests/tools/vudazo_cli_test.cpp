@@ -1,0 +1,358 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/host_fixture.h"
+#include "tools/vudazo/command_line.h"
+#include "tools/vudazo/shell_words.h"
+#include "vbhost/declare.h"
+#include "vudazo/frame/export_table.h"
+
+namespace {
+
+struct Output {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Output Vudazo(const std::vector<std::string>& words, const std::string& input = "") {
+    std::vector<const char*> argv{"vudazo"};
+    for (const std::string& word : words) argv.push_back(word.c_str());
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    int status = cli::RunCommandLine(static_cast<int>(argv.size()), argv.data(), in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::string Padded(const std::string& text, size_t width) { return text + std::string(width - text.size(), ' '); }
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+// --- call ---
+
+TEST(VudazoCall, JsonHoldsResultAndEveryByRefParameterInDeclarationOrder) {
+    Output run = Vudazo({"call", "--json", "JULIANCVT", "13689325", "0", "0", "0"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "{\"result\": 0, \"out\": {\"Month\": 12, \"Day\": 31, \"Year\": 32767}}\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(VudazoCall, JsonRecordKeepsEveryFieldAtFullLength) {
+    Output run = Vudazo({"call", "--json", "PARSEFILESPEC", ".PROFILE", "{}"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "{\"result\": -1, \"out\": {\"Record\": {\"Drive\": \"  \", \"Directory\": \"" +
+                           std::string(64, ' ') + "\", \"FileName\": \"        \", \"Extension\": \"PRO\"}}}\n");
+}
+
+TEST(VudazoCall, JsonStringsHaveOneCodePointPerByte) {
+    Output run = Vudazo({"call", "--json", "REVERSESTR", "\\xE9t\\xFF\\x01"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "{\"result\": \"\\u0001\xC3\xBFt\xC3\xA9\", \"out\": {}}\n");
+}
+
+struct TextCase {
+    std::vector<std::string> words;
+    std::string out;
+};
+
+class VudazoCallText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(VudazoCallText, PrintsResultThenByRefParameters) {
+    Output run = Vudazo(GetParam().words);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, GetParam().out);
+    EXPECT_EQ(run.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VudazoCallText,
+    ::testing::Values(
+        // Arguments after NAME are never options, so negative numbers need no "--".
+        TextCase{{"call", "MAXI", "-1", "1"}, "MAXI = 1\n"},
+        TextCase{{"call", "--", "MAXI", "-1", "-5"}, "MAXI = -1\n"},
+        TextCase{{"call", "MAXI", "&H7FFF", "1"}, "MAXI = 32767\n"},
+        TextCase{{"call", "SWAPSTR", "left", "right"}, "First = right\nSecond = left\n"},
+        TextCase{{"call", "ARRAYTOTI", "[1,2,-3]", "3"}, "ARRAYTOTI = 0\nFirst = [1,2,-3]\n"},
+        // Backslashes before anything but x and another backslash stand for themselves.
+        TextCase{{"call", "PARSEFILESPEC", "C:\\DOS\\FORMAT.COM", "{}"},
+                 "PARSEFILESPEC = 0\nRecord = {Drive=C:,Directory=" + Padded("\\DOS\\", 64) +
+                     ",FileName=FORMAT  ,Extension=COM}\n"}));
+
+// --- errors ---
+
+struct ErrorCase {
+    std::vector<std::string> words;
+    std::string message;  // a part of the one line on standard error
+};
+
+class VudazoErrors : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(VudazoErrors, ExitTwoWithOneLineOnStandardErrorOnly) {
+    Output run = Vudazo(GetParam().words);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    ASSERT_EQ(Lines(run.err).size(), 1u) << run.err;
+    EXPECT_TRUE(run.err.starts_with("vudazo: ")) << run.err;
+    EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VudazoErrors,
+    ::testing::Values(ErrorCase{{"call", "NOSUCH", "1"}, "no such export: NOSUCH"},
+                      ErrorCase{{"call", "--json", "NOSUCH"}, "no such export: NOSUCH"},
+                      ErrorCase{{"call", "MAXI", "one", "1"}, ""},
+                      ErrorCase{{"call", "MAXI", "1"}, ""},
+                      ErrorCase{{"call", "MAXI", "1", "2", "3"}, ""},
+                      ErrorCase{{"call", "MAXI", "99999", "1"}, ""},
+                      ErrorCase{{"call", "PARSEFILESPEC", "A.B", "{Nothing=1}"}, ""},
+                      // Reads far past the one element, beyond the end of its segment.
+                      ErrorCase{{"call", "ARRAYTOTI", "[1]", "32767"}, ""},
+                      ErrorCase{{"call", "--frob", "MAXI", "1", "2"}, "unknown option --frob"},
+                      ErrorCase{{"call"}, "call needs the name of an export"},
+                      ErrorCase{{"list", "--json", "extra"}, "list takes no arguments"},
+                      ErrorCase{{"batch", "MAXI"}, "standard input"},
+                      ErrorCase{{"declares", "--json"}, "unknown option --json"},
+                      ErrorCase{{"frob"}, "unknown command frob"},
+                      ErrorCase{{}, "no command"}));
+
+TEST(VudazoHelp, PrintsUsageAndSucceeds) {
+    for (const std::vector<std::string>& words :
+         {std::vector<std::string>{"--help"}, {"help"}, {"call", "--help"}, {"batch", "--json", "--help"}}) {
+        Output run = Vudazo(words);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_TRUE(run.out.starts_with("usage: vudazo")) << words.front();
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+// --- batch ---
+
+TEST(VudazoBatch, ProgramVariablesLiveFromLineToLine) {
+    Output run = Vudazo({"batch", "--json"},
+                     "' two program variables, swapped by the library\n"
+                     ":dim A AS STRING = hello\n"
+                     ":dim B AS STRING = 'two  words'\n"
+                     "\n"
+                     "SWAPSTR @A @B\n"
+                     ":print A\n"
+                     ":print B\n"
+                     ":DIM N AS INTEGER = -7\n"
+                     "MAXI @N -9\n"
+                     ":dim F AS STRING * 4 = ab\n"
+                     ":print F\n"
+                     ":dim L(2) AS INTEGER\n"
+                     "ARRAYINITNDX @L 5 3\n"
+                     ":print L\n"
+                     "ARRAYTOTI @L(1) 2\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "{\"result\": null, \"out\": {\"First\": \"two  words\", \"Second\": \"hello\"}}\n"
+              "\"two  words\"\n"
+              "\"hello\"\n"
+              "{\"result\": -7, \"out\": {}}\n"
+              "\"ab  \"\n"
+              "{\"result\": null, \"out\": {\"First\": [5, 6, 7]}}\n"
+              "[5, 6, 7]\n"
+              "{\"result\": 13, \"out\": {\"First\": 6}}\n");
+}
+
+TEST(VudazoBatch, FailedLinesReportThemselvesAndTheBatchGoesOn) {
+    Output run = Vudazo({"batch"},
+                     "NOSUCH 1\r\n"
+                     "MAXI 1 'open\n"
+                     ":frob X\n"
+                     ":print NOTDIMMED\n"
+                     "MAXI 1 2 3\n"
+                     "  ' an indented comment\n"
+                     "PARSEFILESPEC 'C:\\DOS\\FORMAT.COM' {}\n"
+                     "MAXI 2 3\r\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 8u) << run.out;
+    EXPECT_EQ(lines[0], "{\"error\": \"no such export: NOSUCH\"}");
+    EXPECT_EQ(lines[1], "{\"error\": \"unterminated single quote\"}");
+    for (size_t i = 2; i < 5; ++i) EXPECT_TRUE(lines[i].starts_with("{\"error\": \"")) << lines[i];
+    EXPECT_EQ(lines[5], "PARSEFILESPEC = 0");
+    EXPECT_TRUE(lines[6].starts_with("Record = {Drive=C:,Directory=\\DOS\\ ")) << lines[6];
+    EXPECT_EQ(lines[7], "MAXI = 3");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(VudazoBatch, ByReferenceCallsChangeTheVariableItselfNotACopy) {
+    Output run = Vudazo({"batch", "--json"},
+                     ":dim X AS INTEGER = 3\n"
+                     ":dim Y AS INTEGER = 4\n"
+                     "SWAPI @X 10\n"
+                     "VARPTR @X\n"
+                     "VARPTR @X\n"
+                     ":print X\n"
+                     ":print Y\n");
+    std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 5u) << run.out;
+    EXPECT_EQ(lines[0], "{\"result\": null, \"out\": {\"First\": 10, \"Second\": 3}}");
+    EXPECT_EQ(lines[1], lines[2]) << "one variable, one address";
+    EXPECT_EQ(lines[3], "10");
+    EXPECT_EQ(lines[4], "4");
+}
+
+// --- shell-style splitting of batch lines ---
+
+struct SplitCase {
+    std::string line;
+    std::vector<std::string> words;
+};
+
+class ShellWords : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(ShellWords, SplitLikeAShell) { EXPECT_EQ(cli::SplitShellWords(GetParam().line), GetParam().words); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShellWords,
+    ::testing::Values(SplitCase{"  MAXI\t-1   1 ", {"MAXI", "-1", "1"}},
+                      SplitCase{"X 'a  b' \"c d\"", {"X", "a  b", "c d"}},
+                      SplitCase{"X '' \"\" a''b", {"X", "", "", "ab"}},
+                      SplitCase{"X 'C:\\DOS\\F.COM' \"C:\\DOS\" C:\\DOS", {"X", "C:\\DOS\\F.COM", "C:\\DOS", "C:DOS"}},
+                      SplitCase{"X \"\\\\ \\\" \\$ \\` \\x\"", {"X", "\\ \" $ ` \\x"}},
+                      SplitCase{"X '\\x00' \\\\x41 it\\'s \"'\"", {"X", "\\x00", "\\x41", "it's", "'"}},
+                      SplitCase{"X a\\ b", {"X", "a b"}}));
+
+TEST(ShellWordsErrors, UnfinishedQuotingIsAnError) {
+    for (const char* line : {"X 'open", "X \"open", "X \"open\\\"", "X end\\"})
+        EXPECT_THROW(cli::SplitShellWords(line), std::invalid_argument) << line;
+}
+
+// --- list and declares ---
+
+TEST(VudazoList, JsonArrayDescribesEveryExportWithItsParameters) {
+    Output run = Vudazo({"list", "--json"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), vudazo::ExportTable().size() + 2);
+    EXPECT_EQ(lines.front(), "[");
+    EXPECT_EQ(lines.back(), "]");
+    EXPECT_EQ(lines[lines.size() - 2].back(), '}') << "no comma after the last export";
+    auto has = [&](const std::string& entry) {
+        return std::find(lines.begin(), lines.end(), "  " + entry + ",") != lines.end();
+    };
+    EXPECT_TRUE(has("{\"name\": \"JULIANCVT\", \"kind\": \"function\", \"result\": \"Integer\", \"parameters\": ["
+                    "{\"name\": \"DayNumber\", \"type\": \"Long\", \"passing\": \"ByVal\"}, "
+                    "{\"name\": \"Month\", \"type\": \"Integer\", \"passing\": \"ByRef\"}, "
+                    "{\"name\": \"Day\", \"type\": \"Integer\", \"passing\": \"ByRef\"}, "
+                    "{\"name\": \"Year\", \"type\": \"Integer\", \"passing\": \"ByRef\"}]}"));
+    EXPECT_TRUE(has("{\"name\": \"SWAPSTR\", \"kind\": \"procedure\", \"result\": null, \"parameters\": ["
+                    "{\"name\": \"First\", \"type\": \"String\", \"passing\": \"ByRef\"}, "
+                    "{\"name\": \"Second\", \"type\": \"String\", \"passing\": \"ByRef\"}]}"));
+    EXPECT_TRUE(has("{\"name\": \"PARSEFILESPEC\", \"kind\": \"function\", \"result\": \"Integer\", \"parameters\": ["
+                    "{\"name\": \"FileSpec\", \"type\": \"String\", \"passing\": \"ByVal\"}, "
+                    "{\"name\": \"Record\", \"type\": \"FileSpecRecord\", \"passing\": \"ByRef\"}]}"));
+}
+
+TEST(VudazoList, TextShowsEachExportsSignature) {
+    Output run = Vudazo({"list"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> lines = Lines(run.out);
+    EXPECT_EQ(lines.size(), vudazo::ExportTable().size());
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Function JULIANCVT(ByVal DayNumber As Long, Month As Integer, Day As Integer, Year As Integer) As Integer"),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Sub SWAPSTR(First As String, Second As String)"), lines.end());
+}
+
+class VudazoDeclares : public HostFixture {};
+
+TEST_F(VudazoDeclares, EveryStatementParsesBackToTheHostsDeclaration) {
+    Output run = Vudazo({"declares"});
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    std::vector<vbhost::RecordType> types;
+    std::vector<std::string> declares;
+    std::string block;
+    for (const std::string& line : Lines(run.out)) {
+        if (line.starts_with("Declare "))
+            declares.push_back(line);
+        else if (line.starts_with("Type ") || !block.empty())
+            block += line + "\n";
+        if (line == "End Type") {
+            types.push_back(vbhost::ParseType(block, [](std::string_view) { return nullptr; }));
+            block.clear();
+        }
+    }
+    auto lookup = [&](std::string_view name) -> const vbhost::RecordType* {
+        for (const vbhost::RecordType& type : types)
+            if (type.name == name) return &type;
+        return nullptr;
+    };
+
+    ASSERT_EQ(types.size(), vudazo::RecordTypes().size());
+    for (const vbhost::RecordType& type : types) {
+        const vbhost::RecordType* known = host.FindRecordType(type.name);
+        ASSERT_NE(known, nullptr) << type.name;
+        EXPECT_EQ(type.size, known->size) << type.name;
+        ASSERT_EQ(type.fields.size(), known->fields.size()) << type.name;
+    }
+    ASSERT_EQ(declares.size(), vudazo::ExportTable().size());
+    for (const std::string& text : declares) {
+        vbhost::Declaration parsed = vbhost::ParseDeclare(text, lookup);
+        const vbhost::Declaration* known = host.FindDeclaration(parsed.name);
+        ASSERT_NE(known, nullptr) << text;
+        EXPECT_EQ(parsed.library, known->library) << text;
+        EXPECT_EQ(parsed.isFunction, known->isFunction) << text;
+        if (known->isFunction) {
+            EXPECT_EQ(vbhost::TypeName(parsed.result), vbhost::TypeName(known->result)) << text;
+        }
+        ASSERT_EQ(parsed.parameters.size(), known->parameters.size()) << text;
+        for (size_t i = 0; i < parsed.parameters.size(); ++i) {
+            EXPECT_EQ(parsed.parameters[i].name, known->parameters[i].name) << text;
+            EXPECT_EQ(parsed.parameters[i].passing, known->parameters[i].passing) << text;
+            EXPECT_EQ(vbhost::TypeName(parsed.parameters[i].type), vbhost::TypeName(known->parameters[i].type)) << text;
+        }
+    }
+}
+
+// --- the built program itself ---
+
+struct Process {
+    int status;
+    std::string out;
+};
+
+Process Shell(const std::string& command) {
+    Process process{-1, ""};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return process;
+    char buffer[256];
+    for (size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;) process.out.append(buffer, read);
+    int status = pclose(pipe);
+    process.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return process;
+}
+
+const std::string kProgram = std::string("'") + VUDAZO_CLI + "'";
+
+TEST(VudazoProgram, CallsAndBatchesFromAShell) {
+    Process call = Shell(kProgram + " call MAXI -1 1");
+    EXPECT_EQ(call.status, 0);
+    EXPECT_EQ(call.out, "MAXI = 1\n");
+
+    Process batch = Shell("printf ':dim S AS STRING = abc\\nREVERSESTR @S\\nNOSUCH\\n' | " + kProgram + " batch --json");
+    EXPECT_EQ(batch.status, 0);
+    EXPECT_EQ(batch.out, "{\"result\": \"cba\", \"out\": {}}\n{\"error\": \"no such export: NOSUCH\"}\n");
+
+    Process failure = Shell(kProgram + " call NOSUCH 2>/dev/null");
+    EXPECT_EQ(failure.status, 2);
+    EXPECT_EQ(failure.out, "");
+}
+
+}  // namespace

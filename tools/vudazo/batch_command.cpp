@@ -1,0 +1,84 @@
+#include "tools/vudazo/batch_command.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <istream>
+#include <ostream>
+#include <stdexcept>
+#include <vector>
+
+#include "tools/vudazo/call_command.h"
+#include "tools/vudazo/outcome_format.h"
+#include "tools/vudazo/shell_words.h"
+
+namespace cli {
+
+namespace {
+
+// Blank lines and Visual Basic comments.
+bool IsSkipped(const std::string& line) {
+    size_t first = line.find_first_not_of(" \t");
+    return first == std::string::npos || line[first] == '\'';
+}
+
+bool SameWord(std::string_view word, std::string_view directive) {
+    return std::ranges::equal(word, directive, [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+// The words after :dim, put back together for Program::Dim; the value after "=" stays one word,
+// so a quoted value keeps its spaces exactly.
+std::string DimStatement(std::span<const std::string> words) {
+    std::string statement;
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) statement += ' ';
+        statement += words[i];
+        if (words[i] == "=") {
+            if (words.size() != i + 2) throw std::invalid_argument(":dim takes one value after =");
+            return statement + ' ' + words[i + 1];
+        }
+    }
+    return statement;
+}
+
+std::string RunDirective(Session& session, std::span<const std::string> words, bool json) {
+    std::span<const std::string> rest = words.subspan(1);
+    if (SameWord(words.front(), ":dim")) {
+        if (rest.empty()) throw std::invalid_argument(":dim needs NAME AS TYPE");
+        session.program.Dim(DimStatement(rest));
+        return "";
+    }
+    if (SameWord(words.front(), ":print")) {
+        if (rest.size() != 1) throw std::invalid_argument(":print takes one variable name");
+        return FormatValue(session.program.Print(rest.front()), json);
+    }
+    throw std::invalid_argument("unknown directive " + words.front() + " (there are :dim and :print)");
+}
+
+}  // namespace
+
+std::string RunBatchLine(Session& session, const std::string& line, bool json) {
+    try {
+        std::vector<std::string> words = SplitShellWords(line);
+        if (words.front().starts_with(':')) return RunDirective(session, words, json);
+        return CallExport(session, words, json);
+    } catch (const std::exception& error) {
+        return FormatError(error.what());
+    }
+}
+
+void RunBatch(const Options& options, std::span<const std::string> operands, Streams& streams) {
+    if (!operands.empty()) throw UsageError("batch reads its calls from standard input, not from arguments");
+    Session session;
+    std::string line;
+    while (std::getline(streams.in, line)) {
+        if (line.ends_with('\r')) line.pop_back();
+        if (IsSkipped(line)) continue;
+        // Flushed line by line, so a program that drives the batch through a pipe sees each answer.
+        streams.out << RunBatchLine(session, line, options.json) << std::flush;
+    }
+}
+
+}  // namespace cli

@@ -1,0 +1,25 @@
+#include "tools/vudazo/call_command.h"
+
+#include <ostream>
+#include <stdexcept>
+#include <vector>
+
+#include "tools/vudazo/outcome_format.h"
+
+namespace cli {
+
+std::string CallExport(Session& session, std::span<const std::string> words, bool json) {
+    const vbhost::Declaration* declaration = session.host.FindDeclaration(words.front());
+    if (declaration == nullptr) throw std::invalid_argument("no such export: " + words.front());
+    std::vector<std::string> arguments(words.begin() + 1, words.end());
+    vbhost::CallOutcome outcome = session.program.Call(declaration->name, arguments);
+    return FormatOutcome(declaration->name, outcome, json);
+}
+
+void RunCall(const Options& options, std::span<const std::string> operands, Streams& streams) {
+    if (operands.empty()) throw UsageError("call needs the name of an export");
+    Session session;
+    streams.out << CallExport(session, operands, options.json);
+}
+
+}  // namespace cli

@@ -1,0 +1,74 @@
+#include "tools/vudazo/command_line.h"
+
+#include <array>
+#include <exception>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tools/vudazo/batch_command.h"
+#include "tools/vudazo/call_command.h"
+#include "tools/vudazo/declares_command.h"
+#include "tools/vudazo/list_command.h"
+#include "tools/vudazo/options.h"
+#include "tools/vudazo/usage.h"
+
+namespace cli {
+
+namespace {
+
+constexpr int kSuccess = 0;
+constexpr int kFailure = 2;
+
+struct Command {
+    std::string_view name;
+    std::span<const OptionSpec> options;
+    void (*run)(const Options& options, std::span<const std::string> operands, Streams& streams);
+};
+
+const std::array kCommands{
+    Command{"call", CallOptions(), &RunCall},
+    Command{"batch", CallOptions(), &RunBatch},
+    Command{"list", ListOptions(), &RunList},
+    Command{"declares", PlainOptions(), &RunDeclares},
+};
+
+const Command& FindCommand(const std::string& name) {
+    for (const Command& command : kCommands)
+        if (command.name == name) return command;
+    throw UsageError("unknown command " + name);
+}
+
+bool IsHelp(const std::string& word) { return word == "help" || word == "--help" || word == "-h"; }
+
+int Run(const std::vector<std::string>& words, Streams& streams) {
+    if (words.empty()) throw UsageError("no command given");
+    if (IsHelp(words.front())) {
+        streams.out << UsageText();
+        return kSuccess;
+    }
+    const Command& command = FindCommand(words.front());
+    ParsedWords parsed = ParseOptions(command.options, std::span(words).subspan(1));
+    if (parsed.options.help)
+        streams.out << UsageText();
+    else
+        command.run(parsed.options, parsed.operands, streams);
+    return kSuccess;
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
+    Streams streams{in, out, err};
+    try {
+        return Run(words, streams);
+    } catch (const UsageError& error) {
+        err << "vudazo: " << error.what() << " (vudazo --help shows the usage)\n";
+    } catch (const std::exception& error) {
+        err << "vudazo: " << error.what() << '\n';
+    }
+    return kFailure;
+}
+
+}  // namespace cli

@@ -1,0 +1,40 @@
+#include "tools/vudazo/outcome_format.h"
+
+namespace cli {
+
+namespace {
+
+std::string OutcomeText(const std::string& name, const vbhost::CallOutcome& outcome) {
+    std::string text;
+    if (outcome.result) text += name + " = " + vbhost::ToText(*outcome.result) + "\n";
+    for (const vbhost::NamedValue& output : outcome.byReference)
+        text += output.name + " = " + vbhost::ToText(output.value) + "\n";
+    return text;
+}
+
+std::string OutcomeJson(const vbhost::CallOutcome& outcome) {
+    std::string text = "{\"result\": ";
+    text += outcome.result ? vbhost::ToJson(*outcome.result) : "null";
+    text += ", \"out\": {";
+    for (size_t i = 0; i < outcome.byReference.size(); ++i) {
+        if (i > 0) text += ", ";
+        text += vbhost::JsonString(outcome.byReference[i].name) + ": " + vbhost::ToJson(outcome.byReference[i].value);
+    }
+    return text + "}}\n";
+}
+
+}  // namespace
+
+std::string FormatOutcome(const std::string& name, const vbhost::CallOutcome& outcome, bool json) {
+    return json ? OutcomeJson(outcome) : OutcomeText(name, outcome);
+}
+
+std::string FormatValue(const vbhost::Value& value, bool json) {
+    return (json ? vbhost::ToJson(value) : vbhost::ToText(value)) + "\n";
+}
+
+std::string FormatError(const std::string& message) {
+    return "{\"error\": " + vbhost::JsonString(message) + "}\n";
+}
+
+}  // namespace cli

@@ -1,0 +1,18 @@
+// How the results of calls and the values of variables are written, as text or as JSON; every
+// output ends in a newline.
+#pragma once
+#include <string>
+
+#include "vbhost/program.h"
+#include "vbhost/value.h"
+
+namespace cli {
+
+// Text: "NAME = result" (none for a procedure), then "name = value" for each ByRef parameter.
+// JSON: {"result": R, "out": {"name": V, ...}}, R null for a procedure.
+std::string FormatOutcome(const std::string& name, const vbhost::CallOutcome& outcome, bool json);
+std::string FormatValue(const vbhost::Value& value, bool json);
+// {"error": "message"}, in both modes.
+std::string FormatError(const std::string& message);
+
+}  // namespace cli

@@ -1,0 +1,45 @@
+#include "tools/vudazo/usage.h"
+
+namespace cli {
+
+std::string_view UsageText() {
+    return R"(usage: vudazo COMMAND [OPTIONS] [ARGUMENTS]
+
+Commands:
+  call [--json] NAME [ARG ...]  call one export of the library, as a program that declared it
+                                would; prints NAME = result, then name = value for every ByRef
+                                parameter after the call
+  batch [--json]                one call per line from standard input, all on one machine, so
+                                that state carries from call to call
+  list [--json]                 every export with its declaration
+  declares                      the Type blocks and Declare statements for a program's module
+  help                          this text
+
+Options come before NAME and may not be abbreviated; "--" ends them:
+  --json    one JSON value per output: {"result": R, "out": {"name": V, ...}}
+  --help    this text
+
+Arguments, one for every parameter in declaration order (a ByRef one gives the variable's
+starting value); an argument may begin with '-':
+  Integer, Long             decimal or hex: 42, -1, &H7FFF
+  Single, Double, Currency  decimal: 2.5
+  String                    the text; \xHH is any byte, \\ one backslash, and any other
+                            backslash stands for itself: C:\DOS\FORMAT.COM
+  array                     [1,2,3] makes an array and passes its first element
+  As Any                    [1,2,3] an Integer array, 5 an Integer variable
+  user-defined type         {} a zeroed record, or {Field=value,...}
+
+Batch lines are split into words as a shell splits them, so quote whatever holds spaces or
+backslashes: PARSEFILESPEC 'C:\DOS\FORMAT.COM' {}. Blank lines and lines starting with '
+are skipped. A line that fails prints {"error": "..."} and the batch goes on.
+  :dim NAME AS TYPE [= VALUE]  a variable that lives for the whole batch; TYPE as in a Declare
+                               (String * N included), NAME(N) AS TYPE for an array
+  @NAME, @NAME(i)              as an argument: that very variable (or element), passed itself
+  :print NAME                  the variable's value
+
+Exit status: 0 on success (batch: when every line has been read), 2 on an error, which goes to
+standard error as one line.
+)";
+}
+
+}  // namespace cli
