@@ -2,6 +2,12 @@
 
 #include <stdexcept>
 
+#include "win16/bios/bios.h"
+#include "win16/dos/dos.h"
+#include "win16/gdi/gdi_system.h"
+#include "win16/sound/sound_system.h"
+#include "win16/user/user_system.h"
+
 namespace win16 {
 
 namespace {
@@ -11,9 +17,19 @@ thread_local Machine* currentMachine = nullptr;
 Machine::Machine(MachineConfiguration configuration, std::unique_ptr<TimeSource> time)
     : configuration_(configuration), time_(std::move(time)), previous_(currentMachine) {
     currentMachine = this;
+    bios_ = std::make_unique<Bios>(*this, configuration_.bios);
+    dos_ = std::make_unique<Dos>(*this, configuration_.dos);
+    gdi_ = std::make_unique<Gdi>(*this);
+    user_ = std::make_unique<User>(*this);
+    sound_ = std::make_unique<Sound>(*this);
 }
 
 Machine::~Machine() {
+    sound_.reset();
+    user_.reset();
+    gdi_.reset();
+    dos_.reset();
+    bios_.reset();
     if (currentMachine == this) currentMachine = previous_;
 }
 

@@ -4,6 +4,8 @@
 #pragma once
 #include <memory>
 
+#include "win16/bios/bios.h"
+#include "win16/dos/dos_configuration.h"
 #include "win16/kernel/far_call.h"
 #include "win16/kernel/global_heap.h"
 #include "win16/kernel/loader.h"
@@ -12,7 +14,15 @@
 
 namespace win16 {
 
-struct MachineConfiguration {};
+struct MachineConfiguration {
+    DosConfiguration dos;
+    BiosConfiguration bios;
+};
+
+class Dos;
+class User;
+class Gdi;
+class Sound;
 
 // The segment registers and stack pointer that routines running on the caller's stack share.
 struct Registers {
@@ -39,6 +49,11 @@ public:
     Loader& loader() { return loader_; }
     Registers& registers() { return registers_; }
     const TimeSource& time() const { return *time_; }
+    Dos& dos() { return *dos_; }
+    Bios& bios() { return *bios_; }
+    User& user() { return *user_; }
+    Gdi& gdi() { return *gdi_; }
+    Sound& sound() { return *sound_; }
 
 private:
     MachineConfiguration configuration_;
@@ -49,6 +64,11 @@ private:
     Loader loader_{selectors_, thunks_};
     Registers registers_;
     Machine* previous_;
+    std::unique_ptr<Bios> bios_;
+    std::unique_ptr<Dos> dos_;
+    std::unique_ptr<Gdi> gdi_;
+    std::unique_ptr<User> user_;
+    std::unique_ptr<Sound> sound_;
 };
 
 }  // namespace win16

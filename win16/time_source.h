@@ -16,6 +16,21 @@ public:
     std::chrono::system_clock::time_point Now() const override;
 };
 
+// Starts at a chosen moment and runs on at the real clock's pace.
+class OffsetClock : public TimeSource {
+public:
+    explicit OffsetClock(std::chrono::system_clock::time_point start)
+        : start_(start), realStart_(std::chrono::steady_clock::now()) {}
+    std::chrono::system_clock::time_point Now() const override {
+        return start_ + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                            std::chrono::steady_clock::now() - realStart_);
+    }
+
+private:
+    std::chrono::system_clock::time_point start_;
+    std::chrono::steady_clock::time_point realStart_;
+};
+
 // Starts at a chosen moment and moves only when told.
 class VirtualClock : public TimeSource {
 public:

@@ -19,6 +19,32 @@ using HMODULE = HANDLE;
 using SEGPTR = uint32_t;
 using FARPROC = SEGPTR;
 
+// Windowing and drawing.
+using HWND = HANDLE;
+using HDC = HANDLE;
+using HGDIOBJ = HANDLE;
+using HPEN = HGDIOBJ;
+using HBRUSH = HGDIOBJ;
+using HFONT = HGDIOBJ;
+using ATOM = WORD;
+using WPARAM = WORD;
+using LPARAM = LONG;
+using LRESULT = LONG;
+using COLORREF = DWORD;
+
+struct RECT {
+    INT16 left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const RECT&) const = default;
+};
+struct POINT {
+    INT16 x = 0, y = 0;
+    bool operator==(const POINT&) const = default;
+};
+
+constexpr COLORREF RGB(BYTE red, BYTE green, BYTE blue) {
+    return static_cast<COLORREF>(red) | (static_cast<COLORREF>(green) << 8) | (static_cast<COLORREF>(blue) << 16);
+}
+
 constexpr WORD OFFSETOF(SEGPTR pointer) { return static_cast<WORD>(pointer & 0xFFFF); }
 constexpr WORD SELECTOROF(SEGPTR pointer) { return static_cast<WORD>(pointer >> 16); }
 constexpr SEGPTR MAKESEGPTR(WORD selector, WORD offset) {

@@ -1,0 +1,29 @@
+// How the machine's MS-DOS is set up: which host folders are its drives, its version, the
+// program's command tail.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "win16/types.h"
+
+namespace win16 {
+
+struct DriveMapping {
+    char letter = 'C';
+    std::filesystem::path folder;
+    std::string label;                  // empty: no volume label
+    bool remote = false;                // reported by function 4409h
+    std::optional<uint64_t> capacity;   // bytes; writes beyond it fall short
+};
+
+struct DosConfiguration {
+    std::vector<DriveMapping> drives;   // none: C: is the current folder
+    BYTE majorVersion = 6;
+    BYTE minorVersion = 22;
+    std::string commandTail;            // the program's command line after its name
+};
+
+}  // namespace win16
