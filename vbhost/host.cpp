@@ -23,11 +23,6 @@ std::string UpperCase(std::string_view text) {
     return upper;
 }
 
-void PushDword(std::vector<WORD>& words, DWORD value) {
-    words.push_back(win16::HIWORD(value));
-    words.push_back(win16::LOWORD(value));
-}
-
 bool IsNumber(BaseType base) {
     return base == BaseType::Integer || base == BaseType::Long || base == BaseType::Single ||
            base == BaseType::Double || base == BaseType::Currency;
@@ -122,14 +117,14 @@ std::optional<Value> Host::Call(const Declaration& declaration, std::span<const 
     if (declaration.entry == 0)
         throw CallError("Specified DLL function not found: " + declaration.ExportName() + " in " + declaration.library);
     CallTemporaries temporaries(*this);
-    std::vector<WORD> pushed;  // in the order of pushing; the stack holds them reversed
-    pushed.reserve(2 * arguments.size() + 4);
+    PushedWords pushed;
     for (size_t i = 0; i < arguments.size(); ++i)
         PushArgument(declaration.parameters[i], arguments[i], temporaries, pushed);
-    std::reverse(pushed.begin(), pushed.end());
+    // The stack holds them the other way round: the last pushed at the lowest address.
+    std::reverse(pushed.words.begin(), pushed.words.begin() + static_cast<std::ptrdiff_t>(pushed.count));
     DWORD dxax;
     try {
-        dxax = win16::CallFarProcedure(declaration.entry, pushed);
+        dxax = win16::CallFarProcedure(declaration.entry, std::span<const WORD>(pushed.words.data(), pushed.count));
     } catch (const win16::CallingConventionFault&) {
         throw CallError("Bad DLL calling convention");
     } catch (const win16::GeneralProtectionFault& fault) {
@@ -141,7 +136,7 @@ std::optional<Value> Host::Call(const Declaration& declaration, std::span<const 
 }
 
 void Host::PushArgument(const Parameter& parameter, const Variable& argument, CallTemporaries& temporaries,
-                        std::vector<WORD>& words) {
+                        PushedWords& words) {
     const TypeRef& type = parameter.type;
     const TypeRef& given = argument.type;
     auto mismatch = [&] {
@@ -150,7 +145,7 @@ void Host::PushArgument(const Parameter& parameter, const Variable& argument, Ca
     };
     if (parameter.passing == Passing::ByVal && IsNumber(type.base)) {
         WORD size = SizeOf(type);
-        std::vector<win16::BYTE> bytes(size);
+        std::array<win16::BYTE, 8> bytes{};
         if (given == type) {
             auto source = machine_.selectors().Bytes(argument.address, size);
             std::copy(source.begin(), source.end(), bytes.begin());
@@ -164,33 +159,43 @@ void Host::PushArgument(const Parameter& parameter, const Variable& argument, Ca
         }
         // Pushed from the high word down, so the low word ends up at the lowest address.
         for (WORD word = size / 2; word > 0; --word)
-            words.push_back(static_cast<WORD>(bytes[2 * word - 2] | (bytes[2 * word - 1] << 8)));
+            words.Push(static_cast<WORD>(bytes[2 * word - 2] | (bytes[2 * word - 1] << 8)));
         return;
     }
     if (parameter.passing == Passing::ByVal && type.base == BaseType::String) {
-        if (given.base == BaseType::String) PushDword(words, strings_.Characters(argument.address));
-        else if (given.base == BaseType::FixedString) PushDword(words, strings_.Characters(temporaries.StringFor(argument, false)));
+        if (given.base == BaseType::String) words.PushDword(strings_.Characters(argument.address));
+        else if (given.base == BaseType::FixedString) words.PushDword(strings_.Characters(temporaries.StringFor(argument, false)));
         else throw CallError("Type mismatch: " + parameter.name + " As String given " + TypeName(given));
         return;
     }
     if (type.base == BaseType::Control) {
         if (given.base != BaseType::Control) throw mismatch();
-        PushDword(words, win16::FarReadDword(argument.address));
+        words.PushDword(win16::FarReadDword(argument.address));
         return;
     }
     // By reference: the far address of the variable (a String variable's is its HostString).
     if (type.base == BaseType::String) {
-        if (given.base == BaseType::String) PushDword(words, argument.address);
-        else if (given.base == BaseType::FixedString) PushDword(words, temporaries.StringFor(argument, true));
+        if (given.base == BaseType::String) words.PushDword(argument.address);
+        else if (given.base == BaseType::FixedString) words.PushDword(temporaries.StringFor(argument, true));
         else throw mismatch();
         return;
     }
     if (type.base == BaseType::Any) {
-        PushDword(words, given.base == BaseType::String ? strings_.Characters(argument.address) : argument.address);
+        words.PushDword(given.base == BaseType::String ? strings_.Characters(argument.address) : argument.address);
         return;
     }
     if (!(given == type)) throw mismatch();
-    PushDword(words, argument.address);
+    words.PushDword(argument.address);
+}
+
+void Host::PushedWords::Push(WORD word) {
+    if (count == words.size()) throw CallError("Too many arguments");
+    words[count++] = word;
+}
+
+void Host::PushedWords::PushDword(DWORD value) {
+    Push(win16::HIWORD(value));
+    Push(win16::LOWORD(value));
 }
 
 Value Host::ReadResult(const TypeRef& type, DWORD dxax) {

@@ -2,6 +2,7 @@
 // segment (with its service dispatcher's far address at offset 0x20), its strings and variables,
 // and calls exports with the words that a Declare statement pushes.
 #pragma once
+#include <array>
 #include <map>
 #include <optional>
 #include <span>
@@ -55,8 +56,15 @@ public:
 
 private:
     class CallTemporaries;
+    // The words a call pushes, in the order of pushing; no allocation on the call path.
+    struct PushedWords {
+        std::array<win16::WORD, 256> words;
+        size_t count = 0;
+        void Push(win16::WORD word);
+        void PushDword(win16::DWORD value);
+    };
     void PushArgument(const Parameter& parameter, const Variable& argument, CallTemporaries& temporaries,
-                      std::vector<win16::WORD>& words);
+                      PushedWords& words);
     Value ReadResult(const TypeRef& type, win16::DWORD dxax);
 
     win16::Machine& machine_;

@@ -58,6 +58,16 @@ TEST_F(HostCall, ArgumentsThatDoNotFitTheirTypeAreErrorsOfTheCall) {
     EXPECT_EQ(CallInteger("MAXI", {"&HFFFF", "-2"}), -1);
 }
 
+TEST_F(HostCall, SettingOneElementOfAStringArrayChangesThatElementOnly) {
+    program.Dim("A(2) AS STRING = [one,two,three]");
+    program.Dim("B AS STRING = replaced");
+    Call("SWAPSTR", {"@A(1)", "@B"});
+    EXPECT_EQ(AsString(program.Print("A(0)")), "one");
+    EXPECT_EQ(AsString(program.Print("A(1)")), "replaced");
+    EXPECT_EQ(AsString(program.Print("A(2)")), "three");
+    EXPECT_EQ(AsString(program.Print("B")), "two");
+}
+
 TEST(DeclareText, ParsesNamesTypesAndPassing) {
     Declaration declaration = ParseDeclare(
         "Declare Function F Lib \"VUDAZO\" Alias \"G\" (ByVal A%, B As Long, ByVal C As String, D As Any) As Long",
