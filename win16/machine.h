@@ -6,17 +6,25 @@
 
 #include "win16/bios/bios.h"
 #include "win16/dos/dos_configuration.h"
+#include "win16/gdi/gdi_configuration.h"
 #include "win16/kernel/far_call.h"
 #include "win16/kernel/global_heap.h"
 #include "win16/kernel/loader.h"
+#include "win16/kernel/system_info.h"
 #include "win16/memory/selector_table.h"
+#include "win16/sound/sound_configuration.h"
 #include "win16/time_source.h"
+#include "win16/user/user_configuration.h"
 
 namespace win16 {
 
 struct MachineConfiguration {
     DosConfiguration dos;
     BiosConfiguration bios;
+    GdiConfiguration gdi;
+    UserConfiguration user;
+    WindowsConfiguration windows;
+    SoundConfiguration sound;
 };
 
 class Dos;

@@ -31,16 +31,23 @@ private:
     std::chrono::steady_clock::time_point realStart_;
 };
 
-// Starts at a chosen moment and moves only when told.
+// Starts at a chosen moment and moves only when told: by hand, or by a step after every reading
+// (a clock that runs while something is being timed).
 class VirtualClock : public TimeSource {
 public:
     explicit VirtualClock(std::chrono::system_clock::time_point start = {}) : now_(start) {}
-    std::chrono::system_clock::time_point Now() const override { return now_; }
+    std::chrono::system_clock::time_point Now() const override {
+        const auto now = now_;
+        now_ += stepPerReading_;
+        return now;
+    }
     void Advance(std::chrono::milliseconds amount) { now_ += amount; }
     void Set(std::chrono::system_clock::time_point moment) { now_ = moment; }
+    void AdvanceAfterEveryReading(std::chrono::milliseconds step) { stepPerReading_ = step; }
 
 private:
-    std::chrono::system_clock::time_point now_;
+    mutable std::chrono::system_clock::time_point now_;
+    std::chrono::milliseconds stepPerReading_{0};
 };
 
 }  // namespace win16

@@ -1,5 +1,8 @@
 #include "tests/support/host_fixture.h"
 
+#include <fstream>
+#include <stdexcept>
+
 namespace {
 std::unique_ptr<win16::VirtualClock> StartClock(win16::VirtualClock*& clock) {
     auto owned = std::make_unique<win16::VirtualClock>();
@@ -8,7 +11,10 @@ std::unique_ptr<win16::VirtualClock> StartClock(win16::VirtualClock*& clock) {
 }
 }  // namespace
 
-HostFixture::HostFixture() : machine({}, StartClock(clock)) {}
+HostFixture::HostFixture() : HostFixture(win16::MachineConfiguration{}) {}
+
+HostFixture::HostFixture(win16::MachineConfiguration configuration)
+    : machine(std::move(configuration), StartClock(clock)) {}
 
 vbhost::CallOutcome HostFixture::Call(const std::string& name, const std::vector<std::string>& arguments) {
     return program.Call(name, arguments);
@@ -26,4 +32,24 @@ const vbhost::Value& HostFixture::Out(const vbhost::CallOutcome& outcome, const 
     for (const auto& named : outcome.byReference)
         if (named.name == name) return named.value;
     throw std::out_of_range("no ByRef parameter " + name);
+}
+
+DriveFixture::DriveFixture(const std::function<void(win16::MachineConfiguration&)>& configure)
+    : HostFixture(Configuration(folder.path(), configure)) {}
+
+win16::MachineConfiguration DriveFixture::Configuration(
+    const std::filesystem::path& cFolder, const std::function<void(win16::MachineConfiguration&)>& configure) {
+    win16::MachineConfiguration configuration;
+    win16::DriveMapping c;
+    c.letter = 'C';
+    c.folder = cFolder;
+    configuration.dos.drives.push_back(c);
+    if (configure) configure(configuration);
+    return configuration;
+}
+
+void DriveFixture::WriteHostFile(const std::string& relative, const std::string& bytes) const {
+    std::ofstream out(HostPath(relative), std::ios::binary);
+    out << bytes;
+    if (!out) throw std::runtime_error("cannot write " + HostPath(relative).string());
 }

@@ -1,18 +1,23 @@
+// Drives: derive from DriveFixture (C: = a fresh temporary folder `folder`, a configure hook for labels, capacities, more drives) or pass HostFixture a MachineConfiguration.
 // A fresh machine on a virtual clock with the host and the library loaded, for every test.
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "vbhost/host.h"
 #include "vbhost/program.h"
+#include "tests/support/temporary_folder.h"
 #include "win16/machine.h"
 
 class HostFixture : public ::testing::Test {
 protected:
     HostFixture();
+    explicit HostFixture(win16::MachineConfiguration configuration);
 
     // Calls an export as a program that declared it would; arguments written as for the
     // `vudazo call` command.
@@ -26,4 +31,20 @@ protected:
     win16::Machine machine;
     vbhost::Host host{machine};
     vbhost::Program program{host};
+};
+
+// A HostFixture whose C: is `folder.path()`. `configure` may change the configuration further
+// (a label, remote flag or capacity on drives[0], more drives, the DOS version...).
+class DriveFixture : protected DriveFolder, public HostFixture {
+protected:
+    explicit DriveFixture(const std::function<void(win16::MachineConfiguration&)>& configure = {});
+
+    // The host path of a file on C: (relative to its folder).
+    std::filesystem::path HostPath(const std::string& relative) const { return folder.path() / relative; }
+    // Writes a host file on C: with the given bytes.
+    void WriteHostFile(const std::string& relative, const std::string& bytes) const;
+
+private:
+    static win16::MachineConfiguration Configuration(
+        const std::filesystem::path& cFolder, const std::function<void(win16::MachineConfiguration&)>& configure);
 };

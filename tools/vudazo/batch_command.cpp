@@ -71,7 +71,7 @@ std::string RunBatchLine(Session& session, const std::string& line, bool json) {
 
 void RunBatch(const Options& options, std::span<const std::string> operands, Streams& streams) {
     if (!operands.empty()) throw UsageError("batch reads its calls from standard input, not from arguments");
-    Session session;
+    Session session(options.machine, streams.err);
     std::string line;
     while (std::getline(streams.in, line)) {
         if (line.ends_with('\r')) line.pop_back();

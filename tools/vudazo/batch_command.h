@@ -1,4 +1,4 @@
-// `vudazo batch [--json]`: calls and variable directives, one per line of standard input, all on
+// `vudazo batch [OPTIONS]`: calls and variable directives, one per line of standard input, all on
 // one machine and one host.
 #pragma once
 #include <span>

@@ -1,4 +1,4 @@
-// `vudazo call [--json] NAME [ARG ...]`: one call of one export on a fresh machine.
+// `vudazo call [OPTIONS] NAME [ARG ...]`: one call of one export on a fresh machine.
 #pragma once
 #include <span>
 #include <string>

@@ -1,10 +1,15 @@
 // Options of a command: the words before its first operand that begin with '-', up to "--".
-// Each command has a table of the options it takes.
+// Each command has a table of the options it takes; an option with a value takes the next word
+// (or the text after '=' in --name=value).
 #pragma once
+#include <chrono>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "win16/machine.h"
 
 namespace cli {
 
@@ -14,14 +19,23 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// How the machine that a command runs on is set up.
+struct MachineOptions {
+    win16::MachineConfiguration configuration;
+    std::optional<std::chrono::system_clock::time_point> clockStart;  // none: the real clock
+    bool traceDos = false;
+};
+
 struct Options {
     bool json = false;
     bool help = false;
+    MachineOptions machine;
 };
 
 struct OptionSpec {
     std::string_view name;
-    void (*apply)(Options& options);
+    bool takesValue;
+    void (*apply)(Options& options, const std::string& value);
 };
 
 std::span<const OptionSpec> CallOptions();   // call and batch
@@ -33,7 +47,7 @@ struct ParsedWords {
     std::span<const std::string> operands;
 };
 
-// Throws UsageError for an option that the table does not hold.
+// Throws UsageError for an option that the table does not hold, or a value it does not take.
 ParsedWords ParseOptions(std::span<const OptionSpec> table, std::span<const std::string> words);
 
 }  // namespace cli

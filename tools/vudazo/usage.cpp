@@ -6,18 +6,35 @@ std::string_view UsageText() {
     return R"(usage: vudazo COMMAND [OPTIONS] [ARGUMENTS]
 
 Commands:
-  call [--json] NAME [ARG ...]  call one export of the library, as a program that declared it
+  call [OPTIONS] NAME [ARG ...] call one export of the library, as a program that declared it
                                 would; prints NAME = result, then name = value for every ByRef
                                 parameter after the call
-  batch [--json]                one call per line from standard input, all on one machine, so
+  batch [OPTIONS]               one call per line from standard input, all on one machine, so
                                 that state carries from call to call
   list [--json]                 every export with its declaration
   declares                      the Type blocks and Declare statements for a program's module
   help                          this text
 
-Options come before NAME and may not be abbreviated; "--" ends them:
+Options come before NAME and may not be abbreviated; "--" ends them. An option's value is the
+next word or follows '=' (--clock=1993-09-13T10:00:00):
   --json    one JSON value per output: {"result": R, "out": {"name": V, ...}}
   --help    this text
+
+The machine that call and batch run on:
+  --drive L=PATH[,label=TEXT][,remote][,capacity=BYTES]
+                      drive L: is the host folder PATH, with a volume label of up to 11
+                      characters, reported as a network drive, or full after BYTES bytes;
+                      repeatable, one drive a letter; without any, C: is the current folder
+  --dos-version M.N   the version MS-DOS reports (default 6.22; 3.3 means 3.30)
+  --command-line TEXT the program's command tail, up to 126 characters (default empty)
+  --equipment WORD    the BIOS equipment word, 0xHHHH or decimal (default 0x4241: one
+                      printer, one serial port, two floppy drives)
+  --floppy L=TYPE     floppy drive A or B: 360K, 720K, 1.2M, 1.44M or none (defaults A=1.44M,
+                      B=1.2M); repeatable
+  --clock TIME        the machine's local time starts at TIME, YYYY-MM-DDTHH:MM:SS, and runs on
+                      (default: the real clock)
+  --trace-dos         every int 21h call to standard error, one line each with the registers
+                      in and out: int 21h AX=2A00 ... CF=0 -> AX=...
 
 Arguments, one for every parameter in declaration order (a ByRef one gives the variable's
 starting value); an argument may begin with '-':

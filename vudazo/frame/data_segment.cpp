@@ -1,5 +1,6 @@
 #include "vudazo/frame/data_segment.h"
 
+#include "vudazo/frame/control_records.h"
 #include "win16/machine.h"
 #include "win16/memory/far_memory.h"
 
@@ -27,22 +28,24 @@ void PutTable(std::vector<BYTE>& image, WORD offset, const WORD (&table)[2][12])
             PutWord(image, static_cast<WORD>(offset + 2 * (12 * kind + month)), table[kind][month]);
 }
 
-SEGPTR Global(WORD offset) { return win16::MAKESEGPTR(win16::Machine::Current().registers().ds, offset); }
-
 }  // namespace
 
 std::vector<BYTE> DataSegmentImage() {
-    std::vector<BYTE> image(DataSegment::kEnd, 0);
+    std::vector<BYTE> image(DataSegment::kControlModels, 0);
     for (WORD number = 0; number < 3; ++number)
         PutWord(image, static_cast<WORD>(DataSegment::kVersionNumbers + 2 * number), 1);
     PutTable(image, DataSegment::kDaysInMonth, kDaysInMonthTable);
     PutTable(image, DataSegment::kDaysBeforeMonth, kDaysBeforeMonthTable);
+    std::vector<BYTE> records = ControlRecordsImage();
+    image.insert(image.end(), records.begin(), records.end());
     return image;
 }
 
-WORD ReadGlobalWord(WORD offset) { return win16::FarReadWord(Global(offset)); }
-void WriteGlobalWord(WORD offset, WORD value) { win16::FarWriteWord(Global(offset), value); }
-DWORD ReadGlobalDword(WORD offset) { return win16::FarReadDword(Global(offset)); }
-void WriteGlobalDword(WORD offset, DWORD value) { win16::FarWriteDword(Global(offset), value); }
+SEGPTR GlobalAddress(WORD offset) { return win16::MAKESEGPTR(win16::Machine::Current().registers().ds, offset); }
+
+WORD ReadGlobalWord(WORD offset) { return win16::FarReadWord(GlobalAddress(offset)); }
+void WriteGlobalWord(WORD offset, WORD value) { win16::FarWriteWord(GlobalAddress(offset), value); }
+DWORD ReadGlobalDword(WORD offset) { return win16::FarReadDword(GlobalAddress(offset)); }
+void WriteGlobalDword(WORD offset, DWORD value) { win16::FarWriteDword(GlobalAddress(offset), value); }
 
 }  // namespace vudazo

@@ -14,12 +14,16 @@ constexpr WORD kVersionNumbers = 0x12;        // three words
 constexpr WORD kStopwatchSlots = 0x18;        // six slots of start and stop count, 8 bytes each
 constexpr WORD kDaysInMonth = 0x48;           // 12 words, common year then 12 for a leap year
 constexpr WORD kDaysBeforeMonth = 0x78;       // 12 words, common year then 12 for a leap year
-constexpr WORD kEnd = 0xA8;
+constexpr WORD kEnd = 0xA8;                   // end of the globals
+// After the globals: the control class records with their texts and lists (control_records.h),
+// the six ControlModel records first.
+constexpr WORD kControlModels = kEnd;
 }  // namespace DataSegment
 
 std::vector<BYTE> DataSegmentImage();
 
 // The library's globals, read and written through DS as its code reaches them.
+SEGPTR GlobalAddress(WORD offset);
 WORD ReadGlobalWord(WORD offset);
 void WriteGlobalWord(WORD offset, WORD value);
 DWORD ReadGlobalDword(WORD offset);

@@ -1,8 +1,37 @@
 #include "win16/gdi/gdi_system.h"
 
+#include "win16/gdi/fonts.h"
+#include "win16/gdi/png_writer.h"
+#include "win16/machine.h"
+
 namespace win16 {
 
-Gdi::Gdi(Machine& machine) : machine_(machine) { (void)machine_; }
+Gdi::Gdi(Machine& machine)
+    : configuration_(machine.configuration().gdi),
+      screen_(configuration_.width, configuration_.height) {}
+
 Gdi::~Gdi() = default;
+
+HDC Gdi::OpenDeviceContext(POINT origin, RECT clip) {
+    DeviceContext context;
+    context.origin = origin;
+    context.clip = ToPixelRect(clip).Intersect(screen_.bounds());
+    context.pen = objects_.Stock(BLACK_PEN);
+    context.brush = objects_.Stock(WHITE_BRUSH);
+    context.font = objects_.Stock(SYSTEM_FONT);
+    return contexts_.Open(context);
+}
+
+void Gdi::CloseDeviceContext(HDC dc) { contexts_.Close(dc); }
+
+void Gdi::WriteScreenPng(const std::filesystem::path& path) const { WritePng(path, screen_); }
+
+RealisedFont& Gdi::SelectedFont(const DeviceContext& context) {
+    if (!fonts_) fonts_ = std::make_unique<FontLibrary>(configuration_.fontDirectory);
+    const auto* font = std::get_if<Font>(objects_.Find(context.font));
+    return fonts_->Realise(font != nullptr ? font->logical : SystemFontLogical());
+}
+
+DeviceContext* FindContext(HDC dc) { return Machine::Current().gdi().contexts().Find(dc); }
 
 }  // namespace win16

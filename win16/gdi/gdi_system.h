@@ -1,10 +1,19 @@
-// The machine's GDI state.
+// The machine's GDI state: the screen, the device contexts, the drawing objects and the fonts.
 #pragma once
+#include <filesystem>
+#include <memory>
+
+#include "win16/gdi/device_contexts.h"
+#include "win16/gdi/framebuffer.h"
+#include "win16/gdi/gdi_configuration.h"
+#include "win16/gdi/objects.h"
 #include "win16/types.h"
 
 namespace win16 {
 
 class Machine;
+class FontLibrary;
+class RealisedFont;
 
 class Gdi {
 public:
@@ -13,8 +22,32 @@ public:
     Gdi(const Gdi&) = delete;
     Gdi& operator=(const Gdi&) = delete;
 
+    // For USER: a device context drawing at `origin` within `clip`, both in screen pixels, with
+    // the stock defaults selected.
+    HDC OpenDeviceContext(POINT origin, RECT clip);
+    void CloseDeviceContext(HDC dc);
+
+    COLORREF Pixel(INT16 x, INT16 y) const { return screen_.Pixel(x, y); }
+    // Throws std::runtime_error when the file cannot be written.
+    void WriteScreenPng(const std::filesystem::path& path) const;
+    int LiveObjects() const { return objects_.Live(); }
+
+    const GdiConfiguration& configuration() const { return configuration_; }
+    Framebuffer& screen() { return screen_; }
+    GdiObjects& objects() { return objects_; }
+    DeviceContexts& contexts() { return contexts_; }
+    // The font selected into a device context, opened on first use.
+    RealisedFont& SelectedFont(const DeviceContext& context);
+
 private:
-    Machine& machine_;
+    const GdiConfiguration& configuration_;
+    Framebuffer screen_;
+    GdiObjects objects_;
+    DeviceContexts contexts_;
+    std::unique_ptr<FontLibrary> fonts_;
 };
+
+// The device context behind a handle on the current machine, or null.
+DeviceContext* FindContext(HDC dc);
 
 }  // namespace win16

@@ -45,6 +45,12 @@ DWORD GlobalHeap::Size(HGLOBAL handle) const {
     return found == blocks_.end() ? 0 : selectors_.Size(found->second.selector);
 }
 
+DWORD GlobalHeap::AllocatedBytes() const {
+    DWORD total = 0;
+    for (const auto& [handle, block] : blocks_) total += selectors_.Size(block.selector);
+    return total;
+}
+
 HGLOBAL GlobalAlloc(UINT flags, DWORD size) { return Machine::Current().globalHeap().Alloc(flags, size); }
 SEGPTR GlobalLock(HGLOBAL block) { return Machine::Current().globalHeap().Lock(block); }
 BOOL GlobalUnlock(HGLOBAL block) { return Machine::Current().globalHeap().Unlock(block); }

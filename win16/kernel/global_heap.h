@@ -21,6 +21,7 @@ public:
     HGLOBAL Free(HGLOBAL block);
     DWORD Size(HGLOBAL block) const;
     size_t LiveBlocks() const { return blocks_.size(); }
+    DWORD AllocatedBytes() const;
 
     // The next `count` allocations fail, so that callers' failure paths can be exercised.
     void FailNextAllocations(int count) { failuresPending_ = count; }

@@ -17,6 +17,13 @@ struct ExportDefinition {
     WORD argumentBytes;
 };
 
+// A far pointer in the data segment that the loader fills in with one of the module's own
+// entries, as a relocation record of the module's file asks.
+struct DataFixup {
+    WORD offset;
+    std::string exportName;
+};
+
 struct ModuleDefinition {
     std::string name;
     // Called as the loader calls a library's entry: DI the instance, DS the data segment, CX the
@@ -25,6 +32,7 @@ struct ModuleDefinition {
     std::vector<BYTE> dataImage;
     WORD heapSize = 0;
     std::vector<ExportDefinition> exports;
+    std::vector<DataFixup> dataFixups = {};
 };
 
 class Loader {
@@ -50,6 +58,7 @@ private:
     LoadedModule* Loaded(HINSTANCE instance);
     const LoadedModule* Loaded(HINSTANCE instance) const;
     void Unload(HINSTANCE instance);
+    void ApplyFixups(const LoadedModule& module);
 
     SelectorTable& selectors_;
     ThunkTable& thunks_;

@@ -39,6 +39,10 @@ void SelectorTable::Resize(WORD selector, DWORD size) {
     segments_[IndexOf(selector)].bytes.resize(size, 0);
 }
 
+void SelectorTable::SetAccessHook(WORD selector, AccessHook hook) {
+    if (IsValid(selector)) segments_[IndexOf(selector)].beforeAccess = std::move(hook);
+}
+
 bool SelectorTable::IsValid(WORD selector) const {
     size_t index = IndexOf(selector);
     return (selector & 7) == 7 && index >= kFirstIndex && index < segments_.size() && segments_[index].present;
@@ -59,6 +63,7 @@ SelectorTable::Segment& SelectorTable::Lookup(SEGPTR pointer, DWORD length) {
     if (static_cast<size_t>(OFFSETOF(pointer)) + length > segment.bytes.size())
         throw GeneralProtectionFault(pointer, length,
                                      "beyond the limit of segment " + segment.owner);
+    if (segment.beforeAccess) segment.beforeAccess(segment.bytes);
     return segment;
 }
 

@@ -1,6 +1,7 @@
 // The local descriptor table: every segment that a far pointer can name, with its limit.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -26,11 +27,17 @@ public:
     // From `pointer` to the segment's limit.
     std::span<BYTE> BytesToLimit(SEGPTR pointer);
 
+    // Runs on the segment's whole contents before every access to it, so that a segment that
+    // mirrors live state (the BIOS tick count) is current whenever it is read.
+    using AccessHook = std::function<void(std::span<BYTE> contents)>;
+    void SetAccessHook(WORD selector, AccessHook hook);
+
 private:
     struct Segment {
         std::vector<BYTE> bytes;
         std::string owner;
         bool present = false;
+        AccessHook beforeAccess;
     };
     Segment& Lookup(SEGPTR pointer, DWORD length);
     static size_t IndexOf(WORD selector) { return selector >> 3; }

@@ -1,10 +1,48 @@
-// The machine's SOUND state.
+// The machine's SOUND state: the device, its voices with their queues of notes, and what has been
+// started playing, which can be written out as a WAV file.
 #pragma once
+#include <chrono>
+#include <filesystem>
+#include <vector>
+
+#include "win16/sound/sound_configuration.h"
 #include "win16/types.h"
 
 namespace win16 {
 
 class Machine;
+
+// The sound driver's error results.
+constexpr INT16 S_SERDVNA = -1;  // device not available
+constexpr INT16 S_SEROFM = -2;   // out of memory
+constexpr INT16 S_SERMACT = -3;  // music active
+constexpr INT16 S_SERQFUL = -4;  // queue full
+constexpr INT16 S_SERBDNT = -5;  // invalid note
+constexpr INT16 S_SERDLN = -6;   // invalid note length
+constexpr INT16 S_SERDCC = -7;   // invalid note count
+constexpr INT16 S_SERDTP = -8;   // invalid tempo
+constexpr INT16 S_SERDVL = -9;   // invalid volume
+constexpr INT16 S_SERDMD = -10;  // invalid mode
+constexpr INT16 S_SERDSH = -11;  // invalid shape
+constexpr INT16 S_SERDPT = -12;  // invalid pitch
+constexpr INT16 S_SERDFQ = -13;  // invalid frequency
+constexpr INT16 S_SERDDR = -14;  // invalid duration
+constexpr INT16 S_SERDSR = -15;  // invalid source
+constexpr INT16 S_SERDST = -16;  // invalid state
+
+constexpr INT16 kDefaultVoiceQueueBytes = 192;
+// What one note takes of its voice's queue.
+constexpr INT16 kVoiceQueueEntryBytes = 6;
+
+// A note that has been started: from `start`, for `length`, at `frequency` (hertz in the high
+// word, the fraction in the low word; 0 is a rest).
+struct SoundedNote {
+    INT16 voice;
+    DWORD frequency;
+    INT16 duration;  // clock ticks, as queued
+    std::chrono::system_clock::time_point start;
+    std::chrono::microseconds length;
+};
 
 class Sound {
 public:
@@ -13,8 +51,61 @@ public:
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
 
+    // The number of voices, or S_SERDVNA while another program holds the device. The program
+    // that holds it may open it again.
+    INT16 Open();
+    // Stops, flushes and gives the device up.
+    void Close();
+    // A new, empty queue; S_SERMACT while notes sound, unless the size is the one it has.
+    INT16 SetVoiceQueueSize(INT16 voice, INT16 bytes);
+    // Queues a note of `duration` clock ticks (18.2 a second); once started, a voice plays new
+    // notes at once, after those still sounding.
+    INT16 SetVoiceSound(INT16 voice, DWORD frequency, INT16 duration);
+    // Every voice plays its queue, one note after another, from now on.
+    INT16 Start();
+    // Cuts off what is sounding and flushes the queues.
+    INT16 Stop();
+
+    bool isOpen() const { return open_; }
+    int openAttempts() const { return openAttempts_; }
+    size_t QueuedNotes(INT16 voice) const;
+    // Every note started so far, in the order started; a stop cuts off what had not yet sounded.
+    const std::vector<SoundedNote>& sounded() const { return sounded_; }
+    // The sounded notes as square waves, 8-bit mono, from the first note's start to the last
+    // note's end. Throws std::runtime_error when the file cannot be written.
+    void WriteWav(const std::filesystem::path& path) const;
+
 private:
+    struct QueuedNote {
+        DWORD frequency;
+        INT16 duration;
+    };
+    struct Voice {
+        INT16 queueBytes = kDefaultVoiceQueueBytes;
+        std::vector<QueuedNote> queue;
+        std::chrono::system_clock::time_point playsUntil;
+    };
+
+    bool IsVoice(INT16 voice) const;
+    Voice* Find(INT16 voice);
+    bool MusicActive() const;
+    void Play(INT16 voice, const QueuedNote& note);
+
     Machine& machine_;
+    int refusalsLeft_;
+    int openAttempts_ = 0;
+    bool open_ = false;
+    bool started_ = false;
+    std::vector<Voice> voices_;
+    std::vector<SoundedNote> sounded_;
 };
+
+// The Windows API over the current machine's sound device.
+INT16 OpenSound();
+void CloseSound();
+INT16 SetVoiceQueueSize(INT16 voice, INT16 bytes);
+INT16 SetVoiceSound(INT16 voice, DWORD frequency, INT16 duration);
+INT16 StartSound();
+INT16 StopSound();
 
 }  // namespace win16

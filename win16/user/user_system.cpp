@@ -1,8 +1,15 @@
 #include "win16/user/user_system.h"
 
+#include "win16/machine.h"
+
 namespace win16 {
 
-User::User(Machine& machine) : machine_(machine) { (void)machine_; }
+User::User(Machine& machine)
+    : configuration_(machine.configuration().user),
+      procedures_(machine.thunks()),
+      timers_(configuration_.timerLimit),
+      facts_(machine.time().Now()) {}
+
 User::~User() = default;
 
 }  // namespace win16

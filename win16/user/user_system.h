@@ -1,6 +1,16 @@
-// The machine's USER state.
+// The machine's USER state: window classes, the window tree, the message queue, timers, the
+// keyboard and mouse, and what the system records for tests to read.
 #pragma once
 #include "win16/types.h"
+#include "win16/user/keyboard.h"
+#include "win16/user/message_queue.h"
+#include "win16/user/mouse.h"
+#include "win16/user/system_facts.h"
+#include "win16/user/timers.h"
+#include "win16/user/user_configuration.h"
+#include "win16/user/window_classes.h"
+#include "win16/user/window_procedures.h"
+#include "win16/user/windows.h"
 
 namespace win16 {
 
@@ -13,8 +23,26 @@ public:
     User(const User&) = delete;
     User& operator=(const User&) = delete;
 
+    const UserConfiguration& configuration() const { return configuration_; }
+    WindowClassTable& classes() { return classes_; }
+    NativeWindowProcedures& procedures() { return procedures_; }
+    WindowTree& windows() { return windows_; }
+    MessageQueue& queue() { return queue_; }
+    TimerTable& timers() { return timers_; }
+    Keyboard& keyboard() { return keyboard_; }
+    Mouse& mouse() { return mouse_; }
+    SystemFacts& facts() { return facts_; }
+
 private:
-    Machine& machine_;
+    const UserConfiguration& configuration_;
+    WindowClassTable classes_;
+    NativeWindowProcedures procedures_;
+    WindowTree windows_;
+    MessageQueue queue_;
+    TimerTable timers_;
+    Keyboard keyboard_;
+    Mouse mouse_;
+    SystemFacts facts_;
 };
 
 }  // namespace win16

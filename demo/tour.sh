@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# A short tour: a handful of the library's functions called through the host, as a
+# Visual Basic program would call them. Usage: demo/tour.sh [path to the vudazo command]
+set -euo pipefail
+vudazo=${1:-build/bin/vudazo}
+
+caption() { printf '\n== %s\n' "$1"; }
+# Shows the command as typed, then runs it.
+show() {
+    printf '$ vudazo %s\n' "$1"
+    eval "\"\$vudazo\" $1"
+}
+
+caption "Strings"
+show "call PCASE 'hello  wORLD'"
+show "call INSTRI 0 'Hello World' 'w?RLD'"
+show "call PARSEFILESPEC 'C:\DOS\FORMAT.COM' {}"
+
+caption "Calendar"
+show "call JULIAN 1 1 2000"
+show "call --json JULIANCVT 13689325 0 0 0"
+
+caption "Bits and arrays"
+show "call DECIBIN 5"
+show "call SHIFTLEFTL 1 31"
+show "call ARRAYTOTI '[1,-1,32767,32767]' 4"
+
+caption "Variables"
+batch=':dim A AS INTEGER = 1
+:dim B AS INTEGER = 2
+SWAPI @A @B
+:print A
+:print B'
+printf '$ vudazo batch <<END\n%s\nEND\n' "$batch"
+"$vudazo" batch <<<"$batch"

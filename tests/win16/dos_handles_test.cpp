@@ -1,0 +1,220 @@
+// Files by handle: reads, writes, pointers, sharing, the handle limit, stamps and injected faults.
+#include <sys/stat.h>
+
+#include "tests/win16/dos_machine.h"
+#include "win16/dos/dos_time.h"
+#include "win16/local_time.h"
+
+using namespace win16;
+
+namespace {
+
+class DosHandlesTest : public DosMachine {};
+
+TEST_F(DosHandlesTest, WriteSeekReadAndTruncate) {
+    WORD handle = CreateHandle("DATA.BIN");
+    EXPECT_EQ(handle, 5);  // after the five standard devices
+    EXPECT_EQ(WriteHandle(handle, "hello world").ax, 11);
+    auto seek = OnHandle(0x4200, handle, 0, 6);
+    EXPECT_EQ(seek.ax, 6);
+    EXPECT_EQ(ReadHandle(handle, 100), "world");
+    EXPECT_EQ(ReadHandle(handle, 100), "");  // at the end: nothing, and no error
+    auto back = OnHandle(0x4201, handle, 0xFFFF, static_cast<WORD>(-6));  // 6 back from the current
+    EXPECT_EQ(back.ax, 5);
+    EXPECT_EQ(WriteHandle(handle, "").ax, 0);  // a write of nothing ends the file at the pointer
+    auto end = OnHandle(0x4202, handle);
+    EXPECT_EQ(MAKELONG(end.ax, end.dx), 5u);
+    EXPECT_EQ(CloseHandle(handle), 0);
+    EXPECT_EQ(ReadHostFile("DATA.BIN"), "hello");
+    EXPECT_EQ(CloseHandle(handle), DosError::kInvalidHandle);
+}
+
+TEST_F(DosHandlesTest, DuplicatesShareTheFilePointer) {
+    WriteHostFile("ABC.TXT", "abcdef");
+    WORD handle = OpenHandle("ABC.TXT", 0);
+    auto copy = OnHandle(0x4500, handle);
+    ASSERT_FALSE(copy.carry());
+    EXPECT_EQ(ReadHandle(handle, 2), "ab");
+    EXPECT_EQ(ReadHandle(copy.ax, 2), "cd");
+    CloseHandle(handle);
+    EXPECT_EQ(ReadHandle(copy.ax, 2), "ef");  // the file stays open through its other handle
+    CloseHandle(copy.ax);
+}
+
+TEST_F(DosHandlesTest, AccessIsEnforced) {
+    WriteHostFile("ABC.TXT", "abc");
+    WORD reading = OpenHandle("ABC.TXT", 0x40);
+    EXPECT_EQ(ErrorOf(WriteHandle(reading, "x")), DosError::kAccessDenied);
+    WORD writing = OpenHandle("ABC.TXT", 0x41);
+    WORD error = 0;
+    ReadHandle(writing, 1, &error);
+    EXPECT_EQ(error, DosError::kAccessDenied);
+    EXPECT_EQ(ErrorOf(WithName(0x3D03, "ABC.TXT")), DosError::kInvalidAccessCode);
+    EXPECT_EQ(ErrorOf(OnHandle(0x3F00, 19, 1)), DosError::kInvalidHandle);
+}
+
+// Two opens of the same file, as MS-DOS with SHARE allows or refuses them.
+struct SharingCase {
+    BYTE first;
+    BYTE second;
+    bool allowed;
+};
+
+class DosSharingTest : public DosMachine, public ::testing::WithParamInterface<SharingCase> {};
+
+TEST_P(DosSharingTest, SecondOpen) {
+    WriteHostFile("SHARED.TXT", "x");
+    WORD first = OpenHandle("SHARED.TXT", GetParam().first);
+    auto second = WithName(static_cast<WORD>(0x3D00 | GetParam().second), "SHARED.TXT");
+    EXPECT_EQ(ErrorOf(second), GetParam().allowed ? 0 : DosError::kSharingViolation);
+    if (!second.carry()) CloseHandle(second.ax);
+    CloseHandle(first);
+    auto again = WithName(static_cast<WORD>(0x3D00 | GetParam().second), "SHARED.TXT");
+    EXPECT_FALSE(again.carry());  // a close ends the conflict
+    CloseHandle(again.ax);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DosSharingTest,
+                         ::testing::Values(SharingCase{0x12, 0x12, false},   // exclusive twice (FOPEN)
+                                           SharingCase{0x12, 0x10, false},   // FSIZEN of an open file
+                                           SharingCase{0x00, 0x00, true},    // compatibility twice
+                                           SharingCase{0x00, 0x40, false},   // compatibility is exclusive to the others
+                                           SharingCase{0x40, 0x42, true},    // deny none both
+                                           SharingCase{0x20, 0x40, true},    // deny write, then a reader
+                                           SharingCase{0x20, 0x41, false},   // deny write, then a writer
+                                           SharingCase{0x42, 0x20, false},   // a writer holds it: deny write refused
+                                           SharingCase{0x30, 0x41, true},    // deny read, then a writer
+                                           SharingCase{0x30, 0x40, false}));
+
+TEST_F(DosHandlesTest, SharingAlsoGuardsCreateDeleteAndRename) {
+    WriteHostFile("HELD.TXT", "x");
+    WORD held = OpenHandle("HELD.TXT", 0x12);
+    EXPECT_EQ(ErrorOf(WithName(0x3C00, "HELD.TXT")), DosError::kSharingViolation);
+    EXPECT_EQ(ErrorOf(WithName(0x4100, "HELD.TXT")), DosError::kSharingViolation);
+    CloseHandle(held);
+    EXPECT_EQ(ErrorOf(WithName(0x4100, "HELD.TXT")), 0);
+}
+
+TEST_F(DosHandlesTest, AtMostTwentyHandles) {
+    WriteHostFile("MANY.TXT", "x");
+    std::vector<WORD> handles;
+    for (int i = 5; i < 20; ++i) handles.push_back(OpenHandle("MANY.TXT", 0x40));
+    EXPECT_EQ(handles.back(), 19);
+    EXPECT_EQ(ErrorOf(WithName(0x3D40, "MANY.TXT")), DosError::kTooManyOpenFiles);
+    EXPECT_EQ(ErrorOf(WithName(0x3C00, "OTHER.TXT")), DosError::kTooManyOpenFiles);
+    EXPECT_EQ(ErrorOf(OnHandle(0x4500, 5)), DosError::kTooManyOpenFiles);
+    EXPECT_FALSE(std::filesystem::exists(HostPath("OTHER.TXT")));
+    CloseHandle(12);
+    EXPECT_EQ(OpenHandle("MANY.TXT", 0x40), 12);  // the lowest free one
+}
+
+TEST_F(DosHandlesTest, InjectedLackOfHandles) {
+    WriteHostFile("ONE.TXT", "x");
+    machine.dos().LimitHandles(5);
+    EXPECT_EQ(ErrorOf(WithName(0x3D00, "ONE.TXT")), DosError::kTooManyOpenFiles);
+}
+
+TEST_F(DosHandlesTest, StandardHandles) {
+    EXPECT_EQ(WriteHandle(4, "to the printer").ax, 14);  // discarded
+    EXPECT_EQ(ReadHandle(3, 10), "");                    // the auxiliary device has nothing
+    EXPECT_EQ(WriteHandle(2, "").ax, 0);
+}
+
+TEST_F(DosHandlesTest, StampsAreTheModificationTimeInLocalTime) {
+    WORD handle = CreateHandle("STAMP.TXT");
+    WORD date = static_cast<WORD>(((1993 - 1980) << 9) | (9 << 5) | 13);
+    WORD time = static_cast<WORD>((10 << 11) | (30 << 5) | (58 / 2));
+    EXPECT_FALSE(OnHandle(0x5701, handle, time, date).carry());
+    auto got = OnHandle(0x5700, handle);
+    EXPECT_EQ(got.cx, time);
+    EXPECT_EQ(got.dx, date);
+    CloseHandle(handle);
+    struct stat status;
+    ASSERT_EQ(stat(HostPath("STAMP.TXT").c_str(), &status), 0);
+    LocalDateTime local = ToLocal(std::chrono::system_clock::from_time_t(status.st_mtime));
+    EXPECT_EQ(local.year, 1993);
+    EXPECT_EQ(local.day, 13);
+    EXPECT_EQ(local.hour, 10);
+    EXPECT_EQ(local.second, 58);
+    EXPECT_EQ(ErrorOf(OnHandle(0x5702, 5)), DosError::kInvalidHandle);  // closed
+}
+
+TEST_F(DosHandlesTest, InjectedReadFault) {
+    WriteHostFile("BIG.DAT", std::string(12000, 'b'));
+    machine.dos().FailReadsAfter(HostPath("BIG.DAT"), 6000);
+    WORD handle = OpenHandle("BIG.DAT", 0);
+    EXPECT_EQ(ReadHandle(handle, 5120).size(), 5120u);
+    WORD error = 0;
+    ReadHandle(handle, 5120, &error);
+    EXPECT_EQ(error, DosError::kReadFault);
+    CloseHandle(handle);
+}
+
+TEST_F(DosHandlesTest, CreateNewAndCreateUnique) {
+    EXPECT_FALSE(std::filesystem::exists(HostPath("NEW.TXT")));
+    auto made = WithName(0x5B00, "NEW.TXT");
+    ASSERT_FALSE(made.carry());
+    CloseHandle(made.ax);
+    EXPECT_EQ(ErrorOf(WithName(0x5B00, "NEW.TXT")), DosError::kFileExists);
+    std::filesystem::create_directory(HostPath("TMP"));
+    SEGPTR path = Buffer(64);
+    auto bytes = FarBytes(path, 5);
+    std::string directory = "TMP\\";
+    std::copy(directory.begin(), directory.end(), bytes.begin());
+    bytes[4] = 0;
+    CpuRegisters unique;
+    unique.ax = 0x5A00;
+    unique.ds = SELECTOROF(path);
+    unique.dx = OFFSETOF(path);
+    std::vector<std::string> names;
+    for (int i = 0; i < 2; ++i) {
+        auto out = Int21(unique);
+        ASSERT_FALSE(out.carry());
+        CloseHandle(out.ax);
+        std::string full = Read(path);
+        ASSERT_EQ(full.size(), 12u) << full;
+        EXPECT_TRUE(std::filesystem::exists(HostPath("TMP/" + full.substr(4)))) << full;
+        names.push_back(full);
+        bytes[4] = 0;
+    }
+    EXPECT_NE(names[0], names[1]);
+}
+
+class DosFullDriveTest : public DosMachine {
+protected:
+    DosFullDriveTest() : DosMachine([](MachineConfiguration& c) { c.dos.drives[0].capacity = 10000; }) {}
+};
+
+TEST_F(DosFullDriveTest, WritesBeyondTheCapacityFallShort) {
+    WriteHostFile("HELD.DAT", std::string(4000, 'h'));
+    WORD handle = CreateHandle("NEW.DAT");
+    auto first = WriteHandle(handle, std::string(5000, 'n'));
+    EXPECT_FALSE(first.carry());
+    EXPECT_EQ(first.ax, 5000);
+    auto second = WriteHandle(handle, std::string(5000, 'n'));
+    EXPECT_FALSE(second.carry());  // DOS sets no error for a full disk
+    EXPECT_EQ(second.ax, 1000);
+    EXPECT_EQ(WriteHandle(handle, "more").ax, 0);
+    CpuRegisters space;
+    space.ax = 0x3600;
+    space = Int21(space);
+    EXPECT_EQ(space.bx, 0);  // no clusters left
+    EXPECT_EQ(uint32_t{space.ax} * space.cx * space.dx, 9728u);  // 19 clusters of 512 bytes
+    CloseHandle(handle);
+    EXPECT_EQ(std::filesystem::file_size(HostPath("NEW.DAT")), 6000u);
+}
+
+TEST_F(DosHandlesTest, InjectedFullDrive) {
+    machine.dos().FillDriveAfter('c', 100);
+    WORD handle = CreateHandle("FILL.DAT");
+    EXPECT_EQ(WriteHandle(handle, std::string(80, 'x')).ax, 80);
+    EXPECT_EQ(WriteHandle(handle, std::string(80, 'x')).ax, 20);
+    EXPECT_EQ(OnHandle(0x4200, handle).ax, 0);
+    EXPECT_EQ(WriteHandle(handle, std::string(80, 'y')).ax, 80);  // overwriting takes no new room
+    CpuRegisters space;
+    space.ax = 0x3603;
+    EXPECT_EQ(Int21(space).bx, 0);
+    CloseHandle(handle);
+}
+
+}  // namespace

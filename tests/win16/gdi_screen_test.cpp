@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "tests/win16/gdi_machine.h"
+#include "win16/gdi/device_caps.h"
+#include "win16/gdi/fill.h"
+#include "win16/gdi/objects.h"
+
+using namespace win16;
+
+namespace {
+
+struct Image {
+    png_uint_32 width = 0;
+    png_uint_32 height = 0;
+    std::vector<png_byte> rgb;
+};
+
+Image ReadPng(const std::filesystem::path& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    EXPECT_NE(png_image_begin_read_from_file(&image, path.c_str()), 0) << image.message;
+    image.format = PNG_FORMAT_RGB;
+    Image read{image.width, image.height, std::vector<png_byte>(PNG_IMAGE_SIZE(image))};
+    EXPECT_NE(png_image_finish_read(&image, nullptr, read.rgb.data(), 0, nullptr), 0) << image.message;
+    return read;
+}
+
+}  // namespace
+
+using GdiScreenTest = GdiMachine;
+
+TEST_F(GdiScreenTest, TheScreenIsWrittenAsAPng) {
+    gdi.screen().Fill({0, 0, 640, 480}, kWhite);
+    HBRUSH brush = CreateSolidBrush(RGB(10, 20, 30));
+    FillRect(dc, RECT{5, 7, 6, 8}, brush);
+    DeleteObject(brush);
+    const std::filesystem::path path = std::filesystem::path(testing::TempDir()) / "gdi_screen_test.png";
+    gdi.WriteScreenPng(path);
+    Image image = ReadPng(path);
+    std::filesystem::remove(path);
+    ASSERT_EQ(image.width, 640u);
+    ASSERT_EQ(image.height, 480u);
+    const size_t at = (7 * 640 + 5) * 3;
+    EXPECT_EQ(image.rgb[at], 10);
+    EXPECT_EQ(image.rgb[at + 1], 20);
+    EXPECT_EQ(image.rgb[at + 2], 30);
+    EXPECT_EQ(image.rgb[at + 3], 255) << "the next pixel is white";
+}
+
+TEST_F(GdiScreenTest, AnUnwritablePngIsAnErrorNamingTheFile) {
+    EXPECT_THROW(gdi.WriteScreenPng("/nonexistent/folder/shot.png"), std::runtime_error);
+}
+
+TEST_F(GdiScreenTest, TheDisplayReportsItsSizeAndResolution) {
+    EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 640);
+    EXPECT_EQ(GetDeviceCaps(dc, VERTRES), 480);
+    EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSX), 96);
+    EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSY), 96);
+    EXPECT_EQ(GetDeviceCaps(dc, BITSPIXEL), 24);
+    EXPECT_EQ(GetDeviceCaps(dc, PLANES), 1);
+    EXPECT_EQ(GetDeviceCaps(dc, HORZSIZE), 169);
+    EXPECT_EQ(GetDeviceCaps(dc, TECHNOLOGY), DT_RASDISPLAY);
+    EXPECT_EQ(GetDeviceCaps(0x1234, HORZRES), 0);
+}
+
+TEST(GdiConfiguredScreenTest, SizeAndResolutionComeFromTheConfiguration) {
+    MachineConfiguration configuration;
+    configuration.gdi.width = 800;
+    configuration.gdi.height = 600;
+    configuration.gdi.pixelsPerInch = 120;
+    Machine machine{configuration, std::make_unique<VirtualClock>()};
+    Gdi& gdi = machine.gdi();
+    HDC dc = gdi.OpenDeviceContext({0, 0}, {-100, -100, 2000, 2000});
+    EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 800);
+    EXPECT_EQ(GetDeviceCaps(dc, VERTRES), 600);
+    EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSY), 120);
+    FillRect(dc, RECT{-10, -10, 1000, 1000}, GetStockObject(WHITE_BRUSH));
+    EXPECT_EQ(gdi.Pixel(799, 599), kWhite);
+    EXPECT_EQ(gdi.Pixel(800, 0), kInvalidColour);
+    EXPECT_EQ(gdi.Pixel(-1, 0), kInvalidColour);
+    gdi.CloseDeviceContext(dc);
+}

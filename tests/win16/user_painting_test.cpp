@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "tests/win16/user_machine.h"
+#include "win16/gdi/fill.h"
+#include "win16/gdi/gdi_system.h"
+#include "win16/gdi/objects.h"
+#include "win16/user/painting.h"
+#include "win16/user/windows.h"
+
+using namespace win16;
+
+namespace {
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+
+class UserPaintingTest : public UserMachine {
+protected:
+    UserPaintingTest() {
+        WindowClass blue;
+        blue.name = "Blue";
+        blue.procedure = recorder;
+        blue.background = CreateSolidBrush(kBlue);
+        RegisterClass(blue);
+        startingObjects = machine.gdi().LiveObjects();
+    }
+    ~UserPaintingTest() override { EXPECT_EQ(machine.gdi().LiveObjects(), startingObjects); }
+
+    HWND MakeBlue(DWORD style, RECT rect, HWND parent = 0) {
+        return CreateWindow("Blue", "", style, rect.left, rect.top, static_cast<INT16>(rect.right - rect.left),
+                            static_cast<INT16>(rect.bottom - rect.top), parent, 0);
+    }
+
+    // Paints the target's whole client area red in WM_PAINT.
+    void PaintRed(HWND target) {
+        handlers[WM_PAINT] = [target](HWND window, WPARAM, LPARAM) {
+            if (window != target) return DefWindowProc(window, WM_PAINT, 0, 0);
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(window, paint);
+            HBRUSH red = CreateSolidBrush(kRed);
+            FillRect(dc, GetClientRect(window), red);
+            DeleteObject(red);
+            EndPaint(window, paint);
+            return 0;
+        };
+    }
+
+    COLORREF Pixel(INT16 x, INT16 y) { return machine.gdi().Pixel(x, y); }
+
+    int startingObjects = 0;
+};
+
+TEST_F(UserPaintingTest, PaintWaitsUntilNothingElseDoes) {
+    HWND window = Make(WS_VISIBLE, {0, 0, 50, 50});
+    PostMessage(window, WM_USER, 0, 0);
+    PostMessage(window, WM_USER + 1, 0, 0);
+    log.clear();
+    Pump();
+    EXPECT_EQ(MessagesOf(window), (std::vector<UINT>{WM_USER, WM_USER + 1, WM_PAINT, WM_ERASEBKGND}));
+    EXPECT_EQ(Pump(), 0) << "BeginPaint emptied the update area";
+}
+
+TEST_F(UserPaintingTest, EraseComesOnlyAfterAnErasingInvalidation) {
+    HWND window = Make(WS_VISIBLE, {0, 0, 50, 50});
+    Pump();
+    log.clear();
+    InvalidateRect(window, 0, 0);
+    Pump();
+    EXPECT_EQ(MessagesOf(window), (std::vector<UINT>{WM_PAINT}));
+    log.clear();
+    InvalidateRect(window, RECT{0, 0, 5, 5}, 0);
+    InvalidateRect(window, RECT{10, 10, 20, 20}, 1);
+    Pump();
+    EXPECT_EQ(MessagesOf(window), (std::vector<UINT>{WM_PAINT, WM_ERASEBKGND})) << "one paint for both";
+}
+
+TEST_F(UserPaintingTest, PaintStructGivesTheUpdateAreaAndWhetherErasingIsLeft) {
+    HWND window = Make(WS_VISIBLE, {0, 0, 50, 50});
+    Pump();
+    PAINTSTRUCT seen;
+    handlers[WM_ERASEBKGND] = [](HWND, WPARAM, LPARAM) { return 0; };
+    handlers[WM_PAINT] = [&](HWND w, WPARAM, LPARAM) {
+        EXPECT_NE(BeginPaint(w, seen), 0);
+        EndPaint(w, seen);
+        return 0;
+    };
+    InvalidateRect(window, RECT{5, 5, 10, 10}, 1);
+    InvalidateRect(window, RECT{20, 0, 60, 8}, 0);
+    Pump();
+    EXPECT_EQ(seen.rcPaint, (RECT{5, 0, 50, 10}));
+    EXPECT_EQ(seen.fErase, 1) << "WM_ERASEBKGND answered 0";
+}
+
+TEST_F(UserPaintingTest, DefaultEraseFillsWithTheClassBrush) {
+    HWND window = MakeBlue(WS_VISIBLE, {10, 10, 30, 30});
+    Pump();
+    EXPECT_EQ(Pixel(10, 10), kBlue);
+    EXPECT_EQ(Pixel(29, 29), kBlue);
+    EXPECT_NE(Pixel(30, 30), kBlue);
+    (void)window;
+}
+
+TEST_F(UserPaintingTest, SystemColourBrushErasesWithThatColour) {
+    WindowClass grey;
+    grey.name = "Grey";
+    grey.procedure = recorder;
+    grey.background = static_cast<HBRUSH>(COLOR_BTNSHADOW + 1);
+    RegisterClass(grey);
+    CreateWindow("Grey", "", WS_VISIBLE, 0, 0, 10, 10, 0, 0);
+    Pump();
+    EXPECT_EQ(Pixel(5, 5), RGB(128, 128, 128));
+}
+
+TEST_F(UserPaintingTest, BorderFrameIsDrawnAroundTheClientArea) {
+    MakeBlue(WS_VISIBLE | WS_BORDER, {10, 10, 30, 30});
+    Pump();
+    EXPECT_EQ(Pixel(10, 10), RGB(0, 0, 0));
+    EXPECT_EQ(Pixel(29, 15), RGB(0, 0, 0));
+    EXPECT_EQ(Pixel(15, 29), RGB(0, 0, 0));
+    EXPECT_EQ(Pixel(11, 11), kBlue);
+    EXPECT_EQ(Pixel(28, 28), kBlue);
+}
+
+TEST_F(UserPaintingTest, ChildDrawingStaysInsideItsParent) {
+    HWND parent = MakeBlue(WS_VISIBLE, {0, 0, 40, 40});
+    HWND child = Make(WS_CHILD | WS_VISIBLE, {30, 30, 60, 60}, parent);
+    PaintRed(child);
+    Pump();
+    EXPECT_EQ(Pixel(35, 35), kRed);
+    EXPECT_EQ(Pixel(29, 29), kBlue);
+    EXPECT_EQ(Pixel(45, 45), RGB(0, 0, 0)) << "outside the parent nothing is drawn";
+}
+
+TEST_F(UserPaintingTest, HiddenWindowsDrawNothing) {
+    HWND window = Make(0, {0, 0, 20, 20});
+    HDC dc = GetDC(window);
+    HBRUSH red = CreateSolidBrush(kRed);
+    FillRect(dc, RECT{0, 0, 20, 20}, red);
+    DeleteObject(red);
+    ReleaseDC(window, dc);
+    EXPECT_EQ(Pixel(5, 5), RGB(0, 0, 0));
+    InvalidateRect(window, 0, 1);
+    EXPECT_EQ(Pump(), 0) << "a hidden window has nothing to repaint";
+}
+
+TEST_F(UserPaintingTest, ParentsPaintBeforeTheirChildren) {
+    HWND parent = Make(WS_VISIBLE, {0, 0, 100, 100});
+    HWND first = Make(WS_CHILD | WS_VISIBLE, {0, 0, 10, 10}, parent);
+    HWND second = Make(WS_CHILD | WS_VISIBLE, {20, 20, 30, 30}, parent);
+    Pump();
+    log.clear();
+    // Invalidating the parent takes in the children it covers.
+    InvalidateRect(parent, RECT{0, 0, 15, 15}, 0);
+    Pump();
+    std::vector<HWND> painted;
+    for (const auto& record : log)
+        if (record.message == WM_PAINT) painted.push_back(record.window);
+    EXPECT_EQ(painted, (std::vector<HWND>{parent, first}));
+    (void)second;
+}
+
+TEST_F(UserPaintingTest, ClipChildrenKeepsChildrenOutOfTheParentsUpdate) {
+    HWND parent = Make(WS_VISIBLE | WS_CLIPCHILDREN, {0, 0, 100, 100});
+    HWND child = Make(WS_CHILD | WS_VISIBLE, {0, 0, 10, 10}, parent);
+    Pump();
+    log.clear();
+    InvalidateRect(parent, 0, 0);
+    Pump();
+    EXPECT_TRUE(MessagesOf(child).empty());
+}
+
+TEST_F(UserPaintingTest, UpdateWindowPaintsAtOnce) {
+    HWND window = Make(WS_VISIBLE, {0, 0, 50, 50});
+    Pump();
+    log.clear();
+    InvalidateRect(window, 0, 0);
+    UpdateWindow(window);
+    EXPECT_EQ(MessagesOf(window), (std::vector<UINT>{WM_PAINT}));
+    UpdateWindow(window);
+    EXPECT_EQ(MessagesOf(window).size(), 1u) << "nothing left to paint";
+}
+
+TEST_F(UserPaintingTest, HidingUncoversWhatLiesBelow) {
+    HWND parent = MakeBlue(WS_VISIBLE, {0, 0, 100, 100});
+    HWND child = Make(WS_CHILD | WS_VISIBLE, {10, 10, 30, 30}, parent);
+    PaintRed(child);
+    Pump();
+    EXPECT_EQ(Pixel(15, 15), kRed);
+    handlers.erase(WM_PAINT);
+    ShowWindow(child, SW_HIDE);
+    Pump();
+    EXPECT_EQ(Pixel(15, 15), kBlue);
+}
+
+TEST_F(UserPaintingTest, FrameIsRepaintedWithTheFirstPaint) {
+    HWND window = Make(WS_VISIBLE | WS_BORDER, {0, 0, 50, 50});
+    EXPECT_EQ(MessagesOf(window).back(), WM_SHOWWINDOW);
+    log.clear();
+    Pump();
+    EXPECT_EQ(MessagesOf(window), (std::vector<UINT>{WM_PAINT, WM_NCPAINT, WM_ERASEBKGND}));
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include "tools/vudazo/machine_option_values.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "tools/vudazo/options.h"
+#include "win16/local_time.h"
+
+namespace cli {
+
+namespace {
+
+constexpr size_t kLongestLabel = 11;
+constexpr size_t kLongestCommandTail = 126;  // with its carriage return it fills the PSP's 127 bytes
+
+template <typename Number>
+bool ParseNumber(std::string_view text, Number& number, int base = 10) {
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, number, base);
+    return !text.empty() && error == std::errc{} && stop == end;
+}
+
+std::vector<std::string_view> SplitAtCommas(std::string_view text) {
+    std::vector<std::string_view> parts;
+    for (size_t start = 0;;) {
+        const size_t comma = text.find(',', start);
+        parts.push_back(text.substr(start, comma - start));
+        if (comma == std::string_view::npos) return parts;
+        start = comma + 1;
+    }
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+    });
+}
+
+// "L=REST": the upper-case letter, if it is one of `letters`, and REST.
+std::pair<char, std::string_view> LetterAndValue(std::string_view text, std::string_view letters,
+                                                 const std::string& option) {
+    const char letter = text.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    if (text.size() < 2 || text[1] != '=' || letters.find(letter) == std::string_view::npos)
+        throw UsageError(option + " takes a drive letter, '=' and a value, not \"" + std::string(text) + '"');
+    return {letter, text.substr(2)};
+}
+
+void ApplyDriveProperty(win16::DriveMapping& drive, std::string_view property) {
+    const size_t equals = property.find('=');
+    const std::string_view key = property.substr(0, equals);
+    const std::string_view value = equals == std::string_view::npos ? std::string_view{} : property.substr(equals + 1);
+    if (key == "remote" && equals == std::string_view::npos) {
+        drive.remote = true;
+    } else if (key == "label" && equals != std::string_view::npos) {
+        if (value.size() > kLongestLabel) throw UsageError("a volume label has at most 11 characters");
+        drive.label = value;
+    } else if (key == "capacity" && equals != std::string_view::npos) {
+        uint64_t bytes = 0;
+        if (!ParseNumber(value, bytes)) throw UsageError("capacity= takes a number of bytes");
+        drive.capacity = bytes;
+    } else {
+        throw UsageError("unknown drive property \"" + std::string(property) +
+                         "\" (there are label=, remote, capacity=)");
+    }
+}
+
+constexpr std::array<std::pair<std::string_view, win16::FloppyDrive>, 5> kFloppyNames{{
+    {"360K", win16::FloppyDrive::Capacity360K},
+    {"720K", win16::FloppyDrive::Capacity720K},
+    {"1.2M", win16::FloppyDrive::Capacity1200K},
+    {"1.44M", win16::FloppyDrive::Capacity1440K},
+    {"none", win16::FloppyDrive::None},
+}};
+
+// Digits where the pattern has 9, the pattern's own character elsewhere.
+bool HasShape(std::string_view text, std::string_view pattern) {
+    return std::ranges::equal(text, pattern, [](char c, char p) {
+        return p == '9' ? std::isdigit(static_cast<unsigned char>(c)) != 0 : c == p;
+    });
+}
+
+}  // namespace
+
+void AddDrive(win16::DosConfiguration& dos, const std::string& value) {
+    const std::vector<std::string_view> parts = SplitAtCommas(value);
+    const auto [letter, folder] = LetterAndValue(parts.front(), "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "--drive");
+    if (std::ranges::any_of(dos.drives, [&](const win16::DriveMapping& drive) { return drive.letter == letter; }))
+        throw UsageError(std::string("drive ") + letter + ": is given twice");
+    if (!std::filesystem::is_directory(folder))
+        throw UsageError("no folder " + std::string(folder) + " for drive " + letter + ':');
+    win16::DriveMapping drive;
+    drive.letter = letter;
+    drive.folder = std::filesystem::absolute(folder);
+    for (std::string_view property : std::span(parts).subspan(1)) ApplyDriveProperty(drive, property);
+    dos.drives.push_back(std::move(drive));
+}
+
+void SetDosVersion(win16::DosConfiguration& dos, const std::string& value) {
+    const size_t point = value.find('.');
+    const std::string_view text(value);
+    const std::string_view minor = point == std::string::npos ? std::string_view{} : text.substr(point + 1);
+    win16::BYTE major = 0;
+    win16::BYTE fraction = 0;
+    if (point == std::string::npos || !ParseNumber(text.substr(0, point), major) || minor.size() > 2 ||
+        !ParseNumber(minor, fraction) || major < 2)
+        throw UsageError("--dos-version takes MAJOR.MINOR from 2.0 on, such as 6.22, not \"" + value + '"');
+    dos.majorVersion = major;
+    dos.minorVersion = static_cast<win16::BYTE>(minor.size() == 1 ? fraction * 10 : fraction);
+}
+
+void SetCommandTail(win16::DosConfiguration& dos, const std::string& value) {
+    if (value.size() > kLongestCommandTail) throw UsageError("a command line has at most 126 characters");
+    dos.commandTail = value;
+}
+
+win16::WORD ParseEquipment(const std::string& value) {
+    const bool hex = value.starts_with("0x") || value.starts_with("0X");
+    win16::WORD word = 0;
+    if (!ParseNumber(std::string_view(value).substr(hex ? 2 : 0), word, hex ? 16 : 10))
+        throw UsageError("--equipment takes a 16-bit word, such as 0x4241, not \"" + value + '"');
+    return word;
+}
+
+void SetFloppy(win16::BiosConfiguration& bios, const std::string& value) {
+    const auto [letter, type] = LetterAndValue(value, "AB", "--floppy");
+    const auto known =
+        std::ranges::find_if(kFloppyNames, [&](const auto& entry) { return SameLetters(entry.first, type); });
+    if (known == kFloppyNames.end())
+        throw UsageError("--floppy takes 360K, 720K, 1.2M, 1.44M or none, not \"" + std::string(type) + '"');
+    bios.floppies[letter == 'A' ? 0 : 1] = known->second;
+}
+
+std::chrono::system_clock::time_point ParseLocalMoment(const std::string& value) {
+    win16::LocalDateTime local;
+    if (HasShape(value, "9999-99-99T99:99:99") &&
+        std::sscanf(value.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d", &local.year, &local.month, &local.day, &local.hour,
+                    &local.minute, &local.second) == 6) {
+        // A day or an hour that the calendar or the time zone does not have comes back changed.
+        const auto moment = win16::FromLocal(local);
+        const win16::LocalDateTime back = win16::ToLocal(moment);
+        if (back.year == local.year && back.month == local.month && back.day == local.day && back.hour == local.hour &&
+            back.minute == local.minute && back.second == local.second)
+            return moment;
+    }
+    throw UsageError("--clock takes a local time YYYY-MM-DDTHH:MM:SS, such as 1993-09-13T10:00:00, not \"" + value +
+                     '"');
+}
+
+}  // namespace cli

@@ -1,0 +1,90 @@
+// Functions 0Eh, 19h, 39h, 3Ah, 3Bh and 47h: the default drive and each drive's directories.
+#include <sys/stat.h>
+#include <unistd.h>
+
+
+#include "win16/dos/dos_errors.h"
+#include "win16/dos/dos_functions.h"
+#include "win16/dos/handler_support.h"
+#include "win16/memory/far_memory.h"
+
+namespace win16::DosFunctions {
+
+namespace {
+
+constexpr size_t kCurrentDirectoryLength = 64;
+
+bool IsFolder(const std::optional<std::filesystem::path>& entry) {
+    if (!entry) return false;
+    auto status = HostStatus(*entry);
+    return status && S_ISDIR(status->st_mode);
+}
+
+std::vector<std::string> Components(const ResolvedPath& resolved) {
+    std::vector<std::string> components = resolved.path.directory;
+    if (!resolved.path.name.empty()) components.push_back(resolved.path.name);
+    return components;
+}
+
+bool IsCurrentDirectory(const ResolvedPath& resolved) {
+    return Components(resolved) == resolved.drive->currentDirectory;
+}
+
+}  // namespace
+
+WORD SelectDisk(DosState& state, CpuRegisters& registers) {
+    if (state.drives.Find(registers.dl()) != nullptr) state.drives.SetDefaultDrive(registers.dl());
+    registers.set_al(static_cast<BYTE>(state.drives.LastDrive()));
+    return 0;
+}
+
+WORD CurrentDisk(DosState& state, CpuRegisters& registers) {
+    registers.set_al(static_cast<BYTE>(state.drives.defaultDrive()));
+    return 0;
+}
+
+WORD MakeDirectory(DosState& state, CpuRegisters& registers) {
+    ResolvedPath resolved;
+    if (WORD error = ResolveName(state, DsDx(registers), resolved)) return error;
+    if (resolved.path.name.empty() || !resolved.validName) return DosError::kPathNotFound;
+    if (resolved.entry) return DosError::kAccessDenied;
+    if (mkdir((resolved.folder / resolved.path.name).c_str(), 0777) != 0) return DosError::kAccessDenied;
+    return 0;
+}
+
+WORD RemoveDirectory(DosState& state, CpuRegisters& registers) {
+    ResolvedPath resolved;
+    if (WORD error = ResolveName(state, DsDx(registers), resolved)) return error;
+    if (!IsFolder(resolved.entry)) return DosError::kPathNotFound;
+    if (IsCurrentDirectory(resolved)) return DosError::kRemoveCurrentDirectory;
+    if (resolved.path.name.empty()) return DosError::kAccessDenied;  // the root, or . or ..
+    if (state.attributes.Get(*resolved.entry) & DosAttribute::kReadOnly) return DosError::kAccessDenied;
+    if (rmdir(resolved.entry->c_str()) != 0) return DosError::kAccessDenied;
+    return 0;
+}
+
+WORD ChangeDirectory(DosState& state, CpuRegisters& registers) {
+    ResolvedPath resolved;
+    if (WORD error = ResolveName(state, DsDx(registers), resolved)) return error;
+    if (!IsFolder(resolved.entry)) return DosError::kPathNotFound;
+    auto components = Components(resolved);
+    if (PathText({resolved.path.drive, components, ""}).size() - 3 >= kCurrentDirectoryLength)
+        return DosError::kPathNotFound;
+    resolved.drive->currentDirectory = std::move(components);
+    return 0;
+}
+
+WORD CurrentDirectory(DosState& state, CpuRegisters& registers) {
+    int drive = registers.dl() == 0 ? state.drives.defaultDrive() : registers.dl() - 1;
+    HostDrive* host = state.drives.Find(drive);
+    if (host == nullptr) return DosError::kInvalidDrive;
+    std::string text;
+    for (const auto& component : host->currentDirectory) text += (text.empty() ? "" : "\\") + component;
+    auto buffer = FarBytes(MAKESEGPTR(registers.ds, registers.si), static_cast<DWORD>(text.size() + 1));
+    std::copy(text.begin(), text.end(), buffer.begin());
+    buffer[text.size()] = 0;
+    registers.ax = 0x0100;  // as DOS leaves it
+    return 0;
+}
+
+}  // namespace win16::DosFunctions

@@ -1,0 +1,76 @@
+// Open files: the program's handle table (handles 0 to 4 the standard devices) over shared
+// open-file entries (a duplicated handle shares its entry and file pointer), and the sharing
+// rules of function 3Dh between every open of the same file.
+#pragma once
+#include <sys/types.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "win16/types.h"
+
+namespace win16 {
+
+enum class DeviceKind { File, StandardInput, StandardOutput, StandardError, Discard };
+
+// The low byte of function 3Dh's mode: access in bits 0-2, sharing in bits 4-6.
+namespace OpenMode {
+constexpr BYTE kRead = 0;
+constexpr BYTE kWrite = 1;
+constexpr BYTE kReadWrite = 2;
+constexpr BYTE kCompatibility = 0x00;
+constexpr BYTE kDenyAll = 0x10;
+constexpr BYTE kDenyWrite = 0x20;
+constexpr BYTE kDenyRead = 0x30;
+constexpr BYTE kDenyNone = 0x40;
+}  // namespace OpenMode
+
+struct OpenFileEntry {
+    OpenFileEntry() = default;
+    ~OpenFileEntry();
+    OpenFileEntry(const OpenFileEntry&) = delete;
+    OpenFileEntry& operator=(const OpenFileEntry&) = delete;
+
+    bool MayRead() const { return (access & 7) != OpenMode::kWrite; }
+    bool MayWrite() const { return (access & 7) != OpenMode::kRead; }
+
+    DeviceKind kind = DeviceKind::File;
+    int descriptor = -1;        // host file descriptor; the process's own for 0 to 2
+    dev_t device = 0;
+    ino_t inode = 0;
+    BYTE access = OpenMode::kRead;
+    BYTE sharing = OpenMode::kCompatibility;
+    uint32_t position = 0;
+    int drive = 2;
+    std::filesystem::path hostPath;
+    bool written = false;
+};
+
+class FileTable {
+public:
+    static constexpr WORD kHandles = 20;
+
+    FileTable();
+
+    // The entry behind `handle`, or null when it is not open.
+    std::shared_ptr<OpenFileEntry> Find(WORD handle) const;
+    // The lowest free handle within the limit, bound to `entry`; nothing when all are taken.
+    std::optional<WORD> Bind(std::shared_ptr<OpenFileEntry> entry);
+    bool HasFreeHandle() const;
+    // Frees `handle`; the entry when this was its last handle.
+    std::shared_ptr<OpenFileEntry> Release(WORD handle);
+    // Whether an open of the file with `access` and `sharing` conflicts with an existing one.
+    bool Conflicts(dev_t device, ino_t inode, BYTE access, BYTE sharing) const;
+    bool IsOpen(dev_t device, ino_t inode) const;
+    // Fault injection: only the first `count` handles can be used.
+    void LimitHandles(WORD count) { limit_ = count < kHandles ? count : kHandles; }
+
+private:
+    std::array<std::shared_ptr<OpenFileEntry>, kHandles> handles_;
+    WORD limit_ = kHandles;
+};
+
+}  // namespace win16

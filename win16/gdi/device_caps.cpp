@@ -1,0 +1,40 @@
+#include "win16/gdi/device_caps.h"
+
+#include "win16/gdi/gdi_system.h"
+#include "win16/machine.h"
+
+namespace win16 {
+
+namespace {
+
+// Millimetres across `pixels` at the configured resolution.
+INT16 Millimetres(int pixels, int pixelsPerInch) { return static_cast<INT16>(pixels * 254 / (pixelsPerInch * 10)); }
+
+}  // namespace
+
+INT16 GetDeviceCaps(HDC dc, INT16 index) {
+    if (FindContext(dc) == nullptr) return 0;
+    const GdiConfiguration& display = Machine::Current().gdi().configuration();
+    switch (index) {
+        case DRIVERVERSION: return 0x030A;
+        case TECHNOLOGY: return DT_RASDISPLAY;
+        case HORZSIZE: return Millimetres(display.width, display.pixelsPerInch);
+        case VERTSIZE: return Millimetres(display.height, display.pixelsPerInch);
+        case HORZRES: return display.width;
+        case VERTRES: return display.height;
+        case BITSPIXEL: return 24;
+        case PLANES: return 1;
+        case NUMBRUSHES:
+        case NUMPENS:
+        case NUMCOLORS: return -1;  // more than a 16-bit count holds: a true-colour display
+        case ASPECTX:
+        case ASPECTY: return 10;   // square pixels
+        case ASPECTXY: return 14;  // the diagonal of a 10 by 10 square
+        case LOGPIXELSX:
+        case LOGPIXELSY: return display.pixelsPerInch;
+        case COLORRES: return 24;
+        default: return 0;  // no palette, no reserved entries, and indexes the display does not know
+    }
+}
+
+}  // namespace win16

@@ -1,0 +1,49 @@
+#include "win16/gdi/device_contexts.h"
+
+#include <algorithm>
+
+#include "win16/memory/far_memory.h"
+
+namespace win16 {
+
+HDC DeviceContexts::Open(DeviceContext context) {
+    // Handles are reused once closed, so that a long run of GetDC and ReleaseDC never runs out.
+    auto following = [](HDC dc) { return dc == 0xFFFF ? kFirst : static_cast<HDC>(dc + 1); };
+    HDC dc = next_;
+    while (contexts_.contains(dc)) dc = following(dc);
+    contexts_.emplace(dc, context);
+    next_ = following(dc);
+    return dc;
+}
+
+bool DeviceContexts::Close(HDC dc) { return contexts_.erase(dc) != 0; }
+
+DeviceContext* DeviceContexts::Find(HDC dc) {
+    auto found = contexts_.find(dc);
+    return found == contexts_.end() ? nullptr : &found->second;
+}
+
+bool DeviceContexts::AnySelects(HANDLE object) const {
+    return std::any_of(contexts_.begin(), contexts_.end(), [object](const auto& entry) {
+        const DeviceContext& c = entry.second;
+        return c.pen == object || c.brush == object || c.font == object;
+    });
+}
+
+PixelRect ToPixelRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+RECT ReadRect(SEGPTR rect) {
+    FarBytes(rect, 8);
+    return {static_cast<INT16>(FarReadWord(rect)), static_cast<INT16>(FarReadWord(FarAdvance(rect, 2))),
+            static_cast<INT16>(FarReadWord(FarAdvance(rect, 4))), static_cast<INT16>(FarReadWord(FarAdvance(rect, 6)))};
+}
+
+void WriteRect(SEGPTR at, const RECT& r) {
+    FarBytes(at, 8);
+    FarWriteWord(at, static_cast<WORD>(r.left));
+    FarWriteWord(FarAdvance(at, 2), static_cast<WORD>(r.top));
+    FarWriteWord(FarAdvance(at, 4), static_cast<WORD>(r.right));
+    FarWriteWord(FarAdvance(at, 6), static_cast<WORD>(r.bottom));
+}
+
+}  // namespace win16

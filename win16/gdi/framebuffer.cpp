@@ -1,0 +1,51 @@
+#include "win16/gdi/framebuffer.h"
+
+#include <algorithm>
+
+namespace win16 {
+
+namespace {
+
+// The colour as the screen keeps it: only its red, green and blue bytes.
+COLORREF Solid(COLORREF colour) { return colour & 0x00FFFFFF; }
+
+}  // namespace
+
+PixelRect PixelRect::Intersect(const PixelRect& other) const {
+    return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+            std::min(bottom, other.bottom)};
+}
+
+Framebuffer::Framebuffer(int width, int height)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)),
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0) {}
+
+COLORREF Framebuffer::Pixel(int x, int y) const {
+    if (!bounds().Contains(x, y)) return kInvalidColour;
+    return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+}
+
+void Framebuffer::Set(int x, int y, COLORREF colour) {
+    if (!bounds().Contains(x, y)) return;
+    pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = Solid(colour);
+}
+
+void Framebuffer::Fill(const PixelRect& area, COLORREF colour) {
+    PixelRect inside = area.Intersect(bounds());
+    if (inside.Empty()) return;
+    for (int y = inside.top; y < inside.bottom; ++y) {
+        auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
+        std::fill(row + inside.left, row + inside.right, Solid(colour));
+    }
+}
+
+void Framebuffer::Invert(const PixelRect& area) {
+    PixelRect inside = area.Intersect(bounds());
+    if (inside.Empty()) return;
+    for (int y = inside.top; y < inside.bottom; ++y) {
+        auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
+        std::for_each(row + inside.left, row + inside.right, [](COLORREF& c) { c ^= 0x00FFFFFF; });
+    }
+}
+
+}  // namespace win16

@@ -1,0 +1,43 @@
+// The screen: a grid of 24-bit colours, each kept as a COLORREF (red in the low byte).
+#pragma once
+#include <vector>
+
+#include "win16/types.h"
+
+namespace win16 {
+
+// A rectangle in screen pixels, wide enough to hold sums of 16-bit coordinates; right and bottom
+// lie just outside it.
+struct PixelRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+
+    bool Empty() const { return right <= left || bottom <= top; }
+    bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+    PixelRect Intersect(const PixelRect& other) const;
+    bool operator==(const PixelRect&) const = default;
+};
+
+constexpr COLORREF kInvalidColour = 0xFFFFFFFF;
+
+class Framebuffer {
+public:
+    Framebuffer(int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    PixelRect bounds() const { return {0, 0, width_, height_}; }
+
+    // kInvalidColour off the screen.
+    COLORREF Pixel(int x, int y) const;
+    // Both clip to the screen.
+    void Set(int x, int y, COLORREF colour);
+    void Fill(const PixelRect& area, COLORREF colour);
+    void Invert(const PixelRect& area);
+
+private:
+    int width_;
+    int height_;
+    std::vector<COLORREF> pixels_;
+};
+
+}  // namespace win16

@@ -1,0 +1,140 @@
+// GDI's drawing objects: pens, brushes and fonts, made by the program or stock, behind handles.
+#pragma once
+#include <array>
+#include <map>
+#include <string_view>
+#include <variant>
+
+#include "win16/types.h"
+
+namespace win16 {
+
+// Stock object numbers (GetStockObject).
+constexpr INT16 WHITE_BRUSH = 0;
+constexpr INT16 LTGRAY_BRUSH = 1;
+constexpr INT16 GRAY_BRUSH = 2;
+constexpr INT16 DKGRAY_BRUSH = 3;
+constexpr INT16 BLACK_BRUSH = 4;
+constexpr INT16 NULL_BRUSH = 5;
+constexpr INT16 HOLLOW_BRUSH = NULL_BRUSH;
+constexpr INT16 WHITE_PEN = 6;
+constexpr INT16 BLACK_PEN = 7;
+constexpr INT16 NULL_PEN = 8;
+constexpr INT16 OEM_FIXED_FONT = 10;
+constexpr INT16 ANSI_FIXED_FONT = 11;
+constexpr INT16 ANSI_VAR_FONT = 12;
+constexpr INT16 SYSTEM_FONT = 13;
+constexpr INT16 DEVICE_DEFAULT_FONT = 14;
+constexpr INT16 SYSTEM_FIXED_FONT = 16;
+
+// Pen styles.
+constexpr INT16 PS_SOLID = 0;
+constexpr INT16 PS_DASH = 1;
+constexpr INT16 PS_DOT = 2;
+constexpr INT16 PS_DASHDOT = 3;
+constexpr INT16 PS_DASHDOTDOT = 4;
+constexpr INT16 PS_NULL = 5;
+constexpr INT16 PS_INSIDEFRAME = 6;
+
+// Font weights, pitches and families.
+constexpr INT16 FW_DONTCARE = 0;
+constexpr INT16 FW_NORMAL = 400;
+constexpr INT16 FW_SEMIBOLD = 600;
+constexpr INT16 FW_BOLD = 700;
+constexpr BYTE DEFAULT_PITCH = 0;
+constexpr BYTE FIXED_PITCH = 1;
+constexpr BYTE VARIABLE_PITCH = 2;
+constexpr BYTE FF_DONTCARE = 0x00;
+constexpr BYTE FF_ROMAN = 0x10;
+constexpr BYTE FF_SWISS = 0x20;
+constexpr BYTE FF_MODERN = 0x30;
+constexpr BYTE ANSI_CHARSET = 0;
+constexpr BYTE OEM_CHARSET = 255;
+
+constexpr int LF_FACESIZE = 32;
+
+// As the program lays it out in memory: 50 bytes, words little-endian.
+struct LOGFONT {
+    INT16 lfHeight = 0;
+    INT16 lfWidth = 0;
+    INT16 lfEscapement = 0;
+    INT16 lfOrientation = 0;
+    INT16 lfWeight = 0;
+    BYTE lfItalic = 0;
+    BYTE lfUnderline = 0;
+    BYTE lfStrikeOut = 0;
+    BYTE lfCharSet = 0;
+    BYTE lfOutPrecision = 0;
+    BYTE lfClipPrecision = 0;
+    BYTE lfQuality = 0;
+    BYTE lfPitchAndFamily = 0;
+    std::array<char, LF_FACESIZE> lfFaceName{};
+};
+constexpr WORD kLogFontSize = 50;
+
+struct Pen {
+    INT16 style = PS_SOLID;
+    INT16 width = 1;  // pixels, at least 1
+    COLORREF colour = 0;
+};
+
+struct Brush {
+    COLORREF colour = 0;
+    bool hollow = false;  // draws nothing
+};
+
+struct Font {
+    LOGFONT logical;
+};
+
+using GdiObject = std::variant<Pen, Brush, Font>;
+
+// The handle table. Stock objects are made with it and can never be deleted.
+class GdiObjects {
+public:
+    GdiObjects();
+
+    HGDIOBJ Stock(INT16 number) const;
+    HGDIOBJ Create(GdiObject object);
+    // False for a handle that is no created object.
+    bool Delete(HGDIOBJ handle);
+
+    const GdiObject* Find(HGDIOBJ handle) const;
+    // Objects the program made and has not deleted yet.
+    int Live() const { return static_cast<int>(objects_.size()) - static_cast<int>(stockCount_); }
+
+private:
+    struct Entry {
+        GdiObject object;
+        bool stock = false;
+    };
+
+    HGDIOBJ Add(GdiObject object, bool stock);
+
+    std::map<HGDIOBJ, Entry> objects_;
+    std::array<HGDIOBJ, SYSTEM_FIXED_FONT + 1> stock_{};
+    size_t stockCount_ = 0;
+    HGDIOBJ next_;
+};
+
+// The API, on the current machine.
+HGDIOBJ GetStockObject(INT16 number);
+HPEN CreatePen(INT16 style, INT16 width, COLORREF colour);
+HBRUSH CreateSolidBrush(COLORREF colour);
+// `faceName`: a far pointer to zero-terminated text, or 0 for no name.
+HFONT CreateFont(INT16 height, INT16 width, INT16 escapement, INT16 orientation, INT16 weight,
+                 BYTE italic, BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outputPrecision,
+                 BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily, SEGPTR faceName);
+// `logFont`: a far pointer to a LOGFONT.
+HFONT CreateFontIndirect(SEGPTR logFont);
+HFONT CreateFontIndirect(const LOGFONT& logFont);
+// The object of the same kind that was selected before, or 0 when either handle is unknown.
+HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
+// Refuses stock objects and objects selected into a device context.
+BOOL DeleteObject(HGDIOBJ object);
+
+// A face name as LOGFONT keeps it (cut to 31 characters).
+std::array<char, LF_FACESIZE> FaceName(std::string_view name);
+LOGFONT ReadLogFont(SEGPTR logFont);
+
+}  // namespace win16

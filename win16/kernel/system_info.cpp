@@ -1,0 +1,67 @@
+#include "win16/kernel/system_info.h"
+
+#include <algorithm>
+
+#include "win16/machine.h"
+#include "win16/memory/far_memory.h"
+
+namespace win16 {
+
+namespace {
+
+const WindowsConfiguration& Windows() { return Machine::Current().configuration().windows; }
+
+UINT CopyDirectory(const std::string& directory, SEGPTR buffer, UINT size) {
+    UINT length = static_cast<UINT>(directory.size());
+    if (length + 1u > size) return static_cast<UINT>(length + 1u);
+    auto target = FarBytes(buffer, length + 1u);
+    std::copy(directory.begin(), directory.end(), target.begin());
+    target[length] = 0;
+    return length;
+}
+
+std::string ModuleFileName(Machine& machine, HINSTANCE instance) {
+    if (const ModuleDefinition* library = machine.loader().Definition(instance))
+        return machine.configuration().windows.systemDirectory + "\\" + library->name + ".DLL";
+    if (instance != 0 && machine.selectors().IsValid(instance)) return machine.configuration().windows.programFileName;
+    return {};
+}
+
+}  // namespace
+
+DWORD GetVersion() {
+    const MachineConfiguration& configuration = Machine::Current().configuration();
+    WORD windows = static_cast<WORD>(configuration.windows.majorVersion | (configuration.windows.minorVersion << 8));
+    WORD dos = static_cast<WORD>((configuration.dos.majorVersion << 8) | configuration.dos.minorVersion);
+    return MAKELONG(windows, dos);
+}
+
+DWORD GetWinFlags() { return Windows().flags; }
+
+BYTE GetTempDrive(BYTE driveLetter) {
+    (void)driveLetter;  // Windows 3.x answers with its own choice whatever is asked
+    return static_cast<BYTE>(Windows().tempDrive);
+}
+
+UINT GetWindowsDirectory(SEGPTR buffer, UINT size) { return CopyDirectory(Windows().windowsDirectory, buffer, size); }
+UINT GetSystemDirectory(SEGPTR buffer, UINT size) { return CopyDirectory(Windows().systemDirectory, buffer, size); }
+
+DWORD GetFreeSpace(UINT flags) {
+    (void)flags;  // no memory is discardable here, so GMEM_NOT_BANKED and the rest change nothing
+    Machine& machine = Machine::Current();
+    DWORD total = machine.configuration().windows.globalMemory;
+    DWORD allocated = machine.globalHeap().AllocatedBytes();
+    return allocated >= total ? 0 : total - allocated;
+}
+
+INT16 GetModuleFileName(HINSTANCE instance, SEGPTR buffer, INT16 size) {
+    std::string name = ModuleFileName(Machine::Current(), instance);
+    if (name.empty() || size <= 0) return 0;
+    WORD length = static_cast<WORD>(std::min<size_t>(name.size(), static_cast<size_t>(size - 1)));
+    auto target = FarBytes(buffer, length + 1u);
+    std::copy_n(name.begin(), length, target.begin());
+    target[length] = 0;
+    return static_cast<INT16>(length);
+}
+
+}  // namespace win16

@@ -1,0 +1,13 @@
+// How the machine's sound device is set up.
+#pragma once
+#include "win16/types.h"
+
+namespace win16 {
+
+struct SoundConfiguration {
+    INT16 voices = 1;  // the PC speaker has one
+    // Another program holds the device for this many OpenSound attempts, each refused.
+    int refusedOpenAttempts = 0;
+};
+
+}  // namespace win16

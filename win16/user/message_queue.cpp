@@ -1,0 +1,167 @@
+#include "win16/user/message_queue.h"
+
+#include <algorithm>
+
+#include "win16/kernel/far_call.h"
+#include "win16/kernel/pascal_call.h"
+#include "win16/machine.h"
+#include "win16/memory/far_memory.h"
+#include "win16/user/messages.h"
+#include "win16/user/painting.h"
+#include "win16/user/user_system.h"
+
+namespace win16 {
+
+namespace {
+
+std::optional<MSG> PaintMessage(const MessageFilter& filter) {
+    WindowTree& windows = Machine::Current().user().windows();
+    for (HWND handle : windows.InPaintOrder()) {
+        const Window& window = *windows.Find(handle);
+        if (!NeedsPaint(window) || !windows.IsVisible(handle)) continue;
+        MSG message = MakeMessage(handle, WM_PAINT, 0, 0);
+        if (filter.Admits(message)) return message;
+    }
+    return std::nullopt;
+}
+
+// A due timer is due again one interval after it is taken.
+std::optional<MSG> TimerMessage(const MessageFilter& filter, bool remove) {
+    Machine& machine = Machine::Current();
+    auto now = machine.time().Now();
+    Timer* timer = machine.user().timers().FirstDue(filter.window, now);
+    if (timer == nullptr) return std::nullopt;
+    MSG message = MakeMessage(timer->window, WM_TIMER, static_cast<WPARAM>(timer->id), static_cast<LPARAM>(timer->callback));
+    if (!filter.Admits(message)) return std::nullopt;
+    if (remove) timer->due = now + std::chrono::milliseconds(timer->interval);
+    return message;
+}
+
+std::optional<MSG> NextMessage(const MessageFilter& filter, bool remove) {
+    User& user = Machine::Current().user();
+    if (auto posted = user.queue().TakePosted(filter, remove)) return posted;
+    if (auto input = user.queue().TakeInput(filter, remove)) {
+        if (remove) user.keyboard().Apply(*input);
+        return input;
+    }
+    if (auto paint = PaintMessage(filter)) return paint;
+    return TimerMessage(filter, remove);
+}
+
+}  // namespace
+
+bool MessageFilter::Admits(const MSG& message) const {
+    if (window != 0 && message.hwnd != window) return false;
+    return (first == 0 && last == 0) || (message.message >= first && message.message <= last);
+}
+
+void MessageQueue::PostQuit(INT16 exitCode) {
+    quitPosted_ = true;
+    exitCode_ = exitCode;
+}
+
+std::optional<MSG> MessageQueue::Take(std::deque<MSG>& queue, const MessageFilter& filter, bool remove) {
+    auto found = std::ranges::find_if(queue, [&](const MSG& message) { return filter.Admits(message); });
+    if (found == queue.end()) return std::nullopt;
+    MSG message = *found;
+    if (remove) queue.erase(found);
+    return message;
+}
+
+std::optional<MSG> MessageQueue::TakePosted(const MessageFilter& filter, bool remove) {
+    if (auto message = Take(posted_, filter, remove)) return message;
+    if (!quitPosted_) return std::nullopt;
+    if (remove) quitPosted_ = false;
+    return MakeMessage(0, WM_QUIT, static_cast<WPARAM>(exitCode_), 0);
+}
+
+std::optional<MSG> MessageQueue::TakeInput(const MessageFilter& filter, bool remove) {
+    return Take(input_, filter, remove);
+}
+
+void MessageQueue::Discard(HWND window) {
+    auto forWindow = [&](const MSG& message) { return message.hwnd == window; };
+    std::erase_if(posted_, forWindow);
+    std::erase_if(input_, forWindow);
+}
+
+MSG MakeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return MSG{window, message, wParam, lParam, GetTickCount(), Machine::Current().user().mouse().position()};
+}
+
+MSG ReadMsg(SEGPTR at) {
+    FarBytes(at, kMsgSize);
+    MSG message;
+    message.hwnd = FarReadWord(at);
+    message.message = FarReadWord(FarAdvance(at, 2));
+    message.wParam = FarReadWord(FarAdvance(at, 4));
+    message.lParam = static_cast<LPARAM>(FarReadDword(FarAdvance(at, 6)));
+    message.time = FarReadDword(FarAdvance(at, 10));
+    message.pt.x = static_cast<INT16>(FarReadWord(FarAdvance(at, 14)));
+    message.pt.y = static_cast<INT16>(FarReadWord(FarAdvance(at, 16)));
+    return message;
+}
+
+void WriteMsg(SEGPTR at, const MSG& message) {
+    FarBytes(at, kMsgSize);
+    FarWriteWord(at, message.hwnd);
+    FarWriteWord(FarAdvance(at, 2), message.message);
+    FarWriteWord(FarAdvance(at, 4), message.wParam);
+    FarWriteDword(FarAdvance(at, 6), static_cast<DWORD>(message.lParam));
+    FarWriteDword(FarAdvance(at, 10), message.time);
+    FarWriteWord(FarAdvance(at, 14), static_cast<WORD>(message.pt.x));
+    FarWriteWord(FarAdvance(at, 16), static_cast<WORD>(message.pt.y));
+}
+
+BOOL PeekMessage(MSG& message, HWND window, UINT first, UINT last, UINT removal) {
+    auto next = NextMessage({window, first, last}, (removal & PM_REMOVE) != 0);
+    if (!next) return 0;
+    message = *next;
+    return 1;
+}
+
+BOOL GetMessage(MSG& message, HWND window, UINT first, UINT last) {
+    auto next = NextMessage({window, first, last}, true);
+    if (!next) throw MessageLoopStalled();
+    message = *next;
+    return message.message == WM_QUIT ? 0 : 1;
+}
+
+BOOL TranslateMessage(const MSG& message) {
+    if (message.message == WM_KEYUP) return 1;
+    if (message.message != WM_KEYDOWN) return 0;
+    BYTE character = CharacterOfKey(static_cast<BYTE>(message.wParam), Machine::Current().user().keyboard().table());
+    if (character != 0) PostMessage(message.hwnd, WM_CHAR, character, message.lParam);
+    return 1;
+}
+
+LONG DispatchMessage(const MSG& message) {
+    if (message.message == WM_TIMER && message.lParam != 0) {
+        auto words = PascalArgumentWords(message.hwnd, WM_TIMER, message.wParam, GetTickCount());
+        CallFarProcedure(static_cast<FARPROC>(message.lParam), words);
+        return 0;
+    }
+    return SendMessage(message.hwnd, message.message, message.wParam, message.lParam);
+}
+
+BOOL GetMessage(SEGPTR message, HWND window, UINT first, UINT last) {
+    FarBytes(message, kMsgSize);
+    MSG taken;
+    BOOL result = GetMessage(taken, window, first, last);
+    WriteMsg(message, taken);
+    return result;
+}
+
+BOOL PeekMessage(SEGPTR message, HWND window, UINT first, UINT last, UINT removal) {
+    FarBytes(message, kMsgSize);
+    MSG taken;
+    if (PeekMessage(taken, window, first, last, removal) == 0) return 0;
+    WriteMsg(message, taken);
+    return 1;
+}
+
+BOOL TranslateMessage(SEGPTR message) { return TranslateMessage(ReadMsg(message)); }
+
+LONG DispatchMessage(SEGPTR message) { return DispatchMessage(ReadMsg(message)); }
+
+}  // namespace win16

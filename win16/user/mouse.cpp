@@ -1,0 +1,126 @@
+#include "win16/user/mouse.h"
+
+#include <cstdlib>
+
+#include "win16/machine.h"
+#include "win16/memory/far_memory.h"
+#include "win16/user/keyboard.h"
+#include "win16/user/message_queue.h"
+#include "win16/user/messages.h"
+#include "win16/user/system_facts.h"
+#include "win16/user/user_system.h"
+#include "win16/user/window_classes.h"
+#include "win16/user/windows.h"
+
+namespace win16 {
+
+namespace {
+
+struct ButtonMessages {
+    BYTE key;
+    UINT down;
+    UINT up;
+    UINT doubleClick;
+};
+
+ButtonMessages MessagesOf(MouseButton button) {
+    switch (button) {
+        case MouseButton::Right: return {VK_RBUTTON, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK};
+        case MouseButton::Middle: return {VK_MBUTTON, WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK};
+        case MouseButton::Left: break;
+    }
+    return {VK_LBUTTON, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK};
+}
+
+// The keys and buttons held, as the wParam of mouse messages gives them.
+WPARAM HeldKeys(const Keyboard& keyboard) {
+    WPARAM held = 0;
+    if (keyboard.PhysicallyDown(VK_LBUTTON)) held |= MK_LBUTTON;
+    if (keyboard.PhysicallyDown(VK_RBUTTON)) held |= MK_RBUTTON;
+    if (keyboard.PhysicallyDown(VK_MBUTTON)) held |= MK_MBUTTON;
+    if (keyboard.PhysicallyDown(VK_SHIFT)) held |= MK_SHIFT;
+    if (keyboard.PhysicallyDown(VK_CONTROL)) held |= MK_CONTROL;
+    return held;
+}
+
+// The window a mouse message at the point goes to, or 0.
+HWND TargetAt(POINT screen) {
+    User& user = Machine::Current().user();
+    if (user.mouse().capture() != 0) return user.mouse().capture();
+    HWND window = user.windows().WindowFromPoint(screen);
+    const Window* found = user.windows().Find(window);
+    if (found == nullptr || !RectContains(user.windows().ClientRectOnScreen(*found), screen)) return 0;
+    return window;
+}
+
+void PostMouseMessage(HWND window, UINT message, POINT screen) {
+    User& user = Machine::Current().user();
+    POINT client = ScreenToClient(window, screen);
+    LPARAM lParam = static_cast<LPARAM>(MAKELONG(static_cast<WORD>(client.x), static_cast<WORD>(client.y)));
+    user.queue().PostInput(MakeMessage(window, message, HeldKeys(user.keyboard()), lParam));
+}
+
+bool ClassTakesDoubleClicks(HWND window) {
+    User& user = Machine::Current().user();
+    const Window* found = user.windows().Find(window);
+    const WindowClass* windowClass = found != nullptr ? user.classes().Find(found->classAtom) : nullptr;
+    return windowClass != nullptr && (windowClass->style & CS_DBLCLKS) != 0;
+}
+
+}  // namespace
+
+bool Mouse::CompletesDoubleClick(HWND window, MouseButton button, DWORD time, POINT at) {
+    bool completes = lastPress_.window == window && lastPress_.button == button &&
+                     static_cast<DWORD>(time - lastPress_.time) <= GetDoubleClickTime() &&
+                     std::abs(at.x - lastPress_.at.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+                     std::abs(at.y - lastPress_.at.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+    lastPress_ = completes ? Press{} : Press{window, button, time, at};
+    return completes;
+}
+
+HWND SetCapture(HWND window) {
+    Mouse& mouse = Machine::Current().user().mouse();
+    HWND previous = mouse.capture();
+    mouse.SetCaptureWindow(IsWindow(window) ? window : 0);
+    return previous;
+}
+
+void ReleaseCapture() { Machine::Current().user().mouse().SetCaptureWindow(0); }
+
+HWND GetCapture() { return Machine::Current().user().mouse().capture(); }
+
+POINT GetCursorPos() { return Machine::Current().user().mouse().position(); }
+
+void GetCursorPos(SEGPTR point) {
+    POINT position = GetCursorPos();
+    FarBytes(point, 4);
+    FarWriteWord(point, static_cast<WORD>(position.x));
+    FarWriteWord(FarAdvance(point, 2), static_cast<WORD>(position.y));
+}
+
+void MoveMouse(POINT screen) {
+    Machine::Current().user().mouse().MoveTo(screen);
+    if (HWND window = TargetAt(screen); window != 0) PostMouseMessage(window, WM_MOUSEMOVE, screen);
+}
+
+void PressMouseButton(POINT screen, MouseButton button) {
+    User& user = Machine::Current().user();
+    ButtonMessages messages = MessagesOf(button);
+    user.mouse().MoveTo(screen);
+    user.keyboard().SetPhysicallyDown(messages.key, true);
+    HWND window = TargetAt(screen);
+    if (window == 0) return;
+    bool doubleClick = ClassTakesDoubleClicks(window) &&
+                       user.mouse().CompletesDoubleClick(window, button, GetTickCount(), screen);
+    PostMouseMessage(window, doubleClick ? messages.doubleClick : messages.down, screen);
+}
+
+void ReleaseMouseButton(POINT screen, MouseButton button) {
+    User& user = Machine::Current().user();
+    ButtonMessages messages = MessagesOf(button);
+    user.mouse().MoveTo(screen);
+    user.keyboard().SetPhysicallyDown(messages.key, false);
+    if (HWND window = TargetAt(screen); window != 0) PostMouseMessage(window, messages.up, screen);
+}
+
+}  // namespace win16

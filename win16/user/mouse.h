@@ -1,0 +1,52 @@
+// The mouse: the cursor's position, the window that has captured it, and the input calls the host
+// makes for a person moving it and pressing its buttons. Button and move messages go to the
+// capture window, or else to the window under the cursor when the cursor is on its client area,
+// with the point in that window's client coordinates.
+#pragma once
+#include "win16/types.h"
+
+namespace win16 {
+
+constexpr WORD MK_LBUTTON = 0x0001;
+constexpr WORD MK_RBUTTON = 0x0002;
+constexpr WORD MK_SHIFT = 0x0004;
+constexpr WORD MK_CONTROL = 0x0008;
+constexpr WORD MK_MBUTTON = 0x0010;
+
+enum class MouseButton { Left, Right, Middle };
+
+class Mouse {
+public:
+    POINT position() const { return position_; }
+    void MoveTo(POINT screen) { position_ = screen; }
+    HWND capture() const { return capture_; }
+    void SetCaptureWindow(HWND window) { capture_ = window; }
+
+    // Whether a press completes a double click: the same window and button as the last press,
+    // soon enough and near enough. A double click starts the count again.
+    bool CompletesDoubleClick(HWND window, MouseButton button, DWORD time, POINT at);
+
+private:
+    struct Press {
+        HWND window = 0;
+        MouseButton button = MouseButton::Left;
+        DWORD time = 0;
+        POINT at;
+    };
+    POINT position_;
+    HWND capture_ = 0;
+    Press lastPress_;
+};
+
+HWND SetCapture(HWND window);
+void ReleaseCapture();
+HWND GetCapture();
+POINT GetCursorPos();
+void GetCursorPos(SEGPTR point);
+
+// For the host: points on the screen.
+void MoveMouse(POINT screen);
+void PressMouseButton(POINT screen, MouseButton button = MouseButton::Left);
+void ReleaseMouseButton(POINT screen, MouseButton button = MouseButton::Left);
+
+}  // namespace win16

@@ -1,0 +1,168 @@
+// CreateWindow and DestroyWindow with the messages Windows 3.x sends around them.
+#include <algorithm>
+
+#include "win16/kernel/caller_stack.h"
+#include "win16/kernel/lstr.h"
+#include "win16/machine.h"
+#include "win16/memory/far_memory.h"
+#include "win16/user/messages.h"
+#include "win16/user/painting.h"
+#include "win16/user/system_facts.h"
+#include "win16/user/user_system.h"
+#include "win16/user/windows.h"
+
+namespace win16 {
+
+namespace {
+
+// CREATESTRUCT: lpCreateParams, hInstance, hMenu, hwndParent, cy, cx, y, x, style, lpszName,
+// lpszClass, dwExStyle.
+constexpr WORD kCreateStructSize = 34;
+
+struct Creation {
+    DWORD exStyle;
+    SEGPTR className;
+    SEGPTR windowName;
+    DWORD style;
+    RECT rect;
+    HWND parent;
+    WORD menuOrId;
+    HINSTANCE instance;
+    SEGPTR parameter;
+};
+
+void WriteCreateStruct(SEGPTR at, const Creation& creation) {
+    FarBytes(at, kCreateStructSize);
+    FarWriteDword(at, creation.parameter);
+    FarWriteWord(FarAdvance(at, 4), creation.instance);
+    FarWriteWord(FarAdvance(at, 6), creation.menuOrId);
+    FarWriteWord(FarAdvance(at, 8), creation.parent);
+    FarWriteWord(FarAdvance(at, 10), static_cast<WORD>(creation.rect.bottom - creation.rect.top));
+    FarWriteWord(FarAdvance(at, 12), static_cast<WORD>(creation.rect.right - creation.rect.left));
+    FarWriteWord(FarAdvance(at, 14), static_cast<WORD>(creation.rect.top));
+    FarWriteWord(FarAdvance(at, 16), static_cast<WORD>(creation.rect.left));
+    FarWriteDword(FarAdvance(at, 18), creation.style);
+    FarWriteDword(FarAdvance(at, 22), creation.windowName);
+    FarWriteDword(FarAdvance(at, 26), creation.className);
+    FarWriteDword(FarAdvance(at, 30), creation.exStyle);
+}
+
+// A top-level window left to the system's choice starts at the corner with three quarters of the
+// screen; a child's defaults are 0.
+RECT InitialRect(DWORD style, INT16 x, INT16 y, INT16 width, INT16 height) {
+    bool topLevel = (style & WS_CHILD) == 0;
+    if (x == CW_USEDEFAULT) x = y = 0;
+    if (width == CW_USEDEFAULT) {
+        width = topLevel ? static_cast<INT16>(GetSystemMetrics(SM_CXSCREEN) * 3 / 4) : 0;
+        height = topLevel ? static_cast<INT16>(GetSystemMetrics(SM_CYSCREEN) * 3 / 4) : 0;
+    }
+    return {x, y, static_cast<INT16>(x + width), static_cast<INT16>(y + height)};
+}
+
+// Forgets a window that failed during creation or is destroyed, once its last message is sent.
+void Forget(HWND window) {
+    User& user = Machine::Current().user();
+    user.timers().KillAllOf(window);
+    user.queue().Discard(window);
+    if (user.keyboard().focus() == window) user.keyboard().SetFocusWindow(0);
+    if (user.mouse().capture() == window) user.mouse().SetCaptureWindow(0);
+    user.windows().Remove(window);
+}
+
+// Children first, each told with WM_NCDESTROY before it goes.
+void DestroyBottomUp(HWND window) {
+    const Window* found = Machine::Current().user().windows().Find(window);
+    if (found == nullptr) return;
+    std::vector<HWND> children = found->children;
+    for (HWND child : children) DestroyBottomUp(child);
+    SendMessage(window, WM_NCDESTROY, 0, 0);
+    Forget(window);
+}
+
+HWND Create(const Creation& creation) {
+    User& user = Machine::Current().user();
+    const WindowClass* windowClass = FindClass(creation.className);
+    if (windowClass == nullptr) return 0;
+    bool child = (creation.style & WS_CHILD) != 0;
+    if (child && user.windows().Find(creation.parent) == nullptr) return 0;
+
+    Window window;
+    window.classAtom = user.classes().AtomOf(windowClass->name);
+    window.procedure = windowClass->procedure;
+    window.style = creation.style & ~WS_VISIBLE;
+    window.exStyle = creation.exStyle;
+    window.parent = child ? creation.parent : 0;
+    window.owner = child ? 0 : creation.parent;
+    window.id = child ? creation.menuOrId : 0;
+    window.instance = creation.instance;
+    window.rect = creation.rect;
+    window.extra.assign(static_cast<size_t>(std::max<INT16>(windowClass->windowExtra, 0)), 0);
+    HWND handle = user.windows().Add(std::move(window)).handle;
+
+    StackLocal createStruct(kCreateStructSize);
+    WriteCreateStruct(createStruct.address(), creation);
+    auto lParam = static_cast<LPARAM>(createStruct.address());
+    if (SendMessage(handle, WM_NCCREATE, 0, lParam) == 0) {
+        DestroyBottomUp(handle);
+        return 0;
+    }
+    if (SendMessage(handle, WM_CREATE, 0, lParam) == -1) {
+        DestroyWindow(handle);
+        return 0;
+    }
+    const Window* created = user.windows().Find(handle);
+    if (created == nullptr) return 0;
+    SendMessage(handle, WM_SIZE, SIZE_RESTORED, ClientSizeParameter(handle));
+    if ((created = user.windows().Find(handle)) != nullptr) SendMessage(handle, WM_MOVE, 0, ClientPositionParameter(*created));
+    if ((creation.style & WS_VISIBLE) != 0) ShowWindow(handle, SW_SHOW);
+    return IsWindow(handle) ? handle : 0;
+}
+
+SEGPTR LayText(StackLocal& room, WORD at, const std::string& text) {
+    SEGPTR address = FarAdvance(room.address(), at);
+    auto bytes = FarBytes(address, static_cast<DWORD>(text.size() + 1));
+    std::ranges::copy(text, bytes.begin());
+    bytes[text.size()] = 0;
+    return address;
+}
+
+}  // namespace
+
+HWND CreateWindowEx(DWORD exStyle, SEGPTR className, SEGPTR windowName, DWORD style, INT16 x, INT16 y,
+                    INT16 width, INT16 height, HWND parent, WORD menuOrId, HINSTANCE instance,
+                    SEGPTR parameter) {
+    return Create({exStyle, className, windowName, style, InitialRect(style, x, y, width, height), parent,
+                   menuOrId, instance, parameter});
+}
+
+HWND CreateWindow(SEGPTR className, SEGPTR windowName, DWORD style, INT16 x, INT16 y, INT16 width,
+                  INT16 height, HWND parent, WORD menuOrId, HINSTANCE instance, SEGPTR parameter) {
+    return CreateWindowEx(0, className, windowName, style, x, y, width, height, parent, menuOrId, instance,
+                          parameter);
+}
+
+HWND CreateWindow(const std::string& className, const std::string& windowName, DWORD style, INT16 x,
+                  INT16 y, INT16 width, INT16 height, HWND parent, WORD id, HINSTANCE instance,
+                  SEGPTR parameter) {
+    StackLocal texts(static_cast<WORD>(className.size() + windowName.size() + 2));
+    SEGPTR classText = LayText(texts, 0, className);
+    SEGPTR nameText = LayText(texts, static_cast<WORD>(className.size() + 1), windowName);
+    return CreateWindow(classText, nameText, style, x, y, width, height, parent, id, instance, parameter);
+}
+
+BOOL DestroyWindow(HWND window) {
+    WindowTree& windows = Machine::Current().user().windows();
+    Window* found = windows.Find(window);
+    if (found == nullptr || found->destroying) return 0;
+    bool wasVisible = windows.IsVisible(window);
+    RECT area = found->rect;
+    HWND parent = found->parent;
+    for (HWND each : windows.Subtree(window)) windows.Find(each)->destroying = true;
+    for (HWND each : windows.Subtree(window))
+        if (windows.Find(each) != nullptr) SendMessage(each, WM_DESTROY, 0, 0);
+    DestroyBottomUp(window);
+    if (wasVisible) ExposeArea(parent, area);
+    return 1;
+}
+
+}  // namespace win16

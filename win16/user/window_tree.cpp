@@ -1,0 +1,189 @@
+#include <algorithm>
+#include <stdexcept>
+
+#include "win16/user/system_facts.h"
+#include "win16/user/windows.h"
+
+namespace win16 {
+
+namespace {
+
+INT16 Narrow(int value) { return static_cast<INT16>(value); }
+
+struct FrameInsets {
+    int sides = 0;
+    int top = 0;
+};
+
+// The frame that the styles draw around the client area.
+FrameInsets FrameOf(DWORD style) {
+    FrameInsets insets;
+    if ((style & WS_THICKFRAME) != 0) insets.sides = kFrameWidth;
+    else if ((style & WS_CAPTION) == WS_DLGFRAME) insets.sides = kDialogFrameWidth;
+    else if ((style & WS_BORDER) != 0) insets.sides = kBorderWidth;
+    insets.top = insets.sides;
+    if ((style & WS_CAPTION) == WS_CAPTION) insets.top += kCaptionHeight - kBorderWidth;
+    return insets;
+}
+
+}  // namespace
+
+RECT IntersectRects(const RECT& first, const RECT& second) {
+    RECT result{std::max(first.left, second.left), std::max(first.top, second.top),
+                std::min(first.right, second.right), std::min(first.bottom, second.bottom)};
+    return RectIsEmpty(result) ? RECT{} : result;
+}
+
+RECT UnionRects(const RECT& first, const RECT& second) {
+    if (RectIsEmpty(first)) return second;
+    if (RectIsEmpty(second)) return first;
+    return {std::min(first.left, second.left), std::min(first.top, second.top),
+            std::max(first.right, second.right), std::max(first.bottom, second.bottom)};
+}
+
+RECT OffsetRectBy(const RECT& rect, INT16 dx, INT16 dy) {
+    return {Narrow(rect.left + dx), Narrow(rect.top + dy), Narrow(rect.right + dx), Narrow(rect.bottom + dy)};
+}
+
+bool RectIsEmpty(const RECT& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
+
+bool RectContains(const RECT& rect, POINT point) {
+    return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
+}
+
+Window* WindowTree::Find(HWND handle) {
+    auto found = windows_.find(handle);
+    return found == windows_.end() ? nullptr : found->second.get();
+}
+
+const Window* WindowTree::Find(HWND handle) const {
+    auto found = windows_.find(handle);
+    return found == windows_.end() ? nullptr : found->second.get();
+}
+
+HWND WindowTree::NextHandle() {
+    // Even handles, as local-heap handles are; the 32768 of them are more than memory allows.
+    if (windows_.size() >= 0x7FFF) throw std::runtime_error("no window handles left");
+    while (nextHandle_ == 0 || windows_.contains(nextHandle_)) nextHandle_ = static_cast<HWND>(nextHandle_ + 2);
+    HWND handle = nextHandle_;
+    nextHandle_ = static_cast<HWND>(nextHandle_ + 2);
+    return handle;
+}
+
+Window& WindowTree::Add(Window window) {
+    window.handle = NextHandle();
+    HWND handle = window.handle;
+    if (Window* parent = Find(window.parent)) parent->children.push_back(handle);
+    else topLevel_.push_back(handle);
+    auto& stored = windows_[handle] = std::make_unique<Window>(std::move(window));
+    return *stored;
+}
+
+void WindowTree::Remove(HWND handle) {
+    Window* window = Find(handle);
+    if (window == nullptr) return;
+    Window* parent = Find(window->parent);
+    std::erase(parent != nullptr ? parent->children : topLevel_, handle);
+    if (active_ == handle) active_ = 0;
+    windows_.erase(handle);
+}
+
+std::vector<HWND> WindowTree::InPaintOrder() const {
+    std::vector<HWND> order;
+    for (HWND top : topLevel_) {
+        auto subtree = Subtree(top);
+        order.insert(order.end(), subtree.begin(), subtree.end());
+    }
+    return order;
+}
+
+std::vector<HWND> WindowTree::Subtree(HWND handle) const {
+    std::vector<HWND> order;
+    const Window* window = Find(handle);
+    if (window == nullptr) return order;
+    order.push_back(handle);
+    for (HWND child : window->children) {
+        auto below = Subtree(child);
+        order.insert(order.end(), below.begin(), below.end());
+    }
+    return order;
+}
+
+bool WindowTree::IsVisible(HWND handle) const {
+    for (const Window* window = Find(handle); window != nullptr; window = Find(window->parent))
+        if ((window->style & WS_VISIBLE) == 0) return false;
+    return Find(handle) != nullptr;
+}
+
+bool WindowTree::IsDescendant(HWND handle, HWND ancestor) const {
+    for (const Window* window = Find(handle); window != nullptr; window = Find(window->parent))
+        if (window->handle == ancestor) return true;
+    return false;
+}
+
+RECT WindowTree::ClientArea(const Window& window) const {
+    FrameInsets insets = FrameOf(window.style);
+    int width = window.rect.right - window.rect.left;
+    int height = window.rect.bottom - window.rect.top;
+    int right = std::max(insets.sides, width - insets.sides);
+    int bottom = std::max(insets.top, height - insets.sides);
+    return {Narrow(insets.sides), Narrow(insets.top), Narrow(right), Narrow(bottom)};
+}
+
+POINT WindowTree::WindowOriginOnScreen(const Window& window) const {
+    const Window* parent = Find(window.parent);
+    if (parent == nullptr) return {window.rect.left, window.rect.top};
+    POINT origin = ClientOriginOnScreen(*parent);
+    return {Narrow(origin.x + window.rect.left), Narrow(origin.y + window.rect.top)};
+}
+
+POINT WindowTree::ClientOriginOnScreen(const Window& window) const {
+    POINT origin = WindowOriginOnScreen(window);
+    RECT client = ClientArea(window);
+    return {Narrow(origin.x + client.left), Narrow(origin.y + client.top)};
+}
+
+RECT WindowTree::WindowRectOnScreen(const Window& window) const {
+    POINT origin = WindowOriginOnScreen(window);
+    return {origin.x, origin.y, Narrow(origin.x + window.rect.right - window.rect.left),
+            Narrow(origin.y + window.rect.bottom - window.rect.top)};
+}
+
+RECT WindowTree::ClientRectOnScreen(const Window& window) const {
+    POINT origin = WindowOriginOnScreen(window);
+    return OffsetRectBy(ClientArea(window), origin.x, origin.y);
+}
+
+RECT WindowTree::ClipByAncestors(const Window& window, RECT clip) const {
+    for (const Window* parent = Find(window.parent); parent != nullptr; parent = Find(parent->parent))
+        clip = IntersectRects(clip, ClientRectOnScreen(*parent));
+    return clip;
+}
+
+RECT WindowTree::VisibleClientClip(const Window& window) const {
+    if (!IsVisible(window.handle)) return {};
+    return ClipByAncestors(window, ClientRectOnScreen(window));
+}
+
+RECT WindowTree::VisibleWindowClip(const Window& window) const {
+    if (!IsVisible(window.handle)) return {};
+    return ClipByAncestors(window, WindowRectOnScreen(window));
+}
+
+HWND WindowTree::ChildFromPoint(const std::vector<HWND>& siblings, POINT screen) const {
+    for (auto it = siblings.rbegin(); it != siblings.rend(); ++it) {
+        const Window& window = *Find(*it);
+        if ((window.style & WS_VISIBLE) == 0 || !RectContains(WindowRectOnScreen(window), screen)) continue;
+        if ((window.style & WS_DISABLED) != 0) return 0;
+        if (RectContains(ClientRectOnScreen(window), screen)) {
+            HWND child = ChildFromPoint(window.children, screen);
+            if (child != 0) return child;
+        }
+        return window.handle;
+    }
+    return 0;
+}
+
+HWND WindowTree::WindowFromPoint(POINT screen) const { return ChildFromPoint(topLevel_, screen); }
+
+}  // namespace win16

@@ -1,0 +1,179 @@
+// The window tree: windows with their class, procedure, styles, parent, rectangles and text.
+// A child's window rectangle is kept in its parent's client coordinates, a top-level window's on
+// the screen; the client area lies inside the frame that the window's styles give it.
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "win16/types.h"
+
+namespace win16 {
+
+constexpr DWORD WS_OVERLAPPED = 0x00000000;
+constexpr DWORD WS_POPUP = 0x80000000;
+constexpr DWORD WS_CHILD = 0x40000000;
+constexpr DWORD WS_VISIBLE = 0x10000000;
+constexpr DWORD WS_DISABLED = 0x08000000;
+constexpr DWORD WS_CLIPCHILDREN = 0x02000000;
+constexpr DWORD WS_CAPTION = 0x00C00000;
+constexpr DWORD WS_BORDER = 0x00800000;
+constexpr DWORD WS_DLGFRAME = 0x00400000;
+constexpr DWORD WS_VSCROLL = 0x00200000;
+constexpr DWORD WS_HSCROLL = 0x00100000;
+constexpr DWORD WS_SYSMENU = 0x00080000;
+constexpr DWORD WS_THICKFRAME = 0x00040000;
+constexpr DWORD WS_GROUP = 0x00020000;
+constexpr DWORD WS_TABSTOP = 0x00010000;
+
+constexpr INT16 GWL_WNDPROC = -4;
+constexpr INT16 GWL_HINSTANCE = -6;
+constexpr INT16 GWL_HWNDPARENT = -8;
+constexpr INT16 GWL_ID = -12;
+constexpr INT16 GWL_STYLE = -16;
+constexpr INT16 GWL_EXSTYLE = -20;
+constexpr INT16 GWW_HINSTANCE = -6;
+constexpr INT16 GWW_HWNDPARENT = -8;
+constexpr INT16 GWW_ID = -12;
+
+constexpr INT16 SW_HIDE = 0;
+constexpr INT16 SW_SHOWNORMAL = 1;
+constexpr INT16 SW_SHOWNOACTIVATE = 4;
+constexpr INT16 SW_SHOW = 5;
+constexpr INT16 SW_SHOWNA = 8;
+
+constexpr INT16 CW_USEDEFAULT = static_cast<INT16>(0x8000);
+
+struct Window {
+    HWND handle = 0;
+    ATOM classAtom = 0;
+    FARPROC procedure = 0;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    HWND parent = 0;  // for child windows
+    HWND owner = 0;   // for top-level windows
+    WORD id = 0;
+    HINSTANCE instance = 0;
+    std::string text;
+    RECT rect;  // the window rectangle: parent's client coordinates, or the screen's
+    std::vector<BYTE> extra;
+    std::vector<HWND> children;  // bottom of the order first
+    bool destroying = false;
+
+    // Painting: the update area as a bounding rectangle in client coordinates.
+    bool updatePending = false;
+    RECT update;
+    bool eraseNeeded = false;
+    bool frameNeedsPaint = false;
+    // FlashWindow's state: the caption shows the look opposite to its active state.
+    bool captionInverted = false;
+};
+
+class WindowTree {
+public:
+    Window* Find(HWND handle);
+    const Window* Find(HWND handle) const;
+    // Gives the new window its handle and places it on top of its siblings.
+    Window& Add(Window window);
+    void Remove(HWND handle);
+
+    const std::vector<HWND>& topLevel() const { return topLevel_; }
+    // Parents before their children, each level bottom of the order first: the order in which
+    // windows are painted.
+    std::vector<HWND> InPaintOrder() const;
+    // The window itself first, then its descendants in paint order.
+    std::vector<HWND> Subtree(HWND handle) const;
+
+    // The window and every ancestor have WS_VISIBLE.
+    bool IsVisible(HWND handle) const;
+    bool IsDescendant(HWND handle, HWND ancestor) const;
+
+    // The client area within the window rectangle's own coordinates.
+    RECT ClientArea(const Window& window) const;
+    POINT WindowOriginOnScreen(const Window& window) const;
+    POINT ClientOriginOnScreen(const Window& window) const;
+    RECT WindowRectOnScreen(const Window& window) const;
+    RECT ClientRectOnScreen(const Window& window) const;
+    // What drawing on the window's client area (or whole window) may reach: its rectangle cut by
+    // every ancestor's client area; empty for a window that cannot be seen.
+    RECT VisibleClientClip(const Window& window) const;
+    RECT VisibleWindowClip(const Window& window) const;
+    // The deepest visible, enabled window whose rectangle holds the screen point; 0 for none.
+    HWND WindowFromPoint(POINT screen) const;
+
+    HWND active() const { return active_; }
+    void SetActive(HWND handle) { active_ = handle; }
+
+private:
+    HWND NextHandle();
+    RECT ClipByAncestors(const Window& window, RECT clip) const;
+    HWND ChildFromPoint(const std::vector<HWND>& siblings, POINT screen) const;
+
+    std::map<HWND, std::unique_ptr<Window>> windows_;
+    std::vector<HWND> topLevel_;
+    HWND nextHandle_ = 0x0100;
+    HWND active_ = 0;
+};
+
+// Rectangle arithmetic in 16-bit coordinates.
+RECT IntersectRects(const RECT& first, const RECT& second);
+RECT UnionRects(const RECT& first, const RECT& second);
+RECT OffsetRectBy(const RECT& rect, INT16 dx, INT16 dy);
+bool RectIsEmpty(const RECT& rect);
+bool RectContains(const RECT& rect, POINT point);
+
+// WM_SIZE's lParam: the client area's width and height.
+LPARAM ClientSizeParameter(HWND window);
+// WM_MOVE's lParam: the client area's top left corner in the parent's client coordinates.
+LPARAM ClientPositionParameter(const Window& window);
+
+// The Windows API. Names and text are far pointers to zero-terminated characters.
+HWND CreateWindow(SEGPTR className, SEGPTR windowName, DWORD style, INT16 x, INT16 y, INT16 width,
+                  INT16 height, HWND parent, WORD menuOrId, HINSTANCE instance, SEGPTR parameter);
+HWND CreateWindowEx(DWORD exStyle, SEGPTR className, SEGPTR windowName, DWORD style, INT16 x, INT16 y,
+                    INT16 width, INT16 height, HWND parent, WORD menuOrId, HINSTANCE instance,
+                    SEGPTR parameter);
+// For the host's own use: the texts are laid on the caller's stack for the creation messages.
+HWND CreateWindow(const std::string& className, const std::string& windowName, DWORD style, INT16 x,
+                  INT16 y, INT16 width, INT16 height, HWND parent, WORD id, HINSTANCE instance = 0,
+                  SEGPTR parameter = 0);
+BOOL DestroyWindow(HWND window);
+BOOL IsWindow(HWND window);
+HWND GetParent(HWND window);
+HWND GetDesktopWindow();
+HWND GetDlgItem(HWND parent, INT16 id);
+
+LONG GetWindowLong(HWND window, INT16 index);
+LONG SetWindowLong(HWND window, INT16 index, LONG value);
+WORD GetWindowWord(HWND window, INT16 index);
+WORD SetWindowWord(HWND window, INT16 index, WORD value);
+
+void GetClientRect(HWND window, SEGPTR rect);
+void GetWindowRect(HWND window, SEGPTR rect);
+RECT GetClientRect(HWND window);
+RECT GetWindowRect(HWND window);
+void ClientToScreen(HWND window, SEGPTR point);
+void ScreenToClient(HWND window, SEGPTR point);
+POINT ClientToScreen(HWND window, POINT point);
+POINT ScreenToClient(HWND window, POINT point);
+HWND WindowFromPoint(POINT screen);
+
+void MoveWindow(HWND window, INT16 x, INT16 y, INT16 width, INT16 height, BOOL repaint);
+// Returns whether the window was visible before.
+BOOL ShowWindow(HWND window, INT16 command);
+BOOL IsWindowVisible(HWND window);
+BOOL EnableWindow(HWND window, BOOL enable);
+BOOL IsWindowEnabled(HWND window);
+HWND GetActiveWindow();
+HWND SetActiveWindow(HWND window);
+
+INT16 GetClassName(HWND window, SEGPTR buffer, INT16 bufferSize);
+std::string GetClassName(HWND window);
+void SetWindowText(HWND window, SEGPTR text);
+void SetWindowText(HWND window, const std::string& text);
+INT16 GetWindowText(HWND window, SEGPTR buffer, INT16 bufferSize);
+std::string GetWindowText(HWND window);
+INT16 GetWindowTextLength(HWND window);
+
+}  // namespace win16
