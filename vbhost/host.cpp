@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "vbhost/forms/forms.h"
 #include "vudazo/frame/export_table.h"
 #include "win16/faults.h"
 #include "win16/memory/far_memory.h"
@@ -78,9 +79,15 @@ Host::Host(win16::Machine& machine)
     if (library_ < 32) throw std::runtime_error("the library VUDAZO could not be loaded");
     for (const char* type : vudazo::RecordTypes()) DefineType(type);
     for (const vudazo::ExportEntry& entry : vudazo::ExportTable()) Declare(entry.declaration);
+    forms_ = std::make_unique<Forms>(FormsContext{machine, services_, library_, services_.programInstance});
+    services_.AttachForms(forms_.get());
 }
 
 Host::~Host() {
+    // Forms first: unloading them sends their controls' last messages into the library, which
+    // still reaches them through the services.
+    forms_.reset();
+    services_.AttachForms(nullptr);
     machine_.loader().FreeLibrary(library_);
     machine_.thunks().Destroy(dispatcherThunk_);
     machine_.selectors().Free(stackSegment_);

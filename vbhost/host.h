@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -28,6 +29,8 @@ public:
 
 constexpr win16::WORD kDispatcherSlot = 0x20;
 
+class Forms;
+
 class Host {
 public:
     explicit Host(win16::Machine& machine);
@@ -39,6 +42,7 @@ public:
     StringSpace& strings() { return strings_; }
     ProgramMemory& memory() { return memory_; }
     ServiceDispatcher& services() { return services_; }
+    Forms& forms() { return *forms_; }
     win16::HINSTANCE library() const { return library_; }
     win16::WORD stackSegment() const { return stackSegment_; }
 
@@ -77,6 +81,7 @@ private:
     std::map<std::string, Declaration, std::less<>> declarations_;
     std::vector<std::string> declarationOrder_;
     std::map<std::string, RecordType, std::less<>> recordTypes_;
+    std::unique_ptr<Forms> forms_;
 };
 
 }  // namespace vbhost

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "vbhost/argument_text.h"
+#include "vbhost/forms/forms.h"
 #include "win16/memory/far_memory.h"
 
 namespace vbhost {
@@ -169,7 +170,12 @@ Program::Argument Program::Prepare(const Parameter& parameter, const std::string
         return {reference.index ? Element(variable, *reference.index, reference.name) : variable, false};
     }
     const TypeRef& type = parameter.type;
-    if (type.base == BaseType::Control) throw std::invalid_argument("no form is loaded, so there is no control " + text);
+    if (type.base == BaseType::Control) {
+        // A control or form of a loaded form, by its name.
+        Variable control = host_.memory().Allocate(type, 1, false);
+        host_.memory().WriteElement(control, 0, Value{static_cast<int32_t>(host_.forms().Get(text).handle)});
+        return {control, true};
+    }
     if (type.base == BaseType::Any) {
         // Areas of any kind: a list is an Integer array, a number an Integer, anything else a String.
         if (IsListText(text)) return {MakeTemporary({BaseType::Integer}, text, true), true};

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "vbhost/forms/forms.h"
 #include "win16/memory/far_memory.h"
 
 namespace vbhost {
@@ -32,7 +33,7 @@ enum Service : WORD {
     kTwipsToPixelsY = 29,
 };
 
-// The screen has 96 pixels per inch and an inch is 1440 twips.
+// Before the forms are attached: 96 pixels per inch, and an inch is 1440 twips.
 constexpr int32_t kTwipsPerPixel = 15;
 
 std::string CopyCharacters(SEGPTR characters, WORD length) {
@@ -65,10 +66,7 @@ DWORD ServiceDispatcher::Dispatch(WORD service, PascalArgumentReader& arguments)
     case kSetProperty:
     case kGetProperty:
     case kDerefPropertyText:
-    case kGetControlWindow:
-        // Controls and forms come with the windowing part of the host; until then every control
-        // handle is one the host does not know, and the answer is the null one.
-        return 0;
+    case kGetControlWindow: return ControlService(service, arguments);
     default: return 0;  // services of the table that this host does not offer
     }
 }
@@ -105,7 +103,38 @@ DWORD ServiceDispatcher::StringLength(PascalArgumentReader& arguments) {
 
 DWORD ServiceDispatcher::TwipsToPixels(PascalArgumentReader& arguments) {
     int32_t twips = static_cast<int32_t>(arguments.Dword());
+    if (forms_ != nullptr) return static_cast<WORD>(forms_->Pixels(twips));
     return static_cast<WORD>(static_cast<int16_t>(twips / kTwipsPerPixel));
+}
+
+DWORD ServiceDispatcher::ControlService(WORD service, PascalArgumentReader& arguments) {
+    ControlHandle control = arguments.Dword();
+    if (forms_ == nullptr) return 0;
+    switch (service) {
+    case kDerefControl: return forms_->DerefControl(control);
+    case kDefControlProc: {
+        win16::HWND window = arguments.Word();
+        win16::UINT message = arguments.Word();
+        win16::WPARAM wParam = arguments.Word();
+        auto lParam = static_cast<win16::LPARAM>(arguments.Dword());
+        return static_cast<DWORD>(forms_->DefControlProc(control, window, message, wParam, lParam));
+    }
+    case kFireEvent: {
+        WORD event = arguments.Word();
+        return forms_->FireEvent(control, event);  // the parameter block is always null
+    }
+    case kSetProperty: {
+        WORD property = arguments.Word();
+        return forms_->SetPropertyService(control, property, arguments.Dword());
+    }
+    case kGetProperty: {
+        WORD property = arguments.Word();
+        return forms_->GetPropertyService(control, property, arguments.Dword());
+    }
+    case kDerefPropertyText: return forms_->DerefPropertyText(control);  // the argument is a PropertyText
+    case kGetControlWindow: return forms_->ControlWindow(control);
+    default: return 0;
+    }
 }
 
 }  // namespace vbhost

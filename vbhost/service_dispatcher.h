@@ -9,6 +9,8 @@
 
 namespace vbhost {
 
+class Forms;
+
 constexpr win16::WORD kLastService = 46;
 
 struct RegisteredModel {
@@ -24,7 +26,11 @@ public:
     static win16::DWORD Entry(void* dispatcher, const win16::CallFrame& frame);
     win16::DWORD Dispatch(win16::WORD service, win16::PascalArgumentReader& arguments);
 
-    // 2 while the program runs, as the library expects of a running program.
+    // The forms that answer the services acting on controls; until they are attached every
+    // ControlHandle is unknown.
+    void AttachForms(Forms* forms) { forms_ = forms; }
+
+    // 2 while the program runs, as the library expects of a running program; 1 at design time.
     win16::INT16 mode = 2;
     win16::HINSTANCE programInstance = 0;
     const std::vector<RegisteredModel>& models() const { return models_; }
@@ -36,9 +42,11 @@ private:
     win16::DWORD DerefString(win16::PascalArgumentReader& arguments);
     win16::DWORD StringLength(win16::PascalArgumentReader& arguments);
     win16::DWORD TwipsToPixels(win16::PascalArgumentReader& arguments);
+    win16::DWORD ControlService(win16::WORD service, win16::PascalArgumentReader& arguments);
 
     StringSpace& strings_;
     std::vector<RegisteredModel> models_;
+    Forms* forms_ = nullptr;
 };
 
 }  // namespace vbhost

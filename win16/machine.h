@@ -19,12 +19,12 @@
 namespace win16 {
 
 struct MachineConfiguration {
-    DosConfiguration dos;
-    BiosConfiguration bios;
-    GdiConfiguration gdi;
-    UserConfiguration user;
-    WindowsConfiguration windows;
-    SoundConfiguration sound;
+    DosConfiguration dos = {};
+    BiosConfiguration bios = {};
+    GdiConfiguration gdi = {};
+    UserConfiguration user = {};
+    WindowsConfiguration windows = {};
+    SoundConfiguration sound = {};
 };
 
 class Dos;

@@ -58,6 +58,7 @@ TEST_F(FilesDrivesTest, DiskSpaceIsTheExactProductOfDosFigures) {
         EXPECT_GE(total, 65536u);
         EXPECT_LE(free, total);
     }
+    EXPECT_EQ(CallInteger("DRVSPACE", {"0"}), CallInteger("DRVSPACE", {"4"}));  // D: is the default now
     // The configured capacity of D:, whichever way DOS scales it into its fields.
     EXPECT_LE(static_cast<uint32_t>(CallInteger("DRVSPACE", {"4"})), 10u * 1024 * 1024);
     EXPECT_GE(static_cast<uint32_t>(CallInteger("DRVSPACE", {"4"})), 9u * 1024 * 1024);

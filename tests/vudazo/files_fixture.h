@@ -65,8 +65,9 @@ protected:
     }
 
     // DOS attributes kept with a host file or folder, in the form DOS keeps them ("0x30").
-    void SetHostAttributes(const std::string& relative, const std::string& text) const {
-        setxattr(HostPath(relative).c_str(), "user.DOSATTRIB", text.data(), text.size(), 0);
+    // False where the file system keeps no extended attributes.
+    bool SetHostAttributes(const std::string& relative, const std::string& text) const {
+        return setxattr(HostPath(relative).c_str(), "user.DOSATTRIB", text.data(), text.size(), 0) == 0;
     }
 
     int Integer(const vbhost::CallOutcome& outcome, const std::string& name) const {

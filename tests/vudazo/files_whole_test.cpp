@@ -283,9 +283,10 @@ TEST_F(FilesWholeTest, DirectoryCountTakesPlainDirectoriesWithTheirDotEntries) {
     MakeHostFolder("SUB/TWO");
     WriteHostFile("SUB/FILE.TXT", "f");
     EXPECT_EQ(CallInteger("SUBDIRCOUNT", {Path("C:\\SUB\\*.*")}), 4);
-    // A directory with a further attribute bit is not counted.
-    MakeHostFolder("SUB/ARCHIVED");
-    SetHostAttributes("SUB/ARCHIVED", "0x30");
+    // A directory with a further attribute bit (here read-only) is found but not counted.
+    MakeHostFolder("SUB/LOCKED");
+    std::filesystem::permissions(HostPath("SUB/LOCKED"), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
     EXPECT_EQ(CallInteger("SUBDIRCOUNT", {Path("C:\\SUB\\*.*")}), 4);
     EXPECT_EQ(CallInteger("SUBDIRCOUNT", {Path("C:\\*.*")}), 1);  // a root has no dot entries
     EXPECT_EQ(CallInteger("SUBDIRCOUNT", {Path("C:\\SUB\\T*")}), 1);
@@ -294,14 +295,15 @@ TEST_F(FilesWholeTest, DirectoryCountTakesPlainDirectoriesWithTheirDotEntries) {
 
 TEST_F(FilesWholeTest, DirectoryExistsOnlyForAPlainDirectoryFoundFirst) {
     MakeHostFolder("SUB");
-    MakeHostFolder("ARCHIVED");
-    SetHostAttributes("ARCHIVED", "0x30");
+    MakeHostFolder("LOCKED");
+    std::filesystem::permissions(HostPath("LOCKED"), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
     WriteHostFile("FILE.TXT", "f");
     const std::pair<std::string, int> cases[] = {
         {Path("C:\\SUB"), 1},
         {Path("C:\\sub"), 1},
         {Path("C:\\FILE.TXT"), 0},
-        {Path("C:\\ARCHIVED"), 0},
+        {Path("C:\\LOCKED"), 0},
         {Path("C:\\NONE"), 0},
         {Path("Q:\\SUB"), 0},
     };
@@ -309,6 +311,14 @@ TEST_F(FilesWholeTest, DirectoryExistsOnlyForAPlainDirectoryFoundFirst) {
         SCOPED_TRACE(pattern);
         EXPECT_EQ(CallInteger("SUBDIREXIST", {pattern}), exists);
     }
+}
+
+TEST_F(FilesWholeTest, DirectoryWithItsArchiveBitIsNotAPlainOne) {
+    MakeHostFolder("SUB/ONE");
+    MakeHostFolder("SUB/ARCHIVED");
+    if (!SetHostAttributes("SUB/ARCHIVED", "0x30")) GTEST_SKIP() << "this file system keeps no extended attributes";
+    EXPECT_EQ(CallInteger("SUBDIRCOUNT", {Path("C:\\SUB\\*.*")}), 3);
+    EXPECT_EQ(CallInteger("SUBDIREXIST", {Path("C:\\SUB\\ARCHIVED")}), 0);
 }
 
 }  // namespace

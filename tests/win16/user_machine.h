@@ -51,17 +51,7 @@ protected:
         return messages;
     }
 
-    // Runs the message loop until nothing waits; returns how many messages it dispatched.
-    int Pump() {
-        win16::MSG message;
-        int dispatched = 0;
-        while (win16::PeekMessage(message, 0, 0, 0, win16::PM_REMOVE) != 0) {
-            if (++dispatched > 10000) throw std::runtime_error("the message loop does not settle");
-            win16::TranslateMessage(message);
-            win16::DispatchMessage(message);
-        }
-        return dispatched;
-    }
+    int Pump() { return win16::DispatchWaitingMessages(); }
 
     void Advance(int milliseconds) { clock->Advance(std::chrono::milliseconds(milliseconds)); }
 

@@ -192,12 +192,54 @@ TEST_F(UserPaintingTest, HidingUncoversWhatLiesBelow) {
     EXPECT_EQ(Pixel(15, 15), kBlue);
 }
 
+TEST_F(UserPaintingTest, DestroyedTopLevelWindowLeavesTheDesktopBehind) {
+    HWND below = MakeBlue(WS_VISIBLE, {0, 0, 100, 100});
+    HWND above = Make(WS_VISIBLE, {50, 50, 150, 150});
+    PaintRed(above);
+    Pump();
+    EXPECT_EQ(Pixel(60, 60), kRed);
+    DestroyWindow(above);
+    EXPECT_EQ(Pixel(120, 120), GetSysColor(COLOR_BACKGROUND));
+    Pump();
+    EXPECT_EQ(Pixel(60, 60), kBlue) << "the window below repaints what it had under the other";
+    (void)below;
+}
+
+TEST_F(UserPaintingTest, ValidatingTheWholeUpdateAreaCancelsThePaint) {
+    HWND window = Make(WS_VISIBLE, {0, 0, 50, 50});
+    Pump();
+    InvalidateRect(window, RECT{0, 0, 10, 10}, 1);
+    ValidateRect(window, 0);
+    EXPECT_EQ(Pump(), 0);
+    InvalidateRect(window, 0, 1);
+    EXPECT_TRUE(machine.user().windows().Find(window)->updatePending);
+    InvalidateRect(0, 0, 0);
+    log.clear();
+    Pump();
+    EXPECT_EQ(MessagesOf(window), (std::vector<UINT>{WM_PAINT, WM_ERASEBKGND})) << "one paint for all of it";
+}
+
 TEST_F(UserPaintingTest, FrameIsRepaintedWithTheFirstPaint) {
     HWND window = Make(WS_VISIBLE | WS_BORDER, {0, 0, 50, 50});
     EXPECT_EQ(MessagesOf(window).back(), WM_SHOWWINDOW);
     log.clear();
     Pump();
     EXPECT_EQ(MessagesOf(window), (std::vector<UINT>{WM_PAINT, WM_NCPAINT, WM_ERASEBKGND}));
+}
+
+TEST_F(UserPaintingTest, CaptionShowsTheTitleInTheCaptionColours) {
+    Make(WS_VISIBLE | WS_CAPTION, {0, 0, 200, 100}, 0, 0, "Form1");
+    Pump();
+    int title = 0;
+    for (INT16 y = 1; y < 19; ++y)
+        for (INT16 x = 1; x < 199; ++x) {
+            COLORREF pixel = Pixel(x, y);
+            ASSERT_TRUE(pixel == GetSysColor(COLOR_ACTIVECAPTION) || pixel == GetSysColor(COLOR_CAPTIONTEXT)) << x << "," << y;
+            title += pixel == GetSysColor(COLOR_CAPTIONTEXT) ? 1 : 0;
+        }
+    EXPECT_GT(title, 20);
+    EXPECT_EQ(Pixel(100, 19), GetSysColor(COLOR_WINDOWFRAME)) << "the line under the caption";
+    EXPECT_EQ(Pixel(0, 50), GetSysColor(COLOR_WINDOWFRAME));
 }
 
 }  // namespace

@@ -68,7 +68,10 @@ INT16 FCOPY(SEGPTR source, SEGPTR destination) {
 INT16 FMOVE(SEGPTR source, SEGPTR destination) {
     WorkingBlock buffer(kTransferChunk);
     if (!buffer.allocated()) return -1;
-    OpenPair files = OpenBoth(source, win16::OF_READ, destination, win16::OF_CREATE | win16::OF_SHARE_EXCLUSIVE);
+    // The source is held against writers while it moves, so that a destination naming the source
+    // itself is refused before its creation could empty the file.
+    OpenPair files = OpenBoth(source, win16::OF_READ | win16::OF_SHARE_DENY_WRITE, destination,
+                              win16::OF_CREATE | win16::OF_SHARE_EXCLUSIVE);
     if (files.error != 0) return files.error;
     CopyOutcome outcome = CopyChunks(files.source, files.destination, buffer);
     if (outcome.end != CopyEnd::kComplete) {

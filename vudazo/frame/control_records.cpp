@@ -102,14 +102,14 @@ constexpr PropertyDescription kKBStatProperties[] = {
     {"Style", 0x00013606, 0, kStyleTexts},
 };
 
-constexpr INT16 kStandardClickEvent[] = {-1};
+constexpr INT16 kStandardEvents[] = {-1};
 constexpr const char* kAlarmEvent[] = {"Alarm"};
 
-constexpr MemberLists kClockMembers{kClockStandardProperties, kClockProperties, kStandardClickEvent, kAlarmEvent};
-constexpr MemberLists kMeterMembers{kMeterStandardProperties, kMeterProperties, kStandardClickEvent, {}};
+constexpr MemberLists kClockMembers{kClockStandardProperties, kClockProperties, kStandardEvents, kAlarmEvent};
+constexpr MemberLists kMeterMembers{kMeterStandardProperties, kMeterProperties, kStandardEvents, {}};
 constexpr MemberLists kScrollBarMembers{kScrollBarStandardProperties, kScrollBarProperties, {}, kScrollBarEvents};
-constexpr MemberLists kXtdEdMembers{kXtdEdStandardProperties, kXtdEdProperties, kStandardClickEvent, kChangingEvent};
-constexpr MemberLists kKBStatMembers{kKBStatStandardProperties, kKBStatProperties, kStandardClickEvent, {}};
+constexpr MemberLists kXtdEdMembers{kXtdEdStandardProperties, kXtdEdProperties, kStandardEvents, kChangingEvent};
+constexpr MemberLists kKBStatMembers{kKBStatStandardProperties, kKBStatProperties, kStandardEvents, {}};
 
 constexpr ClassDescription kClasses[] = {
     {ControlClass::Clock, "Clock", "Clock1", nullptr, 0x00, kBorder, 31, 8000, "CLOCKCTLPROC", &kClockMembers},

@@ -4,6 +4,8 @@
 #include "vudazo/controls/controls.h"
 #include "vudazo/dates/dates.h"
 #include "vudazo/files/files.h"
+#include "vudazo/files/text_box_load.h"
+#include "vudazo/forms/forms.h"
 #include "vudazo/forms/variables.h"
 #include "vudazo/frame/control_records.h"
 #include "vudazo/frame/data_segment.h"
@@ -11,6 +13,7 @@
 #include "vudazo/frame/library_entry.h"
 #include "vudazo/numeric/numeric.h"
 #include "vudazo/strings/strings.h"
+#include "vudazo/system/keyboard_locks.h"
 #include "vudazo/system/system.h"
 #include "vudazo/system/windows_environment.h"
 #include "win16/machine.h"
@@ -208,6 +211,50 @@ constexpr ExportEntry kExports[] = {
     Export<VARSEG>("VARSEG", "Declare Function VARSEG" LIB "(Variable As Any) As Integer"),
     Export<VARPTR>("VARPTR", "Declare Function VARPTR" LIB "(Variable As Any) As Integer"),
     Export<ASCII>("ASCII", "Declare Function ASCII" LIB "(ByVal Text As String) As Integer"),
+
+    // Keyboard lock states
+    Export<KEYLOCKC>("KEYLOCKC", "Declare Function KEYLOCKC" LIB "() As Integer"),
+    Export<KEYLOCKN>("KEYLOCKN", "Declare Function KEYLOCKN" LIB "() As Integer"),
+    Export<KEYLOCKS>("KEYLOCKS", "Declare Function KEYLOCKS" LIB "() As Integer"),
+    Export<KEYLOCKI>("KEYLOCKI", "Declare Function KEYLOCKI" LIB "() As Integer"),
+    Export<KBCAPSON>("KBCAPSON", "Declare Sub KBCAPSON" LIB "()"),
+    Export<KBCAPSOFF>("KBCAPSOFF", "Declare Sub KBCAPSOFF" LIB "()"),
+    Export<KBNUMSON>("KBNUMSON", "Declare Sub KBNUMSON" LIB "()"),
+    Export<KBNUMSOFF>("KBNUMSOFF", "Declare Sub KBNUMSOFF" LIB "()"),
+    Export<KBSCRLON>("KBSCRLON", "Declare Sub KBSCRLON" LIB "()"),
+    Export<KBSCRLOFF>("KBSCRLOFF", "Declare Sub KBSCRLOFF" LIB "()"),
+    Export<KBINSON>("KBINSON", "Declare Sub KBINSON" LIB "()"),
+    Export<KBINSOFF>("KBINSOFF", "Declare Sub KBINSOFF" LIB "()"),
+
+    // List, combo and text box messages, and a form's flashing caption
+    Export<GETCTRLHND>("GETCTRLHND", "Declare Function GETCTRLHND" LIB "(Target As Control) As Integer"),
+    Export<LBGETFIRST>("LBGETFIRST", "Declare Function LBGETFIRST" LIB "(Box As Control) As Integer"),
+    Export<LBSETFIRST>("LBSETFIRST", "Declare Function LBSETFIRST" LIB "(Box As Control, ByVal Position As Integer) As Integer"),
+    Export<LBFINDPREFIX>("LBFINDPREFIX", "Declare Function LBFINDPREFIX" LIB "(Box As Control, ByVal Text As String) As Integer"),
+    Export<TBLINECOUNT>("TBLINECOUNT", "Declare Function TBLINECOUNT" LIB "(Box As Control) As Integer"),
+    Export<CBSHOWLIST>("CBSHOWLIST", "Declare Function CBSHOWLIST" LIB "(Box As Control) As Integer"),
+    Export<CBCLEARLIST>("CBCLEARLIST", "Declare Function CBCLEARLIST" LIB "(Box As Control) As Integer"),
+    Export<LBCLEARLIST>("LBCLEARLIST", "Declare Function LBCLEARLIST" LIB "(Box As Control) As Integer"),
+    Export<TBPASSWORD>("TBPASSWORD", "Declare Function TBPASSWORD" LIB "(Box As Control, ByVal Character As Integer) As Integer"),
+    Export<TBSIZELIMIT>("TBSIZELIMIT", "Declare Function TBSIZELIMIT" LIB "(Box As Control, ByVal Limit As Integer) As Integer"),
+    Export<FRMFLASH>("FRMFLASH", "Declare Function FRMFLASH" LIB "(ByVal Window As Integer) As Integer"),
+
+    // List and combo contents to and from String arrays
+    Export<LISTTOARRAY>("LISTTOARRAY", "Declare Function LISTTOARRAY" LIB "(Box As Control, First As String, ByVal Count As Integer) As Integer"),
+    Export<COMBOTOARRAY>("COMBOTOARRAY", "Declare Function COMBOTOARRAY" LIB "(Box As Control, First As String, ByVal Count As Integer) As Integer"),
+    Export<ARRAYTOLIST>("ARRAYTOLIST", "Declare Function ARRAYTOLIST" LIB "(Box As Control, First As String, ByVal Count As Integer) As Integer"),
+    Export<ARRAYTOCOMBO>("ARRAYTOCOMBO", "Declare Function ARRAYTOCOMBO" LIB "(Box As Control, First As String, ByVal Count As Integer) As Integer"),
+
+    // Three-dimensional borders
+    Export<EMBOSSFRM>("EMBOSSFRM", "Declare Sub EMBOSSFRM" LIB "(Target As Form, ByVal Top As Integer, ByVal Left As Integer, ByVal Bottom As Integer, ByVal Right As Integer, ByVal Rings As Integer)"),
+    Export<EMPRESSFRM>("EMPRESSFRM", "Declare Sub EMPRESSFRM" LIB "(Target As Form, ByVal Top As Integer, ByVal Left As Integer, ByVal Bottom As Integer, ByVal Right As Integer, ByVal Rings As Integer)"),
+    Export<CONVEXCTL>("CONVEXCTL", "Declare Sub CONVEXCTL" LIB "(Target As Control, ByVal Rings As Integer)"),
+    Export<CONCAVECTL>("CONCAVECTL", "Declare Sub CONCAVECTL" LIB "(Target As Control, ByVal Rings As Integer)"),
+    Export<CONVEXFRM>("CONVEXFRM", "Declare Sub CONVEXFRM" LIB "(Target As Form, ByVal Rings As Integer)"),
+    Export<CONCAVEFRM>("CONCAVEFRM", "Declare Sub CONCAVEFRM" LIB "(Target As Form, ByVal Rings As Integer)"),
+
+    // Loading a text file into a text box
+    Export<TEXTBOXFLOAD>("TEXTBOXFLOAD", "Declare Function TEXTBOXFLOAD" LIB "(Box As Control, ByVal FileName As String) As Integer"),
 };
 
 #undef LIB

@@ -16,7 +16,7 @@ using DosFunctions::Handler;
 
 struct FunctionEntry {
     Handler handler = nullptr;
-    bool reportsByCarry = true;     // the DOS 2+ convention; DOS 1 functions answer in AL
+    bool reportsByCarry = true;     // DOS 2's convention; the older functions answer in registers
 };
 
 // The last function number of DOS 1's family, which answers unknown calls with AL = 0.
@@ -25,44 +25,44 @@ constexpr BYTE kLastDos1Function = 0x2E;
 std::array<FunctionEntry, 256> MakeTable() {
     namespace F = DosFunctions;
     std::array<FunctionEntry, 256> table{};
-    auto old = [&](BYTE number, Handler handler) { table[number] = {handler, false}; };
-    auto modern = [&](BYTE number, Handler handler) { table[number] = {handler, true}; };
-    old(0x0E, F::SelectDisk);
-    old(0x11, F::FindFirstByFcb);
-    old(0x19, F::CurrentDisk);
-    old(0x1A, F::SetDta);
-    old(0x2A, F::GetDate);
-    old(0x2B, F::SetDate);
-    old(0x2C, F::GetTime);
-    old(0x2D, F::SetTime);
-    old(0x2E, F::SetVerify);
-    old(0x2F, F::GetDta);
-    old(0x30, F::Version);
-    old(0x33, F::BreakAndTrueVersion);
-    old(0x36, F::FreeSpace);
-    modern(0x39, F::MakeDirectory);
-    modern(0x3A, F::RemoveDirectory);
-    modern(0x3B, F::ChangeDirectory);
-    modern(0x3C, F::Create);
-    modern(0x3D, F::Open);
-    modern(0x3E, F::Close);
-    modern(0x3F, F::Read);
-    modern(0x40, F::Write);
-    modern(0x41, F::Delete);
-    modern(0x42, F::Seek);
-    modern(0x43, F::Attributes);
-    modern(0x44, F::DeviceControl);
-    modern(0x45, F::Duplicate);
-    modern(0x47, F::CurrentDirectory);
-    modern(0x4E, F::FindFirst);
-    modern(0x4F, F::FindNext);
-    old(0x54, F::GetVerify);
-    modern(0x56, F::Rename);
-    modern(0x57, F::FileStamp);
-    modern(0x5A, F::CreateUnique);
-    modern(0x5B, F::CreateNew);
-    modern(0x60, F::TrueName);
-    old(0x62, F::ProcessSegment);
+    auto inRegisters = [&](BYTE number, Handler handler) { table[number] = {handler, false}; };
+    auto byCarry = [&](BYTE number, Handler handler) { table[number] = {handler, true}; };
+    inRegisters(0x0E, F::SelectDisk);
+    inRegisters(0x11, F::FindFirstByFcb);
+    inRegisters(0x19, F::CurrentDisk);
+    inRegisters(0x1A, F::SetDta);
+    inRegisters(0x2A, F::GetDate);
+    inRegisters(0x2B, F::SetDate);
+    inRegisters(0x2C, F::GetTime);
+    inRegisters(0x2D, F::SetTime);
+    inRegisters(0x2E, F::SetVerify);
+    inRegisters(0x2F, F::GetDta);
+    inRegisters(0x30, F::Version);
+    inRegisters(0x33, F::BreakAndTrueVersion);
+    inRegisters(0x36, F::FreeSpace);
+    byCarry(0x39, F::MakeDirectory);
+    byCarry(0x3A, F::RemoveDirectory);
+    byCarry(0x3B, F::ChangeDirectory);
+    byCarry(0x3C, F::Create);
+    byCarry(0x3D, F::Open);
+    byCarry(0x3E, F::Close);
+    byCarry(0x3F, F::Read);
+    byCarry(0x40, F::Write);
+    byCarry(0x41, F::Delete);
+    byCarry(0x42, F::Seek);
+    byCarry(0x43, F::Attributes);
+    byCarry(0x44, F::DeviceControl);
+    byCarry(0x45, F::Duplicate);
+    byCarry(0x47, F::CurrentDirectory);
+    byCarry(0x4E, F::FindFirst);
+    byCarry(0x4F, F::FindNext);
+    inRegisters(0x54, F::GetVerify);
+    byCarry(0x56, F::Rename);
+    byCarry(0x57, F::FileStamp);
+    byCarry(0x5A, F::CreateUnique);
+    byCarry(0x5B, F::CreateNew);
+    byCarry(0x60, F::TrueName);
+    inRegisters(0x62, F::ProcessSegment);
     return table;
 }
 

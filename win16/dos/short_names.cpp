@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace win16 {
@@ -23,19 +24,30 @@ std::string ShortPart(std::string_view part, size_t limit) {
     return out;
 }
 
-std::string ShortForm(const std::string& hostName, const std::unordered_set<std::string>& taken) {
+// For each width of number, the names that share the shortened stem and extension count up
+// from where the last of them stopped, so that a folder of many similar long names costs
+// linear time.
+std::string ShortForm(const std::string& hostName, const std::unordered_set<std::string>& taken,
+                      std::unordered_map<std::string, unsigned>& lastNumbers) {
     std::string_view name = hostName;
     name.remove_prefix(std::min(name.find_first_not_of('.'), name.size()));
     size_t dot = name.rfind('.');
     std::string base = ShortPart(name.substr(0, dot), 8);
     std::string extension = dot == std::string_view::npos ? "" : ShortPart(name.substr(dot + 1), 3);
     if (base.empty()) base = "_";
-    for (unsigned number = 1;; ++number) {
-        std::string tail = "~" + std::to_string(number);
-        std::string candidate = base.substr(0, 8 - tail.size()) + tail;
-        if (!extension.empty()) candidate += "." + extension;
-        if (!taken.contains(candidate)) return candidate;
+    std::string suffix = extension.empty() ? "" : "." + extension;
+    unsigned first = 1;
+    for (size_t digits = 1; digits <= 7; ++digits, first *= 10) {
+        std::string stem = base.substr(0, 7 - digits);
+        unsigned& number = lastNumbers[stem + suffix];
+        number = std::max(number, first - 1);
+        while (++number < first * 10) {
+            std::string candidate = stem + "~" + std::to_string(number) + suffix;
+            if (!taken.contains(candidate)) return candidate;
+        }
+        --number;
     }
+    return "_~" + suffix;  // beyond ten million names that share their stem
 }
 
 bool KeepsItsName(const std::string& hostName) {
@@ -76,9 +88,10 @@ std::vector<HostEntry> ListDirectory(const std::filesystem::path& folder, const 
         std::string dosName = *CanonicalName(entry.hostName);
         if (taken.insert(dosName).second) entry.dosName = dosName;
     }
+    std::unordered_map<std::string, unsigned> lastNumbers;
     for (auto& entry : entries) {
         if (entry.dosName.empty()) {
-            entry.dosName = ShortForm(entry.hostName, taken);
+            entry.dosName = ShortForm(entry.hostName, taken, lastNumbers);
             taken.insert(entry.dosName);
         }
         entry.fcbName = ToFcbName(entry.dosName);

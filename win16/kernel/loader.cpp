@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <stdexcept>
 
 #include "win16/machine.h"
 
@@ -43,7 +42,10 @@ HINSTANCE Loader::LoadLibrary(const std::string& requested) {
     LoadedModule& module = loaded_[instance] = LoadedModule{&definition, dataSegment, 1, {}};
     for (const ExportDefinition& entry : definition.exports)
         module.entries[entry.name] = thunks_.Create(Thunk{entry.routine, nullptr, entry.argumentBytes, dataSegment});
-    ApplyFixups(module);
+    if (!ApplyFixups(module)) {
+        Unload(instance);
+        return 11;
+    }
 
     if (definition.entryPoint != nullptr) {
         SEGPTR entry = thunks_.Create(Thunk{definition.entryPoint, nullptr, 0, dataSegment});
@@ -57,14 +59,15 @@ HINSTANCE Loader::LoadLibrary(const std::string& requested) {
     return instance;
 }
 
-void Loader::ApplyFixups(const LoadedModule& module) {
+bool Loader::ApplyFixups(const LoadedModule& module) {
+    DWORD segmentSize = selectors_.Size(module.dataSegment);
     for (const DataFixup& fixup : module.definition->dataFixups) {
         auto entry = module.entries.find(fixup.exportName);
-        if (entry == module.entries.end())
-            throw std::logic_error(module.definition->name + " has a fix-up for no entry " + fixup.exportName);
+        if (entry == module.entries.end() || DWORD{fixup.offset} + 4 > segmentSize) return false;
         auto target = selectors_.Bytes(MAKESEGPTR(module.dataSegment, fixup.offset), 4);
         for (size_t i = 0; i < 4; ++i) target[i] = static_cast<BYTE>(entry->second >> (8 * i));
     }
+    return true;
 }
 
 FARPROC Loader::GetProcAddress(HINSTANCE instance, const std::string& name) const {

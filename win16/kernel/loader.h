@@ -41,7 +41,8 @@ public:
 
     void Register(ModuleDefinition module);
     // As in Windows: an instance handle of 32 or more, or an error code below 32
-    // (2: no such module, 14: the entry point refused).
+    // (2: no such module, 11: the module is broken (a fix-up names no entry or lies outside its
+    // data segment), 14: the entry point refused).
     HINSTANCE LoadLibrary(const std::string& name);
     FARPROC GetProcAddress(HINSTANCE instance, const std::string& name) const;
     void FreeLibrary(HINSTANCE instance);
@@ -58,7 +59,7 @@ private:
     LoadedModule* Loaded(HINSTANCE instance);
     const LoadedModule* Loaded(HINSTANCE instance) const;
     void Unload(HINSTANCE instance);
-    void ApplyFixups(const LoadedModule& module);
+    bool ApplyFixups(const LoadedModule& module);
 
     SelectorTable& selectors_;
     ThunkTable& thunks_;

@@ -53,7 +53,6 @@ public:
     using Table = std::array<BYTE, 256>;
 
     Table& table() { return table_; }
-    const Table& table() const { return table_; }
     INT16 KeyState(BYTE key) const;
     // Brings the table up to a key or button message taken from the queue: a press sets the
     // down bit and, unless the key was down already, flips the toggle bit.

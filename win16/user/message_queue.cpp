@@ -144,6 +144,22 @@ LONG DispatchMessage(const MSG& message) {
     return SendMessage(message.hwnd, message.message, message.wParam, message.lParam);
 }
 
+int DispatchWaitingMessages() {
+    constexpr int kMostMessages = 1000000;
+    MSG message;
+    int dispatched = 0;
+    while (PeekMessage(message, 0, 0, 0, PM_REMOVE) != 0) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<INT16>(message.wParam));
+            break;
+        }
+        if (++dispatched > kMostMessages) throw std::runtime_error("the message loop does not settle");
+        TranslateMessage(message);
+        DispatchMessage(message);
+    }
+    return dispatched;
+}
+
 BOOL GetMessage(SEGPTR message, HWND window, UINT first, UINT last) {
     FarBytes(message, kMsgSize);
     MSG taken;

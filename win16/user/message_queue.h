@@ -77,6 +77,11 @@ LONG DispatchMessage(const MSG& message);
 // A message stamped with the present time and the cursor's position, as the queue stamps them.
 MSG MakeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+// For the host: runs the message loop (take, translate, dispatch) until nothing waits; returns the
+// messages dispatched. A loop that never settles (a window that never validates what it paints)
+// raises std::runtime_error.
+int DispatchWaitingMessages();
+
 MSG ReadMsg(SEGPTR at);
 void WriteMsg(SEGPTR at, const MSG& message);
 

@@ -80,7 +80,7 @@ BOOL FlashWindow(HWND window, BOOL invert) {
     if (found == nullptr) return 0;
     bool lookedActive = CaptionLooksActive(window);
     found->captionInverted = invert != 0 && !found->captionInverted;
-    user.facts().RecordFlash({window, invert, CaptionLooksActive(window)});
+    user.facts().RecordFlash({window, invert, CaptionLooksActive(window), user.facts().yields()});
     if (IsWindowVisible(window)) PaintFrame(window);
     return lookedActive ? 1 : 0;
 }

@@ -87,6 +87,7 @@ struct FlashRecord {
     HWND window = 0;
     BOOL invert = 0;
     bool captionActiveAfter = false;  // the look the caption was left with
+    DWORD yieldsBefore = 0;           // Yield calls made before this one, to time a flash
 };
 
 class SystemFacts {

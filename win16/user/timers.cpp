@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "win16/machine.h"
+#include "win16/user/message_queue.h"
 #include "win16/user/user_system.h"
 #include "win16/user/windows.h"
 
@@ -15,6 +16,7 @@ Timer* TimerTable::Find(HWND window, UINT id) {
 
 UINT TimerTable::Set(HWND window, UINT id, UINT interval, FARPROC callback,
                      std::chrono::system_clock::time_point now) {
+    interval = std::max<UINT>(interval, 1);
     auto due = now + std::chrono::milliseconds(interval);
     if (Timer* existing = window != 0 ? Find(window, id) : nullptr) {
         *existing = Timer{window, id, interval, callback, due};
@@ -47,6 +49,12 @@ Timer* TimerTable::FirstDue(HWND window, std::chrono::system_clock::time_point n
     return first;
 }
 
+std::optional<std::chrono::system_clock::time_point> TimerTable::NextDue() const {
+    auto earliest = std::ranges::min_element(timers_, {}, &Timer::due);
+    if (earliest == timers_.end()) return std::nullopt;
+    return earliest->due;
+}
+
 UINT SetTimer(HWND window, UINT id, UINT interval, FARPROC callback) {
     Machine& machine = Machine::Current();
     if (window != 0 && !IsWindow(window)) return 0;
@@ -54,5 +62,17 @@ UINT SetTimer(HWND window, UINT id, UINT interval, FARPROC callback) {
 }
 
 BOOL KillTimer(HWND window, UINT id) { return Machine::Current().user().timers().Kill(window, id) ? 1 : 0; }
+
+void RunFor(VirtualClock& clock, std::chrono::milliseconds span) {
+    TimerTable& timers = Machine::Current().user().timers();
+    auto end = clock.Now() + span;
+    DispatchWaitingMessages();
+    for (auto due = timers.NextDue(); due && *due <= end; due = timers.NextDue()) {
+        if (*due > clock.Now()) clock.Set(*due);
+        DispatchWaitingMessages();
+    }
+    clock.Set(end);
+    DispatchWaitingMessages();
+}
 
 }  // namespace win16

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "win16/time_source.h"
 #include "win16/types.h"
 
 namespace win16 {
@@ -28,6 +29,8 @@ public:
     void KillAllOf(HWND window);
     // The timer that fell due first among those of `window` (0: any).
     Timer* FirstDue(HWND window, std::chrono::system_clock::time_point now);
+    // When the next timer falls due; none without timers.
+    std::optional<std::chrono::system_clock::time_point> NextDue() const;
     const std::vector<Timer>& timers() const { return timers_; }
 
 private:
@@ -38,8 +41,13 @@ private:
     UINT nextSystemId_ = 1;
 };
 
-// TIMERPROC: (HWND, UINT message, UINT id, DWORD time), Pascal; `callback` 0 for none.
+// TIMERPROC: (HWND, UINT message, UINT id, DWORD time), Pascal; `callback` 0 for none. An
+// interval of 0 counts as 1 ms.
 UINT SetTimer(HWND window, UINT id, UINT interval, FARPROC callback);
 BOOL KillTimer(HWND window, UINT id);
+
+// For the host: lets `span` of machine time pass on a virtual clock, stopping at each moment a
+// timer falls due to run the message loop, as the program would have run it then.
+void RunFor(VirtualClock& clock, std::chrono::milliseconds span);
 
 }  // namespace win16

@@ -8,7 +8,9 @@ User::User(Machine& machine)
     : configuration_(machine.configuration().user),
       procedures_(machine.thunks()),
       timers_(configuration_.timerLimit),
-      facts_(machine.time().Now()) {}
+      facts_(machine.time().Now()) {
+    RegisterBuiltInClasses(classes_, procedures_);
+}
 
 User::~User() = default;
 

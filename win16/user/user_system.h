@@ -2,6 +2,7 @@
 // keyboard and mouse, and what the system records for tests to read.
 #pragma once
 #include "win16/types.h"
+#include "win16/user/controls/controls.h"
 #include "win16/user/keyboard.h"
 #include "win16/user/message_queue.h"
 #include "win16/user/mouse.h"
@@ -32,6 +33,7 @@ public:
     Keyboard& keyboard() { return keyboard_; }
     Mouse& mouse() { return mouse_; }
     SystemFacts& facts() { return facts_; }
+    Controls& controls() { return controls_; }
 
 private:
     const UserConfiguration& configuration_;
@@ -43,6 +45,7 @@ private:
     Keyboard keyboard_;
     Mouse mouse_;
     SystemFacts facts_;
+    Controls controls_;
 };
 
 }  // namespace win16

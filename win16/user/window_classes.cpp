@@ -64,11 +64,6 @@ ATOM WindowClassTable::Register(const WindowClass& windowClass) {
     return atom;
 }
 
-bool WindowClassTable::Unregister(std::string_view name) {
-    ATOM atom = AtomOf(name);
-    return atom != 0 && classes_.erase(atom) == 1;
-}
-
 const WindowClass* WindowClassTable::Find(std::string_view name) const {
     return Find(AtomOf(name));
 }
@@ -96,11 +91,6 @@ ATOM RegisterClass(SEGPTR wndClass) {
 }
 
 ATOM RegisterClass(const WindowClass& windowClass) { return Classes().Register(windowClass); }
-
-BOOL UnregisterClass(SEGPTR className, HINSTANCE) {
-    const WindowClass* windowClass = FindClass(className);
-    return windowClass != nullptr && Classes().Unregister(windowClass->name) ? 1 : 0;
-}
 
 BOOL GetClassInfo(HINSTANCE, SEGPTR className, SEGPTR wndClass) {
     const WindowClass* windowClass = FindClass(className);

@@ -37,7 +37,6 @@ class WindowClassTable {
 public:
     // 0 when the name is empty or already taken.
     ATOM Register(const WindowClass& windowClass);
-    bool Unregister(std::string_view name);
     // Names compare without regard to case.
     const WindowClass* Find(std::string_view name) const;
     const WindowClass* Find(ATOM atom) const;
@@ -52,7 +51,6 @@ private:
 // The Windows API. A class name given as a far pointer whose selector is 0 is an atom.
 ATOM RegisterClass(SEGPTR wndClass);
 ATOM RegisterClass(const WindowClass& windowClass);
-BOOL UnregisterClass(SEGPTR className, HINSTANCE instance);
 BOOL GetClassInfo(HINSTANCE instance, SEGPTR className, SEGPTR wndClass);
 std::optional<WindowClass> GetClassInfo(std::string_view className);
 

@@ -115,12 +115,6 @@ bool WindowTree::IsVisible(HWND handle) const {
     return Find(handle) != nullptr;
 }
 
-bool WindowTree::IsDescendant(HWND handle, HWND ancestor) const {
-    for (const Window* window = Find(handle); window != nullptr; window = Find(window->parent))
-        if (window->handle == ancestor) return true;
-    return false;
-}
-
 RECT WindowTree::ClientArea(const Window& window) const {
     FrameInsets insets = FrameOf(window.style);
     int width = window.rect.right - window.rect.left;

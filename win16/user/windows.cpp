@@ -7,6 +7,7 @@
 #include "win16/machine.h"
 #include "win16/memory/far_memory.h"
 #include "win16/user/messages.h"
+#include "win16/user/non_client.h"
 #include "win16/user/painting.h"
 #include "win16/user/user_system.h"
 
@@ -34,6 +35,14 @@ BYTE* ExtraBytes(Window& window, INT16 index, size_t width) {
 
 bool Activates(INT16 command) { return command != SW_SHOWNOACTIVATE && command != SW_SHOWNA; }
 
+// The caption of the window that was active takes the inactive look.
+HWND Activate(HWND window) {
+    HWND previous = Windows().active();
+    Windows().SetActive(window);
+    if (previous != window && Windows().IsVisible(previous)) PaintFrame(previous);
+    return previous;
+}
+
 }  // namespace
 
 LPARAM ClientSizeParameter(HWND window) {
@@ -54,8 +63,6 @@ HWND GetParent(HWND window) {
     if (found == nullptr) return 0;
     return found->parent != 0 ? found->parent : found->owner;
 }
-
-HWND GetDesktopWindow() { return 0; }
 
 HWND GetDlgItem(HWND parent, INT16 id) {
     const Window* found = Windows().Find(parent);
@@ -185,7 +192,7 @@ BOOL ShowWindow(HWND window, INT16 command) {
     if ((found = Windows().Find(window)) == nullptr) return wasVisible ? 1 : 0;
     if (show) {
         found->style |= WS_VISIBLE;
-        if (found->parent == 0 && Activates(command)) Windows().SetActive(window);
+        if (found->parent == 0 && Activates(command)) Activate(window);
         InvalidateWholeWindow(window);
     } else {
         found->style &= ~WS_VISIBLE;
@@ -216,9 +223,11 @@ HWND GetActiveWindow() { return Windows().active(); }
 
 HWND SetActiveWindow(HWND window) {
     HWND previous = Windows().active();
+    if (window == previous) return previous;
     const Window* found = Windows().Find(window);
     if (found == nullptr || found->parent != 0) return previous;
-    Windows().SetActive(window);
+    Activate(window);
+    if (Windows().IsVisible(window)) PaintFrame(window);
     return previous;
 }
 

@@ -87,7 +87,6 @@ public:
 
     // The window and every ancestor have WS_VISIBLE.
     bool IsVisible(HWND handle) const;
-    bool IsDescendant(HWND handle, HWND ancestor) const;
 
     // The client area within the window rectangle's own coordinates.
     RECT ClientArea(const Window& window) const;
@@ -128,20 +127,20 @@ LPARAM ClientSizeParameter(HWND window);
 // WM_MOVE's lParam: the client area's top left corner in the parent's client coordinates.
 LPARAM ClientPositionParameter(const Window& window);
 
-// The Windows API. Names and text are far pointers to zero-terminated characters.
+// The Windows API. Names and text are far pointers to zero-terminated characters. Creation lays
+// the CREATESTRUCT of WM_NCCREATE and WM_CREATE on the caller's stack, and the text overloads for
+// the host lay their text there, so the machine needs a stack (SS:SP) for them.
 HWND CreateWindow(SEGPTR className, SEGPTR windowName, DWORD style, INT16 x, INT16 y, INT16 width,
                   INT16 height, HWND parent, WORD menuOrId, HINSTANCE instance, SEGPTR parameter);
 HWND CreateWindowEx(DWORD exStyle, SEGPTR className, SEGPTR windowName, DWORD style, INT16 x, INT16 y,
                     INT16 width, INT16 height, HWND parent, WORD menuOrId, HINSTANCE instance,
                     SEGPTR parameter);
-// For the host's own use: the texts are laid on the caller's stack for the creation messages.
 HWND CreateWindow(const std::string& className, const std::string& windowName, DWORD style, INT16 x,
                   INT16 y, INT16 width, INT16 height, HWND parent, WORD id, HINSTANCE instance = 0,
                   SEGPTR parameter = 0);
 BOOL DestroyWindow(HWND window);
 BOOL IsWindow(HWND window);
 HWND GetParent(HWND window);
-HWND GetDesktopWindow();
 HWND GetDlgItem(HWND parent, INT16 id);
 
 LONG GetWindowLong(HWND window, INT16 index);

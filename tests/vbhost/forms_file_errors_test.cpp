@@ -1,0 +1,81 @@
+// A form file that cannot be loaded is refused with one message that names the file and the line,
+// and nothing of it stays behind.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/vbhost/forms_fixture.h"
+
+namespace {
+
+struct BadForm {
+    const char* what;
+    std::string text;
+    std::string message;  // "test.frm:LINE: ..." begins with this
+};
+
+std::string Form(const std::string& body) { return "VERSION 1.00\nBegin Form Form1\n" + body + "End\n"; }
+
+const BadForm kBadForms[] = {
+    {"an unknown class", Form("   Begin Slider Slider1\n   End\n"), "test.frm:3: unknown control class Slider"},
+    {"an unknown property", Form("   Begin TextBox Text1\n      Colour = 5\n   End\n"),
+     "test.frm:4: TextBox has no property Colour"},
+    {"an Integer too large", Form("   Begin TextBox Text1\n      TabIndex = 40000\n   End\n"),
+     "test.frm:4: 40000 does not fit TabIndex, which takes -32768 to 32767"},
+    {"an enumerated value beyond the last", Form("   Begin Label Label1\n      Alignment = 3\n   End\n"),
+     "test.frm:4: 3 does not fit Alignment, which takes 0 to 2"},
+    {"a custom enumerated value beyond the last", Form("   Begin Clock Clock1\n      TimeLabel = 3\n   End\n"),
+     "test.frm:4: 3 does not fit TimeLabel, which takes 0 to 2"},
+    {"a text without quotes", Form("   Caption = Hello\n"), "test.frm:3: a text is written in double quotes"},
+    {"a number that is none", Form("   Width = wide\n"), "test.frm:3: 'wide' is not a number"},
+    {"a position that no pixel count holds", Form("   Width = 9999999\n"), "test.frm:3: 9999999 does not fit Width"},
+    {"the name as a property", Form("   Name = \"Other\"\n"), "test.frm:3: the Begin line gives the name"},
+    {"a read-only property", Form("   Begin ListBox List1\n      Parent = 1\n   End\n"), "test.frm:4: Parent cannot be set"},
+    {"two controls of one name", Form("   Begin Label Same\n   End\n   Begin TextBox same\n   End\n"),
+     "test.frm:5: the form has a control named Same already"},
+    {"a control inside a text box", Form("   Begin TextBox Text1\n      Begin Label Label1\n      End\n   End\n"),
+     "test.frm:4: a TextBox cannot hold controls"},
+    {"a block without its End", "VERSION 1.00\nBegin Form Form1\n   Begin Label Label1\n", "test.frm:3: Begin Label Label1 at line 3 has no End"},
+    {"a line that is no assignment", Form("   Caption \"x\"\n"), "test.frm:3: expected PROPERTY = VALUE"},
+    {"no version line", "Begin Form Form1\nEnd\n", "test.frm:1: a form file starts with VERSION 1.00"},
+    {"another version", "VERSION 2.00\nBegin Form Form1\nEnd\n", "test.frm:1: version 2.00 is not 1.00"},
+    {"a control outside any form", "VERSION 1.00\nBegin TextBox Text1\nEnd\n", "test.frm:2: a form file holds one Begin Form NAME block"},
+    {"a form on a form", Form("   Begin Form Form2\n   End\n"), "test.frm:3: a form cannot lie on a form"},
+    {"text after the form", Form("") + "Sub Form_Load ()\n", "test.frm:4: the form ended at its End"},
+};
+
+class FormsFileErrorsTest : public FormsFixture, public ::testing::WithParamInterface<BadForm> {};
+
+TEST_P(FormsFileErrorsTest, IsRefusedNamingTheFileAndLine) {
+    try {
+        Load(GetParam().text);
+        FAIL() << "loaded";
+    } catch (const vbhost::FormFileError& error) {
+        EXPECT_EQ(std::string(error.what()).substr(0, GetParam().message.size()), GetParam().message) << error.what();
+    }
+    EXPECT_TRUE(host.forms().forms().empty());
+    EXPECT_EQ(host.forms().Find("Form1"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(BadForms, FormsFileErrorsTest, ::testing::ValuesIn(kBadForms),
+                         [](const ::testing::TestParamInfo<BadForm>& info) {
+                             std::string name;
+                             for (char c : std::string(info.param.what))
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             return name;
+                         });
+
+TEST_F(FormsFixture, AFileThatCannotBeReadIsNamed) {
+    EXPECT_THROW(
+        {
+            try {
+                host.forms().LoadFile("/nonexistent/form.frm");
+            } catch (const std::runtime_error& error) {
+                EXPECT_STREQ(error.what(), "cannot read the form file /nonexistent/form.frm");
+                throw;
+            }
+        },
+        std::runtime_error);
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+// A form file becomes windows: the form a top-level window with a caption, each control a child
+// of the right window class at the pixel rectangle its twips give (15 twips a pixel).
+#include <gtest/gtest.h>
+
+#include "tests/vbhost/forms_fixture.h"
+#include "vbhost/forms/intrinsic_classes.h"
+#include "win16/gdi/gdi_system.h"
+#include "win16/user/message_queue.h"
+
+namespace {
+
+using vbhost::PropertyValue;
+
+constexpr const char* kDemoForm = R"(VERSION 1.00
+Begin Form Form1
+   Caption         =   "Demo"   ' the title
+   Left            =   1500
+   Top             =   750
+   Width           =   7500
+   Height          =   6000
+   Begin TextBox Text1
+      Left            =   150
+      Top             =   300
+      Width           =   3000
+      Height          =   450
+      Text            =   "He said ""hi"""
+   End
+   Begin ListBox List1
+      Left            =   150
+      Top             =   900
+      Width           =   2250
+      Height          =   1500
+      Sorted          =   True
+   End
+   Begin ComboBox Combo1
+      Left            =   3300
+      Top             =   300
+      Width           =   2250
+      Height          =   1500
+      Style           =   2
+   End
+   Begin PictureBox Picture1
+      Left            =   3300
+      Top             =   2400
+      Width           =   1500
+      Height          =   1500
+      BackColor       =   &H00FF0000&
+   End
+   Begin Frame Frame1
+      Caption         =   "Choices"
+      Left            =   150
+      Top             =   2700
+      Width           =   3000
+      Height          =   1800
+      Begin CommandButton Command1
+         Caption         =   "Go"
+         Left            =   300
+         Top             =   450
+         Width           =   1200
+         Height          =   450
+      End
+   End
+   Begin Label Label1
+      Left            =   150
+      Top             =   4650
+      Alignment       =   2
+      Visible         =   0   'False
+   End
+End
+)";
+
+class FormsLoadTest : public FormsFixture {};
+
+TEST_F(FormsLoadTest, ControlsBecomeWindowsOfTheirClassesAtTheirPixelRectangles) {
+    Load(kDemoForm);
+    struct Expected {
+        const char* name;
+        const char* windowClass;
+        win16::RECT place;
+    };
+    const Expected expected[] = {
+        {"Text1", "edit", {10, 20, 210, 50}},           {"List1", "listbox", {10, 60, 160, 160}},
+        {"Combo1", "combobox", {220, 20, 370, 120}},    {"Picture1", "ThunderPicture", {220, 160, 320, 260}},
+        {"Frame1", "ThunderFrame", {10, 180, 210, 300}}, {"Command1", "button", {20, 30, 100, 60}},
+        {"Label1", "static", {10, 310, 90, 342}},
+    };
+    for (const Expected& each : expected) {
+        SCOPED_TRACE(each.name);
+        win16::HWND window = Get(each.name).window;
+        EXPECT_EQ(win16::GetClassName(window), each.windowClass);
+        EXPECT_EQ(PlaceInParent(window), each.place);
+    }
+    EXPECT_EQ(win16::GetParent(Get("Command1").window), Get("Frame1").window);
+    EXPECT_FALSE(win16::IsWindowVisible(Get("Label1").window));
+    EXPECT_TRUE(win16::IsWindowVisible(Get("Text1").window));
+
+    win16::HWND form = Get("Form1").window;
+    EXPECT_EQ(win16::GetClassName(form), "ThunderForm");
+    EXPECT_EQ(win16::GetWindowRect(form), (win16::RECT{100, 50, 600, 450}));
+    EXPECT_EQ(win16::GetWindowText(form), "Demo");
+    EXPECT_EQ(win16::GetWindowText(Get("Text1").window), "He said \"hi\"");
+    EXPECT_EQ(win16::GetParent(form), 0);
+    EXPECT_NE(win16::GetWindowLong(form, win16::GWL_STYLE) & win16::WS_CAPTION, 0);
+}
+
+TEST_F(FormsLoadTest, StylesFollowTheLoadOnlyProperties) {
+    Load(kDemoForm);
+    auto style = [&](const char* name) { return static_cast<win16::DWORD>(win16::GetWindowLong(Get(name).window, win16::GWL_STYLE)); };
+    EXPECT_NE(style("List1") & 0x0002, 0u);           // LBS_SORT
+    EXPECT_EQ(style("Combo1") & 0x0003, 3u);          // CBS_DROPDOWNLIST
+    EXPECT_NE(style("Text1") & win16::WS_BORDER, 0u); // BorderStyle 1 by default
+    EXPECT_EQ(style("Text1") & 0x0004, 0u);           // not ES_MULTILINE
+    EXPECT_NE(style("Picture1") & win16::WS_BORDER, 0u);
+    EXPECT_EQ(style("Label1") & 0x0003, 1u);          // SS_CENTER
+}
+
+TEST_F(FormsLoadTest, NumberTenOfEveryIntrinsicControlIsVisible) {
+    for (const vbhost::ControlClass& intrinsic : vbhost::IntrinsicClasses()) {
+        SCOPED_TRACE(intrinsic.name);
+        ASSERT_GT(intrinsic.properties.size(), 10u);
+        EXPECT_EQ(intrinsic.properties[10].Name(), "Visible");
+    }
+}
+
+TEST_F(FormsLoadTest, AssigningPropertiesActsOnTheWindows) {
+    Load(kDemoForm);
+    SetProperty("Text1", "Text", std::string("typed"));
+    EXPECT_EQ(win16::GetWindowText(Get("Text1").window), "typed");
+    EXPECT_EQ(Property("Text1", "Text"), PropertyValue(std::string("typed")));
+
+    SetProperty("Text1", "Left", 300);
+    SetProperty("Text1", "Width", 1500);
+    EXPECT_EQ(PlaceInParent(Get("Text1").window), (win16::RECT{20, 20, 120, 50}));
+
+    SetProperty("Picture1", "Visible", 0);
+    EXPECT_FALSE(win16::IsWindowVisible(Get("Picture1").window));
+    SetProperty("Command1", "Enabled", 0);
+    EXPECT_FALSE(win16::IsWindowEnabled(Get("Command1").window));
+    SetProperty("Frame1", "Tag", std::string("note"));
+    EXPECT_EQ(Property("Frame1", "Tag"), PropertyValue(std::string("note")));
+    EXPECT_EQ(Property("Picture1", "BackColor"), PropertyValue(0x00FF0000));
+    EXPECT_EQ(Property("Picture1", "Name"), PropertyValue(std::string("Picture1")));
+    EXPECT_EQ(Property("List1", "Parent"), PropertyValue(static_cast<int32_t>(Get("Form1").handle)));
+}
+
+TEST_F(FormsLoadTest, AssignmentsThatCannotBeMadeAreRefused) {
+    Load(kDemoForm);
+    EXPECT_THROW(SetProperty("List1", "Sorted", 0), std::invalid_argument);      // only in the form file
+    EXPECT_THROW(SetProperty("List1", "Name", std::string("x")), std::invalid_argument);
+    EXPECT_THROW(SetProperty("Text1", "TabIndex", 40000), std::invalid_argument);
+    EXPECT_THROW(SetProperty("Text1", "Text", 5), std::invalid_argument);
+    EXPECT_THROW(SetProperty("Text1", "Colour", 5), std::invalid_argument);
+}
+
+TEST_F(FormsLoadTest, ThePaintedFormShowsItsColoursAndUnloadingLeavesNoDrawingObjects) {
+    int before = machine.gdi().LiveObjects();
+    vbhost::Form& form = Load(kDemoForm);
+    win16::DispatchWaitingMessages();
+    win16::POINT picture = win16::ClientToScreen(Get("Picture1").window, win16::POINT{5, 5});
+    EXPECT_EQ(machine.gdi().Pixel(picture.x, picture.y), 0x00FF0000u);
+    win16::POINT formArea = win16::ClientToScreen(Get("Form1").window, win16::POINT{480, 5});
+    EXPECT_EQ(machine.gdi().Pixel(formArea.x, formArea.y), 0x00FFFFFFu);
+    host.forms().Unload(form);
+    EXPECT_EQ(machine.gdi().LiveObjects(), before);
+    EXPECT_EQ(host.forms().Find("Text1"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// A control or form on a loaded form: its class, window, private data block and the property
+// values the host keeps for it. A ControlHandle is a number of the host's choosing.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "vbhost/forms/control_class.h"
+#include "win16/types.h"
+
+namespace vbhost {
+
+using ControlHandle = win16::DWORD;
+using PropertyText = win16::DWORD;
+
+// A property's value: a number, or the characters of a text.
+using PropertyValue = std::variant<int32_t, std::string>;
+
+struct StoredValue {
+    int32_t number = 0;
+    std::string text;
+    PropertyText reported = 0;  // the PropertyText last handed out for a text
+};
+
+struct Form;
+
+struct Control {
+    ControlHandle handle = 0;
+    std::string name;
+    const ControlClass* controlClass = nullptr;
+    Form* form = nullptr;
+    Control* container = nullptr;  // the form, frame or picture box it lies on; none for a form
+    win16::HWND window = 0;
+    win16::WORD dataSelector = 0;       // the private data block of a custom control
+    std::vector<StoredValue> values;    // by property number; custom properties live in the block
+    win16::HBRUSH backgroundBrush = 0;  // made for WM_CTLCOLOR and erasing, in BackColor
+    win16::COLORREF brushColour = 0;
+
+    bool IsForm() const { return container == nullptr; }
+    // The name its event procedures carry: "Form" for a form, as Visual Basic names them.
+    std::string ProcedurePrefix() const { return IsForm() ? "Form" : name; }
+};
+
+struct Form {
+    std::filesystem::path file;
+    // The form itself first, then its controls in the order of the file.
+    std::vector<std::unique_ptr<Control>> controls;
+    Control& self() { return *controls.front(); }
+};
+
+}  // namespace vbhost
+
+namespace vbhost {
+
+// Values the host keeps, by property name; 0 or empty when the class has no such property.
+int32_t StoredNumber(const Control& control, std::string_view name);
+const std::string& StoredText(const Control& control, std::string_view name);
+
+}  // namespace vbhost

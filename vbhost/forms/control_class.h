@@ -1,0 +1,90 @@
+// What the host knows of a class of controls: an intrinsic one of its own, or a custom one read
+// out of a ControlModel record that the library registered. A property's or event's number is
+// its position in the class's list.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "vbhost/forms/standard_properties.h"
+#include "win16/types.h"
+
+namespace vbhost {
+
+struct Control;
+
+// Property flag bits of a custom property that the host acts on.
+constexpr win16::DWORD kHostStoresValue = 0x200;
+constexpr win16::DWORD kHostReportsChange = 0x400;
+// Class flags: which of the host's messages a custom class gets.
+constexpr win16::DWORD kClassWantsCreated = 0x20;     // message 0x1001, once the control is loaded
+constexpr win16::DWORD kClassWantsInitialise = 0x10;  // message 0x1002, before its properties are set
+constexpr win16::UINT kCreatedMessage = 0x1001;
+constexpr win16::UINT kInitialiseMessage = 0x1002;
+constexpr win16::UINT kPropertyChangedMessage = 0x1005;
+// A scroll notification of the parent, as the control gets it.
+constexpr win16::UINT kScrollNotificationMessage = 0x2114;
+
+// A PropertyInfo record as the host read it.
+struct CustomProperty {
+    std::string name;
+    win16::DWORD flags = 0;
+    win16::BYTE dataOffset = 0;
+    std::vector<std::string> enumeration;
+    win16::BYTE highest = 0;
+};
+
+struct PropertyEntry {
+    const StandardProperty* standard = nullptr;  // else `custom`
+    CustomProperty custom;
+
+    std::string_view Name() const { return standard != nullptr ? standard->name : std::string_view(custom.name); }
+    PropertyKind Kind() const;
+    PropertyAccess Access() const { return standard != nullptr ? standard->access : PropertyAccess::ReadWrite; }
+    // The highest value an enumerated property takes.
+    int32_t HighestValue() const;
+    // Bytes the value takes in the private data block (custom properties).
+    win16::WORD DataBytes() const;
+};
+
+// What a ControlModel record says beyond the lists.
+struct CustomModel {
+    win16::SEGPTR record = 0;
+    win16::DWORD classFlags = 0;
+    win16::FARPROC controlProcedure = 0;
+    win16::WORD classStyle = 0;
+    win16::DWORD windowStyle = 0;
+    win16::WORD privateDataSize = 0;
+    std::string parentWindowClass;  // empty: none
+    // Known once the window class is registered, at the first instance.
+    bool windowClassRegistered = false;
+    win16::FARPROC parentProcedure = 0;
+};
+
+// A WM_COMMAND notification of an intrinsic control and the event it raises.
+struct NotificationEvent {
+    win16::WORD code;
+    std::string_view event;
+};
+
+struct ControlClass {
+    std::string name;  // as form files name it: "TextBox", "Clock"
+    std::string windowClass;
+    bool isForm = false;
+    bool holdsControls = false;
+    std::vector<PropertyEntry> properties;
+    std::vector<std::string> events;
+    std::vector<NotificationEvent> notifications;
+    // Intrinsic classes: the window style for the control's property values.
+    win16::DWORD (*styleOf)(const Control& control) = nullptr;
+    // Starting values that differ from every class's (white on black, enabled, visible...).
+    std::vector<std::pair<std::string_view, int32_t>> defaults;
+    std::optional<CustomModel> custom;
+
+    // The property's number; none when the class has no property of that name (any case).
+    std::optional<win16::WORD> FindProperty(std::string_view name) const;
+};
+
+}  // namespace vbhost

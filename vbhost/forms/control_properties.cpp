@@ -1,0 +1,141 @@
+// Property values of controls: the host keeps the standard ones, a custom control's own ones
+// live in its private data block; assigning one acts on the window as Visual Basic does.
+#include <stdexcept>
+
+#include "vbhost/forms/forms.h"
+#include "vbhost/forms/property_value.h"
+#include "win16/memory/far_memory.h"
+#include "win16/user/messages.h"
+#include "win16/user/painting.h"
+#include "win16/user/windows.h"
+
+namespace vbhost {
+
+using win16::DWORD;
+using win16::SEGPTR;
+using win16::WORD;
+
+namespace {
+
+bool Is(const PropertyEntry& property, std::string_view name) { return property.standard != nullptr && property.Name() == name; }
+
+bool IsGeometry(const PropertyEntry& property) {
+    return Is(property, "Left") || Is(property, "Top") || Is(property, "Width") || Is(property, "Height");
+}
+
+}  // namespace
+
+WORD Forms::PropertyNumber(const Control& control, std::string_view name) const {
+    std::optional<WORD> number = control.controlClass->FindProperty(name);
+    if (!number) throw std::invalid_argument(control.name + " (" + control.controlClass->name + ") has no property " + std::string(name));
+    return *number;
+}
+
+PropertyValue Forms::GetProperty(Control& control, WORD number) {
+    const PropertyEntry& property = control.controlClass->properties.at(number);
+    if (property.standard == nullptr) return ReadCustom(control, property);
+    if (Is(property, "Name")) return control.name;
+    if (Is(property, "Parent")) return static_cast<int32_t>(control.form->self().handle);
+    // What a person types or a control's own code changes is in the window.
+    if ((Is(property, "Text") || Is(property, "Caption")) && control.window != 0) return win16::GetWindowText(control.window);
+    const StoredValue& stored = control.values[number];
+    if (property.Kind() == PropertyKind::Text) return stored.text;
+    return stored.number;
+}
+
+void Forms::SetProperty(Control& control, WORD number, const PropertyValue& value) {
+    const PropertyEntry& property = control.controlClass->properties.at(number);
+    if (property.Access() == PropertyAccess::ReadOnly) throw std::invalid_argument(std::string(property.Name()) + " is read-only");
+    if (property.Access() == PropertyAccess::LoadOnly)
+        throw std::invalid_argument(std::string(property.Name()) + " can be set only in the form file");
+    CheckValueFits(property, value);
+    if (property.standard == nullptr) {
+        if ((property.custom.flags & kHostStoresValue) != 0) WriteCustom(control, property, value);
+        if ((property.custom.flags & kHostReportsChange) != 0) ReportChange(control, number);
+        return;
+    }
+    Store(control, number, value);
+    ApplyStandard(control, property);
+    if (control.controlClass->custom) ReportChange(control, number);
+}
+
+void Forms::Store(Control& control, WORD number, const PropertyValue& value) {
+    const PropertyEntry& property = control.controlClass->properties[number];
+    StoredValue& stored = control.values[number];
+    if (property.Kind() == PropertyKind::Text) stored.text = std::get<std::string>(value);
+    else if (property.Kind() == PropertyKind::Boolean) stored.number = std::get<int32_t>(value) != 0 ? -1 : 0;
+    else stored.number = std::get<int32_t>(value);
+}
+
+void Forms::ApplyStandard(Control& control, const PropertyEntry& property) {
+    win16::HWND window = control.window;
+    if (window == 0) return;
+    if (IsGeometry(property)) MoveToStoredPlace(control);
+    else if (Is(property, "Visible"))
+        win16::ShowWindow(window, StoredNumber(control, "Visible") != 0 ? win16::SW_SHOW : win16::SW_HIDE);
+    else if (Is(property, "Enabled")) win16::EnableWindow(window, StoredNumber(control, "Enabled") != 0 ? 1 : 0);
+    else if (Is(property, "Text") || Is(property, "Caption"))
+        win16::SetWindowText(window, StoredText(control, property.Name()));
+    else if (Is(property, "BackColor") || Is(property, "ForeColor")) win16::InvalidateRect(window, 0, 1);
+}
+
+// The value in the block, in the width of its data type; a text is a PropertyText there.
+void Forms::WriteCustom(Control& control, const PropertyEntry& property, const PropertyValue& value) {
+    SEGPTR at = win16::MAKESEGPTR(control.dataSelector, property.custom.dataOffset);
+    win16::FarBytes(at, property.DataBytes());
+    if (property.Kind() == PropertyKind::Text) {
+        texts_.Release(win16::FarReadDword(at));
+        win16::FarWriteDword(at, texts_.Create(std::get<std::string>(value)));
+        return;
+    }
+    auto number = static_cast<DWORD>(std::get<int32_t>(value));
+    switch (property.DataBytes()) {
+    case 1: win16::FarWriteByte(at, static_cast<win16::BYTE>(number)); break;
+    case 2: win16::FarWriteWord(at, static_cast<WORD>(number)); break;
+    default: win16::FarWriteDword(at, number); break;
+    }
+}
+
+PropertyValue Forms::ReadCustom(Control& control, const PropertyEntry& property) {
+    SEGPTR at = win16::MAKESEGPTR(control.dataSelector, property.custom.dataOffset);
+    switch (property.Kind()) {
+    case PropertyKind::Text: return texts_.Read(win16::FarReadDword(at));
+    case PropertyKind::Enumerated: return static_cast<int32_t>(win16::FarReadByte(at));
+    case PropertyKind::Integer:
+    case PropertyKind::Boolean: return static_cast<int32_t>(static_cast<win16::INT16>(win16::FarReadWord(at)));
+    default: return static_cast<int32_t>(win16::FarReadDword(at));
+    }
+}
+
+// The value as a host service hands it over: a number, or a PropertyText for a text.
+DWORD Forms::RawValue(Control& control, WORD number) {
+    const PropertyEntry& property = control.controlClass->properties.at(number);
+    if (property.standard == nullptr && property.Kind() == PropertyKind::Text)
+        return win16::FarReadDword(win16::MAKESEGPTR(control.dataSelector, property.custom.dataOffset));
+    PropertyValue value = GetProperty(control, number);
+    if (const int32_t* numeric = std::get_if<int32_t>(&value)) return static_cast<DWORD>(*numeric);
+    StoredValue& stored = control.values[number];
+    texts_.Release(stored.reported);
+    stored.reported = texts_.Create(std::get<std::string>(value));
+    return stored.reported;
+}
+
+void Forms::ReportChange(Control& control, WORD number) {
+    if (control.window == 0) return;
+    win16::SendMessage(control.window, kPropertyChangedMessage, number, static_cast<win16::LPARAM>(RawValue(control, number)));
+}
+
+win16::RECT Forms::StoredRect(const Control& control) const {
+    auto x = Pixels(StoredNumber(control, "Left"));
+    auto y = Pixels(StoredNumber(control, "Top"));
+    return {x, y, static_cast<win16::INT16>(x + Pixels(StoredNumber(control, "Width"))),
+            static_cast<win16::INT16>(y + Pixels(StoredNumber(control, "Height")))};
+}
+
+void Forms::MoveToStoredPlace(Control& control) {
+    win16::RECT place = StoredRect(control);
+    win16::MoveWindow(control.window, place.left, place.top, static_cast<win16::INT16>(place.right - place.left),
+                      static_cast<win16::INT16>(place.bottom - place.top), 1);
+}
+
+}  // namespace vbhost

@@ -1,0 +1,88 @@
+// The host services that act on controls. An unknown ControlHandle or property number gets the
+// null answer; a refused assignment leaves the property as it was. Results are 0 or Visual
+// Basic's error number: 380 for a value that does not fit, 383 for a property that cannot be set.
+#include <stdexcept>
+
+#include "vbhost/forms/forms.h"
+#include "win16/kernel/lstr.h"
+#include "win16/memory/far_memory.h"
+#include "win16/user/messages.h"
+
+namespace vbhost {
+
+using win16::DWORD;
+using win16::SEGPTR;
+using win16::WORD;
+
+namespace {
+
+constexpr WORD kUnknown = 1;
+constexpr WORD kInvalidPropertyValue = 380;
+constexpr WORD kPropertyCannotBeSet = 383;
+
+// A value handed to HostSetProperty: a number in the property's width, or for a text the far
+// address of its zero-terminated characters.
+PropertyValue ServiceValue(const PropertyEntry& property, DWORD value) {
+    switch (property.Kind()) {
+    case PropertyKind::Text: {
+        auto characters = win16::TerminatedText(value);
+        return std::string(characters.begin(), characters.end());
+    }
+    case PropertyKind::Integer:
+    case PropertyKind::Boolean:
+    case PropertyKind::Enumerated: return static_cast<int32_t>(static_cast<win16::INT16>(win16::LOWORD(value)));
+    default: return static_cast<int32_t>(value);
+    }
+}
+
+}  // namespace
+
+SEGPTR Forms::DerefControl(ControlHandle handle) {
+    Control* control = FromHandle(handle);
+    return control == nullptr || control->dataSelector == 0 ? 0 : win16::MAKESEGPTR(control->dataSelector, 0);
+}
+
+win16::LRESULT Forms::DefControlProc(ControlHandle handle, win16::HWND window, win16::UINT message, win16::WPARAM wParam,
+                                     win16::LPARAM lParam) {
+    Control* control = FromHandle(handle);
+    if (control != nullptr && control->controlClass->custom && control->controlClass->custom->parentProcedure != 0)
+        return win16::CallWindowProc(control->controlClass->custom->parentProcedure, window, message, wParam, lParam);
+    return win16::DefWindowProc(window, message, wParam, lParam);
+}
+
+WORD Forms::FireEvent(ControlHandle handle, WORD event) {
+    Control* control = FromHandle(handle);
+    if (control == nullptr || event >= control->controlClass->events.size()) return kUnknown;
+    RaiseEvent(*control, control->controlClass->events[event]);
+    return 0;
+}
+
+WORD Forms::SetPropertyService(ControlHandle handle, WORD number, DWORD value) {
+    Control* control = FromHandle(handle);
+    if (control == nullptr || number >= control->controlClass->properties.size()) return kUnknown;
+    const PropertyEntry& property = control->controlClass->properties[number];
+    if (property.Access() != PropertyAccess::ReadWrite) return kPropertyCannotBeSet;
+    try {
+        SetProperty(*control, number, ServiceValue(property, value));
+    } catch (const std::invalid_argument&) {
+        return kInvalidPropertyValue;
+    }
+    return 0;
+}
+
+WORD Forms::GetPropertyService(ControlHandle handle, WORD number, SEGPTR result) {
+    Control* control = FromHandle(handle);
+    if (control == nullptr || number >= control->controlClass->properties.size()) return kUnknown;
+    const PropertyEntry& property = control->controlClass->properties[number];
+    DWORD value = RawValue(*control, number);
+    if (ValueWidth(property.Kind()) == 16) win16::FarWriteWord(result, win16::LOWORD(value));
+    else win16::FarWriteDword(result, value);
+    return 0;
+}
+
+win16::HWND Forms::ControlWindow(ControlHandle handle) {
+    Control* control = FromHandle(handle);
+    return control == nullptr ? 0 : control->window;
+}
+
+}  // namespace vbhost

@@ -1,0 +1,44 @@
+// Visual Basic's text form format, read as it stands:
+//
+//   VERSION 1.00
+//   Begin Form Form1
+//      Caption = "Form1"
+//      Begin TextBox Text1
+//         Left = 240
+//      End
+//   End
+//
+// A ' outside a text starts a comment. Which classes and properties exist is the loader's matter;
+// here only the shape of the file is checked.
+#pragma once
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vbhost {
+
+// A form file is wrong: the message names the file and the line ("FILE:LINE: what").
+class FormFileError : public std::runtime_error {
+public:
+    FormFileError(const std::string& file, int line, const std::string& message)
+        : std::runtime_error(file + ":" + std::to_string(line) + ": " + message) {}
+};
+
+struct PropertyLine {
+    std::string name;
+    std::string value;  // as written, quotes included
+    int line = 0;
+};
+
+struct ControlBlock {
+    std::string className;
+    std::string name;
+    int line = 0;
+    std::vector<PropertyLine> properties;
+    std::vector<ControlBlock> children;
+};
+
+ControlBlock ParseFormFile(std::string_view text, const std::string& file);
+
+}  // namespace vbhost

@@ -1,0 +1,302 @@
+#include "vbhost/forms/forms.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "vbhost/forms/custom_classes.h"
+#include "vbhost/forms/intrinsic_classes.h"
+#include "vbhost/forms/property_value.h"
+#include "vbhost/service_dispatcher.h"
+#include "win16/kernel/far_call.h"
+#include "win16/kernel/pascal_call.h"
+#include "win16/gdi/objects.h"
+#include "win16/machine.h"
+#include "win16/memory/far_memory.h"
+#include "win16/user/messages.h"
+#include "win16/user/window_classes.h"
+#include "win16/user/windows.h"
+
+namespace vbhost {
+
+using win16::HWND;
+using win16::WORD;
+
+namespace {
+
+// Handles count up from here: far from small numbers that a wrong argument would be.
+constexpr ControlHandle kFirstControlHandle = 0x7C010001;
+
+constexpr win16::COLORREF kWhite = 0x00FFFFFF;
+
+bool SameName(std::string_view first, std::string_view second) {
+    return std::ranges::equal(first, second, [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+// Every class starts with these where it has the property.
+const std::pair<std::string_view, int32_t> kCommonDefaults[] = {
+    {"BackColor", static_cast<int32_t>(kWhite)}, {"Enabled", -1}, {"Visible", -1}, {"Width", 1200},
+    {"Height", 480}, {"FontSize", 8}, {"FontBold", -1},
+};
+
+}  // namespace
+
+// A control whose window is still to be made, with the custom properties its file assigns.
+struct Forms::Pending {
+    Control* control;
+    int line;
+    std::string file;
+    std::vector<std::pair<WORD, PropertyValue>> customAssignments;
+};
+
+Forms::Forms(const FormsContext& context)
+    : machine_(context.machine),
+      services_(context.services),
+      library_(context.library),
+      program_(context.program),
+      texts_(context.machine.selectors()),
+      nextHandle_(kFirstControlHandle) {
+    RegisterHostClasses();
+}
+
+Forms::~Forms() {
+    while (!forms_.empty()) Unload(*forms_.back());
+}
+
+const ControlClass* Forms::FindClass(std::string_view name) {
+    for (const ControlClass& intrinsic : IntrinsicClasses())
+        if (SameName(intrinsic.name, name)) return &intrinsic;
+    ReadCustomClasses();
+    for (const auto& custom : customClasses_)
+        if (SameName(custom->name, name)) return custom.get();
+    return nullptr;
+}
+
+void Forms::ReadCustomClasses() {
+    if (!initialisedCustomClasses_) {
+        initialisedCustomClasses_ = true;
+        win16::FARPROC entry = machine_.loader().GetProcAddress(library_, "VBINITCC");
+        if (entry != 0) win16::CallFarProcedure(entry, win16::PascalArgumentWords(win16::INT16{0}, win16::INT16{0}));
+    }
+    for (const RegisteredModel& registered : services_.models()) {
+        if (!readModels_.insert(registered.model).second) continue;
+        customClasses_.push_back(std::make_unique<ControlClass>(ReadControlModel(registered.model)));
+    }
+}
+
+Control* Forms::Find(std::string_view name) {
+    for (const auto& form : forms_)
+        for (const auto& control : form->controls)
+            if (SameName(control->name, name)) return control.get();
+    return nullptr;
+}
+
+Control& Forms::Get(std::string_view name) {
+    Control* control = Find(name);
+    if (control == nullptr)
+        throw std::invalid_argument(forms_.empty() ? "no form is loaded, so there is no control " + std::string(name)
+                                                   : "no loaded form has a control named " + std::string(name));
+    return *control;
+}
+
+Control* Forms::FromHandle(ControlHandle handle) {
+    auto found = byHandle_.find(handle);
+    return found == byHandle_.end() ? nullptr : found->second;
+}
+
+Control* Forms::FromWindow(HWND window) {
+    auto found = byWindow_.find(window);
+    return found == byWindow_.end() ? nullptr : found->second;
+}
+
+void Forms::RaiseEvent(Control& control, std::string_view event) {
+    if (eventHandler_) eventHandler_(control, control.ProcedurePrefix() + "_" + std::string(event));
+}
+
+win16::INT16 Forms::Pixels(int32_t twips) const {
+    const int32_t twipsPerPixel = 1440 / machine_.configuration().gdi.pixelsPerInch;
+    return static_cast<win16::INT16>(twips / twipsPerPixel);
+}
+
+// Loading ----------------------------------------------------------------------------------
+
+Form& Forms::LoadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read the form file " + path.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Load(text.str(), path.string());
+}
+
+Form& Forms::Load(std::string_view text, const std::string& file) {
+    ControlBlock root = ParseFormFile(text, file);
+    auto form = std::make_unique<Form>();
+    form->file = file;
+    std::vector<Pending> plan;
+    try {
+        Build(*form, root, nullptr, plan);
+        for (Pending& pending : plan) {
+            pending.file = file;
+            CreateWindowOf(pending);
+        }
+    } catch (...) {
+        Destroy(*form);
+        throw;
+    }
+    Control& self = form->self();
+    if (StoredNumber(self, "Visible") != 0) {
+        win16::ShowWindow(self.window, win16::SW_SHOWNORMAL);
+        win16::SetActiveWindow(self.window);
+    }
+    forms_.push_back(std::move(form));
+    return *forms_.back();
+}
+
+Control& Forms::Build(Form& form, const ControlBlock& block, Control* container, std::vector<Pending>& plan) {
+    const std::string& file = form.file.string();
+    const ControlClass* controlClass = FindClass(block.className);
+    if (controlClass == nullptr) throw FormFileError(file, block.line, "unknown control class " + block.className);
+    if (container != nullptr && controlClass->isForm) throw FormFileError(file, block.line, "a form cannot lie on a form");
+    for (const auto& existing : form.controls)
+        if (SameName(existing->name, block.name))
+            throw FormFileError(file, block.line, "the form has a control named " + existing->name + " already");
+
+    auto owned = std::make_unique<Control>();
+    Control& control = *owned;
+    control.name = block.name;
+    control.controlClass = controlClass;
+    control.form = &form;
+    control.container = container;
+    control.values.resize(controlClass->properties.size());
+    form.controls.push_back(std::move(owned));
+    StoreDefaults(control);
+
+    Pending pending{&control, block.line, file, {}};
+    for (const PropertyLine& line : block.properties) {
+        std::optional<WORD> number = controlClass->FindProperty(line.name);
+        if (!number) throw FormFileError(file, line.line, controlClass->name + " has no property " + line.name);
+        const PropertyEntry& property = controlClass->properties[*number];
+        if (property.Access() == PropertyAccess::ReadOnly)
+            throw FormFileError(file, line.line,
+                                property.Name() == "Name" ? "the Begin line gives the name" : line.name + " cannot be set");
+        try {
+            PropertyValue value = ParsePropertyValue(property, line.value, ValueSyntax::FormFile);
+            if (property.standard != nullptr) Store(control, *number, value);
+            else pending.customAssignments.emplace_back(*number, std::move(value));
+        } catch (const std::invalid_argument& error) {
+            throw FormFileError(file, line.line, error.what());
+        }
+    }
+    plan.push_back(std::move(pending));
+    for (const ControlBlock& child : block.children) {
+        if (!controlClass->holdsControls)
+            throw FormFileError(file, child.line, "a " + controlClass->name + " cannot hold controls");
+        Build(form, child, &control, plan);
+    }
+    return control;
+}
+
+void Forms::StoreDefaults(Control& control) {
+    const ControlClass& controlClass = *control.controlClass;
+    auto set = [&](std::string_view name, int32_t value) {
+        if (std::optional<WORD> number = controlClass.FindProperty(name)) control.values[*number].number = value;
+    };
+    for (const auto& [name, value] : kCommonDefaults) set(name, value);
+    for (const auto& [name, value] : controlClass.defaults) set(name, value);
+    for (std::string_view name : {"Caption", "Text"})
+        if (std::optional<WORD> number = controlClass.FindProperty(name)) control.values[*number].text = control.name;
+    if (std::optional<WORD> number = controlClass.FindProperty("FontName")) control.values[*number].text = "Helv";
+}
+
+void Forms::CreateWindowOf(Pending& pending) {
+    Control& control = *pending.control;
+    const ControlClass& controlClass = *control.controlClass;
+    win16::DWORD style;
+    if (controlClass.custom) {
+        EnsureWindowClass(const_cast<ControlClass&>(controlClass));
+        // A class without Visible or Enabled in its list is always visible and enabled.
+        style = controlClass.custom->windowStyle | win16::WS_CHILD;
+        if (!controlClass.FindProperty("Visible") || StoredNumber(control, "Visible") != 0) style |= win16::WS_VISIBLE;
+        if (controlClass.FindProperty("Enabled") && StoredNumber(control, "Enabled") == 0) style |= win16::WS_DISABLED;
+        control.dataSelector =
+            machine_.selectors().Allocate(std::max<win16::DWORD>(controlClass.custom->privateDataSize, 1), "control data");
+    } else {
+        style = controlClass.styleOf(control);
+    }
+    control.handle = nextHandle_++;
+    byHandle_[control.handle] = &control;
+    win16::RECT place = StoredRect(control);
+    std::string text = controlClass.FindProperty("Caption") ? StoredText(control, "Caption") : StoredText(control, "Text");
+    HWND parent = control.container != nullptr ? control.container->window : 0;
+    WORD id = static_cast<WORD>(control.form->controls.size());
+    creating_ = &control;
+    HWND window = win16::CreateWindow(controlClass.windowClass, text, style, place.left, place.top,
+                                      static_cast<win16::INT16>(place.right - place.left),
+                                      static_cast<win16::INT16>(place.bottom - place.top), parent, id,
+                                      control.IsForm() ? program_ : library_);
+    creating_ = nullptr;
+    if (window == 0)
+        throw FormFileError(pending.file, pending.line,
+                            "the window of " + control.name + " (window class " + controlClass.windowClass + ") could not be made");
+    control.window = window;
+    byWindow_[window] = &control;
+    if (!controlClass.custom) return;
+    if ((controlClass.custom->classFlags & kClassWantsInitialise) != 0) win16::SendMessage(window, kInitialiseMessage, 0, 0);
+    for (const auto& [number, value] : pending.customAssignments) SetProperty(control, number, value);
+    if ((controlClass.custom->classFlags & kClassWantsCreated) != 0) win16::SendMessage(window, kCreatedMessage, 0, 0);
+}
+
+void Forms::EnsureWindowClass(ControlClass& controlClass) {
+    CustomModel& model = *controlClass.custom;
+    if (model.windowClassRegistered) return;
+    win16::WindowClass windowClass;
+    windowClass.name = controlClass.windowClass;
+    windowClass.style = model.classStyle;
+    windowClass.procedure = customProcedure_;
+    windowClass.instance = library_;
+    if (!model.parentWindowClass.empty()) {
+        std::optional<win16::WindowClass> parent = win16::GetClassInfo(model.parentWindowClass);
+        if (!parent)
+            throw std::runtime_error("the window class " + model.parentWindowClass + ", which " + controlClass.name +
+                                     " controls subclass, is not registered");
+        windowClass.classExtra = parent->classExtra;
+        windowClass.windowExtra = parent->windowExtra;
+        windowClass.background = parent->background;
+        windowClass.cursor = parent->cursor;
+        model.parentProcedure = parent->procedure;
+    }
+    if (win16::RegisterClass(windowClass) == 0)
+        throw std::runtime_error("the window class " + controlClass.windowClass + " could not be registered");
+    model.windowClassRegistered = true;
+}
+
+void Forms::Unload(Form& form) {
+    Destroy(form);
+    std::erase_if(forms_, [&](const std::unique_ptr<Form>& each) { return each.get() == &form; });
+}
+
+void Forms::Destroy(Form& form) {
+    // The windows go first, so that the control procedures still find their controls.
+    if (!form.controls.empty() && form.self().window != 0) win16::DestroyWindow(form.self().window);
+    for (const auto& control : form.controls) Forget(*control);
+}
+
+void Forms::Forget(Control& control) {
+    const ControlClass& controlClass = *control.controlClass;
+    if (control.dataSelector != 0) {
+        for (const PropertyEntry& property : controlClass.properties)
+            if (property.standard == nullptr && property.Kind() == PropertyKind::Text)
+                texts_.Release(win16::FarReadDword(win16::MAKESEGPTR(control.dataSelector, property.custom.dataOffset)));
+        machine_.selectors().Free(control.dataSelector);
+    }
+    for (const StoredValue& value : control.values) texts_.Release(value.reported);
+    if (control.backgroundBrush != 0) win16::DeleteObject(control.backgroundBrush);
+    byHandle_.erase(control.handle);
+    byWindow_.erase(control.window);
+}
+
+}  // namespace vbhost

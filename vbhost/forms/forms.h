@@ -1,0 +1,132 @@
+// The host's forms: loading form files into windows, the intrinsic and custom control classes,
+// the controls' property values, their events, and the host services that reach controls.
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vbhost/forms/control.h"
+#include "vbhost/forms/form_file.h"
+#include "vbhost/forms/property_texts.h"
+#include "win16/types.h"
+
+namespace win16 {
+class Machine;
+}
+
+namespace vbhost {
+
+class ServiceDispatcher;
+
+// Who the forms work for: the machine, the loaded library, and the service dispatcher that
+// collects the class records VBINITCC registers.
+struct FormsContext {
+    win16::Machine& machine;
+    ServiceDispatcher& services;
+    win16::HINSTANCE library;
+    win16::HINSTANCE program;
+};
+
+class Forms {
+public:
+    explicit Forms(const FormsContext& context);
+    ~Forms();
+    Forms(const Forms&) = delete;
+    Forms& operator=(const Forms&) = delete;
+
+    // Throws FormFileError naming the file and line, or std::runtime_error for a file that
+    // cannot be read.
+    Form& LoadFile(const std::filesystem::path& path);
+    Form& Load(std::string_view text, const std::string& file);
+    void Unload(Form& form);
+    const std::vector<std::unique_ptr<Form>>& forms() const { return forms_; }
+
+    // An intrinsic class, or a custom one (VBINITCC is called the first time one is asked for).
+    const ControlClass* FindClass(std::string_view name);
+    // Calls VBINITCC if nobody has, and reads every class record registered so far.
+    void ReadCustomClasses();
+
+    // "Text1" or "Form1"; nullptr when no loaded form has it.
+    Control* Find(std::string_view name);
+    // Throws std::invalid_argument naming what is missing.
+    Control& Get(std::string_view name);
+    Control* FromHandle(ControlHandle handle);
+    Control* FromWindow(win16::HWND window);
+
+    // Throws std::invalid_argument for a property the class lacks, one that cannot be assigned
+    // now, or a value that does not fit.
+    win16::WORD PropertyNumber(const Control& control, std::string_view name) const;
+    PropertyValue GetProperty(Control& control, win16::WORD number);
+    void SetProperty(Control& control, win16::WORD number, const PropertyValue& value);
+
+    // The program's event procedures: called with the control and "Clock1_Alarm".
+    using EventHandler = std::function<void(Control& control, const std::string& procedure)>;
+    void SetEventHandler(EventHandler handler) { eventHandler_ = std::move(handler); }
+    void RaiseEvent(Control& control, std::string_view event);
+
+    // The host services that act on controls (their numbers in the dispatcher).
+    win16::SEGPTR DerefControl(ControlHandle handle);
+    win16::LRESULT DefControlProc(ControlHandle handle, win16::HWND window, win16::UINT message, win16::WPARAM wParam,
+                                  win16::LPARAM lParam);
+    win16::WORD FireEvent(ControlHandle handle, win16::WORD event);
+    win16::WORD SetPropertyService(ControlHandle handle, win16::WORD number, win16::DWORD value);
+    win16::WORD GetPropertyService(ControlHandle handle, win16::WORD number, win16::SEGPTR result);
+    win16::SEGPTR DerefPropertyText(PropertyText text) const { return texts_.Characters(text); }
+    win16::HWND ControlWindow(ControlHandle handle);
+
+    win16::INT16 Pixels(int32_t twips) const;
+
+private:
+    struct Pending;
+    Control& Build(Form& form, const ControlBlock& block, Control* container, std::vector<Pending>& plan);
+    void StoreDefaults(Control& control);
+    void CreateWindowOf(Pending& pending);
+    void EnsureWindowClass(ControlClass& controlClass);
+    void Destroy(Form& form);
+    void Forget(Control& control);
+
+    void Store(Control& control, win16::WORD number, const PropertyValue& value);
+    void ApplyStandard(Control& control, const PropertyEntry& property);
+    void WriteCustom(Control& control, const PropertyEntry& property, const PropertyValue& value);
+    PropertyValue ReadCustom(Control& control, const PropertyEntry& property);
+    win16::DWORD RawValue(Control& control, win16::WORD number);
+    void ReportChange(Control& control, win16::WORD number);
+    void MoveToStoredPlace(Control& control);
+    win16::RECT StoredRect(const Control& control) const;
+
+    // Window procedures (control_windows.cpp).
+    Control* Bound(win16::HWND window);
+    win16::LRESULT CustomProcedure(win16::HWND window, win16::UINT message, win16::WPARAM wParam, win16::LPARAM lParam);
+    win16::LRESULT ContainerProcedure(win16::HWND window, win16::UINT message, win16::WPARAM wParam, win16::LPARAM lParam);
+    win16::LRESULT OnCommand(win16::LPARAM lParam);
+    win16::LRESULT OnScroll(win16::UINT message, win16::WPARAM wParam, win16::LPARAM lParam);
+    win16::LRESULT OnControlColour(win16::HWND window, win16::WPARAM dc, win16::LPARAM lParam);
+    win16::LRESULT OnEraseBackground(Control& control, win16::HDC dc);
+    void PaintFrame(Control& control);
+    win16::HBRUSH BrushFor(Control& control);
+    void RegisterHostClasses();
+
+    win16::Machine& machine_;
+    ServiceDispatcher& services_;
+    win16::HINSTANCE library_;
+    win16::HINSTANCE program_;
+    PropertyTexts texts_;
+    bool initialisedCustomClasses_ = false;
+    std::set<win16::SEGPTR> readModels_;
+    std::vector<std::unique_ptr<ControlClass>> customClasses_;
+    std::vector<std::unique_ptr<Form>> forms_;
+    std::map<ControlHandle, Control*> byHandle_;
+    std::map<win16::HWND, Control*> byWindow_;
+    Control* creating_ = nullptr;  // its window is being made: the first message binds it
+    ControlHandle nextHandle_;
+    win16::FARPROC customProcedure_ = 0;
+    win16::FARPROC containerProcedure_ = 0;
+    EventHandler eventHandler_;
+};
+
+}  // namespace vbhost

@@ -1,0 +1,158 @@
+#include "vbhost/forms/intrinsic_classes.h"
+
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "vbhost/forms/control.h"
+#include "win16/user/windows.h"
+
+namespace vbhost {
+
+namespace {
+
+using win16::DWORD;
+
+// Styles of the built-in window classes, as Windows numbers them.
+constexpr DWORD kEditMultiLine = 0x0004;       // ES_MULTILINE
+constexpr DWORD kEditAutoVScroll = 0x0040;     // ES_AUTOVSCROLL
+constexpr DWORD kEditAutoHScroll = 0x0080;     // ES_AUTOHSCROLL
+constexpr DWORD kListNotify = 0x0001;          // LBS_NOTIFY
+constexpr DWORD kListSorted = 0x0002;          // LBS_SORT
+constexpr DWORD kComboSorted = 0x0100;         // CBS_SORT
+constexpr DWORD kComboAutoHScroll = 0x0040;    // CBS_AUTOHSCROLL
+constexpr DWORD kStaticCentred = 0x0001;       // SS_CENTER
+constexpr DWORD kStaticRight = 0x0002;         // SS_RIGHT
+constexpr DWORD kPushButton = 0x0000;          // BS_PUSHBUTTON
+
+// WM_COMMAND notification codes.
+constexpr win16::WORD kButtonClicked = 0;        // BN_CLICKED
+constexpr win16::WORD kListSelectionChange = 1;  // LBN_SELCHANGE, CBN_SELCHANGE
+constexpr win16::WORD kListDoubleClick = 2;      // LBN_DBLCLK
+constexpr win16::WORD kComboEditChange = 5;      // CBN_EDITCHANGE
+constexpr win16::WORD kEditChange = 0x0300;      // EN_CHANGE
+
+constexpr win16::COLORREF kButtonFace = 0x00C0C0C0;
+
+// Numbers 0 to 10 are the same in every intrinsic control, so that 10 is Visible.
+constexpr std::string_view kCommonFirst[] = {
+    "Name", "Index", "BackColor", "ForeColor", "Left", "Top", "Width", "Height", "Enabled", "Tag", "Visible"};
+constexpr std::string_view kCommonAfter[] = {
+    "FontName", "FontBold", "FontItalic", "FontStrikethru", "FontUnderline", "FontSize",
+    "TabIndex", "Parent",   "DragMode",   "DragIcon"};
+
+using Names = std::vector<std::string_view>;
+
+std::vector<PropertyEntry> Properties(std::initializer_list<Names> groups) {
+    std::vector<PropertyEntry> entries;
+    for (const Names& group : groups)
+        for (std::string_view name : group) {
+            const StandardProperty* standard = StandardPropertyNamed(name);
+            if (standard == nullptr) throw std::logic_error("no standard property " + std::string(name));
+            entries.push_back(PropertyEntry{standard, {}});
+        }
+    return entries;
+}
+
+Names Common() {
+    Names names(std::begin(kCommonFirst), std::end(kCommonFirst));
+    names.insert(names.end(), std::begin(kCommonAfter), std::end(kCommonAfter));
+    return names;
+}
+
+DWORD VisibilityAndState(const Control& control) {
+    DWORD style = win16::WS_CHILD;
+    if (StoredNumber(control, "Visible") != 0) style |= win16::WS_VISIBLE;
+    if (StoredNumber(control, "Enabled") == 0) style |= win16::WS_DISABLED;
+    return style;
+}
+
+DWORD Border(const Control& control) { return StoredNumber(control, "BorderStyle") == 1 ? win16::WS_BORDER : 0; }
+
+DWORD FormStyle(const Control&) {
+    return win16::WS_OVERLAPPED | win16::WS_CAPTION | win16::WS_SYSMENU | win16::WS_THICKFRAME;
+}
+DWORD TextBoxStyle(const Control& control) {
+    DWORD lines = StoredNumber(control, "MultiLine") != 0 ? kEditMultiLine | kEditAutoVScroll : kEditAutoHScroll;
+    return VisibilityAndState(control) | Border(control) | win16::WS_TABSTOP | lines;
+}
+DWORD ListBoxStyle(const Control& control) {
+    DWORD sorted = StoredNumber(control, "Sorted") != 0 ? kListSorted : 0;
+    return VisibilityAndState(control) | win16::WS_BORDER | win16::WS_VSCROLL | win16::WS_TABSTOP | kListNotify | sorted;
+}
+DWORD ComboBoxStyle(const Control& control) {
+    // Style 0, 1, 2: CBS_DROPDOWN, CBS_SIMPLE, CBS_DROPDOWNLIST.
+    constexpr DWORD kComboStyles[] = {2, 1, 3};
+    DWORD sorted = StoredNumber(control, "Sorted") != 0 ? kComboSorted : 0;
+    return VisibilityAndState(control) | win16::WS_VSCROLL | win16::WS_TABSTOP | kComboAutoHScroll | sorted |
+           kComboStyles[StoredNumber(control, "Style")];
+}
+DWORD PictureBoxStyle(const Control& control) { return VisibilityAndState(control) | Border(control); }
+DWORD FrameStyle(const Control& control) { return VisibilityAndState(control); }
+DWORD LabelStyle(const Control& control) {
+    constexpr DWORD kAlignments[] = {0, kStaticRight, kStaticCentred};
+    return VisibilityAndState(control) | Border(control) | kAlignments[StoredNumber(control, "Alignment")];
+}
+DWORD CommandButtonStyle(const Control& control) {
+    return VisibilityAndState(control) | win16::WS_TABSTOP | kPushButton;
+}
+
+std::vector<ControlClass> MakeClasses() {
+    std::vector<ControlClass> classes;
+    auto add = [&](std::string name, std::string_view windowClass, std::vector<PropertyEntry> properties,
+                   std::vector<std::string> events, DWORD (*styleOf)(const Control&)) -> ControlClass& {
+        ControlClass& added = classes.emplace_back();
+        added.name = std::move(name);
+        added.windowClass = std::string(windowClass);
+        added.properties = std::move(properties);
+        added.events = std::move(events);
+        added.styleOf = styleOf;
+        return added;
+    };
+    ControlClass& form = add("Form", kFormWindowClass,
+                             Properties({{"Name", "BackColor", "ForeColor", "Left", "Top", "Width", "Height", "Enabled",
+                                          "Tag", "Caption", "Visible", "FontName", "FontBold", "FontItalic",
+                                          "FontStrikethru", "FontUnderline", "FontSize"}}),
+                             {"Click"}, &FormStyle);
+    form.isForm = form.holdsControls = true;
+    form.defaults = {{"Width", 6000}, {"Height", 4500}};
+
+    ControlClass& textBox = add("TextBox", "edit", Properties({Common(), {"BorderStyle", "Text", "MultiLine"}}),
+                                {"Change"}, &TextBoxStyle);
+    textBox.notifications = {{kEditChange, "Change"}};
+    textBox.defaults = {{"BorderStyle", 1}};
+
+    ControlClass& listBox = add("ListBox", "listbox", Properties({Common(), {"Sorted"}}),
+                                {"Click", "DblClick"}, &ListBoxStyle);
+    listBox.notifications = {{kListSelectionChange, "Click"}, {kListDoubleClick, "DblClick"}};
+
+    ControlClass& comboBox = add("ComboBox", "combobox", Properties({Common(), {"Style", "Sorted", "Text"}}),
+                                 {"Click", "Change"}, &ComboBoxStyle);
+    comboBox.notifications = {{kListSelectionChange, "Click"}, {kComboEditChange, "Change"}};
+
+    ControlClass& pictureBox = add("PictureBox", kPictureWindowClass, Properties({Common(), {"BorderStyle"}}),
+                                   {"Click"}, &PictureBoxStyle);
+    pictureBox.holdsControls = true;
+    pictureBox.defaults = {{"BorderStyle", 1}};
+
+    ControlClass& frame = add("Frame", kFrameWindowClass, Properties({Common(), {"Caption"}}), {}, &FrameStyle);
+    frame.holdsControls = true;
+
+    add("Label", "static", Properties({Common(), {"Alignment", "BorderStyle", "Caption"}}), {}, &LabelStyle);
+
+    ControlClass& button = add("CommandButton", "button", Properties({Common(), {"Caption"}}), {"Click"},
+                               &CommandButtonStyle);
+    button.notifications = {{kButtonClicked, "Click"}};
+    button.defaults = {{"BackColor", static_cast<int32_t>(kButtonFace)}};
+    return classes;
+}
+
+}  // namespace
+
+std::span<const ControlClass> IntrinsicClasses() {
+    static const std::vector<ControlClass> classes = MakeClasses();
+    return classes;
+}
+
+}  // namespace vbhost

@@ -1,0 +1,19 @@
+// The host's own classes: the form, and the intrinsic controls text box, list box, combo box,
+// picture box, frame, label and command button. Every intrinsic control has Visible at number 10.
+#pragma once
+#include <span>
+#include <string_view>
+
+#include "vbhost/forms/control_class.h"
+
+namespace vbhost {
+
+// The host's window classes for forms, picture boxes and frames.
+constexpr std::string_view kFormWindowClass = "ThunderForm";
+constexpr std::string_view kPictureWindowClass = "ThunderPicture";
+constexpr std::string_view kFrameWindowClass = "ThunderFrame";
+
+// The form's class first.
+std::span<const ControlClass> IntrinsicClasses();
+
+}  // namespace vbhost

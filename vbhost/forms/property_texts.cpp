@@ -1,0 +1,37 @@
+#include "vbhost/forms/property_texts.h"
+
+#include <algorithm>
+
+namespace vbhost {
+
+PropertyTexts::PropertyTexts(win16::SelectorTable& selectors)
+    : selectors_(selectors), empty_(selectors.Allocate(1, "empty property text")) {}
+
+PropertyTexts::~PropertyTexts() {
+    for (win16::DWORD text : texts_) selectors_.Free(win16::SELECTOROF(text));
+    selectors_.Free(empty_);
+}
+
+win16::DWORD PropertyTexts::Create(std::string_view characters) {
+    win16::WORD selector = selectors_.Allocate(static_cast<win16::DWORD>(characters.size() + 1), "property text");
+    win16::SEGPTR text = win16::MAKESEGPTR(selector, 0);
+    std::ranges::copy(characters, selectors_.Bytes(text, static_cast<win16::DWORD>(characters.size() + 1)).begin());
+    texts_.insert(text);
+    return text;
+}
+
+void PropertyTexts::Release(win16::DWORD text) {
+    if (texts_.erase(text) == 1) selectors_.Free(win16::SELECTOROF(text));
+}
+
+win16::SEGPTR PropertyTexts::Characters(win16::DWORD text) const {
+    return texts_.contains(text) ? text : win16::MAKESEGPTR(empty_, 0);
+}
+
+std::string PropertyTexts::Read(win16::DWORD text) const {
+    if (!texts_.contains(text)) return {};
+    auto bytes = selectors_.BytesToLimit(text);
+    return std::string(bytes.begin(), bytes.end() - 1);
+}
+
+}  // namespace vbhost

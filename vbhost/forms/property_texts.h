@@ -1,0 +1,32 @@
+// The texts of text properties. A PropertyText is the far address of a segment of its own that
+// holds the characters and a zero; 0 and any value the host did not make read as an empty text.
+#pragma once
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "win16/memory/selector_table.h"
+#include "win16/types.h"
+
+namespace vbhost {
+
+class PropertyTexts {
+public:
+    explicit PropertyTexts(win16::SelectorTable& selectors);
+    ~PropertyTexts();
+    PropertyTexts(const PropertyTexts&) = delete;
+    PropertyTexts& operator=(const PropertyTexts&) = delete;
+
+    win16::DWORD Create(std::string_view characters);
+    void Release(win16::DWORD text);
+    // The characters followed by a zero byte.
+    win16::SEGPTR Characters(win16::DWORD text) const;
+    std::string Read(win16::DWORD text) const;
+
+private:
+    win16::SelectorTable& selectors_;
+    win16::WORD empty_;
+    std::set<win16::DWORD> texts_;
+};
+
+}  // namespace vbhost

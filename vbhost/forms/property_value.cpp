@@ -1,0 +1,105 @@
+#include "vbhost/forms/property_value.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+namespace vbhost {
+
+namespace {
+
+// Positions and sizes must come out as 16-bit pixel counts at 15 twips a pixel.
+constexpr int64_t kTwipsLimit = 32767 * 15;
+
+bool SameWord(std::string_view text, std::string_view word) {
+    return std::ranges::equal(text, word, [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+std::string ParseQuotedText(std::string_view text) {
+    if (text.size() < 2 || text.front() != '"' || text.back() != '"')
+        throw std::invalid_argument("a text is written in double quotes, not " + Quoted(text));
+    std::string characters;
+    for (size_t i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] == '"') {
+            if (i + 2 >= text.size() || text[i + 1] != '"')
+                throw std::invalid_argument("a quote inside a text is written twice: " + Quoted(text));
+            ++i;
+        }
+        characters.push_back(text[i]);
+    }
+    return characters;
+}
+
+// Decimal, or &H hex whose bits are taken as they stand in `bits` (so &HFFFF is -1 in 16 bits).
+int64_t ParseNumber(std::string_view text, int bits) {
+    if (text.size() > 2 && text[0] == '&' && (text[1] == 'H' || text[1] == 'h')) {
+        std::string_view digits = text.substr(2);
+        if (digits.ends_with('&')) digits.remove_suffix(1);
+        uint64_t value = 0;
+        auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+        if (parsed.ec != std::errc{} || parsed.ptr != digits.data() + digits.size() || value >> bits != 0)
+            throw std::invalid_argument(Quoted(text) + " is not a " + std::to_string(bits) + "-bit hex number");
+        uint64_t sign = uint64_t{1} << (bits - 1);
+        return (value & sign) != 0 ? static_cast<int64_t>(value) - static_cast<int64_t>(sign << 1) : static_cast<int64_t>(value);
+    }
+    if (text.ends_with('&')) text.remove_suffix(1);
+    int64_t value = 0;
+    auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (parsed.ec != std::errc{} || parsed.ptr != text.data() + text.size() || text.empty())
+        throw std::invalid_argument(Quoted(text) + " is not a number");
+    return value;
+}
+
+int64_t ParseNumberFor(PropertyKind kind, std::string_view text) {
+    if (kind == PropertyKind::Boolean) {
+        if (SameWord(text, "True")) return -1;
+        if (SameWord(text, "False")) return 0;
+    }
+    return ParseNumber(text, ValueWidth(kind));
+}
+
+void CheckRange(const PropertyEntry& property, int64_t value, int64_t lowest, int64_t highest) {
+    if (value < lowest || value > highest)
+        throw std::invalid_argument(std::to_string(value) + " does not fit " + std::string(property.Name()) + ", which takes " +
+                                    std::to_string(lowest) + " to " + std::to_string(highest));
+}
+
+}  // namespace
+
+PropertyValue ParsePropertyValue(const PropertyEntry& property, std::string_view text, ValueSyntax syntax) {
+    PropertyValue value;
+    if (property.Kind() == PropertyKind::Text)
+        value = syntax == ValueSyntax::FormFile ? ParseQuotedText(text) : std::string(text);
+    else {
+        int64_t number = ParseNumberFor(property.Kind(), text);
+        if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max())
+            throw std::invalid_argument(Quoted(text) + " does not fit in 32 bits");
+        value = static_cast<int32_t>(number);
+    }
+    CheckValueFits(property, value);
+    return value;
+}
+
+void CheckValueFits(const PropertyEntry& property, const PropertyValue& value) {
+    const bool isText = property.Kind() == PropertyKind::Text;
+    if (isText != std::holds_alternative<std::string>(value))
+        throw std::invalid_argument(std::string(property.Name()) + (isText ? " takes a text" : " takes a number"));
+    if (isText) return;
+    int32_t number = std::get<int32_t>(value);
+    switch (property.Kind()) {
+    case PropertyKind::Integer:
+    case PropertyKind::Boolean: CheckRange(property, number, -32768, 32767); break;
+    case PropertyKind::Enumerated: CheckRange(property, number, 0, property.HighestValue()); break;
+    case PropertyKind::Twips: CheckRange(property, number, -kTwipsLimit, kTwipsLimit); break;
+    default: break;
+    }
+}
+
+}  // namespace vbhost

@@ -1,0 +1,42 @@
+// The host's standard properties and events: what each code in a class record's lists stands for,
+// with the kind of its value, and the properties that only the intrinsic controls have (no code).
+//
+// HostGetProperty writes a value in its kind's width: 16 bits for Integer, Boolean and enumerated
+// values, 32 bits for Long, colour and twips values, and for a text a 32-bit PropertyText.
+#pragma once
+#include <span>
+#include <string_view>
+
+#include "win16/types.h"
+
+namespace vbhost {
+
+enum class PropertyKind { Text, Integer, Long, Boolean, Enumerated, Colour, Twips };
+
+enum class PropertyAccess {
+    ReadWrite,
+    LoadOnly,  // only a form file sets it: it shapes the window when the window is made
+    ReadOnly,  // the host keeps it up to date; nothing assigns it
+};
+
+struct StandardProperty {
+    win16::INT16 code;  // as in a class record's property list; 0: intrinsic controls only
+    std::string_view name;
+    PropertyKind kind;
+    PropertyAccess access;
+    std::span<const std::string_view> enumeration = {};  // the texts of values 0, 1, ...
+};
+
+// Bits that HostGetProperty writes for a value of the kind.
+win16::WORD ValueWidth(PropertyKind kind);
+
+std::span<const StandardProperty> StandardProperties();
+// nullptr when the host has no such code.
+const StandardProperty* StandardPropertyOfCode(win16::INT16 code);
+// By name, without regard to case; nullptr for none.
+const StandardProperty* StandardPropertyNamed(std::string_view name);
+
+// The one standard event code the records use: -1, Click.
+std::string_view StandardEventName(win16::INT16 code);
+
+}  // namespace vbhost

@@ -1,0 +1,48 @@
+// The "listbox" class: a list of text items, kept in the order given or sorted (LBS_SORT), with
+// one selected item shown in the highlight colours, a vertical scroll bar (WS_VSCROLL: a scroll
+// bar control inside the box, shown while items lie out of sight) and selection by mouse, arrow
+// keys and typed letters.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "win16/types.h"
+
+namespace win16 {
+
+constexpr DWORD LBS_NOTIFY = 0x0001;
+constexpr DWORD LBS_SORT = 0x0002;
+
+constexpr UINT LB_ADDSTRING = 0x0401;
+constexpr UINT LB_INSERTSTRING = 0x0402;
+constexpr UINT LB_DELETESTRING = 0x0403;
+constexpr UINT LB_RESETCONTENT = 0x0405;
+constexpr UINT LB_SETCURSEL = 0x0407;
+constexpr UINT LB_GETCURSEL = 0x0409;
+constexpr UINT LB_GETTEXT = 0x040A;
+constexpr UINT LB_GETTEXTLEN = 0x040B;
+constexpr UINT LB_GETCOUNT = 0x040C;
+constexpr UINT LB_GETTOPINDEX = 0x040F;
+constexpr UINT LB_FINDSTRING = 0x0410;
+constexpr UINT LB_SETTOPINDEX = 0x0418;
+
+constexpr LRESULT LB_ERR = -1;
+constexpr LRESULT LB_ERRSPACE = -2;
+
+struct ListBoxState {
+    std::vector<std::string> items;
+    // The items' text with a zero each, as the box's 64 KB of heap would hold it.
+    size_t textBytes = 0;
+    INT16 selected = -1;
+    INT16 top = 0;
+    INT16 itemHeight = 0;  // 0 until first measured
+    HWND bar = 0;          // the vertical scroll bar, for WS_VSCROLL
+};
+
+LRESULT ListBoxProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Whether `text` begins with `prefix`, letters of either case alike (LB_FINDSTRING's test).
+bool BeginsWithFolded(std::string_view text, std::string_view prefix);
+
+}  // namespace win16
