@@ -149,7 +149,8 @@ CallOutcome Program::Call(std::string_view exportName, const std::vector<std::st
         outcome.result = host_.Call(*declaration, variables);
         for (size_t i = 0; i < prepared.size(); ++i) {
             const Parameter& parameter = declaration->parameters[i];
-            if (parameter.passing == Passing::ByRef)
+            // A control is no variable of the program: nothing of it comes back.
+            if (parameter.passing == Passing::ByRef && parameter.type.base != BaseType::Control)
                 outcome.byReference.push_back({parameter.name, host_.memory().Read(prepared[i].variable)});
         }
         release();

@@ -54,14 +54,15 @@ void StringSpace::Segment::Compact(WORD excludedSlot) {
 }
 // Gives the slot a new body with the characters; false when they cannot fit.
 bool StringSpace::Segment::Store(WORD slot, std::string_view characters) {
-    DWORD size = BodySize(static_cast<DWORD>(characters.size()));
     if (characters.size() > 0xFFFF) return false;
+    DWORD size = BodySize(static_cast<DWORD>(characters.size()));
+    // Measured before compaction, which leaves this slot's old body behind as garbage.
+    DWORD oldSize = Body(slot) != 0 ? BodySize(Length(slot)) : 0;
     if (top + size > kSegmentSize) {
         if (LiveBytes(slot) + size > kSegmentSize) return false;
         Compact(slot);
     }
-    if (Body(slot) != 0) liveBodyBytes -= BodySize(Read16(Body(slot)));
-    liveBodyBytes += size;
+    liveBodyBytes = liveBodyBytes - oldSize + size;
     WORD body = static_cast<WORD>(top);
     Write16(body, static_cast<WORD>(characters.size()));
     std::memcpy(bytes.data() + body + 2, characters.data(), characters.size());

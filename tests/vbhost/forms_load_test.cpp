@@ -5,6 +5,9 @@
 #include "tests/vbhost/forms_fixture.h"
 #include "vbhost/forms/intrinsic_classes.h"
 #include "win16/gdi/gdi_system.h"
+#include "vudazo/frame/host_services.h"
+#include "win16/kernel/caller_stack.h"
+#include "win16/memory/far_memory.h"
 #include "win16/user/message_queue.h"
 
 namespace {
@@ -163,6 +166,37 @@ TEST_F(FormsLoadTest, ThePaintedFormShowsItsColoursAndUnloadingLeavesNoDrawingOb
     host.forms().Unload(form);
     EXPECT_EQ(machine.gdi().LiveObjects(), before);
     EXPECT_EQ(host.forms().Find("Text1"), nullptr);
+}
+
+TEST_F(FormsLoadTest, NotificationsOfIntrinsicControlsRunTheirEventProcedures) {
+    Load(kDemoForm);
+    std::vector<std::string> procedures;
+    host.forms().SetEventHandler([&](vbhost::Control&, const std::string& procedure) { procedures.push_back(procedure); });
+    auto notify = [&](const char* control, win16::WORD code) {
+        win16::HWND child = Get(control).window;
+        win16::SendMessage(win16::GetParent(child), win16::WM_COMMAND, 0, static_cast<win16::LPARAM>(win16::MAKELONG(child, code)));
+    };
+    notify("Command1", 0);       // BN_CLICKED, to the frame it lies on
+    notify("Text1", 0x0300);     // EN_CHANGE
+    notify("List1", 2);          // LBN_DBLCLK
+    notify("Combo1", 5);         // CBN_EDITCHANGE
+    notify("Text1", 0x0100);     // EN_SETFOCUS: no event
+    win16::PostMessage(Get("Form1").window, win16::WM_LBUTTONUP, 0, 0);
+    win16::DispatchWaitingMessages();
+    EXPECT_EQ(procedures, (std::vector<std::string>{"Command1_Click", "Text1_Change", "List1_DblClick", "Combo1_Change", "Form_Click"}));
+}
+
+TEST_F(FormsLoadTest, TheLibraryReadsNumberTenAsVisibleAndTwipsAsPixels) {
+    Load(kDemoForm);
+    auto visible = [&](const char* control) {
+        win16::StackLocal result(2);
+        vudazo::HostGetProperty(Get(control).handle, 10, result.address());
+        return static_cast<win16::INT16>(win16::FarReadWord(result.address()));
+    };
+    EXPECT_EQ(visible("Text1"), -1);
+    EXPECT_EQ(visible("Label1"), 0);
+    EXPECT_EQ(vudazo::HostTwipsToPixelsX(1440), 96);
+    EXPECT_EQ(vudazo::HostTwipsToPixelsY(-15), -1);
 }
 
 }  // namespace

@@ -50,4 +50,16 @@ TEST_F(StringSpaceTest, CompactsWhenFullAndRefusesWhatCannotFit) {
     EXPECT_EQ(strings.Read(keep), "keep");
 }
 
+TEST_F(StringSpaceTest, ArrayElementsGrowingPastTheSegmentCompactAndThenRefuseCleanly) {
+    HostString first = strings.CreateArray(5000);
+    int stored = 0;
+    for (WORD i = 0; i < 5000; ++i) {
+        if (!strings.Set(FarAdvance(first, static_cast<WORD>(2 * i)), "item" + std::to_string(i))) break;
+        ++stored;
+    }
+    EXPECT_GT(stored, 3000);
+    EXPECT_LT(stored, 5000);  // 5,000 such strings do not fit one 64 KB segment
+    for (WORD i = 0; i < stored; i += 997) EXPECT_EQ(strings.Read(FarAdvance(first, static_cast<WORD>(2 * i))), "item" + std::to_string(i));
+}
+
 }  // namespace

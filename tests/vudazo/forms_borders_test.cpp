@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/vudazo/forms_fixture.h"
+#include "tests/vudazo/forms_rings.h"
 #include "win16/gdi/fill.h"
 #include "win16/gdi/gdi_system.h"
 #include "win16/gdi/objects.h"
@@ -16,34 +17,7 @@ using win16::COLORREF;
 using win16::POINT;
 using win16::RECT;
 
-constexpr COLORREF kWhite = win16::RGB(255, 255, 255);
-constexpr COLORREF kGrey = win16::RGB(128, 128, 128);
-constexpr COLORREF kUntouched = win16::RGB(1, 2, 3);
-
-// Screen pixels and the colours they must have; all others keep kUntouched.
-using Pixels = std::map<std::pair<int, int>, COLORREF>;
-
-struct Ring {
-    int left, top, right, bottom;
-};
-
-// One ring as it must look: the row `top` from `left` to `right` - 1 and the column `left` from
-// `top` to `bottom` - 1 in the first colour; the column `right` from `top` to `bottom` and the row
-// `bottom` from `left` to `right` in the second. Positions are relative to `origin`, on the screen
-// only inside `clip`.
-void AddRing(Pixels& pixels, Ring ring, bool raised, POINT origin, RECT clip) {
-    COLORREF first = raised ? kWhite : kGrey;
-    COLORREF second = raised ? kGrey : kWhite;
-    auto put = [&](int x, int y, COLORREF colour) {
-        int sx = x + origin.x;
-        int sy = y + origin.y;
-        if (sx >= clip.left && sx < clip.right && sy >= clip.top && sy < clip.bottom) pixels[{sx, sy}] = colour;
-    };
-    for (int x = ring.left; x < ring.right; ++x) put(x, ring.top, first);
-    for (int y = ring.top; y < ring.bottom; ++y) put(ring.left, y, first);
-    for (int y = ring.top; y <= ring.bottom; ++y) put(ring.right, y, second);
-    for (int x = ring.left; x <= ring.right; ++x) put(x, ring.bottom, second);
-}
+constexpr COLORREF kUntouched = win16::RGB(1, 2, 3);  // what every pixel not drawn keeps
 
 class BordersTest : public FormsFixture {
 protected:
@@ -56,8 +30,9 @@ protected:
 
     void TearDown() override {
         EXPECT_EQ(machine.gdi().LiveObjects(), liveObjectsAtStart) << "a pen or other object was left behind";
-        for (win16::HDC dc = 0x8000; dc != 0; ++dc)
-            EXPECT_EQ(win16::FindContext(dc), nullptr) << "device context " << dc << " was not released";
+        int open = 0;
+        for (win16::HDC dc = 0x8000; dc != 0; ++dc) open += win16::FindContext(dc) != nullptr ? 1 : 0;
+        EXPECT_EQ(open, 0) << "a device context was not released";
     }
 
     // Paints the whole screen kUntouched, then makes the call.

@@ -3,7 +3,8 @@
 // control handles made here over windows made here, forwards the rest to the host, and records
 // every service number. The exports' control arguments are declared ByVal As Long, so that a test
 // passes such a handle as a number. A "box" window records every message it gets and answers the
-// list and combo box messages from its own items.
+// list and combo box messages from its own items. Numbers of different classes' messages overlap
+// (0x040A is LB_GETTEXT and EM_GETLINECOUNT), so a test gives other answers through boxAnswers.
 #pragma once
 #include <map>
 #include <regex>
@@ -61,10 +62,12 @@ protected:
         slot_ = win16::MAKESEGPTR(host.stackSegment(), vbhost::kDispatcherSlot);
         original_ = win16::FarReadDword(slot_);
         win16::FarWriteDword(slot_, machine.thunks().Create(win16::Thunk{&Answer, this, win16::kVariableArgumentBytes, 0}));
+        const std::regex controlParameter(R"((\w+) As (Control|Form)\b)");
         for (const vudazo::ExportEntry& entry : vudazo::ExportTable()) {
             std::string declaration = entry.declaration;
-            std::string byHandle = std::regex_replace(declaration, std::regex(R"((\w+) As (Control|Form)\b)"), "ByVal $1 As Long");
-            if (byHandle != declaration) host.Declare(byHandle);
+            if (declaration.find(" As Control") == std::string::npos && declaration.find(" As Form") == std::string::npos)
+                continue;
+            host.Declare(std::regex_replace(declaration, controlParameter, "ByVal $1 As Long"));
         }
         EnsureClass("FormsTestSurface", win16::MakeWindowProcedure(&win16::DefWindowProc));
         EnsureClass("ThunderPicture", win16::MakeWindowProcedure(&win16::DefWindowProc));

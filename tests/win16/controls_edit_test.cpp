@@ -173,6 +173,19 @@ TEST_F(EditTest, CutCopyAndPasteGoThroughTheClipboard) {
     EXPECT_EQ(machine.user().controls().clipboard(), "this") << "a password box gives nothing away";
 }
 
+TEST_F(EditTest, ReadOnlyBoxRefusesEditsButCopies) {
+    HWND edit = MakeEdit(ES_READONLY, "fixed");
+    machine.user().controls().SetClipboard("pasted");
+    Select(edit, 0, 5);
+    Type(edit, "x\b");
+    Send(edit, WM_PASTE);
+    Send(edit, WM_CUT);
+    Key(edit, VK_DELETE);
+    EXPECT_EQ(GetWindowText(edit), "fixed");
+    Send(edit, WM_COPY);
+    EXPECT_EQ(machine.user().controls().clipboard(), "fixed");
+}
+
 TEST_F(EditTest, ClickPlacesTheCaretAtTheNearestCharacter) {
     HWND edit = MakeEdit(0, "hello");
     HDC dc = GetDC(edit);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/win16/controls_machine.h"
+#include "win16/gdi/objects.h"
 #include "win16/user/controls/control_drawing.h"
 #include "win16/user/controls/listbox.h"
 #include "win16/user/controls/scrollbar.h"
@@ -206,6 +207,20 @@ TEST_F(ListBoxTest, FiveThousandAddsWithRedrawOffCauseOneRepaint) {
     EXPECT_EQ(Item(list, 0), "item 0");
     EXPECT_EQ(Item(list, 1), "item 1");
     EXPECT_EQ(Item(list, 2), "item 10");
+}
+
+TEST_F(ListBoxTest, RowsFollowTheFontGiven) {
+    HWND list = MakeList();
+    Add(list, {"a", "b", "c"});
+    HFONT big = CreateFont(-30, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, Text("Helv"));
+    Send(list, WM_SETFONT, big, 1);
+    EXPECT_EQ(Send(list, WM_GETFONT), big);
+    INT16 row = RowHeight(list);
+    EXPECT_GT(row, 30);
+    Click(list, 20, static_cast<INT16>(row + row / 2));
+    EXPECT_EQ(Send(list, LB_GETCURSEL), 1);
+    DestroyWindow(list);
+    DeleteObject(big);
 }
 
 TEST_F(ListBoxTest, SelectedItemShowsWhiteOnNavy) {

@@ -2,6 +2,7 @@
 
 #include "tests/win16/controls_machine.h"
 #include "win16/user/controls/scrollbar.h"
+#include "win16/user/timers.h"
 
 using namespace win16;
 
@@ -59,6 +60,40 @@ TEST_F(ScrollBarTest, EachAreaSendsItsCodeThenEndScroll) {
     }
 }
 
+TEST_F(ScrollBarTest, HoldingAnArrowRepeatsItsStep) {
+    HWND bar = MakeBar(SBS_HORZ);
+    POINT arrow = ClientToScreen(bar, POINT{195, Across()});
+    PressMouseButton(arrow);
+    Pump();
+    RunFor(*clock, std::chrono::milliseconds(650));
+    ReleaseMouseButton(arrow);
+    Pump();
+    std::vector<Told> expected(4, Told{WM_HSCROLL, SB_LINEDOWN, 50});
+    expected.push_back({WM_HSCROLL, SB_ENDSCROLL, 50});
+    EXPECT_EQ(Notifications(bar), expected) << "at once, after 400 ms, then every 100 ms";
+    RunFor(*clock, std::chrono::milliseconds(1000));
+    EXPECT_TRUE(Notifications(bar).empty()) << "let go, it stops";
+}
+
+TEST_F(ScrollBarTest, HoldingAPageAreaRepeatsUntilTheBoxReachesThePointer) {
+    HWND bar = MakeBar(SBS_HORZ);
+    handlers[WM_HSCROLL] = [bar](HWND, WPARAM code, LPARAM) {
+        if (code == SB_PAGEDOWN) SetScrollPos(bar, SB_CTL, static_cast<INT16>(GetScrollPos(bar, SB_CTL) + 10), 1);
+        return 0;
+    };
+    POINT page = ClientToScreen(bar, POINT{150, Across()});
+    PressMouseButton(page);
+    Pump();
+    RunFor(*clock, std::chrono::milliseconds(2000));
+    ReleaseMouseButton(page);
+    Pump();
+    // At 80 the box covers 136 to 153, under the pointer.
+    EXPECT_EQ(Notifications(bar), (std::vector<Told>{{WM_HSCROLL, SB_PAGEDOWN, 50},
+                                                     {WM_HSCROLL, SB_PAGEDOWN, 60},
+                                                     {WM_HSCROLL, SB_PAGEDOWN, 70},
+                                                     {WM_HSCROLL, SB_ENDSCROLL, 80}}));
+}
+
 TEST_F(ScrollBarTest, DraggingTheBoxTracksThenSetsThePosition) {
     HWND bar = MakeBar(SBS_HORZ);
     Drag(bar, {100, Across()}, {130, Across()});
@@ -93,6 +128,8 @@ TEST_F(ScrollBarTest, RangeAndPositionStayConsistent) {
     EXPECT_EQ(FarReadWord(maximum), 40);
     EXPECT_EQ(GetScrollPos(form, SB_VERT), 0) << "a window without a bar of its own";
     EXPECT_EQ(SetScrollPos(form, SB_VERT, 5, 1), 0);
+    EXPECT_EQ(SetScrollPos(form, SB_CTL, 5, 1), 0);
+    EXPECT_EQ(GetScrollPos(form, SB_CTL), 0) << "a window that is no scroll bar keeps no position";
 }
 
 TEST_F(ScrollBarTest, TheBoxIsDrawnAtThePosition) {

@@ -217,4 +217,127 @@ TEST_F(DosHandlesTest, InjectedFullDrive) {
     CloseHandle(handle);
 }
 
+// Reads are served from blocks read ahead of the program; these catch a block kept after the file
+// changed, and offsets mixed up at a block's edges.
+class DosReadAheadTest : public DosMachine {
+protected:
+    static constexpr uint32_t kSize = 200000;  // longer than several blocks
+
+    // Bytes that differ from one offset to the next, so that a misplaced read shows.
+    static std::string Pattern(uint32_t size) {
+        std::string bytes(size, '\0');
+        for (uint32_t i = 0; i < size; ++i) bytes[i] = static_cast<char>('0' + i % 71);
+        return bytes;
+    }
+
+    WORD SeekTo(WORD handle, uint32_t offset) {
+        auto out = OnHandle(0x4200, handle, HIWORD(offset), LOWORD(offset));
+        EXPECT_FALSE(out.carry());
+        return out.ax;
+    }
+};
+
+TEST_F(DosReadAheadTest, SeeksAnywhereReadTheFile) {
+    std::string bytes = Pattern(kSize);
+    WriteHostFile("PATTERN.DAT", bytes);
+    WORD handle = OpenHandle("PATTERN.DAT", 0);
+    struct Piece {
+        uint32_t offset;
+        WORD count;
+    };
+    // Forward, back inside the block just read, across block edges, at and past the end.
+    for (Piece piece : {Piece{0, 5120}, Piece{5120, 5120}, Piece{100, 300}, Piece{65530, 20}, Piece{60000, 65535},
+                        Piece{131071, 2}, Piece{10, 10}, Piece{kSize - 7, 5120}, Piece{kSize, 10}, Piece{kSize + 50, 10},
+                        Piece{3, 4}}) {
+        SeekTo(handle, piece.offset);
+        std::string expected = piece.offset < kSize ? bytes.substr(piece.offset, piece.count) : "";
+        EXPECT_EQ(ReadHandle(handle, piece.count), expected) << piece.offset << "+" << piece.count;
+        auto here = OnHandle(0x4201, handle);
+        EXPECT_EQ(MAKELONG(here.ax, here.dx), piece.offset + expected.size()) << piece.offset;
+    }
+    CloseHandle(handle);
+}
+
+TEST_F(DosReadAheadTest, WritesThroughAnyHandleAreReadBack) {
+    std::string bytes = Pattern(kSize);
+    WriteHostFile("SHARED.DAT", bytes);
+    WORD writer = OpenHandle("SHARED.DAT", 0x42);
+    WORD reader = OpenHandle("SHARED.DAT", 0x40);
+    WORD copy = OnHandle(0x4500, writer).ax;
+    EXPECT_EQ(ReadHandle(reader, 10), bytes.substr(0, 10));
+    EXPECT_EQ(ReadHandle(writer, 10), bytes.substr(0, 10));
+    SeekTo(writer, 10);
+    EXPECT_EQ(WriteHandle(writer, "XYZ").ax, 3);        // inside the block both have read
+    EXPECT_EQ(ReadHandle(reader, 5), "XYZ" + bytes.substr(13, 2));
+    SeekTo(copy, 0);
+    EXPECT_EQ(ReadHandle(copy, 4), bytes.substr(0, 4));
+    EXPECT_EQ(WriteHandle(writer, "dup").ax, 3);        // the shared pointer was at 4
+    SeekTo(copy, 0);
+    EXPECT_EQ(ReadHandle(copy, 10), bytes.substr(0, 4) + "dup" + bytes.substr(7, 3));
+    // Past the end seen by the reader's last block.
+    SeekTo(reader, kSize - 2);
+    EXPECT_EQ(ReadHandle(reader, 10), bytes.substr(kSize - 2));
+    EXPECT_EQ(ReadHandle(reader, 10), "");
+    SeekTo(writer, kSize);
+    EXPECT_EQ(WriteHandle(writer, "more").ax, 4);
+    EXPECT_EQ(ReadHandle(reader, 10), "more");
+    for (WORD handle : {writer, reader, copy}) CloseHandle(handle);
+}
+
+TEST_F(DosReadAheadTest, ShorteningIsReadBack) {
+    std::string bytes = Pattern(kSize);
+    WriteHostFile("SHORT.DAT", bytes);
+    WORD writer = OpenHandle("SHORT.DAT", 0x42);
+    WORD reader = OpenHandle("SHORT.DAT", 0x40);
+    EXPECT_EQ(ReadHandle(reader, 10), bytes.substr(0, 10));
+    SeekTo(writer, 50);
+    EXPECT_EQ(WriteHandle(writer, "").ax, 0);  // ends the file at 50
+    SeekTo(reader, 40);
+    EXPECT_EQ(ReadHandle(reader, 100), bytes.substr(40, 10));
+    EXPECT_EQ(WriteHandle(writer, "new").ax, 3);
+    SeekTo(reader, 48);
+    EXPECT_EQ(ReadHandle(reader, 100), bytes.substr(48, 2) + "new");
+    for (WORD handle : {writer, reader}) CloseHandle(handle);
+    // Created again over an open of it: the old handle finds it empty.
+    WORD old = OpenHandle("SHORT.DAT", 0);
+    EXPECT_EQ(ReadHandle(old, 10), bytes.substr(0, 10));
+    WORD fresh = CreateHandle("SHORT.DAT");
+    SeekTo(old, 0);
+    EXPECT_EQ(ReadHandle(old, 10), "");
+    EXPECT_EQ(WriteHandle(fresh, "fresh").ax, 5);
+    EXPECT_EQ(ReadHandle(old, 10), "fresh");
+    for (WORD handle : {old, fresh}) CloseHandle(handle);
+}
+
+// The injected fault strikes the first read that reaches beyond its byte, wherever that byte
+// lies in a block read ahead; the read before it and a read up to it still succeed.
+class DosReadAheadFaultTest : public DosReadAheadTest, public ::testing::WithParamInterface<uint32_t> {};
+
+TEST_P(DosReadAheadFaultTest, FailsAtExactlyTheChosenByte) {
+    uint32_t failAfter = GetParam();
+    std::string bytes = Pattern(kSize);
+    WriteHostFile("FAULT.DAT", bytes);
+    machine.dos().FailReadsAfter(HostPath("FAULT.DAT"), failAfter);
+    WORD handle = OpenHandle("FAULT.DAT", 0);
+    uint32_t position = 0;
+    while (position + 5120 <= failAfter) {
+        ASSERT_EQ(ReadHandle(handle, 5120), bytes.substr(position, 5120)) << position;
+        position += 5120;
+    }
+    WORD error = 0;
+    ReadHandle(handle, 5120, &error);
+    EXPECT_EQ(error, DosError::kReadFault);
+    auto here = OnHandle(0x4201, handle);
+    EXPECT_EQ(MAKELONG(here.ax, here.dx), position);  // a failed read moves no pointer
+    auto upTo = static_cast<WORD>(failAfter - position);
+    EXPECT_EQ(ReadHandle(handle, upTo), bytes.substr(position, upTo));
+    ReadHandle(handle, 1, &error);
+    EXPECT_EQ(error, DosError::kReadFault);
+    SeekTo(handle, 0);
+    EXPECT_EQ(ReadHandle(handle, 10), bytes.substr(0, 10));  // below the byte, reads still work
+    CloseHandle(handle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, DosReadAheadFaultTest, ::testing::Values(6000u, 65535u, 65536u, 65537u, 70000u, 199999u));
+
 }  // namespace

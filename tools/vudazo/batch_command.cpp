@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "tools/vudazo/call_command.h"
+#include "tools/vudazo/form_directives.h"
 #include "tools/vudazo/outcome_format.h"
 #include "tools/vudazo/shell_words.h"
+#include "win16/user/message_queue.h"
 
 namespace cli {
 
@@ -54,7 +56,9 @@ std::string RunDirective(Session& session, std::span<const std::string> words, b
         if (rest.size() != 1) throw std::invalid_argument(":print takes one variable name");
         return FormatValue(session.program.Print(rest.front()), json);
     }
-    throw std::invalid_argument("unknown directive " + words.front() + " (there are :dim and :print)");
+    if (std::optional<std::string> output = RunFormDirective(session, words, json)) return *output;
+    throw std::invalid_argument("unknown directive " + words.front() +
+                                " (there are :dim, :print, :key, :type, :click, :drag, :set, :get, :wait and :shot)");
 }
 
 }  // namespace
@@ -63,7 +67,10 @@ std::string RunBatchLine(Session& session, const std::string& line, bool json) {
     try {
         std::vector<std::string> words = SplitShellWords(line);
         if (words.front().starts_with(':')) return RunDirective(session, words, json);
-        return CallExport(session, words, json);
+        std::string output = CallExport(session, words, json);
+        // Between lines the program is idle, and the windows repaint what the call changed.
+        win16::DispatchWaitingMessages();
+        return output;
     } catch (const std::exception& error) {
         return FormatError(error.what());
     }
@@ -71,7 +78,7 @@ std::string RunBatchLine(Session& session, const std::string& line, bool json) {
 
 void RunBatch(const Options& options, std::span<const std::string> operands, Streams& streams) {
     if (!operands.empty()) throw UsageError("batch reads its calls from standard input, not from arguments");
-    Session session(options.machine, streams.err);
+    Session session(options, streams.err, streams.out);
     std::string line;
     while (std::getline(streams.in, line)) {
         if (line.ends_with('\r')) line.pop_back();

@@ -18,7 +18,7 @@ std::string CallExport(Session& session, std::span<const std::string> words, boo
 
 void RunCall(const Options& options, std::span<const std::string> operands, Streams& streams) {
     if (operands.empty()) throw UsageError("call needs the name of an export");
-    Session session(options.machine, streams.err);
+    Session session(options, streams.err, streams.out);
     streams.out << CallExport(session, operands, options.json);
 }
 

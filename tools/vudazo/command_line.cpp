@@ -11,6 +11,7 @@
 #include "tools/vudazo/declares_command.h"
 #include "tools/vudazo/list_command.h"
 #include "tools/vudazo/options.h"
+#include "tools/vudazo/shot_command.h"
 #include "tools/vudazo/usage.h"
 
 namespace cli {
@@ -24,11 +25,13 @@ struct Command {
     std::string_view name;
     std::span<const OptionSpec> options;
     void (*run)(const Options& options, std::span<const std::string> operands, Streams& streams);
+    bool optionsAnywhere = false;  // its operands are files: options may follow them
 };
 
 const std::array kCommands{
     Command{"call", CallOptions(), &RunCall},
     Command{"batch", CallOptions(), &RunBatch},
+    Command{"shot", ShotOptions(), &RunShot, true},
     Command{"list", ListOptions(), &RunList},
     Command{"declares", PlainOptions(), &RunDeclares},
 };
@@ -48,7 +51,9 @@ int Run(const std::vector<std::string>& words, Streams& streams) {
         return kSuccess;
     }
     const Command& command = FindCommand(words.front());
-    ParsedWords parsed = ParseOptions(command.options, std::span(words).subspan(1));
+    std::vector<std::string> rest(words.begin() + 1, words.end());
+    if (command.optionsAnywhere) rest = OptionsFirst(command.options, rest);
+    ParsedWords parsed = ParseOptions(command.options, rest);
     if (parsed.options.help)
         streams.out << UsageText();
     else

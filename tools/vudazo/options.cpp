@@ -1,6 +1,9 @@
 #include "tools/vudazo/options.h"
 
 #include <array>
+#include <exception>
+#include <string>
+#include <vector>
 
 #include "tools/vudazo/machine_option_values.h"
 
@@ -30,19 +33,33 @@ void SetClock(Options& options, const std::string& value) {
     options.machine.clockStart = ParseLocalMoment(value);
 }
 void SetTraceDos(Options& options, const std::string&) { options.machine.traceDos = true; }
+void SetForm(Options& options, const std::string& value) { options.form = value; }
+void SetDesign(Options& options, const std::string&) { options.design = true; }
+void SetFor(Options& options, const std::string& value) {
+    size_t used = 0;
+    try {
+        options.forMilliseconds = std::stoll(value, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != value.size() || options.forMilliseconds < 0) throw UsageError("--for takes milliseconds, not " + value);
+}
 
-// call and batch: the output and the machine that they run on.
-constexpr std::array kCallOptions{
-    kHelp,
-    kJson,
-    OptionSpec{"--drive", true, &SetDrive},
-    OptionSpec{"--dos-version", true, &SetVersion},
-    OptionSpec{"--command-line", true, &SetTail},
-    OptionSpec{"--equipment", true, &SetEquipment},
-    OptionSpec{"--floppy", true, &SetFloppyDrive},
-    OptionSpec{"--clock", true, &SetClock},
-    OptionSpec{"--trace-dos", false, &SetTraceDos},
-};
+constexpr OptionSpec kDrive{"--drive", true, &SetDrive};
+constexpr OptionSpec kVersion{"--dos-version", true, &SetVersion};
+constexpr OptionSpec kTail{"--command-line", true, &SetTail};
+constexpr OptionSpec kEquipment{"--equipment", true, &SetEquipment};
+constexpr OptionSpec kFloppy{"--floppy", true, &SetFloppyDrive};
+constexpr OptionSpec kClock{"--clock", true, &SetClock};
+constexpr OptionSpec kTrace{"--trace-dos", false, &SetTraceDos};
+constexpr OptionSpec kForm{"--form", true, &SetForm};
+constexpr OptionSpec kDesign{"--design", false, &SetDesign};
+
+// call and batch: the output, the machine that they run on and the form on it.
+constexpr std::array kCallOptions{kHelp, kJson, kDrive, kVersion, kTail, kEquipment, kFloppy, kClock, kTrace, kForm, kDesign};
+// shot: the machine, and how long the form runs before the screen is written.
+constexpr std::array kShotOptions{kHelp,  kDrive, kVersion, kTail, kEquipment, kFloppy, kClock, kTrace, kDesign,
+                                  OptionSpec{"--for", true, &SetFor}};
 constexpr std::array kListOptions{kHelp, kJson};
 constexpr std::array kPlainOptions{kHelp};
 
@@ -58,6 +75,7 @@ bool LooksLikeOption(const std::string& word) { return word.size() > 1 && word.f
 }  // namespace
 
 std::span<const OptionSpec> CallOptions() { return kCallOptions; }
+std::span<const OptionSpec> ShotOptions() { return kShotOptions; }
 std::span<const OptionSpec> ListOptions() { return kListOptions; }
 std::span<const OptionSpec> PlainOptions() { return kPlainOptions; }
 
@@ -85,6 +103,23 @@ ParsedWords ParseOptions(std::span<const OptionSpec> table, std::span<const std:
     }
     parsed.operands = words.subspan(next);
     return parsed;
+}
+
+std::vector<std::string> OptionsFirst(std::span<const OptionSpec> table, std::span<const std::string> words) {
+    std::vector<std::string> options;
+    std::vector<std::string> operands;
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (!LooksLikeOption(words[i])) {
+            operands.push_back(words[i]);
+            continue;
+        }
+        options.push_back(words[i]);
+        const OptionSpec* option = Find(table, words[i]);
+        if (option != nullptr && option->takesValue && i + 1 < words.size()) options.push_back(words[++i]);
+    }
+    options.push_back("--");
+    options.insert(options.end(), operands.begin(), operands.end());
+    return options;
 }
 
 }  // namespace cli

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "win16/machine.h"
 
@@ -30,6 +31,9 @@ struct Options {
     bool json = false;
     bool help = false;
     MachineOptions machine;
+    std::string form;            // --form: the form file to load first
+    bool design = false;         // --design: the host reports design time (mode 1), not run time
+    int64_t forMilliseconds = 0;  // --for: machine time a shot lets pass before it is taken
 };
 
 struct OptionSpec {
@@ -39,6 +43,7 @@ struct OptionSpec {
 };
 
 std::span<const OptionSpec> CallOptions();   // call and batch
+std::span<const OptionSpec> ShotOptions();
 std::span<const OptionSpec> ListOptions();
 std::span<const OptionSpec> PlainOptions();  // --help alone
 
@@ -49,5 +54,8 @@ struct ParsedWords {
 
 // Throws UsageError for an option that the table does not hold, or a value it does not take.
 ParsedWords ParseOptions(std::span<const OptionSpec> table, std::span<const std::string> words);
+// For a command whose operands are never taken for options: the option words (with their values)
+// moved before the operands, with "--" between.
+std::vector<std::string> OptionsFirst(std::span<const OptionSpec> table, std::span<const std::string> words);
 
 }  // namespace cli

@@ -1,19 +1,26 @@
 #include "tools/vudazo/session.h"
 
 #include <cstdio>
+#include <iostream>
 #include <memory>
 #include <ostream>
 #include <string>
 
+#include "vbhost/forms/forms.h"
 #include "win16/dos/dos.h"
+#include "win16/user/message_queue.h"
+#include "win16/user/user_system.h"
 
 namespace cli {
 
 namespace {
 
-std::unique_ptr<win16::TimeSource> ClockFor(const MachineOptions& options) {
-    if (options.clockStart) return std::make_unique<win16::OffsetClock>(*options.clockStart);
-    return std::make_unique<win16::RealClock>();
+// Visual Basic's mode numbers.
+constexpr win16::INT16 kDesignMode = 1;
+
+std::unique_ptr<AdvancingClock> ClockFor(const MachineOptions& options) {
+    if (options.clockStart) return std::make_unique<AdvancingClock>(*options.clockStart);
+    return std::make_unique<AdvancingClock>();
 }
 
 std::string RegisterText(const win16::CpuRegisters& r) {
@@ -25,12 +32,36 @@ std::string RegisterText(const win16::CpuRegisters& r) {
 
 }  // namespace
 
+Session::Session() : Session(MachineOptions{}, std::cerr) {}
+
 Session::Session(const MachineOptions& options, std::ostream& trace)
-    : machine(options.configuration, ClockFor(options)) {
+    : ownedClock(ClockFor(options)), clock(ownedClock.get()), machine(options.configuration, std::move(ownedClock)) {
     if (!options.traceDos) return;
     machine.dos().SetTrace([&trace](const win16::CpuRegisters& in, const win16::CpuRegisters& out) {
         trace << "int 21h " << RegisterText(in) << " -> " << RegisterText(out) << '\n';
     });
+}
+
+Session::Session(const Options& options, std::ostream& trace, std::ostream& events) : Session(options.machine, trace) {
+    host.forms().SetEventHandler([&events](vbhost::Control&, const std::string& procedure) {
+        events << "{\"event\": " << vbhost::JsonString(procedure) << "}\n" << std::flush;
+    });
+    if (options.design) host.services().mode = kDesignMode;
+    if (options.form.empty()) return;
+    host.forms().LoadFile(options.form);
+    win16::DispatchWaitingMessages();
+}
+
+void Session::RunFor(std::chrono::milliseconds span) {
+    win16::TimerTable& timers = machine.user().timers();
+    auto end = machine.time().Now() + span;
+    win16::DispatchWaitingMessages();
+    for (auto due = timers.NextDue(); due && *due <= end; due = timers.NextDue()) {
+        clock->AdvanceTo(*due);
+        win16::DispatchWaitingMessages();
+    }
+    clock->AdvanceTo(end);
+    win16::DispatchWaitingMessages();
 }
 
 }  // namespace cli

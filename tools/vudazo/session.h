@@ -1,7 +1,12 @@
-// One machine with the host and a program on it: the world that a call or a batch runs in.
+// One machine with the host and a program on it: the world that a call or a batch runs in, with
+// the form it has loaded.
 #pragma once
+#include <chrono>
+#include <filesystem>
 #include <iosfwd>
+#include <memory>
 
+#include "tools/vudazo/advancing_clock.h"
 #include "tools/vudazo/options.h"
 #include "vbhost/host.h"
 #include "vbhost/program.h"
@@ -10,10 +15,19 @@
 namespace cli {
 
 struct Session {
-    Session() = default;
-    // The machine as the options set it up; with --trace-dos every int 21h call goes to `trace`.
+    Session();
+    // The machine as the options set it up; with --trace-dos every int 21h call goes to `trace`,
+    // events of the form's controls go to `events` as they happen ({"event": "Clock1_Alarm"}),
+    // and with --form the form is loaded and painted.
     Session(const MachineOptions& options, std::ostream& trace);
+    Session(const Options& options, std::ostream& trace, std::ostream& events);
 
+    // Lets machine time pass as the program would spend it: the message loop runs at every moment
+    // a timer falls due, without waiting for real time.
+    void RunFor(std::chrono::milliseconds span);
+
+    std::unique_ptr<AdvancingClock> ownedClock = std::make_unique<AdvancingClock>();
+    AdvancingClock* clock = ownedClock.get();  // owned by the machine once it is made
     win16::Machine machine;
     vbhost::Host host{machine};
     vbhost::Program program{host};

@@ -11,6 +11,9 @@ Commands:
                                 parameter after the call
   batch [OPTIONS]               one call per line from standard input, all on one machine, so
                                 that state carries from call to call
+  shot FORM.frm OUT.png [--for MS] [--design] [MACHINE OPTIONS]
+                                load the form, let MS milliseconds of machine time pass (0 by
+                                default) and write the screen as a PNG; events are printed
   list [--json]                 every export with its declaration
   declares                      the Type blocks and Declare statements for a program's module
   help                          this text
@@ -35,6 +38,11 @@ The machine that call and batch run on:
                       (default: the real clock)
   --trace-dos         every int 21h call to standard error, one line each with the registers
                       in and out: int 21h AX=2A00 ... CF=0 -> AX=...
+  --form FILE         load the form file (Visual Basic's text form format) first; an argument
+                      As Control or As Form is then the name of one of its controls, and the
+                      events its controls raise are printed as they happen:
+                      {"event": "Clock1_Alarm"}
+  --design            the host reports design time (mode 1) instead of run time (mode 2)
 
 Arguments, one for every parameter in declaration order (a ByRef one gives the variable's
 starting value); an argument may begin with '-':
@@ -53,6 +61,17 @@ are skipped. A line that fails prints {"error": "..."} and the batch goes on.
                                (String * N included), NAME(N) AS TYPE for an array
   @NAME, @NAME(i)              as an argument: that very variable (or element), passed itself
   :print NAME                  the variable's value
+With a form (pixels are in the control's client area; after every line the windows repaint):
+  :key NAME                    press and release a key: A, 7, F1, CapsLock, NumLock,
+                               ScrollLock, Insert, Enter, Backspace, Space, Left, ...
+  :type CONTROL TEXT           focus the control and type the text key by key
+  :click CONTROL X Y           press and release the left button there
+  :drag CONTROL X1 Y1 X2 Y2    press at X1 Y1, move to X2 Y2, release
+  :set CONTROL.PROPERTY VALUE  assign a property as the program would (a text as it stands)
+  :get CONTROL.PROPERTY        the property's value
+  :wait MS                     let MS milliseconds of machine time pass, timers running, at
+                               once (the clock runs at the real pace and is moved on)
+  :shot FILE.png               write the screen as a PNG
 
 Exit status: 0 on success (batch: when every line has been read), 2 on an error, which goes to
 standard error as one line.

@@ -38,6 +38,7 @@ struct Control {
     std::vector<StoredValue> values;    // by property number; custom properties live in the block
     win16::HBRUSH backgroundBrush = 0;  // made for WM_CTLCOLOR and erasing, in BackColor
     win16::COLORREF brushColour = 0;
+    win16::HFONT font = 0;  // made from the Font properties and given to the window
 
     bool IsForm() const { return container == nullptr; }
     // The name its event procedures carry: "Form" for a form, as Visual Basic names them.

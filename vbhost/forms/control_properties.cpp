@@ -4,6 +4,8 @@
 
 #include "vbhost/forms/forms.h"
 #include "vbhost/forms/property_value.h"
+#include "win16/gdi/objects.h"
+#include "win16/machine.h"
 #include "win16/memory/far_memory.h"
 #include "win16/user/messages.h"
 #include "win16/user/painting.h"
@@ -18,6 +20,8 @@ using win16::WORD;
 namespace {
 
 bool Is(const PropertyEntry& property, std::string_view name) { return property.standard != nullptr && property.Name() == name; }
+
+bool IsFont(const PropertyEntry& property) { return property.standard != nullptr && property.Name().starts_with("Font"); }
 
 bool IsGeometry(const PropertyEntry& property) {
     return Is(property, "Left") || Is(property, "Top") || Is(property, "Width") || Is(property, "Height");
@@ -50,13 +54,24 @@ void Forms::SetProperty(Control& control, WORD number, const PropertyValue& valu
         throw std::invalid_argument(std::string(property.Name()) + " can be set only in the form file");
     CheckValueFits(property, value);
     if (property.standard == nullptr) {
-        if ((property.custom.flags & kHostStoresValue) != 0) WriteCustom(control, property, value);
-        if ((property.custom.flags & kHostReportsChange) != 0) ReportChange(control, number);
+        const bool stores = (property.custom.flags & kHostStoresValue) != 0;
+        if (stores) WriteCustom(control, property, value);
+        if ((property.custom.flags & kHostReportsChange) != 0)
+            ReportChange(control, number, stores ? RawValue(control, number) : Handed(control, number, value));
         return;
     }
     Store(control, number, value);
     ApplyStandard(control, property);
-    if (control.controlClass->custom) ReportChange(control, number);
+    if (control.controlClass->custom) ReportChange(control, number, RawValue(control, number));
+}
+
+// A value that the host does not store, as the control gets it to store itself.
+DWORD Forms::Handed(Control& control, WORD number, const PropertyValue& value) {
+    if (const int32_t* numeric = std::get_if<int32_t>(&value)) return static_cast<DWORD>(*numeric);
+    StoredValue& stored = control.values[number];
+    texts_.Release(stored.reported);
+    stored.reported = texts_.Create(std::get<std::string>(value));
+    return stored.reported;
 }
 
 void Forms::Store(Control& control, WORD number, const PropertyValue& value) {
@@ -77,6 +92,24 @@ void Forms::ApplyStandard(Control& control, const PropertyEntry& property) {
     else if (Is(property, "Text") || Is(property, "Caption"))
         win16::SetWindowText(window, StoredText(control, property.Name()));
     else if (Is(property, "BackColor") || Is(property, "ForeColor")) win16::InvalidateRect(window, 0, 1);
+    else if (IsFont(property)) ApplyFont(control);
+}
+
+// The window draws its text in the font its Font properties describe; the form's font stays with
+// the form, which draws no text.
+void Forms::ApplyFont(Control& control) {
+    if (control.IsForm() || !control.controlClass->FindProperty("FontName")) return;
+    win16::LOGFONT logical;
+    logical.lfHeight = static_cast<win16::INT16>(-(StoredNumber(control, "FontSize") * machine_.configuration().gdi.pixelsPerInch / 72));
+    logical.lfWeight = StoredNumber(control, "FontBold") != 0 ? win16::FW_BOLD : win16::FW_NORMAL;
+    logical.lfItalic = StoredNumber(control, "FontItalic") != 0 ? 1 : 0;
+    logical.lfUnderline = StoredNumber(control, "FontUnderline") != 0 ? 1 : 0;
+    logical.lfStrikeOut = StoredNumber(control, "FontStrikethru") != 0 ? 1 : 0;
+    logical.lfFaceName = win16::FaceName(StoredText(control, "FontName"));
+    win16::HFONT previous = control.font;
+    control.font = win16::CreateFontIndirect(logical);
+    win16::SendMessage(control.window, win16::WM_SETFONT, control.font, 1);
+    if (previous != 0) win16::DeleteObject(previous);
 }
 
 // The value in the block, in the width of its data type; a text is a PropertyText there.
@@ -112,17 +145,12 @@ DWORD Forms::RawValue(Control& control, WORD number) {
     const PropertyEntry& property = control.controlClass->properties.at(number);
     if (property.standard == nullptr && property.Kind() == PropertyKind::Text)
         return win16::FarReadDword(win16::MAKESEGPTR(control.dataSelector, property.custom.dataOffset));
-    PropertyValue value = GetProperty(control, number);
-    if (const int32_t* numeric = std::get_if<int32_t>(&value)) return static_cast<DWORD>(*numeric);
-    StoredValue& stored = control.values[number];
-    texts_.Release(stored.reported);
-    stored.reported = texts_.Create(std::get<std::string>(value));
-    return stored.reported;
+    return Handed(control, number, GetProperty(control, number));
 }
 
-void Forms::ReportChange(Control& control, WORD number) {
+void Forms::ReportChange(Control& control, WORD number, DWORD value) {
     if (control.window == 0) return;
-    win16::SendMessage(control.window, kPropertyChangedMessage, number, static_cast<win16::LPARAM>(RawValue(control, number)));
+    win16::SendMessage(control.window, kPropertyChangedMessage, number, static_cast<win16::LPARAM>(value));
 }
 
 win16::RECT Forms::StoredRect(const Control& control) const {

@@ -132,6 +132,7 @@ void Forms::PaintFrame(Control& control) {
     win16::HDC dc = win16::BeginPaint(control.window, paint);
     win16::RECT client = win16::GetClientRect(control.window);
     std::string caption = win16::GetWindowText(control.window);
+    win16::HGDIOBJ previousFont = control.font != 0 ? win16::SelectObject(dc, control.font) : 0;
     win16::TEXTMETRIC metrics;
     win16::GetTextMetrics(dc, metrics);
     auto top = static_cast<win16::INT16>(metrics.tmHeight / 2);
@@ -151,6 +152,7 @@ void Forms::PaintFrame(Control& control) {
         win16::SetTextColor(dc, static_cast<win16::COLORREF>(StoredNumber(control, "ForeColor")));
         win16::TextOut(dc, kFrameCaptionIndent, 0, " " + caption + " ");
     }
+    if (previousFont != 0) win16::SelectObject(dc, previousFont);
     win16::EndPaint(control.window, paint);
 }
 

@@ -51,6 +51,8 @@ struct Forms::Pending {
     int line;
     std::string file;
     std::vector<std::pair<WORD, PropertyValue>> customAssignments;
+    // Without any Font property in its file the window keeps the system font.
+    bool fontAssigned = false;
 };
 
 Forms::Forms(const FormsContext& context)
@@ -185,8 +187,10 @@ Control& Forms::Build(Form& form, const ControlBlock& block, Control* container,
                                 property.Name() == "Name" ? "the Begin line gives the name" : line.name + " cannot be set");
         try {
             PropertyValue value = ParsePropertyValue(property, line.value, ValueSyntax::FormFile);
-            if (property.standard != nullptr) Store(control, *number, value);
-            else pending.customAssignments.emplace_back(*number, std::move(value));
+            if (property.standard != nullptr) {
+                Store(control, *number, value);
+                pending.fontAssigned = pending.fontAssigned || property.Name().starts_with("Font");
+            } else pending.customAssignments.emplace_back(*number, std::move(value));
         } catch (const std::invalid_argument& error) {
             throw FormFileError(file, line.line, error.what());
         }
@@ -244,6 +248,7 @@ void Forms::CreateWindowOf(Pending& pending) {
                             "the window of " + control.name + " (window class " + controlClass.windowClass + ") could not be made");
     control.window = window;
     byWindow_[window] = &control;
+    if (pending.fontAssigned) ApplyFont(control);
     if (!controlClass.custom) return;
     if ((controlClass.custom->classFlags & kClassWantsInitialise) != 0) win16::SendMessage(window, kInitialiseMessage, 0, 0);
     for (const auto& [number, value] : pending.customAssignments) SetProperty(control, number, value);
@@ -295,6 +300,7 @@ void Forms::Forget(Control& control) {
     }
     for (const StoredValue& value : control.values) texts_.Release(value.reported);
     if (control.backgroundBrush != 0) win16::DeleteObject(control.backgroundBrush);
+    if (control.font != 0) win16::DeleteObject(control.font);
     byHandle_.erase(control.handle);
     byWindow_.erase(control.window);
 }

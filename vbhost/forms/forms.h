@@ -95,8 +95,10 @@ private:
     void WriteCustom(Control& control, const PropertyEntry& property, const PropertyValue& value);
     PropertyValue ReadCustom(Control& control, const PropertyEntry& property);
     win16::DWORD RawValue(Control& control, win16::WORD number);
-    void ReportChange(Control& control, win16::WORD number);
+    win16::DWORD Handed(Control& control, win16::WORD number, const PropertyValue& value);
+    void ReportChange(Control& control, win16::WORD number, win16::DWORD value);
     void MoveToStoredPlace(Control& control);
+    void ApplyFont(Control& control);
     win16::RECT StoredRect(const Control& control) const;
 
     // Window procedures (control_windows.cpp).

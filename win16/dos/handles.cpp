@@ -85,23 +85,12 @@ WORD CreateResolved(DosState& state, const ResolvedPath& resolved, WORD attribut
             return DosError::kSharingViolation;
         path = *resolved.entry;
         flags = O_RDWR | O_TRUNC;
+        state.files.ForgetReadAhead(status->st_dev, status->st_ino);
     }
     if (WORD error = Bind(state, resolved, path, flags, OpenMode::kReadWrite, OpenMode::kCompatibility, handle))
         return error;
     state.attributes.Set(path, kept);
     return DosError::kNone;
-}
-
-ssize_t ReadAt(int descriptor, std::span<BYTE> buffer, uint32_t position) {
-    size_t done = 0;
-    while (done < buffer.size()) {
-        ssize_t got = pread(descriptor, buffer.data() + done, buffer.size() - done, position + done);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return -1;
-        if (got == 0) break;
-        done += static_cast<size_t>(got);
-    }
-    return static_cast<ssize_t>(done);
 }
 
 size_t WriteAt(int descriptor, std::span<const BYTE> buffer, uint32_t position, bool& failed) {
@@ -146,6 +135,7 @@ WORD FittingBytes(DosState& state, const OpenFileEntry& file, WORD count) {
 }
 
 WORD WriteFile(DosState& state, OpenFileEntry& file, SEGPTR buffer, WORD count, WORD& written) {
+    state.files.ForgetReadAhead(file.device, file.inode);
     if (count == 0) {
         if (ftruncate(file.descriptor, file.position) != 0) return DosError::kAccessDenied;
         file.written = true;
@@ -238,7 +228,7 @@ WORD Read(DosState& state, CpuRegisters& registers) {
     ssize_t got = 0;
     switch (file->kind) {
     case DeviceKind::File:
-        got = ReadAt(file->descriptor, buffer, file->position);
+        got = file->readAhead.Read(file->descriptor, buffer, file->position);
         if (got < 0 || ReadFails(state, *file, uint64_t{file->position} + static_cast<uint64_t>(got)))
             return DosError::kReadFault;
         file->position += static_cast<uint32_t>(got);

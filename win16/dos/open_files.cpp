@@ -28,6 +28,10 @@ bool Admits(BYTE sharing, BYTE access) {
     }
 }
 
+bool IsOpenOf(const OpenFileEntry* entry, dev_t device, ino_t inode) {
+    return entry && entry->kind == DeviceKind::File && entry->device == device && entry->inode == inode;
+}
+
 }  // namespace
 
 OpenFileEntry::~OpenFileEntry() {
@@ -71,7 +75,7 @@ std::shared_ptr<OpenFileEntry> FileTable::Release(WORD handle) {
 
 bool FileTable::Conflicts(dev_t device, ino_t inode, BYTE access, BYTE sharing) const {
     for (const auto& entry : handles_) {
-        if (!entry || entry->kind != DeviceKind::File || entry->device != device || entry->inode != inode) continue;
+        if (!IsOpenOf(entry.get(), device, inode)) continue;
         bool bothCompatible = (entry->sharing & 0x70) == 0 && (sharing & 0x70) == 0;
         if (bothCompatible) continue;
         if (!Admits(entry->sharing, access) || !Admits(sharing, entry->access)) return true;
@@ -81,8 +85,13 @@ bool FileTable::Conflicts(dev_t device, ino_t inode, BYTE access, BYTE sharing) 
 
 bool FileTable::IsOpen(dev_t device, ino_t inode) const {
     for (const auto& entry : handles_)
-        if (entry && entry->kind == DeviceKind::File && entry->device == device && entry->inode == inode) return true;
+        if (IsOpenOf(entry.get(), device, inode)) return true;
     return false;
+}
+
+void FileTable::ForgetReadAhead(dev_t device, ino_t inode) {
+    for (const auto& entry : handles_)
+        if (IsOpenOf(entry.get(), device, inode)) entry->readAhead.Forget();
 }
 
 }  // namespace win16

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "win16/dos/read_ahead.h"
 #include "win16/types.h"
 
 namespace win16 {
@@ -47,6 +48,7 @@ struct OpenFileEntry {
     int drive = 2;
     std::filesystem::path hostPath;
     bool written = false;
+    ReadAhead readAhead;
 };
 
 class FileTable {
@@ -65,6 +67,8 @@ public:
     // Whether an open of the file with `access` and `sharing` conflicts with an existing one.
     bool Conflicts(dev_t device, ino_t inode, BYTE access, BYTE sharing) const;
     bool IsOpen(dev_t device, ino_t inode) const;
+    // Drops what every open of the file has read ahead: its bytes or its length are changing.
+    void ForgetReadAhead(dev_t device, ino_t inode);
     // Fault injection: only the first `count` handles can be used.
     void LimitHandles(WORD count) { limit_ = count < kHandles ? count : kHandles; }
 

@@ -8,12 +8,17 @@
 #include "win16/user/controls/controls.h"
 #include "win16/user/messages.h"
 #include "win16/user/mouse.h"
+#include "win16/user/timers.h"
 #include "win16/user/system_facts.h"
 #include "win16/user/windows.h"
 
 namespace win16 {
 
 namespace {
+
+constexpr UINT kRepeatTimer = 1;
+constexpr UINT kFirstRepeatDelay = 400;
+constexpr UINT kRepeatInterval = 100;
 
 ScrollBarState& StateOf(HWND window) { return ControlsOfMachine().scrollBars().Of(window); }
 
@@ -98,19 +103,38 @@ LRESULT OnButtonDown(HWND window, LPARAM lParam) {
     if (part == ScrollPart::None) return 0;
     SetCapture(window);
     state.held = part;
+    state.pointer = at;
     if (part == ScrollPart::Box) {
         state.trackPosition = state.position;
         state.grip = at - layout.boxStart;
-    } else {
-        InvalidateRect(window, 0, 0);
-        Notify(window, CodeOf(part), state.position);
+        return 0;
     }
+    InvalidateRect(window, 0, 0);
+    SetTimer(window, kRepeatTimer, kFirstRepeatDelay, 0);
+    Notify(window, CodeOf(part), state.position);
+    return 0;
+}
+
+// The held step again, while the pointer stays on its part: a page step stops once the box has
+// come to the pointer.
+LRESULT OnTimer(HWND window, WPARAM id) {
+    ScrollBarState* state = ControlsOfMachine().scrollBars().Find(window);
+    if (id != kRepeatTimer || state == nullptr) return 0;
+    if (state->held == ScrollPart::None || state->held == ScrollPart::Box) {
+        KillTimer(window, kRepeatTimer);
+        return 0;
+    }
+    SetTimer(window, kRepeatTimer, kRepeatInterval, 0);
+    if (PartAt(LayoutOf(window, *state, state->position), state->pointer) == state->held)
+        Notify(window, CodeOf(state->held), state->position);
     return 0;
 }
 
 LRESULT OnMouseMove(HWND window, LPARAM lParam) {
     ScrollBarState* state = ControlsOfMachine().scrollBars().Find(window);
-    if (state == nullptr || state->held != ScrollPart::Box) return 0;
+    if (state == nullptr || state->held == ScrollPart::None) return 0;
+    state->pointer = AlongBar(window, lParam);
+    if (state->held != ScrollPart::Box) return 0;
     Layout layout = LayoutOf(window, *state, state->position);
     INT16 position = PositionForBox(layout, *state, AlongBar(window, lParam) - state->grip);
     if (position == state->trackPosition) return 0;
@@ -124,6 +148,7 @@ LRESULT OnButtonUp(HWND window) {
     ScrollBarState* state = ControlsOfMachine().scrollBars().Find(window);
     if (state == nullptr || state->held == ScrollPart::None) return 0;
     ScrollPart released = std::exchange(state->held, ScrollPart::None);
+    KillTimer(window, kRepeatTimer);
     ReleaseCapture();
     InvalidateRect(window, 0, 0);
     if (released == ScrollPart::Box) Notify(window, SB_THUMBPOSITION, state->trackPosition);
@@ -164,10 +189,11 @@ LRESULT OnPaint(HWND window) {
     return 0;
 }
 
+// Only scroll bar windows have a record (made as they are created), so the functions leave other
+// windows alone.
 ScrollBarState* BarOf(HWND window, INT16 bar, HWND& control) {
     control = bar == SB_CTL ? window : ControlsOfMachine().WindowScrollBar(window, bar);
-    if (control == 0 || IsWindow(control) == 0) return nullptr;
-    return &StateOf(control);
+    return ControlsOfMachine().scrollBars().Find(control);
 }
 
 }  // namespace
@@ -176,9 +202,11 @@ LRESULT ScrollBarProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     LRESULT result = 0;
     if (HandleFontMessage(window, message, wParam, lParam, result)) return result;
     switch (message) {
+        case WM_NCCREATE: StateOf(window); return DefWindowProc(window, message, wParam, lParam);
         case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: return OnButtonDown(window, lParam);
         case WM_MOUSEMOVE: return OnMouseMove(window, lParam);
         case WM_LBUTTONUP: return OnButtonUp(window);
+        case WM_TIMER: return OnTimer(window, wParam);
         case WM_PAINT: return OnPaint(window);
         case WM_ENABLE: InvalidateRect(window, 0, 0); return 0;
         case WM_NCDESTROY: ControlsOfMachine().Forget(window); return DefWindowProc(window, message, wParam, lParam);

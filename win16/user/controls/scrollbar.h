@@ -2,7 +2,7 @@
 // page areas between them and a box that shows the position within the range and can be dragged.
 // It moves nothing itself: it tells its parent with WM_HSCROLL or WM_VSCROLL, the SB_ code in
 // wParam and the position in the low word of lParam with the bar's own window in the high word,
-// and the parent sets the new position.
+// and the parent sets the new position. An arrow or page area held down repeats its step.
 #pragma once
 #include <utility>
 
@@ -38,6 +38,8 @@ struct ScrollBarState {
     // While the box is dragged: where it is drawn, and where the pointer took hold of it.
     INT16 trackPosition = 0;
     int grip = 0;
+    // Where the held button's pointer is along the bar, for the repeats of an arrow or page step.
+    int pointer = 0;
 };
 
 LRESULT ScrollBarProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,147 @@
+// The command with forms: shot writes the screen of a loaded form, call and batch take --form and
+// name controls, and batch acts on the form as a person would, printing events as they happen.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/temporary_folder.h"
+#include "tools/vudazo/command_line.h"
+
+namespace {
+
+struct Output {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Output Vudazo(const std::vector<std::string>& words, const std::string& input = "") {
+    std::vector<const char*> argv{"vudazo"};
+    for (const std::string& word : words) argv.push_back(word.c_str());
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    int status = cli::RunCommandLine(static_cast<int>(argv.size()), argv.data(), in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// Host classes only, so that the form loads whatever built-in classes the machine has.
+constexpr const char* kForm = R"(VERSION 1.00
+Begin Form Form1
+   Caption = "Shot"
+   Width = 4500
+   Height = 3000
+   Begin PictureBox Picture1
+      Left = 150
+      Top = 150
+      Width = 1500
+      Height = 1500
+      Tag = "first"
+   End
+   Begin Frame Frame1
+      Caption = "Frame"
+      Left = 1800
+      Top = 150
+      Width = 1500
+      Height = 1500
+   End
+End
+)";
+
+class VudazoFormsTest : public ::testing::Test {
+protected:
+    VudazoFormsTest() { Write("form.frm", kForm); }
+
+    std::string Path(const std::string& name) const { return (folder.path() / name).string(); }
+    void Write(const std::string& name, const std::string& text) const { std::ofstream(Path(name), std::ios::binary) << text; }
+
+    // The width and height in a PNG's header.
+    std::pair<uint32_t, uint32_t> PngSize(const std::string& name) const {
+        std::ifstream in(Path(name), std::ios::binary);
+        std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_GE(bytes.size(), 24u);
+        if (bytes.size() < 24) return {0, 0};
+        EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG");
+        auto word = [&](size_t at) {
+            return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) | (uint32_t{bytes[at + 2]} << 8) | bytes[at + 3];
+        };
+        return {word(16), word(20)};
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(VudazoFormsTest, ShotWritesTheScreenAsAPng) {
+    Output run = Vudazo({"shot", Path("form.frm"), Path("out.png"), "--for", "1000", "--design"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(PngSize("out.png"), (std::pair<uint32_t, uint32_t>{640, 480}));
+}
+
+TEST_F(VudazoFormsTest, ShotOfABadFormNamesTheFileAndLine) {
+    Write("bad.frm", "VERSION 1.00\nBegin Form Form1\n   Wide = 3\nEnd\n");
+    Output run = Vudazo({"shot", Path("bad.frm"), Path("out.png")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "vudazo: " + Path("bad.frm") + ":3: Form has no property Wide\n");
+    EXPECT_EQ(Vudazo({"shot", Path("form.frm")}).status, 2);
+    EXPECT_EQ(Vudazo({"shot", Path("form.frm"), Path("out.png"), "--for", "soon"}).status, 2);
+}
+
+TEST_F(VudazoFormsTest, CallTakesAControlByItsName) {
+    Output run = Vudazo({"call", "--form", Path("form.frm"), "GETCTRLHND", "Picture1"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("GETCTRLHND = ")) << run.out;
+    EXPECT_NE(run.out, "GETCTRLHND = 0\n");
+    EXPECT_NE(Vudazo({"call", "--form", Path("form.frm"), "GETCTRLHND", "Nothing1"}).err.find("no loaded form has a control named Nothing1"),
+              std::string::npos);
+}
+
+TEST_F(VudazoFormsTest, BatchActsOnTheFormAndPrintsEventsAsTheyHappen) {
+    const std::string input =
+        ":get Picture1.Tag\n"
+        ":set Picture1.Tag second\n"
+        ":get Picture1.Tag\n"
+        ":set Frame1.Left 2400\n"
+        ":get Frame1.Left\n"
+        ":set Picture1.BorderStyle 0\n"
+        ":click Picture1 5 5\n"
+        ":drag Picture1 5 5 20 20\n"
+        "WINCURTIME\n"
+        ":wait 5000\n"
+        "WINCURTIME\n"
+        ":key CapsLock\n"
+        "KEYLOCKC\n"
+        ":shot " + Path("batch.png") + "\n"
+        ":key NoSuchKey\n"
+        ":get Picture1.Colour\n";
+    Output run = Vudazo({"batch", "--json", "--form", Path("form.frm")}, input);
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> lines;
+    std::istringstream stream(run.out);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 11u) << run.out;
+    EXPECT_EQ(lines[0], "\"first\"");
+    EXPECT_EQ(lines[1], "\"second\"");
+    EXPECT_EQ(lines[2], "2400");
+    EXPECT_EQ(lines[3], "{\"error\": \"BorderStyle can be set only in the form file\"}");
+    EXPECT_EQ(lines[4], "{\"event\": \"Picture1_Click\"}");
+    EXPECT_EQ(lines[5], "{\"event\": \"Picture1_Click\"}");  // the button is let go over the box
+    long long before = std::stoll(lines[6].substr(lines[6].find(':') + 1));
+    long long after = std::stoll(lines[7].substr(lines[7].find(':') + 1));
+    EXPECT_GE(after - before, 5000);
+    EXPECT_LT(after - before, 60000);  // machine time, not a sleep
+    EXPECT_NE(lines[8], "{\"result\": 0, \"out\": {}}");
+    EXPECT_EQ(lines[9], "{\"error\": \"no key is named NoSuchKey\"}");
+    EXPECT_EQ(lines[10], "{\"error\": \"Picture1 (PictureBox) has no property Colour\"}");
+    EXPECT_EQ(PngSize("batch.png"), (std::pair<uint32_t, uint32_t>{640, 480}));
+}
+
+TEST_F(VudazoFormsTest, DirectivesOnControlsNeedAForm) {
+    Output run = Vudazo({"batch"}, ":click Picture1 1 1\n");
+    EXPECT_EQ(run.out, "{\"error\": \"no form is loaded, so there is no control Picture1\"}\n");
+}
+
+}  // namespace

@@ -1,0 +1,331 @@
+// Custom controls: classes read out of ControlModel records (a probe record built here, whose
+// control procedure records what it gets, and the library's own six from VBINITCC), their
+// windows, private data blocks, the host's messages by class and property flags, and the host
+// services that act on them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tests/vbhost/forms_fixture.h"
+#include "vudazo/frame/host_services.h"
+#include "win16/kernel/caller_stack.h"
+#include "win16/kernel/far_call.h"
+#include "win16/kernel/pascal_call.h"
+#include "win16/memory/far_memory.h"
+
+namespace {
+
+using win16::DWORD;
+using win16::SEGPTR;
+using win16::WORD;
+
+struct ProcedureCall {
+    DWORD control;
+    win16::HWND window;
+    WORD message;
+    WORD wParam;
+    DWORD lParam;
+};
+
+
+// A control procedure as the library's are: five arguments, everything passed on.
+DWORD ProbeProcedure(void* log, const win16::CallFrame& frame) {
+    win16::PascalArgumentReader arguments(frame.words);
+    ProcedureCall call{arguments.Dword(), arguments.Word(), arguments.Word(), arguments.Word(), arguments.Dword()};
+    static_cast<std::vector<ProcedureCall>*>(log)->push_back(call);
+    return static_cast<DWORD>(vudazo::HostDefControlProc(call.control, call.window, call.message, call.wParam,
+                                                         static_cast<win16::LONG>(call.lParam)));
+}
+
+// Numbers in the probe's property list.
+enum ProbeProperty : WORD { kName, kBackColor, kLeft, kTop, kWidth, kHeight, kVisible, kEnabled, kLevel, kQuiet, kNote, kMood, kFree };
+
+class FormsCustomTest : public FormsFixture {
+protected:
+    FormsCustomTest() {
+        procedure = machine.thunks().Create(win16::Thunk{&ProbeProcedure, &calls, 14, 0});
+        win16::WindowClass base;
+        base.name = "ProbeBase";
+        base.procedure = win16::MakeWindowProcedure([this](win16::HWND window, win16::UINT message, win16::WPARAM w, win16::LPARAM l) {
+            baseMessages.push_back(message);
+            return win16::DefWindowProc(window, message, w, l);
+        });
+        win16::RegisterClass(base);
+    }
+    // The forms go before the logs that their last messages write to.
+    ~FormsCustomTest() override {
+        while (!host.forms().forms().empty()) host.forms().Unload(*host.forms().forms().back());
+    }
+
+    // A ControlModel record with its texts and lists in a segment of its own, registered as the
+    // library registers its records.
+    void RegisterProbe(const std::string& name, DWORD classFlags) {
+        WORD segment = machine.selectors().Allocate(0x200, "probe records");
+        SEGPTR base = win16::MAKESEGPTR(segment, 0);
+        auto at = [&](WORD offset) { return win16::FarAdvance(base, offset); };
+        auto text = [&](WORD offset, const std::string& characters) {
+            auto bytes = win16::FarBytes(at(offset), static_cast<DWORD>(characters.size() + 1));
+            std::memcpy(bytes.data(), characters.c_str(), characters.size() + 1);
+        };
+        auto property = [&](WORD offset, WORD nameOffset, DWORD flags, win16::BYTE dataOffset, WORD texts, win16::BYTE highest) {
+            win16::FarWriteWord(at(offset), nameOffset);
+            win16::FarWriteDword(at(static_cast<WORD>(offset + 2)), flags);
+            win16::FarWriteByte(at(static_cast<WORD>(offset + 6)), dataOffset);
+            win16::FarWriteWord(at(static_cast<WORD>(offset + 12)), texts);
+            win16::FarWriteByte(at(static_cast<WORD>(offset + 14)), highest);
+        };
+        text(0x40, name);
+        text(0x50, name + "1");
+        text(0x60, "ProbeBase");
+        text(0x70, "Level");
+        text(0x78, "Quiet");
+        text(0x80, "Note");
+        text(0x88, "Mood");
+        text(0x90, "Free");
+        text(0x98, "Ring");
+        text(0xA0, "0 - Calm");
+        text(0xA9, "1 - Busy");  // and the empty text after it
+        property(0x100, 0x70, 0x00012602, 0, 0, 0);     // Integer, stored and reported
+        property(0x110, 0x78, 0x00012202, 2, 0, 0);     // Integer, stored only
+        property(0x120, 0x80, 0x00012601, 4, 0, 0);     // text, stored and reported
+        property(0x130, 0x88, 0x00012606, 8, 0xA0, 1);  // enumerated, one byte
+        property(0x140, 0x90, 0x00012402, 10, 0, 0);    // Integer, reported for the control to store
+        win16::FarWriteWord(at(0x160), 0x98);           // EventInfo: the name, the rest 0
+        const WORD properties[] = {0xFFFF, 0xFFFC, 0xFFFA, 0xFFF9, 0xFFF8, 0xFFF7, 0xFFF5, 0xFFF6,
+                                   0x100,  0x110,  0x120,  0x130,  0x140,  0};
+        for (size_t i = 0; i < std::size(properties); ++i) win16::FarWriteWord(at(static_cast<WORD>(0x180 + 2 * i)), properties[i]);
+        win16::FarWriteWord(at(0x1A0), 0xFFFF);
+        win16::FarWriteWord(at(0x1A2), 0x160);
+        win16::FarWriteWord(base, 0x0100);
+        win16::FarWriteDword(at(2), classFlags);
+        win16::FarWriteDword(at(6), procedure);
+        win16::FarWriteWord(at(10), 3);
+        win16::FarWriteDword(at(12), win16::WS_BORDER);
+        win16::FarWriteWord(at(16), 12);
+        win16::FarWriteWord(at(20), 0x40);
+        win16::FarWriteWord(at(22), 0x50);
+        win16::FarWriteWord(at(24), 0x60);
+        win16::FarWriteWord(at(26), 0x180);
+        win16::FarWriteWord(at(28), 0x1A0);
+        vudazo::HostRegisterModel(host.library(), base);
+    }
+
+    // The host's own messages (0x1000 and above) that the control procedure got.
+    std::vector<ProcedureCall> HostMessages(const std::string& control) {
+        std::vector<ProcedureCall> found;
+        for (const ProcedureCall& call : calls)
+            if (call.message >= 0x1000 && call.window == Get(control).window) found.push_back(call);
+        return found;
+    }
+
+    DWORD ServiceGet(const std::string& control, WORD number) {
+        win16::StackLocal result(4);
+        win16::FarWriteDword(result.address(), 0xAAAAAAAA);
+        vudazo::HostGetProperty(Get(control).handle, static_cast<win16::INT16>(number), result.address());
+        return win16::FarReadDword(result.address());
+    }
+
+    SEGPTR Block(const std::string& control) { return vudazo::HostDerefControl(Get(control).handle); }
+
+    std::vector<ProcedureCall> calls;
+    std::vector<win16::UINT> baseMessages;
+    win16::FARPROC procedure = 0;
+};
+
+constexpr const char* kProbeForm = R"(VERSION 1.00
+Begin Form Form1
+   Begin Probe Probe1
+      Left = 150
+      Top = 150
+      Width = 1500
+      Height = 750
+      Level = 7
+      Quiet = 3
+      Note = "abc"
+      Mood = 1
+      Free = 9
+   End
+End
+)";
+
+TEST_F(FormsCustomTest, AProbeRecordBecomesAClassWhoseInstancesGetTheHostsMessages) {
+    RegisterProbe("Probe", 0x30);
+    Load(kProbeForm);
+    vbhost::Control& probe = Get("Probe1");
+    EXPECT_EQ(win16::GetClassName(probe.window), "Probe1");
+    EXPECT_EQ(PlaceInParent(probe.window), (win16::RECT{10, 10, 110, 60}));
+    EXPECT_NE(win16::GetWindowLong(probe.window, win16::GWL_STYLE) & win16::WS_BORDER, 0);
+
+    std::vector<ProcedureCall> host = HostMessages("Probe1");
+    ASSERT_EQ(host.size(), 6u);
+    EXPECT_EQ(host[0].message, 0x1002);  // before the file's properties
+    EXPECT_EQ(host[1].message, 0x1005);
+    EXPECT_EQ(host[1].wParam, kLevel);
+    EXPECT_EQ(host[1].lParam, 7u);
+    EXPECT_EQ(host[2].wParam, kNote);
+    EXPECT_EQ(win16::FarReadByte(vudazo::HostDerefPropertyText(host[2].lParam)), 'a');
+    EXPECT_EQ(host[3].wParam, kMood);
+    EXPECT_EQ(host[3].lParam, 1u);
+    EXPECT_EQ(host[4].wParam, kFree);  // reported for the control to keep
+    EXPECT_EQ(host[4].lParam, 9u);
+    EXPECT_EQ(host[5].message, 0x1001);  // once it is loaded
+    EXPECT_EQ(calls.front().control, probe.handle);
+    // The parent class's procedure gets what the control passes on.
+    EXPECT_NE(std::ranges::find(baseMessages, win16::WM_CREATE), baseMessages.end());
+}
+
+TEST_F(FormsCustomTest, ClassFlagsChooseMessages1001And1002) {
+    struct Case {
+        const char* name;
+        DWORD flags;
+        std::vector<WORD> messages;
+    };
+    const Case cases[] = {{"None", 0x00, {}}, {"Init", 0x10, {0x1002}}, {"Made", 0x20, {0x1001}}, {"Both", 0x30, {0x1002, 0x1001}}};
+    std::string form = "VERSION 1.00\nBegin Form Form1\n";
+    for (const Case& each : cases) {
+        RegisterProbe(each.name, each.flags);
+        form += std::string("Begin ") + each.name + " " + each.name + "1\nEnd\n";
+    }
+    Load(form + "End\n");
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        std::vector<WORD> messages;
+        for (const ProcedureCall& call : HostMessages(std::string(each.name) + "1")) messages.push_back(call.message);
+        EXPECT_EQ(messages, each.messages);
+    }
+}
+
+TEST_F(FormsCustomTest, PropertiesStoredByTheHostLieInThePrivateDataBlock) {
+    RegisterProbe("Probe", 0x30);
+    Load(kProbeForm);
+    SEGPTR block = Block("Probe1");
+    EXPECT_EQ(win16::SELECTOROF(block), Get("Probe1").dataSelector);
+    EXPECT_EQ(win16::FarReadWord(block), 7);
+    EXPECT_EQ(win16::FarReadWord(win16::FarAdvance(block, 2)), 3);
+    EXPECT_EQ(win16::FarReadByte(win16::FarAdvance(block, 8)), 1);
+    EXPECT_EQ(win16::FarReadWord(win16::FarAdvance(block, 10)), 0);  // Free: the control's to store
+    SEGPTR note = vudazo::HostDerefPropertyText(win16::FarReadDword(win16::FarAdvance(block, 4)));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(win16::FarBytes(note, 4).data())), "abc");
+    EXPECT_EQ(win16::FarReadByte(vudazo::HostDerefPropertyText(0)), 0);  // never set: an empty text
+    EXPECT_EQ(Property("Probe1", "Note"), vbhost::PropertyValue(std::string("abc")));
+    EXPECT_EQ(Property("Probe1", "Mood"), vbhost::PropertyValue(1));
+}
+
+TEST_F(FormsCustomTest, GetAndSetPropertyServicesWorkInEachPropertysWidth) {
+    RegisterProbe("Probe", 0x30);
+    Load(kProbeForm);
+    EXPECT_EQ(ServiceGet("Probe1", kBackColor), 0x00FFFFFFu);  // 32 bits
+    EXPECT_EQ(ServiceGet("Probe1", kVisible), 0xAAAAFFFFu);    // 16 bits: True
+    EXPECT_EQ(ServiceGet("Probe1", kLevel), 0xAAAA0007u);
+    EXPECT_EQ(ServiceGet("Probe1", kLeft), 150u);
+
+    calls.clear();
+    EXPECT_EQ(vudazo::HostSetProperty(Get("Probe1").handle, kBackColor, 0x000000FF), 0);
+    EXPECT_EQ(ServiceGet("Probe1", kBackColor), 0x000000FFu);
+    EXPECT_EQ(vudazo::HostSetProperty(Get("Probe1").handle, kLevel, 12), 0);
+    EXPECT_EQ(win16::FarReadWord(Block("Probe1")), 12);
+    EXPECT_EQ(vudazo::HostSetProperty(Get("Probe1").handle, kQuiet, 5), 0);
+    EXPECT_EQ(vudazo::HostSetProperty(Get("Probe1").handle, kWidth, 3000), 0);
+    EXPECT_EQ(PlaceInParent(Get("Probe1").window), (win16::RECT{10, 10, 210, 60}));
+    EXPECT_EQ(vudazo::HostSetProperty(Get("Probe1").handle, kMood, 2), 380);  // beyond the last text
+    EXPECT_EQ(vudazo::HostSetProperty(Get("Probe1").handle, kName, 0), 383);
+
+    // Every standard property reports its change; a custom one only with flag 0x400.
+    std::vector<std::pair<WORD, DWORD>> reported;
+    for (const ProcedureCall& call : HostMessages("Probe1")) reported.emplace_back(call.wParam, call.lParam);
+    EXPECT_EQ(reported, (std::vector<std::pair<WORD, DWORD>>{{kBackColor, 0xFF}, {kLevel, 12}, {kWidth, 3000}}));
+}
+
+TEST_F(FormsCustomTest, EventsRunTheProgramsProceduresAndScrollNotificationsAreForwarded) {
+    RegisterProbe("Probe", 0x30);
+    Load(kProbeForm);
+    std::vector<std::string> procedures;
+    host.forms().SetEventHandler([&](vbhost::Control&, const std::string& procedure) { procedures.push_back(procedure); });
+    vbhost::ControlHandle handle = Get("Probe1").handle;
+    EXPECT_EQ(vudazo::HostFireEvent(handle, 1, 0), 0);
+    EXPECT_EQ(vudazo::HostFireEvent(handle, 0, 0), 0);
+    EXPECT_EQ(procedures, (std::vector<std::string>{"Probe1_Ring", "Probe1_Click"}));
+
+    calls.clear();
+    win16::HWND window = Get("Probe1").window;
+    win16::SendMessage(Get("Form1").window, win16::WM_HSCROLL, 1, static_cast<win16::LPARAM>(win16::MAKELONG(40, window)));
+    win16::SendMessage(Get("Form1").window, win16::WM_VSCROLL, 5, static_cast<win16::LPARAM>(win16::MAKELONG(41, window)));
+    std::vector<ProcedureCall> forwarded = HostMessages("Probe1");
+    ASSERT_EQ(forwarded.size(), 2u);
+    EXPECT_EQ(forwarded[0].message, 0x2114);
+    EXPECT_EQ(forwarded[0].wParam, 1);
+    EXPECT_EQ(win16::LOWORD(forwarded[0].lParam), 40);
+    EXPECT_EQ(forwarded[1].message, 0x2114);
+    EXPECT_EQ(forwarded[1].wParam, 5);
+}
+
+TEST_F(FormsCustomTest, ServicesAnswerForControlsFormsAndUnknownHandles) {
+    RegisterProbe("Probe", 0x30);
+    Load(kProbeForm);
+    EXPECT_EQ(vudazo::HostGetControlWindow(Get("Probe1").handle), Get("Probe1").window);
+    EXPECT_EQ(vudazo::HostGetControlWindow(Get("Form1").handle), Get("Form1").window);
+    EXPECT_EQ(vudazo::HostGetControlWindow(0x1234), 0);
+    EXPECT_EQ(vudazo::HostDerefControl(0x1234), 0u);
+    EXPECT_EQ(vudazo::HostFireEvent(Get("Probe1").handle, 2, 0), 1);
+    EXPECT_EQ(vudazo::HostGetMode(), 2);
+    host.services().mode = 1;
+    EXPECT_EQ(vudazo::HostGetMode(), 1);
+    EXPECT_EQ(vudazo::HostGetInstance(), host.services().programInstance);
+    EXPECT_EQ(CallInteger("GETCTRLHND", {"Probe1"}), Get("Probe1").window);
+}
+
+constexpr const char* kLibraryForm = R"(VERSION 1.00
+Begin Form Form1
+   Begin Clock Clock1
+      Left = 150
+      Top = 150
+      Width = 1500
+      Height = 450
+      Alarm_Hr = 7
+      TimeFormat = 1
+   End
+   Begin Meter Meter1
+      Top = 750
+   End
+   Begin EHScroll EHScroll1
+      Top = 1500
+   End
+   Begin EVScroll EVScroll1
+      Top = 2250
+   End
+   Begin XtdEd XtdEd1
+      Top = 3000
+      BadCharList = "xyz"
+   End
+   Begin KBStat KBStat1
+      Top = 3750
+      Style = 2
+   End
+End
+)";
+
+TEST_F(FormsCustomTest, TheLibrarysClassesFromVbinitccMakeTheirWindows) {
+    Load(kLibraryForm);
+    const std::pair<const char*, const char*> windows[] = {{"Clock1", "Clock1"},       {"Meter1", "Meter1"},
+                                                           {"EHScroll1", "EHScroll1"}, {"EVScroll1", "EVScroll1"},
+                                                           {"XtdEd1", "XtdEd1"},       {"KBStat1", "KBStat1"}};
+    for (const auto& [control, windowClass] : windows) EXPECT_EQ(win16::GetClassName(Get(control).window), windowClass);
+    EXPECT_EQ(PlaceInParent(Get("Clock1").window), (win16::RECT{10, 10, 110, 40}));
+    EXPECT_EQ(win16::FarReadWord(win16::FarAdvance(Block("Clock1"), 2)), 7);
+    EXPECT_EQ(win16::FarReadByte(win16::FarAdvance(Block("Clock1"), 9)), 1);
+    EXPECT_EQ(win16::FarReadByte(Block("KBStat1")), 2);
+    SEGPTR bad = vudazo::HostDerefPropertyText(win16::FarReadDword(win16::FarAdvance(Block("XtdEd1"), 6)));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(win16::FarBytes(bad, 4).data())), "xyz");
+    EXPECT_NE(win16::GetWindowLong(Get("EVScroll1").window, win16::GWL_STYLE) & 1, 0);  // SBS_VERT
+
+    std::vector<std::string> procedures;
+    host.forms().SetEventHandler([&](vbhost::Control&, const std::string& procedure) { procedures.push_back(procedure); });
+    vudazo::HostFireEvent(Get("Clock1").handle, 1, 0);
+    vudazo::HostFireEvent(Get("EHScroll1").handle, 0, 0);
+    EXPECT_EQ(procedures, (std::vector<std::string>{"Clock1_Alarm", "EHScroll1_Change"}));
+}
+
+}  // namespace

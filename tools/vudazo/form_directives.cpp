@@ -1,0 +1,191 @@
+#include "tools/vudazo/form_directives.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <stdexcept>
+
+#include "tools/vudazo/outcome_format.h"
+#include "vbhost/forms/forms.h"
+#include "vbhost/forms/property_value.h"
+#include "win16/gdi/gdi_system.h"
+#include "win16/user/keyboard.h"
+#include "win16/user/message_queue.h"
+#include "win16/user/mouse.h"
+#include "win16/user/user_system.h"
+#include "win16/user/windows.h"
+
+namespace cli {
+
+namespace {
+
+using win16::BYTE;
+
+struct NamedKey {
+    std::string_view name;
+    BYTE code;
+};
+
+constexpr std::array kNamedKeys{
+    NamedKey{"CapsLock", win16::VK_CAPITAL}, NamedKey{"NumLock", win16::VK_NUMLOCK},  NamedKey{"ScrollLock", win16::VK_SCROLL},
+    NamedKey{"Insert", win16::VK_INSERT},    NamedKey{"Delete", win16::VK_DELETE},    NamedKey{"Enter", win16::VK_RETURN},
+    NamedKey{"Backspace", win16::VK_BACK},   NamedKey{"Tab", win16::VK_TAB},          NamedKey{"Escape", win16::VK_ESCAPE},
+    NamedKey{"Space", win16::VK_SPACE},      NamedKey{"Left", win16::VK_LEFT},        NamedKey{"Right", win16::VK_RIGHT},
+    NamedKey{"Up", win16::VK_UP},            NamedKey{"Down", win16::VK_DOWN},        NamedKey{"Home", win16::VK_HOME},
+    NamedKey{"End", win16::VK_END},          NamedKey{"PageUp", win16::VK_PRIOR},     NamedKey{"PageDown", win16::VK_NEXT},
+    NamedKey{"Shift", win16::VK_SHIFT},      NamedKey{"Ctrl", win16::VK_CONTROL},     NamedKey{"Alt", win16::VK_MENU},
+};
+
+bool SameWord(std::string_view word, std::string_view name) {
+    return std::ranges::equal(word, name, [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+void Expect(std::span<const std::string> words, size_t count, const char* usage) {
+    if (words.size() != count) throw std::invalid_argument(std::string("usage: ") + usage);
+}
+
+win16::INT16 Pixel(const std::string& text) {
+    int value = 0;
+    auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (parsed.ec != std::errc{} || parsed.ptr != text.data() + text.size() || value < -32768 || value > 32767)
+        throw std::invalid_argument("'" + text + "' is not a pixel coordinate");
+    return static_cast<win16::INT16>(value);
+}
+
+// A point of the control's client area on the screen.
+win16::POINT ScreenPoint(Session& session, const std::string& control, const std::string& x, const std::string& y) {
+    return win16::ClientToScreen(session.host.forms().Get(control).window, win16::POINT{Pixel(x), Pixel(y)});
+}
+
+void PressAndRelease(BYTE key) {
+    win16::PressKey(key);
+    win16::ReleaseKey(key);
+    win16::DispatchWaitingMessages();
+}
+
+// The key (and whether Shift goes with it) that types the character with the keyboard as it is.
+std::pair<BYTE, bool> KeyTyping(win16::Keyboard& keyboard, char character) {
+    win16::Keyboard::Table table = keyboard.table();
+    for (bool shifted : {false, true}) {
+        table[win16::VK_SHIFT] = shifted ? win16::kKeyDown : 0;
+        for (int key = 1; key < 0xFF; ++key)
+            if (win16::CharacterOfKey(static_cast<BYTE>(key), table) == static_cast<BYTE>(character))
+                return {static_cast<BYTE>(key), shifted};
+    }
+    throw std::invalid_argument(std::string("no key types the character '") + character + "'");
+}
+
+void Type(Session& session, const std::string& control, const std::string& text) {
+    win16::SetFocus(session.host.forms().Get(control).window);
+    win16::DispatchWaitingMessages();
+    for (char character : text) {
+        auto [key, shifted] = KeyTyping(session.machine.user().keyboard(), character);
+        if (shifted) win16::PressKey(win16::VK_SHIFT);
+        PressAndRelease(key);
+        if (shifted) {
+            win16::ReleaseKey(win16::VK_SHIFT);
+            win16::DispatchWaitingMessages();
+        }
+    }
+}
+
+void Click(win16::POINT at) {
+    win16::MoveMouse(at);
+    win16::PressMouseButton(at);
+    win16::ReleaseMouseButton(at);
+    win16::DispatchWaitingMessages();
+}
+
+void Drag(win16::POINT from, win16::POINT to) {
+    win16::MoveMouse(from);
+    win16::PressMouseButton(from);
+    win16::DispatchWaitingMessages();
+    win16::MoveMouse(to);
+    win16::DispatchWaitingMessages();
+    win16::ReleaseMouseButton(to);
+    win16::DispatchWaitingMessages();
+}
+
+// CONTROL.PROPERTY
+std::pair<vbhost::Control*, win16::WORD> PropertyOf(Session& session, const std::string& text) {
+    size_t dot = text.find('.');
+    if (dot == std::string::npos) throw std::invalid_argument("expected CONTROL.PROPERTY, not " + text);
+    vbhost::Control& control = session.host.forms().Get(text.substr(0, dot));
+    return {&control, session.host.forms().PropertyNumber(control, text.substr(dot + 1))};
+}
+
+std::string Get(Session& session, const std::string& text, bool json) {
+    auto [control, number] = PropertyOf(session, text);
+    vbhost::PropertyValue value = session.host.forms().GetProperty(*control, number);
+    if (const int32_t* numeric = std::get_if<int32_t>(&value)) return FormatValue(vbhost::Value{*numeric}, json);
+    return FormatValue(vbhost::Value{std::get<std::string>(value)}, json);
+}
+
+void Set(Session& session, const std::string& text, const std::string& value) {
+    auto [control, number] = PropertyOf(session, text);
+    const vbhost::PropertyEntry& property = control->controlClass->properties[number];
+    session.host.forms().SetProperty(*control, number, vbhost::ParsePropertyValue(property, value, vbhost::ValueSyntax::Plain));
+    win16::DispatchWaitingMessages();
+}
+
+std::chrono::milliseconds Milliseconds(const std::string& text) {
+    long long value = 0;
+    auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (parsed.ec != std::errc{} || parsed.ptr != text.data() + text.size() || value < 0)
+        throw std::invalid_argument("'" + text + "' is not a number of milliseconds");
+    return std::chrono::milliseconds(value);
+}
+
+}  // namespace
+
+BYTE KeyCodeOf(const std::string& name) {
+    for (const NamedKey& key : kNamedKeys)
+        if (SameWord(name, key.name)) return key.code;
+    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
+        return static_cast<BYTE>(std::toupper(static_cast<unsigned char>(name[0])));
+    if (name.size() >= 2 && (name[0] == 'F' || name[0] == 'f')) {
+        int number = 0;
+        auto parsed = std::from_chars(name.data() + 1, name.data() + name.size(), number);
+        if (parsed.ec == std::errc{} && parsed.ptr == name.data() + name.size() && number >= 1 && number <= 12)
+            return static_cast<BYTE>(win16::VK_F1 + number - 1);
+    }
+    throw std::invalid_argument("no key is named " + name);
+}
+
+std::optional<std::string> RunFormDirective(Session& session, std::span<const std::string> words, bool json) {
+    const std::string& directive = words.front();
+    if (SameWord(directive, ":key")) {
+        Expect(words, 2, ":key NAME");
+        PressAndRelease(KeyCodeOf(words[1]));
+    } else if (SameWord(directive, ":type")) {
+        Expect(words, 3, ":type CONTROL TEXT");
+        Type(session, words[1], words[2]);
+    } else if (SameWord(directive, ":click")) {
+        Expect(words, 4, ":click CONTROL X Y");
+        Click(ScreenPoint(session, words[1], words[2], words[3]));
+    } else if (SameWord(directive, ":drag")) {
+        Expect(words, 6, ":drag CONTROL X1 Y1 X2 Y2");
+        Drag(ScreenPoint(session, words[1], words[2], words[3]), ScreenPoint(session, words[1], words[4], words[5]));
+    } else if (SameWord(directive, ":set")) {
+        Expect(words, 3, ":set CONTROL.PROPERTY VALUE");
+        Set(session, words[1], words[2]);
+    } else if (SameWord(directive, ":get")) {
+        Expect(words, 2, ":get CONTROL.PROPERTY");
+        return Get(session, words[1], json);
+    } else if (SameWord(directive, ":wait")) {
+        Expect(words, 2, ":wait MS");
+        session.RunFor(Milliseconds(words[1]));
+    } else if (SameWord(directive, ":shot")) {
+        Expect(words, 2, ":shot FILE.png");
+        win16::DispatchWaitingMessages();
+        session.machine.gdi().WriteScreenPng(words[1]);
+    } else {
+        return std::nullopt;
+    }
+    return std::string();
+}
+
+}  // namespace cli

@@ -1,0 +1,25 @@
+// Batch lines that act on the machine as a person would, each starting with a colon:
+//   :key NAME                 press and release a key (CapsLock, Insert, A, F1, Enter ...)
+//   :type CONTROL TEXT        give the control the focus and type the text, key by key
+//   :click CONTROL X Y        press and release the left button at a pixel of its client area
+//   :drag CONTROL X1 Y1 X2 Y2 press at the first pixel, move to the second, release there
+//   :set CONTROL.PROPERTY VALUE, :get CONTROL.PROPERTY
+//   :wait MS                  let that much machine time pass
+//   :shot FILE.png            write the screen
+#pragma once
+#include <optional>
+#include <span>
+#include <string>
+
+#include "tools/vudazo/session.h"
+
+namespace cli {
+
+// None when the word names none of these directives. Throws std::invalid_argument for a line
+// that is wrong.
+std::optional<std::string> RunFormDirective(Session& session, std::span<const std::string> words, bool json);
+
+// The virtual-key code of a key name such as "CapsLock", "A" or "F5" (any case).
+win16::BYTE KeyCodeOf(const std::string& name);
+
+}  // namespace cli
