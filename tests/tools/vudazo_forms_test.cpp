@@ -139,6 +139,14 @@ TEST_F(VudazoFormsTest, BatchActsOnTheFormAndPrintsEventsAsTheyHappen) {
     EXPECT_EQ(PngSize("batch.png"), (std::pair<uint32_t, uint32_t>{640, 480}));
 }
 
+TEST_F(VudazoFormsTest, TypingGoesKeyByKeyIntoTheControl) {
+    Write("text.frm", "VERSION 1.00\nBegin Form Form1\n   Begin TextBox Text1\n      Text = \"\"\n      Width = 3000\n   End\nEnd\n");
+    Output run = Vudazo({"batch", "--json", "--form", Path("text.frm")}, ":type Text1 'Hi, You!'\n:get Text1.Text\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.out.ends_with("\"Hi, You!\"\n")) << run.out;
+    EXPECT_TRUE(run.out.starts_with("{\"event\": \"Text1_Change\"}\n")) << run.out;
+}
+
 TEST_F(VudazoFormsTest, DirectivesOnControlsNeedAForm) {
     Output run = Vudazo({"batch"}, ":click Picture1 1 1\n");
     EXPECT_EQ(run.out, "{\"error\": \"no form is loaded, so there is no control Picture1\"}\n");

@@ -36,6 +36,8 @@ DWORD ProbeProcedure(void* log, const win16::CallFrame& frame) {
     win16::PascalArgumentReader arguments(frame.words);
     ProcedureCall call{arguments.Dword(), arguments.Word(), arguments.Word(), arguments.Word(), arguments.Dword()};
     static_cast<std::vector<ProcedureCall>*>(log)->push_back(call);
+    // As the Meter does: a starting colour of its own, which the form file's value replaces.
+    if (call.message == win16::WM_CREATE) vudazo::HostSetProperty(call.control, 1, 0x00123456);
     return static_cast<DWORD>(vudazo::HostDefControlProc(call.control, call.window, call.message, call.wParam,
                                                          static_cast<win16::LONG>(call.lParam)));
 }
@@ -142,6 +144,7 @@ Begin Form Form1
       Top = 150
       Width = 1500
       Height = 750
+      BackColor = &H00ABCDEF&
       Level = 7
       Quiet = 3
       Note = "abc"
@@ -159,19 +162,20 @@ TEST_F(FormsCustomTest, AProbeRecordBecomesAClassWhoseInstancesGetTheHostsMessag
     EXPECT_EQ(PlaceInParent(probe.window), (win16::RECT{10, 10, 110, 60}));
     EXPECT_NE(win16::GetWindowLong(probe.window, win16::GWL_STYLE) & win16::WS_BORDER, 0);
 
-    std::vector<ProcedureCall> host = HostMessages("Probe1");
-    ASSERT_EQ(host.size(), 6u);
-    EXPECT_EQ(host[0].message, 0x1002);  // before the file's properties
-    EXPECT_EQ(host[1].message, 0x1005);
-    EXPECT_EQ(host[1].wParam, kLevel);
-    EXPECT_EQ(host[1].lParam, 7u);
-    EXPECT_EQ(host[2].wParam, kNote);
-    EXPECT_EQ(win16::FarReadByte(vudazo::HostDerefPropertyText(host[2].lParam)), 'a');
-    EXPECT_EQ(host[3].wParam, kMood);
-    EXPECT_EQ(host[3].lParam, 1u);
-    EXPECT_EQ(host[4].wParam, kFree);  // reported for the control to keep
-    EXPECT_EQ(host[4].lParam, 9u);
-    EXPECT_EQ(host[5].message, 0x1001);  // once it is loaded
+    // Its own starting colour at WM_CREATE, 0x1002, the file's assignments in order (standard ones
+    // all reported, custom ones with flag 0x400), then 0x1001.
+    std::vector<std::pair<WORD, WORD>> host;
+    for (const ProcedureCall& call : HostMessages("Probe1")) host.emplace_back(call.message, call.message == 0x1005 ? call.wParam : 0);
+    EXPECT_EQ(host, (std::vector<std::pair<WORD, WORD>>{{0x1005, kBackColor}, {0x1002, 0}, {0x1005, kLeft}, {0x1005, kTop},
+                                                        {0x1005, kWidth}, {0x1005, kHeight}, {0x1005, kBackColor}, {0x1005, kLevel},
+                                                        {0x1005, kNote}, {0x1005, kMood}, {0x1005, kFree}, {0x1001, 0}}));
+    std::vector<ProcedureCall> reported = HostMessages("Probe1");
+    EXPECT_EQ(reported[6].lParam, 0x00ABCDEFu);
+    EXPECT_EQ(reported[7].lParam, 7u);
+    EXPECT_EQ(win16::FarReadByte(vudazo::HostDerefPropertyText(reported[8].lParam)), 'a');
+    EXPECT_EQ(reported[9].lParam, 1u);
+    EXPECT_EQ(reported[10].lParam, 9u);  // reported for the control to keep
+    EXPECT_EQ(Property("Probe1", "BackColor"), vbhost::PropertyValue(0x00ABCDEF));
     EXPECT_EQ(calls.front().control, probe.handle);
     // The parent class's procedure gets what the control passes on.
     EXPECT_NE(std::ranges::find(baseMessages, win16::WM_CREATE), baseMessages.end());
@@ -193,7 +197,8 @@ TEST_F(FormsCustomTest, ClassFlagsChooseMessages1001And1002) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         std::vector<WORD> messages;
-        for (const ProcedureCall& call : HostMessages(std::string(each.name) + "1")) messages.push_back(call.message);
+        for (const ProcedureCall& call : HostMessages(std::string(each.name) + "1"))
+            if (call.message != 0x1005) messages.push_back(call.message);
         EXPECT_EQ(messages, each.messages);
     }
 }
@@ -217,7 +222,7 @@ TEST_F(FormsCustomTest, PropertiesStoredByTheHostLieInThePrivateDataBlock) {
 TEST_F(FormsCustomTest, GetAndSetPropertyServicesWorkInEachPropertysWidth) {
     RegisterProbe("Probe", 0x30);
     Load(kProbeForm);
-    EXPECT_EQ(ServiceGet("Probe1", kBackColor), 0x00FFFFFFu);  // 32 bits
+    EXPECT_EQ(ServiceGet("Probe1", kBackColor), 0x00ABCDEFu);  // 32 bits
     EXPECT_EQ(ServiceGet("Probe1", kVisible), 0xAAAAFFFFu);    // 16 bits: True
     EXPECT_EQ(ServiceGet("Probe1", kLevel), 0xAAAA0007u);
     EXPECT_EQ(ServiceGet("Probe1", kLeft), 150u);
@@ -247,7 +252,8 @@ TEST_F(FormsCustomTest, EventsRunTheProgramsProceduresAndScrollNotificationsAreF
     vbhost::ControlHandle handle = Get("Probe1").handle;
     EXPECT_EQ(vudazo::HostFireEvent(handle, 1, 0), 0);
     EXPECT_EQ(vudazo::HostFireEvent(handle, 0, 0), 0);
-    EXPECT_EQ(procedures, (std::vector<std::string>{"Probe1_Ring", "Probe1_Click"}));
+    win16::SendMessage(Get("Probe1").window, win16::WM_LBUTTONUP, 0, 0);  // the host's default handling
+    EXPECT_EQ(procedures, (std::vector<std::string>{"Probe1_Ring", "Probe1_Click", "Probe1_Click"}));
 
     calls.clear();
     win16::HWND window = Get("Probe1").window;
@@ -320,6 +326,9 @@ TEST_F(FormsCustomTest, TheLibrarysClassesFromVbinitccMakeTheirWindows) {
     SEGPTR bad = vudazo::HostDerefPropertyText(win16::FarReadDword(win16::FarAdvance(Block("XtdEd1"), 6)));
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(win16::FarBytes(bad, 4).data())), "xyz");
     EXPECT_NE(win16::GetWindowLong(Get("EVScroll1").window, win16::GWL_STYLE) & 1, 0);  // SBS_VERT
+    // XtdEd1 subclasses "edit": what its control procedure passes on reaches the edit control.
+    win16::SendMessage(Get("XtdEd1").window, win16::WM_CHAR, 'q', 1);
+    EXPECT_EQ(win16::GetWindowText(Get("XtdEd1").window), "q");
 
     std::vector<std::string> procedures;
     host.forms().SetEventHandler([&](vbhost::Control&, const std::string& procedure) { procedures.push_back(procedure); });

@@ -168,6 +168,21 @@ TEST_F(FormsLoadTest, ThePaintedFormShowsItsColoursAndUnloadingLeavesNoDrawingOb
     EXPECT_EQ(host.forms().Find("Text1"), nullptr);
 }
 
+TEST_F(FormsLoadTest, FontPropertiesGiveTheWindowAFontOfItsOwn) {
+    int before = machine.gdi().LiveObjects();
+    vbhost::Form& form = Load("VERSION 1.00\nBegin Form Form1\n Begin Label Label1\n  FontSize = 12\n End\n"
+                              " Begin Label Label2\n End\nEnd\n");
+    EXPECT_NE(Get("Label1").font, 0);
+    EXPECT_EQ(Get("Label2").font, 0);  // the system font
+    int loaded = machine.gdi().LiveObjects();
+    SetProperty("Label1", "FontBold", 0);
+    SetProperty("Label2", "FontName", std::string("Helv"));
+    EXPECT_NE(Get("Label2").font, 0);
+    EXPECT_EQ(machine.gdi().LiveObjects(), loaded + 1);  // the old font of Label1 went
+    host.forms().Unload(form);
+    EXPECT_EQ(machine.gdi().LiveObjects(), before);
+}
+
 TEST_F(FormsLoadTest, NotificationsOfIntrinsicControlsRunTheirEventProcedures) {
     Load(kDemoForm);
     std::vector<std::string> procedures;

@@ -52,6 +52,11 @@ void Forms::SetProperty(Control& control, WORD number, const PropertyValue& valu
     if (property.Access() == PropertyAccess::ReadOnly) throw std::invalid_argument(std::string(property.Name()) + " is read-only");
     if (property.Access() == PropertyAccess::LoadOnly)
         throw std::invalid_argument(std::string(property.Name()) + " can be set only in the form file");
+    Assign(control, number, value);
+}
+
+void Forms::Assign(Control& control, WORD number, const PropertyValue& value) {
+    const PropertyEntry& property = control.controlClass->properties.at(number);
     CheckValueFits(property, value);
     if (property.standard == nullptr) {
         const bool stores = (property.custom.flags & kHostStoresValue) != 0;

@@ -1,6 +1,7 @@
 // The host services that act on controls. An unknown ControlHandle or property number gets the
 // null answer; a refused assignment leaves the property as it was. Results are 0 or Visual
 // Basic's error number: 380 for a value that does not fit, 383 for a property that cannot be set.
+#include <algorithm>
 #include <stdexcept>
 
 #include "vbhost/forms/forms.h"
@@ -45,7 +46,11 @@ SEGPTR Forms::DerefControl(ControlHandle handle) {
 win16::LRESULT Forms::DefControlProc(ControlHandle handle, win16::HWND window, win16::UINT message, win16::WPARAM wParam,
                                      win16::LPARAM lParam) {
     Control* control = FromHandle(handle);
-    if (control != nullptr && control->controlClass->custom && control->controlClass->custom->parentProcedure != 0)
+    if (control == nullptr) return win16::DefWindowProc(window, message, wParam, lParam);
+    // A class with the standard Click event gets it from the host when the button is let go.
+    const std::vector<std::string>& events = control->controlClass->events;
+    if (message == win16::WM_LBUTTONUP && std::ranges::find(events, "Click") != events.end()) RaiseEvent(*control, "Click");
+    if (control->controlClass->custom && control->controlClass->custom->parentProcedure != 0)
         return win16::CallWindowProc(control->controlClass->custom->parentProcedure, window, message, wParam, lParam);
     return win16::DefWindowProc(window, message, wParam, lParam);
 }

@@ -45,12 +45,14 @@ const std::pair<std::string_view, int32_t> kCommonDefaults[] = {
 
 }  // namespace
 
-// A control whose window is still to be made, with the custom properties its file assigns.
+// A control whose window is still to be made, and what its file says beyond the window.
 struct Forms::Pending {
     Control* control;
     int line;
     std::string file;
-    std::vector<std::pair<WORD, PropertyValue>> customAssignments;
+    // A custom control's file assignments, made again once its window has made its own starting
+    // values, so that the file's values win.
+    std::vector<std::pair<WORD, PropertyValue>> assignments;
     // Without any Font property in its file the window keeps the system font.
     bool fontAssigned = false;
 };
@@ -158,7 +160,7 @@ Form& Forms::Load(std::string_view text, const std::string& file) {
     return *forms_.back();
 }
 
-Control& Forms::Build(Form& form, const ControlBlock& block, Control* container, std::vector<Pending>& plan) {
+void Forms::Build(Form& form, const ControlBlock& block, Control* container, std::vector<Pending>& plan) {
     const std::string& file = form.file.string();
     const ControlClass* controlClass = FindClass(block.className);
     if (controlClass == nullptr) throw FormFileError(file, block.line, "unknown control class " + block.className);
@@ -190,7 +192,8 @@ Control& Forms::Build(Form& form, const ControlBlock& block, Control* container,
             if (property.standard != nullptr) {
                 Store(control, *number, value);
                 pending.fontAssigned = pending.fontAssigned || property.Name().starts_with("Font");
-            } else pending.customAssignments.emplace_back(*number, std::move(value));
+            }
+            if (controlClass->custom) pending.assignments.emplace_back(*number, std::move(value));
         } catch (const std::invalid_argument& error) {
             throw FormFileError(file, line.line, error.what());
         }
@@ -201,7 +204,6 @@ Control& Forms::Build(Form& form, const ControlBlock& block, Control* container,
             throw FormFileError(file, child.line, "a " + controlClass->name + " cannot hold controls");
         Build(form, child, &control, plan);
     }
-    return control;
 }
 
 void Forms::StoreDefaults(Control& control) {
@@ -221,7 +223,8 @@ void Forms::CreateWindowOf(Pending& pending) {
     const ControlClass& controlClass = *control.controlClass;
     win16::DWORD style;
     if (controlClass.custom) {
-        EnsureWindowClass(const_cast<ControlClass&>(controlClass));
+        for (const auto& custom : customClasses_)
+            if (custom.get() == &controlClass) EnsureWindowClass(*custom);
         // A class without Visible or Enabled in its list is always visible and enabled.
         style = controlClass.custom->windowStyle | win16::WS_CHILD;
         if (!controlClass.FindProperty("Visible") || StoredNumber(control, "Visible") != 0) style |= win16::WS_VISIBLE;
@@ -236,12 +239,20 @@ void Forms::CreateWindowOf(Pending& pending) {
     win16::RECT place = StoredRect(control);
     std::string text = controlClass.FindProperty("Caption") ? StoredText(control, "Caption") : StoredText(control, "Text");
     HWND parent = control.container != nullptr ? control.container->window : 0;
-    WORD id = static_cast<WORD>(control.form->controls.size());
+    // Child window ids count the controls of the form from 1, in the order of the file.
+    auto position = std::ranges::find_if(control.form->controls, [&](const auto& each) { return each.get() == &control; });
+    auto id = static_cast<WORD>(position - control.form->controls.begin());
     creating_ = &control;
-    HWND window = win16::CreateWindow(controlClass.windowClass, text, style, place.left, place.top,
-                                      static_cast<win16::INT16>(place.right - place.left),
-                                      static_cast<win16::INT16>(place.bottom - place.top), parent, id,
-                                      control.IsForm() ? program_ : library_);
+    HWND window = 0;
+    try {
+        window = win16::CreateWindow(controlClass.windowClass, text, style, place.left, place.top,
+                                     static_cast<win16::INT16>(place.right - place.left),
+                                     static_cast<win16::INT16>(place.bottom - place.top), parent, id,
+                                     controlClass.custom ? library_ : program_);
+    } catch (...) {
+        creating_ = nullptr;
+        throw;
+    }
     creating_ = nullptr;
     if (window == 0)
         throw FormFileError(pending.file, pending.line,
@@ -251,7 +262,7 @@ void Forms::CreateWindowOf(Pending& pending) {
     if (pending.fontAssigned) ApplyFont(control);
     if (!controlClass.custom) return;
     if ((controlClass.custom->classFlags & kClassWantsInitialise) != 0) win16::SendMessage(window, kInitialiseMessage, 0, 0);
-    for (const auto& [number, value] : pending.customAssignments) SetProperty(control, number, value);
+    for (const auto& [number, value] : pending.assignments) Assign(control, number, value);
     if ((controlClass.custom->classFlags & kClassWantsCreated) != 0) win16::SendMessage(window, kCreatedMessage, 0, 0);
 }
 

@@ -83,13 +83,15 @@ public:
 
 private:
     struct Pending;
-    Control& Build(Form& form, const ControlBlock& block, Control* container, std::vector<Pending>& plan);
+    void Build(Form& form, const ControlBlock& block, Control* container, std::vector<Pending>& plan);
     void StoreDefaults(Control& control);
     void CreateWindowOf(Pending& pending);
     void EnsureWindowClass(ControlClass& controlClass);
     void Destroy(Form& form);
     void Forget(Control& control);
 
+    // SetProperty without asking whether the property may be set now.
+    void Assign(Control& control, win16::WORD number, const PropertyValue& value);
     void Store(Control& control, win16::WORD number, const PropertyValue& value);
     void ApplyStandard(Control& control, const PropertyEntry& property);
     void WriteCustom(Control& control, const PropertyEntry& property, const PropertyValue& value);

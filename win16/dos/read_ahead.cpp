@@ -9,6 +9,7 @@ namespace win16 {
 
 namespace {
 
+// Larger blocks measured no faster, and from 128 KB on slower.
 constexpr size_t kBlock = 64 * 1024;
 
 // Reads until `buffer` is full or the file ends.
