@@ -2,6 +2,7 @@
 
 #include "tests/win16/user_machine.h"
 #include "win16/gdi/gdi_system.h"
+#include "win16/sound/sound_system.h"
 #include "win16/user/painting.h"
 #include "win16/user/system_facts.h"
 #include "win16/user/windows.h"
@@ -12,10 +13,12 @@ namespace {
 
 class UserSystemFactsTest : public UserMachine {};
 
-TEST_F(UserSystemFactsTest, BeepsAreRecorded) {
+TEST_F(UserSystemFactsTest, BeepsAreRecordedAndSoundOnTheSpeaker) {
     MessageBeep(0);
     MessageBeep(MB_ICONEXCLAMATION);
     EXPECT_EQ(machine.user().facts().beeps(), (std::vector<UINT>{0, MB_ICONEXCLAMATION}));
+    ASSERT_EQ(machine.sound().sounded().size(), 2u);
+    EXPECT_GT(machine.sound().sounded()[0].frequency, 0u);
 }
 
 TEST_F(UserSystemFactsTest, FlashInvertsTheCaptionAndTheSecondCallRestoresIt) {

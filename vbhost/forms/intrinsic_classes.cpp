@@ -6,6 +6,12 @@
 #include <vector>
 
 #include "vbhost/forms/control.h"
+#include "win16/user/controls/button.h"
+#include "win16/user/controls/combobox.h"
+#include "win16/user/controls/control_drawing.h"
+#include "win16/user/controls/edit.h"
+#include "win16/user/controls/listbox.h"
+#include "win16/user/controls/static.h"
 #include "win16/user/windows.h"
 
 namespace vbhost {
@@ -14,24 +20,8 @@ namespace {
 
 using win16::DWORD;
 
-// Styles of the built-in window classes, as Windows numbers them.
-constexpr DWORD kEditMultiLine = 0x0004;       // ES_MULTILINE
-constexpr DWORD kEditAutoVScroll = 0x0040;     // ES_AUTOVSCROLL
-constexpr DWORD kEditAutoHScroll = 0x0080;     // ES_AUTOHSCROLL
-constexpr DWORD kListNotify = 0x0001;          // LBS_NOTIFY
-constexpr DWORD kListSorted = 0x0002;          // LBS_SORT
-constexpr DWORD kComboSorted = 0x0100;         // CBS_SORT
-constexpr DWORD kComboAutoHScroll = 0x0040;    // CBS_AUTOHSCROLL
-constexpr DWORD kStaticCentred = 0x0001;       // SS_CENTER
-constexpr DWORD kStaticRight = 0x0002;         // SS_RIGHT
-constexpr DWORD kPushButton = 0x0000;          // BS_PUSHBUTTON
-
-// WM_COMMAND notification codes.
-constexpr win16::WORD kButtonClicked = 0;        // BN_CLICKED
-constexpr win16::WORD kListSelectionChange = 1;  // LBN_SELCHANGE, CBN_SELCHANGE
-constexpr win16::WORD kListDoubleClick = 2;      // LBN_DBLCLK
-constexpr win16::WORD kComboEditChange = 5;      // CBN_EDITCHANGE
-constexpr win16::WORD kEditChange = 0x0300;      // EN_CHANGE
+// Combo boxes scroll their edit part sideways; the built-in class has no header constant for it.
+constexpr DWORD kComboAutoHScroll = 0x0040;  // CBS_AUTOHSCROLL
 
 constexpr win16::COLORREF kButtonFace = 0x00C0C0C0;
 
@@ -74,28 +64,28 @@ DWORD FormStyle(const Control&) {
     return win16::WS_OVERLAPPED | win16::WS_CAPTION | win16::WS_SYSMENU | win16::WS_THICKFRAME;
 }
 DWORD TextBoxStyle(const Control& control) {
-    DWORD lines = StoredNumber(control, "MultiLine") != 0 ? kEditMultiLine | kEditAutoVScroll : kEditAutoHScroll;
+    DWORD lines = StoredNumber(control, "MultiLine") != 0 ? win16::ES_MULTILINE | win16::ES_AUTOVSCROLL : win16::ES_AUTOHSCROLL;
     return VisibilityAndState(control) | Border(control) | win16::WS_TABSTOP | lines;
 }
 DWORD ListBoxStyle(const Control& control) {
-    DWORD sorted = StoredNumber(control, "Sorted") != 0 ? kListSorted : 0;
-    return VisibilityAndState(control) | win16::WS_BORDER | win16::WS_VSCROLL | win16::WS_TABSTOP | kListNotify | sorted;
+    DWORD sorted = StoredNumber(control, "Sorted") != 0 ? win16::LBS_SORT : 0;
+    return VisibilityAndState(control) | win16::WS_BORDER | win16::WS_VSCROLL | win16::WS_TABSTOP | win16::LBS_NOTIFY | sorted;
 }
 DWORD ComboBoxStyle(const Control& control) {
     // Style 0, 1, 2: CBS_DROPDOWN, CBS_SIMPLE, CBS_DROPDOWNLIST.
     constexpr DWORD kComboStyles[] = {2, 1, 3};
-    DWORD sorted = StoredNumber(control, "Sorted") != 0 ? kComboSorted : 0;
+    DWORD sorted = StoredNumber(control, "Sorted") != 0 ? win16::CBS_SORT : 0;
     return VisibilityAndState(control) | win16::WS_VSCROLL | win16::WS_TABSTOP | kComboAutoHScroll | sorted |
            kComboStyles[StoredNumber(control, "Style")];
 }
 DWORD PictureBoxStyle(const Control& control) { return VisibilityAndState(control) | Border(control); }
 DWORD FrameStyle(const Control& control) { return VisibilityAndState(control); }
 DWORD LabelStyle(const Control& control) {
-    constexpr DWORD kAlignments[] = {0, kStaticRight, kStaticCentred};
+    constexpr DWORD kAlignments[] = {0, win16::SS_RIGHT, win16::SS_CENTER};
     return VisibilityAndState(control) | Border(control) | kAlignments[StoredNumber(control, "Alignment")];
 }
 DWORD CommandButtonStyle(const Control& control) {
-    return VisibilityAndState(control) | win16::WS_TABSTOP | kPushButton;
+    return VisibilityAndState(control) | win16::WS_TABSTOP | win16::BS_PUSHBUTTON;
 }
 
 std::vector<ControlClass> MakeClasses() {
@@ -120,16 +110,16 @@ std::vector<ControlClass> MakeClasses() {
 
     ControlClass& textBox = add("TextBox", "edit", Properties({Common(), {"BorderStyle", "Text", "MultiLine"}}),
                                 {"Change"}, &TextBoxStyle);
-    textBox.notifications = {{kEditChange, "Change"}};
+    textBox.notifications = {{win16::EN_CHANGE, "Change"}};
     textBox.defaults = {{"BorderStyle", 1}};
 
     ControlClass& listBox = add("ListBox", "listbox", Properties({Common(), {"Sorted"}}),
                                 {"Click", "DblClick"}, &ListBoxStyle);
-    listBox.notifications = {{kListSelectionChange, "Click"}, {kListDoubleClick, "DblClick"}};
+    listBox.notifications = {{win16::LBN_SELCHANGE, "Click"}, {win16::LBN_DBLCLK, "DblClick"}};
 
     ControlClass& comboBox = add("ComboBox", "combobox", Properties({Common(), {"Style", "Sorted", "Text"}}),
                                  {"Click", "Change"}, &ComboBoxStyle);
-    comboBox.notifications = {{kListSelectionChange, "Click"}, {kComboEditChange, "Change"}};
+    comboBox.notifications = {{win16::LBN_SELCHANGE, "Click"}, {win16::CBN_EDITCHANGE, "Change"}};
 
     ControlClass& pictureBox = add("PictureBox", kPictureWindowClass, Properties({Common(), {"BorderStyle"}}),
                                    {"Click"}, &PictureBoxStyle);
@@ -143,7 +133,7 @@ std::vector<ControlClass> MakeClasses() {
 
     ControlClass& button = add("CommandButton", "button", Properties({Common(), {"Caption"}}), {"Click"},
                                &CommandButtonStyle);
-    button.notifications = {{kButtonClicked, "Click"}};
+    button.notifications = {{win16::BN_CLICKED, "Click"}};
     button.defaults = {{"BackColor", static_cast<int32_t>(kButtonFace)}};
     return classes;
 }

@@ -84,6 +84,13 @@ void Sound::Play(INT16 voice, const QueuedNote& note) {
     playing.playsUntil = start + length;
 }
 
+void Sound::Beep() {
+    if (!machine_.configuration().sound.beepsSound) return;
+    constexpr DWORD kBeepHertz = 880;
+    constexpr INT16 kBeepTicks = 2;
+    sounded_.push_back({1, kBeepHertz << 16, kBeepTicks, machine_.time().Now(), TicksToTime(kBeepTicks)});
+}
+
 INT16 Sound::Start() {
     if (!open_) return S_SERDVNA;
     started_ = true;

@@ -66,6 +66,9 @@ public:
     // Cuts off what is sounding and flushes the queues.
     INT16 Stop();
 
+    // The system beep: a short tone on the speaker, whoever holds the device.
+    void Beep();
+
     bool isOpen() const { return open_; }
     int openAttempts() const { return openAttempts_; }
     size_t QueuedNotes(INT16 voice) const;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "win16/machine.h"
+#include "win16/sound/sound_system.h"
 #include "win16/user/message_queue.h"
 #include "win16/user/messages.h"
 #include "win16/user/non_client.h"
@@ -72,7 +73,11 @@ DWORD SystemFacts::MillisecondsAt(std::chrono::system_clock::time_point now) con
     return static_cast<DWORD>(elapsed);
 }
 
-void MessageBeep(UINT type) { Machine::Current().user().facts().RecordBeep(type); }
+void MessageBeep(UINT type) {
+    Machine& machine = Machine::Current();
+    machine.user().facts().RecordBeep(type);
+    machine.sound().Beep();
+}
 
 BOOL FlashWindow(HWND window, BOOL invert) {
     User& user = Machine::Current().user();
