@@ -2,7 +2,8 @@
 # A short tour: a handful of the library's functions called through the host, as a
 # Visual Basic program would call them. Usage: demo/tour.sh [path to the vudazo command]
 set -euo pipefail
-vudazo=${1:-build/bin/vudazo}
+vudazo=$(realpath "${1:-build/bin/vudazo}")
+cd "$(dirname "${BASH_SOURCE[0]}")"
 
 caption() { printf '\n== %s\n' "$1"; }
 # Shows the command as typed, then runs it.
@@ -33,3 +34,26 @@ SWAPI @A @B
 :print B'
 printf '$ vudazo batch <<END\n%s\nEND\n' "$batch"
 "$vudazo" batch <<<"$batch"
+
+caption "Files (drive C: is a fresh temporary folder)"
+drive=$(mktemp -d)
+trap 'rm -rf "$drive"' EXIT
+files=":dim H AS INTEGER
+:dim T AS STRING = 'first line\x0D\x0Asecond line\x0D\x0A'
+:dim N AS INTEGER = 25
+FCREAT 'C:\\HELLO.TXT' @H
+FWRITESTR @T @H @N
+FCLOSE @H
+FCOPY 'C:\\HELLO.TXT' 'C:\\COPY.TXT'
+LCOUNT 'C:\\COPY.TXT'
+FSIZEN 'C:\\COPY.TXT'
+FCOUNT 'C:\\*.TXT'
+VLABELGET C"
+printf '$ vudazo batch --drive C=%s,label=DEMO <<END\n%s\nEND\n' "$drive" "$files"
+"$vudazo" batch --drive "C=$drive,label=DEMO" <<<"$files"
+
+caption "Forms (a form file, filled and bordered by the library, written as a picture)"
+shot=$(mktemp -d)/boxes.png
+printf '$ vudazo batch --form forms/boxes.frm < forms/boxes.bat\n'
+sed "s|:shot boxes.png|:shot $shot|" forms/boxes.bat | "$vudazo" batch --form forms/boxes.frm
+echo "the screen is in $shot"
