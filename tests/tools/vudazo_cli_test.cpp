@@ -8,28 +8,13 @@
 #include <vector>
 
 #include "tests/support/host_fixture.h"
+#include "tests/tools/run_vudazo.h"
 #include "tools/vudazo/command_line.h"
 #include "tools/vudazo/shell_words.h"
 #include "vbhost/declare.h"
 #include "vudazo/frame/export_table.h"
 
 namespace {
-
-struct Output {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Output Vudazo(const std::vector<std::string>& words, const std::string& input = "") {
-    std::vector<const char*> argv{"vudazo"};
-    for (const std::string& word : words) argv.push_back(word.c_str());
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    int status = cli::RunCommandLine(static_cast<int>(argv.size()), argv.data(), in, out, err);
-    return {status, out.str(), err.str()};
-}
 
 std::string Padded(const std::string& text, size_t width) { return text + std::string(width - text.size(), ' '); }
 

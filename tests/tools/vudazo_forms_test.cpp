@@ -9,25 +9,10 @@
 #include <vector>
 
 #include "tests/support/temporary_folder.h"
+#include "tests/tools/run_vudazo.h"
 #include "tools/vudazo/command_line.h"
 
 namespace {
-
-struct Output {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Output Vudazo(const std::vector<std::string>& words, const std::string& input = "") {
-    std::vector<const char*> argv{"vudazo"};
-    for (const std::string& word : words) argv.push_back(word.c_str());
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    int status = cli::RunCommandLine(static_cast<int>(argv.size()), argv.data(), in, out, err);
-    return {status, out.str(), err.str()};
-}
 
 // Host classes only, so that the form loads whatever built-in classes the machine has.
 constexpr const char* kForm = R"(VERSION 1.00
