@@ -84,9 +84,11 @@ TEST_F(PlatformCore, LoaderBuildsAFreshDataSegmentOnEveryLoad) {
 }
 
 TEST_F(PlatformCore, FarCallRefusesAWrongArgumentCountBeforeTheCalleeRuns) {
-    static int calls = 0;
-    NativeRoutine routine = [](void*, const CallFrame&) -> DWORD { return static_cast<DWORD>(++calls); };
-    SEGPTR procedure = machine.thunks().Create(Thunk{routine, nullptr, 4, 0});
+    int calls = 0;
+    NativeRoutine routine = [](void* counter, const CallFrame&) -> DWORD {
+        return static_cast<DWORD>(++*static_cast<int*>(counter));
+    };
+    SEGPTR procedure = machine.thunks().Create(Thunk{routine, &calls, 4, 0});
     const WORD two[] = {1, 2};
     const WORD three[] = {1, 2, 3};
     EXPECT_EQ(CallFarProcedure(procedure, two), 1u);
