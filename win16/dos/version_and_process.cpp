@@ -4,7 +4,7 @@
 namespace win16::DosFunctions {
 
 namespace {
-constexpr BYTE kMicrosoftOem = 0xFF;
+constexpr BYTE kOemNumber = 0xFF;  // the OEM number of the retail DOS
 constexpr BYTE kGetTrueVersion = 0x06;
 constexpr BYTE kUnsupported = 0xFF;
 }  // namespace
@@ -12,7 +12,7 @@ constexpr BYTE kUnsupported = 0xFF;
 WORD Version(DosState& state, CpuRegisters& registers) {
     registers.set_al(state.configuration.majorVersion);
     registers.set_ah(state.configuration.minorVersion);
-    registers.set_bh(kMicrosoftOem);
+    registers.set_bh(kOemNumber);
     registers.set_bl(0);    // user serial number
     registers.cx = 0;
     return 0;
