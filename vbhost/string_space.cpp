@@ -65,7 +65,7 @@ bool StringSpace::Segment::Store(WORD slot, std::string_view characters) {
     liveBodyBytes = liveBodyBytes - oldSize + size;
     WORD body = static_cast<WORD>(top);
     Write16(body, static_cast<WORD>(characters.size()));
-    std::memcpy(bytes.data() + body + 2, characters.data(), characters.size());
+    if (!characters.empty()) std::memcpy(bytes.data() + body + 2, characters.data(), characters.size());
     bytes[body + 2 + characters.size()] = 0;
     Write16(slot, body);
     top += size;
