@@ -1,11 +1,140 @@
+// The extended edit control: an "edit" window that checks each typed character before the edit
+// control sees it, and types over the text while the keyboard's Insert toggle is off.
 #include "vudazo/controls/controls.h"
 
+#include "vudazo/frame/data_segment.h"
 #include "vudazo/frame/host_services.h"
+#include "vudazo/system/keyboard_locks.h"
+#include "win16/kernel/caller_stack.h"
+#include "win16/kernel/lstr.h"
+#include "win16/memory/far_memory.h"
+#include "win16/user/controls/edit.h"
+#include "win16/user/keyboard.h"
+#include "win16/user/messages.h"
+#include "win16/user/system_facts.h"
 
 namespace vudazo {
 
+namespace {
+
+// Offsets in the private data block.
+constexpr WORD kErrAlarm = 0;
+constexpr WORD kMaxSize = 2;
+constexpr WORD kInsertMode = 4;
+constexpr WORD kBadCharList = 6;
+constexpr WORD kNumsOnly = 10;
+constexpr WORD kReadOnly = 12;
+
+constexpr INT16 kChangingEvent = 1;
+constexpr LONG kRefused = 1;
+
+// The properties that decide what becomes of a typed character.
+struct CharacterRules {
+    WORD errAlarm;
+    WORD maxSize;
+    PropertyText badCharList;
+    WORD numsOnly;
+};
+
+WORD Field(SEGPTR block, WORD offset) { return win16::FarReadWord(win16::FarAdvance(block, offset)); }
+void SetField(SEGPTR block, WORD offset, WORD value) { win16::FarWriteWord(win16::FarAdvance(block, offset), value); }
+
+WORD InsertFlag() { return ReadGlobalWord(DataSegment::kInsertFlag); }
+void SetInsertFlag(WORD value) { WriteGlobalWord(DataSegment::kInsertFlag, value); }
+
+// False for a handle the host does not know: it has no block, so its messages only go on.
+bool FollowInsertToggle(ControlHandle control) {
+    SEGPTR block = HostDerefControl(control);
+    SetInsertFlag(KEYLOCKI() != 0 ? 1 : 0);
+    if (block == 0) return false;
+    SetField(block, kInsertMode, InsertFlag());
+    return true;
+}
+
+// The list, when it holds anything, replaces the digit test. Backspace is spared the digit test so
+// that a digits-only box can still be corrected.
+bool Refused(const CharacterRules& rules, BYTE c) {
+    SEGPTR list = HostDerefPropertyText(rules.badCharList);
+    INT16 length = win16::lstrlen(list);
+    if (length > 0) {
+        for (BYTE listed : win16::FarBytes(list, static_cast<DWORD>(length)))
+            if (listed == c) return true;
+        return false;
+    }
+    if (rules.numsOnly == 0 || c == win16::VK_BACK) return false;
+    return c < '0' || c > '9';
+}
+
+// With the caret alone, the character after it is selected so the new one takes its place; past
+// MaxSize nothing is typed.
+LONG TypeOver(const CharacterRules& rules, WORD window, BYTE c) {
+    auto selection = static_cast<DWORD>(win16::SendMessage(window, win16::EM_GETSEL, 0, 0));
+    WORD start = win16::LOWORD(selection);
+    if (start == win16::HIWORD(selection)) {
+        if (rules.maxSize != 0 && start > rules.maxSize) {
+            if (rules.errAlarm != 0) win16::MessageBeep(0);
+            return kRefused;
+        }
+        win16::SendMessage(window, win16::EM_SETSEL, 0,
+                           static_cast<LONG>(win16::MAKELONG(start, static_cast<WORD>(start + 1))));
+    }
+    win16::StackLocal typed(2);
+    win16::FarWriteByte(typed.address(), c);
+    win16::FarWriteByte(win16::FarAdvance(typed.address(), 1), 0);
+    win16::SendMessage(window, win16::EM_REPLACESEL, 0, static_cast<LONG>(typed.address()));
+    return 0;
+}
+
+LONG ProcessXtdEdChar(ControlHandle control, WORD window, WORD message, WORD wParam, LONG lParam) {
+    auto c = static_cast<BYTE>(wParam);
+    SEGPTR block = HostDerefControl(control);
+    SetInsertFlag(Field(block, kInsertMode));
+    CharacterRules rules{Field(block, kErrAlarm), Field(block, kMaxSize),
+                         win16::FarReadDword(win16::FarAdvance(block, kBadCharList)), Field(block, kNumsOnly)};
+    if (Refused(rules, c)) {
+        if (rules.errAlarm != 0) win16::MessageBeep(0);
+        return kRefused;
+    }
+    if (InsertFlag() != 0) {
+        HostFireEvent(control, kChangingEvent, 0);
+        return HostDefControlProc(control, window, message, wParam, lParam);
+    }
+    if (c == win16::VK_BACK) return HostDefControlProc(control, window, message, wParam, lParam);
+    return TypeOver(rules, window, c);
+}
+
+void OnCreate(ControlHandle control) {
+    KBINSOFF();
+    SEGPTR block = HostDerefControl(control);
+    SetField(block, kInsertMode, 0);
+    SetField(block, kErrAlarm, 1);
+    SetField(block, kNumsOnly, 0);
+    SetField(block, kReadOnly, 0);
+}
+
+bool ReadOnly(ControlHandle control) { return Field(HostDerefControl(control), kReadOnly) != 0; }
+
+bool RefusedWhenReadOnly(WORD message) {
+    return message == win16::WM_CUT || message == win16::WM_COPY || message == win16::WM_PASTE ||
+           message == win16::EM_SETSEL;
+}
+
+}  // namespace
+
+// Read-only refusals beep whatever ErrAlarm holds.
 LONG ECOCTLPROC(ControlHandle control, WORD window, WORD message, WORD wParam, LONG lParam) {
-    return HostDefControlProc(control, window, message, wParam, lParam);
+    if (!FollowInsertToggle(control)) return HostDefControlProc(control, window, message, wParam, lParam);
+    if (message == win16::WM_CREATE) OnCreate(control);
+    if (message == win16::WM_CHAR || RefusedWhenReadOnly(message)) {
+        if (ReadOnly(control)) {
+            win16::MessageBeep(0);
+            return kRefused;
+        }
+    }
+    if (message != win16::WM_CHAR) return HostDefControlProc(control, window, message, wParam, lParam);
+    LONG result = ProcessXtdEdChar(control, window, message, wParam, lParam);
+    HostFireEvent(control, kChangingEvent, 0);
+    return result;
 }
 
 }  // namespace vudazo
