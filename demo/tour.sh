@@ -57,3 +57,6 @@ shot=$(mktemp -d)/boxes.png
 printf '$ vudazo batch --form forms/boxes.frm < forms/boxes.bat\n'
 sed "s|:shot boxes.png|:shot $shot|" forms/boxes.bat | "$vudazo" batch --form forms/boxes.frm
 echo "the screen is in $shot"
+clock=$(dirname "$shot")/clock.png
+show "shot forms/clock.frm $clock --for 2000 --clock 1993-09-13T10:00:00"
+echo "the library's Clock, Meter and keyboard status controls are in $clock"
