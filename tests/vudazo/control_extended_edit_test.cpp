@@ -182,7 +182,7 @@ TEST_F(ExtendedEditTest, MaxSizeLimitsTheCaretWhenTypingOverAlone) {
         {"at the limit", false, 5, 1, 5, 5, "abcdexg", 0},
         {"beyond", false, 5, 1, 6, 6, "abcdefg", 1},
         {"beyond, silent", false, 5, 0, 6, 6, "abcdefg", 0},
-        {"beyond, alarm True", false, 5, -1, 6, 6, "abcdefg", 1},
+        {"beyond, alarm True", false, 5, -1, 6, 6, "abcdefg", 0},
         {"a selection beyond", false, 5, 1, 6, 7, "abcdefx", 0},
         {"inserting", true, 5, 1, 7, 7, "abcdefgx", 0},
         {"no limit", false, 0, 1, 7, 7, "abcdefgx", 0},

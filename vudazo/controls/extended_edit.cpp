@@ -72,7 +72,8 @@ LONG TypeOver(const CharacterRules& rules, WORD window, BYTE c) {
     WORD start = win16::LOWORD(selection);
     if (start == win16::HIWORD(selection)) {
         if (rules.maxSize != 0 && start > rules.maxSize) {
-            if (rules.errAlarm != 0) win16::MessageBeep(0);
+            // Only the value 1 that creation sets beeps here; True (-1) refuses silently.
+            if (rules.errAlarm == 1) win16::MessageBeep(0);
             return kRefused;
         }
         win16::SendMessage(window, win16::EM_SETSEL, 0,
