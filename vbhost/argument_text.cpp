@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "vbhost/names.h"
+
 namespace vbhost {
 
 namespace {
@@ -95,11 +97,7 @@ Value ParseRecord(std::string_view text, const TypeRef& type) {
         std::string name(Trim(std::string_view(item).substr(0, equals)));
         const RecordField* field = nullptr;
         for (const RecordField& candidate : type.record->fields)
-            if (candidate.name.size() == name.size() &&
-                std::equal(name.begin(), name.end(), candidate.name.begin(), [](char a, char b) {
-                    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-                }))
-                field = &candidate;
+            if (SameName(candidate.name, name)) field = &candidate;
         if (field == nullptr) throw std::invalid_argument("no field " + name + " in " + type.record->name);
         fields.push_back({field->name, ParseValueText(std::string_view(item).substr(equals + 1), field->type)});
     }

@@ -3,17 +3,11 @@
 #include <cctype>
 #include <charconv>
 
+#include "vbhost/names.h"
+
 namespace vbhost {
 
 namespace {
-
-bool SameWord(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 bool IsNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
@@ -44,13 +38,13 @@ public:
         return token;
     }
     bool Accept(std::string_view word) {
-        if (!SameWord(Peek(), word)) return false;
+        if (!SameName(Peek(), word)) return false;
         Next();
         return true;
     }
     void Expect(std::string_view word) {
         std::string_view token = Next();
-        if (!SameWord(token, word))
+        if (!SameName(token, word))
             throw SyntaxError("expected " + std::string(word) + " but found '" + std::string(token) + "' in: " + std::string(text_));
     }
     std::string Name() {
@@ -94,7 +88,7 @@ bool SuffixType(std::string_view suffix, TypeRef& type) {
 
 TypeRef ReadTypeName(Tokens& tokens, const RecordLookup& records) {
     std::string name = tokens.Name();
-    if (SameWord(name, "String") && tokens.Accept("*")) {
+    if (SameName(name, "String") && tokens.Accept("*")) {
         std::string_view digits = tokens.Next();
         unsigned length = 0;
         auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), length);
@@ -108,7 +102,7 @@ TypeRef ReadTypeName(Tokens& tokens, const RecordLookup& records) {
         {"Any", BaseType::Any},         {"Control", BaseType::Control},   {"Form", BaseType::Control},
     };
     for (const auto& [word, base] : kBuiltIn)
-        if (SameWord(name, word)) return {base};
+        if (SameName(name, word)) return {base};
     if (const RecordType* record = records(name)) return {BaseType::Record, 0, record};
     throw SyntaxError("unknown type " + name);
 }

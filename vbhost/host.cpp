@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "vbhost/forms/forms.h"
+#include "vbhost/names.h"
 #include "vudazo/frame/export_table.h"
 #include "win16/faults.h"
 #include "win16/memory/far_memory.h"
@@ -16,13 +17,6 @@ using win16::WORD;
 namespace {
 
 constexpr DWORD kStackSize = 0x8000;
-
-std::string UpperCase(std::string_view text) {
-    std::string upper(text);
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return upper;
-}
 
 bool IsNumber(BaseType base) {
     return base == BaseType::Integer || base == BaseType::Long || base == BaseType::Single ||

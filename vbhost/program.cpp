@@ -6,18 +6,12 @@
 
 #include "vbhost/argument_text.h"
 #include "vbhost/forms/forms.h"
+#include "vbhost/names.h"
 #include "win16/memory/far_memory.h"
 
 namespace vbhost {
 
 namespace {
-
-std::string UpperCase(std::string_view text) {
-    std::string upper(text);
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return upper;
-}
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);

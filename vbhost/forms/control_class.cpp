@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "vbhost/names.h"
+
 namespace vbhost {
 
 namespace {
-
-bool SameName(std::string_view first, std::string_view second) {
-    return std::ranges::equal(first, second, [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
-}
 
 // The low byte of a custom property's flags.
 enum DataType : win16::BYTE { kText = 1, kInteger = 2, kLong = 3, kBoolean = 4, kEnumerated = 6 };

@@ -4,15 +4,11 @@
 #include <cctype>
 #include <optional>
 
+#include "vbhost/names.h"
+
 namespace vbhost {
 
 namespace {
-
-bool SameWord(std::string_view text, std::string_view word) {
-    return std::ranges::equal(text, word, [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
-}
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
@@ -56,11 +52,11 @@ public:
         std::optional<std::string_view> first = NextLine();
         if (!first) Fail("the file is empty; a form file starts with VERSION 1.00");
         std::vector<std::string_view> version = Words(*first);
-        if (version.size() != 2 || !SameWord(version[0], "VERSION")) Fail("a form file starts with VERSION 1.00");
+        if (version.size() != 2 || !SameName(version[0], "VERSION")) Fail("a form file starts with VERSION 1.00");
         if (version[1] != "1.00") Fail("version " + std::string(version[1]) + " is not 1.00");
         std::optional<std::string_view> begin = NextLine();
         if (!begin) Fail("no Begin Form follows the version");
-        if (std::vector<std::string_view> words = Words(*begin); words.size() < 2 || !SameWord(words[1], "Form"))
+        if (std::vector<std::string_view> words = Words(*begin); words.size() < 2 || !SameName(words[1], "Form"))
             Fail("a form file holds one Begin Form NAME block, not '" + std::string(*begin) + "'");
         ControlBlock form = Block(*begin);
         if (NextLine()) Fail("the form ended at its End; nothing may follow it");
@@ -86,14 +82,14 @@ private:
     // From its Begin line to its End.
     ControlBlock Block(std::string_view beginLine) {
         std::vector<std::string_view> words = Words(beginLine);
-        if (words.size() != 3 || !SameWord(words[0], "Begin")) Fail("expected Begin CLASS NAME, found '" + std::string(beginLine) + "'");
+        if (words.size() != 3 || !SameName(words[0], "Begin")) Fail("expected Begin CLASS NAME, found '" + std::string(beginLine) + "'");
         if (!IsName(words[2])) Fail("'" + std::string(words[2]) + "' is not a control name");
         ControlBlock block{std::string(words[1]), std::string(words[2]), line_, {}, {}};
         while (true) {
             std::optional<std::string_view> line = NextLine();
             if (!line) Fail("Begin " + block.className + " " + block.name + " at line " + std::to_string(block.line) + " has no End");
-            if (SameWord(*line, "End")) return block;
-            if (SameWord(Words(*line).front(), "Begin")) block.children.push_back(Block(*line));
+            if (SameName(*line, "End")) return block;
+            if (SameName(Words(*line).front(), "Begin")) block.children.push_back(Block(*line));
             else block.properties.push_back(Assignment(*line));
         }
     }

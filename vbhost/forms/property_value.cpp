@@ -7,18 +7,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "vbhost/names.h"
+
 namespace vbhost {
 
 namespace {
 
 // Positions and sizes must come out as 16-bit pixel counts at 15 twips a pixel.
 constexpr int64_t kTwipsLimit = 32767 * 15;
-
-bool SameWord(std::string_view text, std::string_view word) {
-    return std::ranges::equal(text, word, [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
-}
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
@@ -59,8 +55,8 @@ int64_t ParseNumber(std::string_view text, int bits) {
 
 int64_t ParseNumberFor(PropertyKind kind, std::string_view text) {
     if (kind == PropertyKind::Boolean) {
-        if (SameWord(text, "True")) return -1;
-        if (SameWord(text, "False")) return 0;
+        if (SameName(text, "True")) return -1;
+        if (SameName(text, "False")) return 0;
     }
     return ParseNumber(text, ValueWidth(kind));
 }

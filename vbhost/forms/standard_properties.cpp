@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+#include "vbhost/names.h"
+
 namespace vbhost {
 
 namespace {
@@ -49,12 +51,6 @@ constexpr std::array kStandardProperties{
     StandardProperty{0, "Style", Enumerated, LoadOnly, kComboStyles},
     StandardProperty{0, "Alignment", Enumerated, LoadOnly, kAlignments},
 };
-
-bool SameName(std::string_view first, std::string_view second) {
-    return std::ranges::equal(first, second, [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
-}
 
 }  // namespace
 
