@@ -5,17 +5,11 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "vbhost/names.h"
+#include "vbhost/source_text.h"
 
 namespace vbhost {
 
 namespace {
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
-}
 
 std::invalid_argument Unparsable(std::string_view text, const TypeRef& type) {
     return std::invalid_argument("'" + std::string(text) + "' is not a valid " + TypeName(type));

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <charconv>
 
-#include "vbhost/names.h"
+#include "vbhost/source_text.h"
 
 namespace vbhost {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "vbhost/forms/forms.h"
-#include "vbhost/names.h"
+#include "vbhost/source_text.h"
 #include "vudazo/frame/export_table.h"
 #include "win16/faults.h"
 #include "win16/memory/far_memory.h"

@@ -6,18 +6,12 @@
 
 #include "vbhost/argument_text.h"
 #include "vbhost/forms/forms.h"
-#include "vbhost/names.h"
+#include "vbhost/source_text.h"
 #include "win16/memory/far_memory.h"
 
 namespace vbhost {
 
 namespace {
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
-}
 
 // Finds " AS " outside of the value part, case-insensitively.
 size_t FindWord(std::string_view text, std::string_view word) {

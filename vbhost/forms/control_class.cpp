@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "vbhost/names.h"
+#include "vbhost/source_text.h"
 
 namespace vbhost {
 

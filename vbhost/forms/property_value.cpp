@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "vbhost/names.h"
+#include "vbhost/source_text.h"
 
 namespace vbhost {
 

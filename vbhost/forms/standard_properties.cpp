@@ -4,7 +4,7 @@
 #include <array>
 #include <cctype>
 
-#include "vbhost/names.h"
+#include "vbhost/source_text.h"
 
 namespace vbhost {
 

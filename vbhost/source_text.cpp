@@ -1,4 +1,4 @@
-#include "vbhost/names.h"
+#include "vbhost/source_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,6 +15,12 @@ std::string UpperCase(std::string_view text) {
     std::string upper(text);
     std::ranges::transform(upper, upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return upper;
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    return text;
 }
 
 }  // namespace vbhost

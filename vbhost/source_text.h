@@ -1,4 +1,5 @@
-// Visual Basic's names and keywords compare without regard to case.
+// The text of a program as Visual Basic reads it: names and keywords compare without regard to
+// case, and blanks around a word do not count.
 #pragma once
 #include <string>
 #include <string_view>
@@ -7,5 +8,6 @@ namespace vbhost {
 
 bool SameName(std::string_view first, std::string_view second);
 std::string UpperCase(std::string_view text);
+std::string_view Trim(std::string_view text);
 
 }  // namespace vbhost
