@@ -53,3 +53,10 @@ void DriveFixture::WriteHostFile(const std::string& relative, const std::string&
     out << bytes;
     if (!out) throw std::runtime_error("cannot write " + HostPath(relative).string());
 }
+
+void MapDrive(win16::MachineConfiguration& configuration, char letter, const std::filesystem::path& folder) {
+    win16::DriveMapping drive;
+    drive.letter = letter;
+    drive.folder = folder;
+    configuration.dos.drives.push_back(drive);
+}

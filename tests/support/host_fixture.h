@@ -33,6 +33,9 @@ protected:
     vbhost::Program program{host};
 };
 
+// Maps one more drive letter to a host folder.
+void MapDrive(win16::MachineConfiguration& configuration, char letter, const std::filesystem::path& folder);
+
 // A HostFixture whose C: is `folder.path()`. `configure` may change the configuration further
 // (a label, remote flag or capacity on drives[0], more drives, the DOS version...).
 class DriveFixture : protected DriveFolder, public HostFixture {

@@ -16,12 +16,7 @@ struct SecondDrive {
 class DosIntErrors : protected SecondDrive, public DriveFixture {
 protected:
     DosIntErrors()
-        : DriveFixture([this](win16::MachineConfiguration& configuration) {
-              win16::DriveMapping second;
-              second.letter = 'D';
-              second.folder = d.path();
-              configuration.dos.drives.push_back(second);
-          }) {
+        : DriveFixture([this](win16::MachineConfiguration& configuration) { MapDrive(configuration, 'D', d.path()); }) {
         program.Dim("N AS STRING * 64");
         program.Dim("M AS STRING * 64");
     }

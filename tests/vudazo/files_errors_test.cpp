@@ -13,12 +13,7 @@ struct SecondDriveFolder {
 class FilesErrorsTest : protected SecondDriveFolder, public FilesFixture {
 protected:
     FilesErrorsTest()
-        : FilesFixture([this](win16::MachineConfiguration& configuration) {
-              win16::DriveMapping second;
-              second.letter = 'D';
-              second.folder = d.path();
-              configuration.dos.drives.push_back(second);
-          }) {}
+        : FilesFixture([this](win16::MachineConfiguration& configuration) { MapDrive(configuration, 'D', d.path()); }) {}
 };
 
 TEST_F(FilesErrorsTest, FailingOperationsGiveDosErrorCodes) {

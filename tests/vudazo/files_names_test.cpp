@@ -147,12 +147,7 @@ struct SecondFolder {
 class FilesRenameTest : protected SecondFolder, public FilesFixture {
 protected:
     FilesRenameTest()
-        : FilesFixture([this](win16::MachineConfiguration& configuration) {
-              win16::DriveMapping d;
-              d.letter = 'D';
-              d.folder = second.path();
-              configuration.dos.drives.push_back(d);
-          }) {}
+        : FilesFixture([this](win16::MachineConfiguration& configuration) { MapDrive(configuration, 'D', second.path()); }) {}
 };
 
 TEST_F(FilesRenameTest, RenameStaysOnOneDrive) {
