@@ -3,6 +3,7 @@
 // minute.
 #include "vudazo/controls/controls.h"
 
+#include "vudazo/controls/private_data.h"
 #include "vudazo/forms/constant_text.h"
 #include "vudazo/frame/data_segment.h"
 #include "vudazo/frame/host_services.h"
@@ -72,17 +73,9 @@ constexpr DWORD kSecondsPerDay = 86400;
 constexpr WORD kEpochYear = 1970;
 
 SEGPTR At(SEGPTR block, WORD offset) { return win16::FarAdvance(block, offset); }
-WORD Field(SEGPTR block, WORD offset) { return win16::FarReadWord(At(block, offset)); }
-BYTE ByteField(SEGPTR block, WORD offset) { return win16::FarReadByte(At(block, offset)); }
-void SetField(SEGPTR block, WORD offset, WORD value) { win16::FarWriteWord(At(block, offset), value); }
 
 bool Running() { return HostGetMode() == kHostModeRunning; }
 
-win16::COLORREF ColourProperty(ControlHandle control, INT16 property) {
-    win16::StackLocal value(4);
-    HostGetProperty(control, property, value.address());
-    return win16::FarReadDword(value.address());
-}
 
 // Days from 1 January 1970 to the given date of MS-DOS's range (1980 to 2099, where every fourth
 // year is a leap year), counted with the library's table of days before each month.
@@ -196,9 +189,9 @@ void DrawClockTime(win16::HWND window, win16::HDC dc, ControlHandle control) {
 
     const win16::HGDIOBJ previousFont = win16::SelectObject(dc, Field(block, kFont));
     win16::GetClientRect(window, At(block, kClientRect));
-    const win16::COLORREF foreColour = ColourProperty(control, kForeColourProperty);
+    const win16::COLORREF foreColour = LongProperty(control, kForeColourProperty);
     win16::SetTextColor(dc, foreColour);
-    const win16::COLORREF backColour = ColourProperty(control, kBackColourProperty);
+    const win16::COLORREF backColour = LongProperty(control, kBackColourProperty);
     win16::SetBkColor(dc, backColour);
     block = HostDerefControl(control);
     win16::DrawText(dc, text.address(), count, At(block, kClientRect), kDrawFormat);
@@ -208,7 +201,7 @@ void DrawClockTime(win16::HWND window, win16::HDC dc, ControlHandle control) {
 }
 
 void FillClockBackground(win16::HWND window, ControlHandle control, win16::HDC dc) {
-    const win16::COLORREF colour = ColourProperty(control, kBackColourProperty);
+    const win16::COLORREF colour = LongProperty(control, kBackColourProperty);
     const SEGPTR rect = At(HostDerefControl(control), kClientRect);
     win16::GetClientRect(window, rect);
     const win16::HBRUSH brush = win16::CreateSolidBrush(colour);

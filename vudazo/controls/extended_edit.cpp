@@ -2,6 +2,7 @@
 // control sees it, and types over the text while the keyboard's Insert toggle is off.
 #include "vudazo/controls/controls.h"
 
+#include "vudazo/controls/private_data.h"
 #include "vudazo/frame/data_segment.h"
 #include "vudazo/frame/host_services.h"
 #include "vudazo/system/keyboard_locks.h"
@@ -36,8 +37,6 @@ struct CharacterRules {
     WORD numsOnly;
 };
 
-WORD Field(SEGPTR block, WORD offset) { return win16::FarReadWord(win16::FarAdvance(block, offset)); }
-void SetField(SEGPTR block, WORD offset, WORD value) { win16::FarWriteWord(win16::FarAdvance(block, offset), value); }
 
 WORD InsertFlag() { return ReadGlobalWord(DataSegment::kInsertFlag); }
 void SetInsertFlag(WORD value) { WriteGlobalWord(DataSegment::kInsertFlag, value); }

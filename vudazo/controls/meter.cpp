@@ -2,6 +2,7 @@
 // percentage in the middle drawn in the two colours swapped where the bar lies under it.
 #include "vudazo/controls/controls.h"
 
+#include "vudazo/controls/private_data.h"
 #include "vudazo/forms/constant_text.h"
 #include "vudazo/frame/host_services.h"
 #include "win16/gdi/device_contexts.h"
@@ -41,14 +42,7 @@ constexpr WORD kPropertyChangedMessage = 0x1005;
 constexpr WORD kTextBufferSize = 6;
 constexpr WORD kRectSize = 8;
 
-WORD Field(SEGPTR block, WORD offset) { return win16::FarReadWord(win16::FarAdvance(block, offset)); }
-void SetField(SEGPTR block, WORD offset, WORD value) { win16::FarWriteWord(win16::FarAdvance(block, offset), value); }
 
-win16::COLORREF ColourProperty(ControlHandle control, INT16 property) {
-    win16::StackLocal value(4);
-    HostGetProperty(control, property, value.address());
-    return win16::FarReadDword(value.address());
-}
 
 void MeasureMeter(win16::HWND window, SEGPTR block) {
     win16::GetClientRect(window, win16::FarAdvance(block, kClientRect));
@@ -150,8 +144,8 @@ void Repaint(win16::HWND window) { win16::InvalidateRect(window, SEGPTR{0}, 0); 
 }  // namespace
 
 LONG METERCTLPROC(ControlHandle control, WORD window, WORD message, WORD wParam, LONG lParam) {
-    win16::COLORREF barColour = ColourProperty(control, kBarColourProperty);
-    win16::COLORREF backColour = ColourProperty(control, kBackColourProperty);
+    win16::COLORREF barColour = LongProperty(control, kBarColourProperty);
+    win16::COLORREF backColour = LongProperty(control, kBackColourProperty);
     switch (message) {
     case win16::WM_CREATE: CreateMeter(control); break;
     case win16::WM_MOVE:
