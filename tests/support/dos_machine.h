@@ -76,6 +76,15 @@ protected:
         return Int21(registers);
     }
 
+    // Makes `area` the disk transfer area (function 1Ah).
+    void SetDta(win16::SEGPTR area) {
+        win16::CpuRegisters registers;
+        registers.ax = 0x1A00;
+        registers.ds = win16::SELECTOROF(area);
+        registers.dx = win16::OFFSETOF(area);
+        Int21(registers);
+    }
+
     // The error code of a failed call, 0 when it succeeded.
     static win16::WORD ErrorOf(const win16::CpuRegisters& out) { return out.carry() ? out.ax : 0; }
 

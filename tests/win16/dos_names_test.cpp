@@ -38,11 +38,7 @@ protected:
     // The names that 4Eh/4Fh give for `pattern` with hidden, system and directory entries.
     std::vector<std::string> Found(std::string_view pattern) {
         SEGPTR dta = Buffer(43);
-        CpuRegisters set;
-        set.ax = 0x1A00;
-        set.ds = SELECTOROF(dta);
-        set.dx = OFFSETOF(dta);
-        Int21(set);
+        SetDta(dta);
         std::vector<std::string> names;
         for (auto out = WithName(0x4E00, pattern, 0x16); !out.carry(); out = Int21({.ax = 0x4F00}))
             names.push_back(Read(FarAdvance(dta, 30)));

@@ -12,14 +12,6 @@ protected:
         SetDta(dta);
     }
 
-    void SetDta(SEGPTR area) {
-        CpuRegisters registers;
-        registers.ax = 0x1A00;
-        registers.ds = SELECTOROF(area);
-        registers.dx = OFFSETOF(area);
-        Int21(registers);
-    }
-
     std::vector<std::string> Found(std::string_view pattern, WORD mask) {
         std::vector<std::string> names;
         auto out = WithName(0x4E00, pattern, mask);

@@ -54,11 +54,7 @@ TEST_F(DosWriteBehindTest, SizeAndStampAreThoseOfEveryByteWritten) {
     Seek(handle, 0x4202);
     EXPECT_EQ(WriteHandle(handle, "er").ax, 2);
     SEGPTR found = Buffer(64);
-    CpuRegisters dta;
-    dta.ax = 0x1A00;
-    dta.ds = SELECTOROF(found);
-    dta.dx = OFFSETOF(found);
-    Int21(dta);
+    SetDta(found);
     ASSERT_FALSE(WithName(0x4E00, "OLD.TXT").carry());
     EXPECT_EQ(FarReadDword(FarAdvance(found, 26)), 5u);  // as a search finds it
     EXPECT_EQ(Seek(handle, 0x4201), 5u);
