@@ -98,6 +98,21 @@ TEST_F(DosSearchesTest, ManyEntriesAreAllFoundInOrder) {
     EXPECT_EQ(Found("F1*.DAT", 0x02).size(), 1000u);
 }
 
+// The search's place is kept in the program's memory, which the program may overwrite.
+TEST_F(DosSearchesTest, APlaceWrittenIntoTheRecordIsFollowedOrEndsTheSearch) {
+    for (int i = 0; i < 600; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "F%04d.DAT", i);
+        WriteHostFile(name, "");
+    }
+    ASSERT_FALSE(WithName(0x4E00, "*.DAT", 0).carry());
+    FarWriteDword(FarAdvance(dta, 13), 500);
+    ASSERT_FALSE(Int21({.ax = 0x4F00}).carry());
+    EXPECT_EQ(Read(FarAdvance(dta, 30)), "F0500.DAT");
+    FarWriteDword(FarAdvance(dta, 13), 0xFFFFFFF0);
+    EXPECT_EQ(Int21({.ax = 0x4F00}).ax, DosError::kNoMoreFiles);
+}
+
 TEST_F(DosSearchesTest, VolumeLabelThroughAnExtendedFcb) {
     SEGPTR fcb = Buffer(44);
     auto bytes = FarBytes(fcb, 44);

@@ -1,6 +1,7 @@
 #include "win16/dos/entry_lookups.h"
 
 #include <algorithm>
+#include <system_error>
 #include <thread>
 
 namespace win16 {
@@ -35,7 +36,11 @@ std::vector<EntryLookup> LookUp(DriveDirectory& folder, std::span<const HostEntr
         std::vector<std::jthread> helpers;
         for (size_t first = run; first < entries.size(); first += run) {
             auto [some, theirs] = runAt(first);
-            helpers.emplace_back(LookUpRun, std::ref(folder), some, theirs);
+            try {
+                helpers.emplace_back(LookUpRun, std::ref(folder), some, theirs);
+            } catch (const std::system_error&) {  // the host has no thread to spare
+                LookUpRun(folder, some, theirs);
+            }
         }
         auto [some, theirs] = runAt(0);
         LookUpRun(folder, some, theirs);

@@ -111,7 +111,8 @@ void LookAhead(Search& search) {
 std::optional<FoundEntry> CandidateAt(Search& search, size_t position) {
     if (position < search.found.size()) return search.found[position];
     size_t match = position - search.found.size();
-    if (match >= search.lookups.size()) LookAhead(search);
+    // The position comes from the program's memory, and may be anywhere among the matches.
+    while (match >= search.lookups.size()) LookAhead(search);
     const EntryLookup& lookup = search.lookups[match];
     if (lookup.error != 0) return std::nullopt;
     return Found(lookup.status, search.matches[match].dosName, search.mask);
