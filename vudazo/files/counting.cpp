@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <span>
 
@@ -17,29 +16,22 @@ constexpr BYTE kCarriageReturn = 13;
 constexpr WORD kPlainFiles = 0x00;
 constexpr WORD kFilesAndDirectories = kDirectoryAttribute;
 
-// Sixteen byte counters, one for each column of a run of sixteen-byte rows, which the compiler
-// keeps in one vector register; no counter passes 255 rows.
-constexpr size_t kColumns = 16;
-constexpr size_t kMostRows = 255;
+// A block of fixed length, whose loop the compiler turns into vector instructions; its count
+// fits a byte.
+constexpr size_t kCountBlock = 128;
 
-size_t CarriageReturnsInRows(const BYTE* rows, size_t count) {
-    std::array<BYTE, kColumns> counts{};
-    for (size_t row = 0; row < count; ++row)
-        for (size_t column = 0; column < kColumns; ++column)
-            counts[column] = static_cast<BYTE>(counts[column] + (rows[row * kColumns + column] == kCarriageReturn));
-    size_t total = 0;
-    for (BYTE count : counts) total += count;
-    return total;
+BYTE CarriageReturnsInBlock(const BYTE* block) {
+    BYTE count = 0;
+    for (size_t i = 0; i < kCountBlock; ++i) count = static_cast<BYTE>(count + (block[i] == kCarriageReturn));
+    return count;
 }
 
 size_t CarriageReturns(std::span<const BYTE> bytes) {
     size_t count = 0;
-    while (bytes.size() >= kColumns) {
-        size_t rows = std::min(bytes.size() / kColumns, kMostRows);
-        count += CarriageReturnsInRows(bytes.data(), rows);
-        bytes = bytes.subspan(rows * kColumns);
-    }
-    return count + static_cast<size_t>(std::count(bytes.begin(), bytes.end(), kCarriageReturn));
+    size_t i = 0;
+    for (; i + kCountBlock <= bytes.size(); i += kCountBlock) count += CarriageReturnsInBlock(&bytes[i]);
+    auto rest = bytes.subspan(i);
+    return count + static_cast<size_t>(std::count(rest.begin(), rest.end(), kCarriageReturn));
 }
 
 // Only a read of 0 bytes ends the count; a failed read makes it 0.
