@@ -25,7 +25,15 @@ namespace vbhost {
 // fit. The message is the one line a person sees.
 class CallError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // What a program's run makes of it: a wrong argument, the wrong number of bytes pushed
+    // (Visual Basic's error 49), a fault inside the library, or a string that did not fit.
+    enum class Kind { Argument, CallingConvention, Fault, OutOfStringSpace };
+    explicit CallError(const std::string& message, Kind kind = Kind::Argument)
+        : std::runtime_error(message), kind_(kind) {}
+    Kind kind() const { return kind_; }
+
+private:
+    Kind kind_;
 };
 
 class Forms;
@@ -50,6 +58,8 @@ public:
     // A program's own Type block; one of a name already known takes that name from then on.
     const RecordType& DefineType(std::string_view text);
     const Declaration* FindDeclaration(std::string_view name) const;
+    // The declared export's far address in the library it names (0: none such).
+    win16::FARPROC ExportAddress(const Declaration& declaration) const;
     const RecordType* FindRecordType(std::string_view name) const;
     // In the order they were first declared.
     const std::vector<std::string>& declarationOrder() const { return declarationOrder_; }
@@ -60,15 +70,20 @@ public:
 
 private:
     class CallTemporaries;
-    // The words a call pushes, in the order of pushing; no allocation on the call path.
+    // The words a call pushes, laid out as on the stack (filled from the top down, so the last
+    // pushed lies lowest); no allocation on the call path.
     struct PushedWords {
         std::array<win16::WORD, 256> words;
         size_t count = 0;
+        std::span<const win16::WORD> Stack() const { return {words.end() - count, count}; }
         void Push(win16::WORD word);
         void PushDword(win16::DWORD value);
+        // A number as it lies in memory.
+        void PushValue(std::span<const win16::BYTE> bytes);
     };
     void PushArgument(const Parameter& parameter, const Variable& argument, CallTemporaries& temporaries,
                       PushedWords& words);
+    win16::SEGPTR GuardedCharacters(HostString string);
     Value ReadResult(const TypeRef& type, win16::DWORD dxax);
     const Declaration& Add(Declaration declaration);
 

@@ -10,6 +10,7 @@
 
 #include "tests/support/host_fixture.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/test_names.h"
 #include "tests/tools/run_vudazo.h"
 #include "tools/vudazo/command_line.h"
 #include "tools/vudazo/shell_words.h"
@@ -85,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, VudazoCallText,
                              // Backslashes before anything but x and another backslash stand for themselves.
                              TextCase{{"call", "PARSEFILESPEC", "C:\\DOS\\FORMAT.COM", "{}"},
                                       "PARSEFILESPEC = 0\nRecord = {Drive=C:,Directory=" + Padded("\\DOS\\", 64) +
-                                          ",FileName=FORMAT  ,Extension=COM}\n"}));
+                                          ",FileName=FORMAT  ,Extension=COM}\n"}),
+                         [](const ::testing::TestParamInfo<TextCase>& info) { return TestName(info.param.words); });
 
 // --- text between the terminal's UTF-8 and Windows-1252 ---
 
@@ -166,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, VudazoErrors,
                                            ErrorCase{{"list", "--json", "extra"}, "list takes no arguments"},
                                            ErrorCase{{"batch", "MAXI"}, "standard input"},
                                            ErrorCase{{"declares", "--json"}, "unknown option --json"},
-                                           ErrorCase{{"frob"}, "unknown command frob"}, ErrorCase{{}, "no command"}));
+                                           ErrorCase{{"frob"}, "unknown command frob"}, ErrorCase{{}, "no command"}),
+                         [](const ::testing::TestParamInfo<ErrorCase>& info) { return TestName(info.param.words); });
 
 TEST(VudazoHelp, PrintsUsageAndSucceeds) {
     for (const std::vector<std::string>& words :
@@ -251,6 +254,7 @@ TEST(VudazoBatch, ByReferenceCallsChangeTheVariableItselfNotACopy) {
 // --- shell-style splitting of batch lines ---
 
 struct SplitCase {
+    std::string name;
     std::string line;
     std::vector<std::string> words;
 };
@@ -261,13 +265,17 @@ TEST_P(ShellWords, SplitLikeAShell) { EXPECT_EQ(cli::SplitShellWords(GetParam().
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShellWords,
-    ::testing::Values(SplitCase{"  MAXI\t-1   1 ", {"MAXI", "-1", "1"}},
-                      SplitCase{"X 'a  b' \"c d\"", {"X", "a  b", "c d"}},
-                      SplitCase{"X '' \"\" a''b", {"X", "", "", "ab"}},
-                      SplitCase{"X 'C:\\DOS\\F.COM' \"C:\\DOS\" C:\\DOS", {"X", "C:\\DOS\\F.COM", "C:\\DOS", "C:DOS"}},
-                      SplitCase{"X \"\\\\ \\\" \\$ \\` \\x\"", {"X", "\\ \" $ ` \\x"}},
-                      SplitCase{"X '\\x00' \\\\x41 it\\'s \"'\"", {"X", "\\x00", "\\x41", "it's", "'"}},
-                      SplitCase{"X a\\ b", {"X", "a b"}}));
+    ::testing::Values(
+        SplitCase{"SpacesAndTabsSeparate", "  MAXI\t-1   1 ", {"MAXI", "-1", "1"}},
+        SplitCase{"QuotesKeepSpaces", "X 'a  b' \"c d\"", {"X", "a  b", "c d"}},
+        SplitCase{"EmptyQuotesAreWords", "X '' \"\" a''b", {"X", "", "", "ab"}},
+        SplitCase{"BackslashesInQuotesStay",
+                  "X 'C:\\DOS\\F.COM' \"C:\\DOS\" C:\\DOS",
+                  {"X", "C:\\DOS\\F.COM", "C:\\DOS", "C:DOS"}},
+        SplitCase{"EscapesInDoubleQuotes", "X \"\\\\ \\\" \\$ \\` \\x\"", {"X", "\\ \" $ ` \\x"}},
+        SplitCase{"EscapesOutsideQuotes", "X '\\x00' \\\\x41 it\\'s \"'\"", {"X", "\\x00", "\\x41", "it's", "'"}},
+        SplitCase{"EscapedSpace", "X a\\ b", {"X", "a b"}}),
+    NameOfCase());
 
 TEST(ShellWordsErrors, UnfinishedQuotingIsAnError) {
     for (const char* line : {"X 'open", "X \"open", "X \"open\\\"", "X end\\"})

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/host_fixture.h"
+#include "tests/support/test_names.h"
 #include "tests/tools/run_vudazo.h"
 #include "tools/vudazo/command_line.h"
 #include "tools/vudazo/options.h"
@@ -47,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{{"call", "--floppy", "A=none", "--floppy", "B=360K", "FLOPPYTYPE", "0"}, "FLOPPYTYPE = 0\n"},
         OptionCase{{"call", "FLOPPYTYPE", "0"}, "FLOPPYTYPE = 4\n"},
         OptionCase{{"call", "--dos-version", "3.3", "DOSVER", "0", "0"}, "DOSVER = 0\nMajor = 3\nMinor = 30\n"},
-        OptionCase{{"call", "--dos-version", "5.0", "DOSVER", "0", "0"}, "DOSVER = 0\nMajor = 5\nMinor = 0\n"}));
+        OptionCase{{"call", "--dos-version", "5.0", "DOSVER", "0", "0"}, "DOSVER = 0\nMajor = 5\nMinor = 0\n"}),
+    [](const ::testing::TestParamInfo<OptionCase>& info) { return TestName(info.param.words); });
 
 TEST(VudazoMachineOptionsBatch, OneMachineForTheWholeBatch) {
     Output run =
@@ -121,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{{"call", "--drive", "C=/tmp,label=TWELVE CHARS", "DAYOFYR"}, "at most 11"},
                       ErrorCase{{"call", "--drive", "C=/tmp", "--drive", "c=/tmp", "DAYOFYR"}, "given twice"},
                       ErrorCase{{"call", "--trace-dos=yes", "DAYOFYR"}, "--trace-dos takes no value"},
-                      ErrorCase{{"list", "--clock", "1993-09-13T10:00:00"}, "unknown option --clock"}));
+                      ErrorCase{{"list", "--clock", "1993-09-13T10:00:00"}, "unknown option --clock"}),
+    [](const ::testing::TestParamInfo<ErrorCase>& info) { return TestName(info.param.words); });
 
 TEST(VudazoMachineOptionsHelp, UsageNamesEveryOptionOfCall) {
     for (const cli::OptionSpec& option : cli::CallOptions())

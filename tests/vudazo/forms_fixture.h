@@ -7,7 +7,6 @@
 // (0x040A is LB_GETTEXT and EM_GETLINECOUNT), so a test gives other answers through boxAnswers.
 #pragma once
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -54,6 +53,9 @@ struct BoxMessage {
     win16::DWORD style = 0;   // the box's style then
 };
 
+// The declaration with every As Control and As Form parameter made ByVal As Long.
+std::string ControlsPassedByValue(std::string declaration);
+
 class FormsFixture : public DriveFixture {
 protected:
     FormsFixture() {
@@ -61,13 +63,12 @@ protected:
         original_ = win16::FarReadDword(slot_);
         win16::FarWriteDword(slot_,
                              machine.thunks().Create(win16::Thunk{&Answer, this, win16::kVariableArgumentBytes, 0}));
-        const std::regex controlParameter(R"((\w+) As (Control|Form)\b)");
         for (const vudazo::ExportEntry& entry : vudazo::ExportTable()) {
             std::string declaration = entry.declaration;
             if (declaration.find(" As Control") == std::string::npos &&
                 declaration.find(" As Form") == std::string::npos)
                 continue;
-            host.Declare(std::regex_replace(declaration, controlParameter, "ByVal $1 As Long"));
+            host.Declare(ControlsPassedByValue(declaration));
         }
         EnsureClass("FormsTestSurface", win16::MakeWindowProcedure(&win16::DefWindowProc));
         EnsureClass("ThunderPicture", win16::MakeWindowProcedure(&win16::DefWindowProc));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/support/host_fixture.h"
+#include "tests/support/test_names.h"
 #include "win16/local_time.h"
 
 namespace {
@@ -43,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandTailTest,
                                            TailCase{"", 0, {""}}, TailCase{"   ", 0, {""}},
                                            // Every space separates: the text between two spaces is an argument.
                                            TailCase{"a  b", 3, {"a", "", "b", ""}},
-                                           TailCase{"a\tb c", 2, {"a\tb", "c"}}));
+                                           TailCase{"a\tb c", 2, {"a\tb", "c"}}),
+                         [](const ::testing::TestParamInfo<TailCase>& info) { return TestName(info.param.tail); });
 
 class CommandTailEdges : public HostFixture {
 protected:
@@ -87,6 +89,7 @@ TEST_F(FullEquipmentTest, AllFieldsAtTheirLargest) {
 }
 
 struct FloppyCase {
+    std::string name;
     win16::FloppyDrive drive;
     int64_t type;
 };
@@ -109,11 +112,12 @@ TEST_P(FloppyTypeTest, CodeFromTheDriveGeometry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, FloppyTypeTest,
-                         ::testing::Values(FloppyCase{win16::FloppyDrive::Capacity360K, 1},
-                                           FloppyCase{win16::FloppyDrive::Capacity720K, 3},
-                                           FloppyCase{win16::FloppyDrive::Capacity1200K, 2},
-                                           FloppyCase{win16::FloppyDrive::Capacity1440K, 4},
-                                           FloppyCase{win16::FloppyDrive::None, 0}));
+                         ::testing::Values(FloppyCase{"Drive360K", win16::FloppyDrive::Capacity360K, 1},
+                                           FloppyCase{"Drive720K", win16::FloppyDrive::Capacity720K, 3},
+                                           FloppyCase{"Drive1200K", win16::FloppyDrive::Capacity1200K, 2},
+                                           FloppyCase{"Drive1440K", win16::FloppyDrive::Capacity1440K, 4},
+                                           FloppyCase{"NoDrive", win16::FloppyDrive::None, 0}),
+                         NameOfCase());
 
 class MhzTest : public HostFixture {
 protected:

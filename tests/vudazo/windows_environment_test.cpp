@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/support/host_fixture.h"
+#include "tests/support/test_names.h"
 #include "win16/kernel/global_heap.h"
 #include "win16/kernel/system_info.h"
 #include "win16/sound/sound_system.h"
@@ -149,7 +150,10 @@ TEST_P(BusySpeaker, OpeningIsTriedAHundredTimes) {
     EXPECT_EQ(machine.sound().sounded().size(), opens ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Refusals, BusySpeaker, ::testing::Values(1, 99, 100, 150));
+INSTANTIATE_TEST_SUITE_P(Refusals, BusySpeaker, ::testing::Values(1, 99, 100, 150),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Refused" + std::to_string(info.param);
+                         });
 
 TEST_F(WindowsEnvironment, ANoteThatTheDriverRefusesStillCountsAsStarted) {
     // A negative duration is refused by SetVoiceSound, whose result is not examined.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/win16/text_machine.h"
+#include "tests/support/test_names.h"
+#include "tests/support/text_machine.h"
 #include "win16/code_page.h"
 #include "win16/faults.h"
 #include "win16/kernel/lstr.h"
@@ -30,18 +31,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Classified{'A', true, true, true, false}, Classified{'z', true, true, false, true},
                       Classified{'5', false, true, false, false}, Classified{' ', false, false, false, false},
                       Classified{0, false, false, false, false}, Classified{'[', false, false, false, false},
-                      Classified{0xC9, true, true, true, false},       // E acute
-                      Classified{0xE9, true, true, false, true},       // e acute
-                      Classified{0x8A, true, true, true, false},       // S caron
-                      Classified{0x9F, true, true, true, false},       // Y diaeresis
-                      Classified{0xFF, true, true, false, true},       // y diaeresis
-                      Classified{0xDF, true, true, false, true},       // sharp s, no upper case
-                      Classified{0xB5, true, true, false, true},       // micro sign, no upper case
-                      Classified{0x83, true, true, false, true},       // f with hook, no upper case
-                      Classified{0xD7, false, false, false, false},    // multiplication sign
-                      Classified{0xF7, false, false, false, false},    // division sign
-                      Classified{0x80, false, false, false, false},    // euro sign
-                      Classified{0xB2, false, false, false, false}));  // superscript two
+                      Classified{0xC9, true, true, true, false},      // E acute
+                      Classified{0xE9, true, true, false, true},      // e acute
+                      Classified{0x8A, true, true, true, false},      // S caron
+                      Classified{0x9F, true, true, true, false},      // Y diaeresis
+                      Classified{0xFF, true, true, false, true},      // y diaeresis
+                      Classified{0xDF, true, true, false, true},      // sharp s, no upper case
+                      Classified{0xB5, true, true, false, true},      // micro sign, no upper case
+                      Classified{0x83, true, true, false, true},      // f with hook, no upper case
+                      Classified{0xD7, false, false, false, false},   // multiplication sign
+                      Classified{0xF7, false, false, false, false},   // division sign
+                      Classified{0x80, false, false, false, false},   // euro sign
+                      Classified{0xB2, false, false, false, false}),  // superscript two
+    [](const ::testing::TestParamInfo<Classified>& info) { return "Code" + ByteInHex(info.param.c); });
 
 TEST(AnsiCaseTest, PairsLettersWithTheirOtherCase) {
     const std::pair<BYTE, BYTE> pairs[] = {{'A', 'a'},   {'Z', 'z'},   {0xC0, 0xE0}, {0xDE, 0xFE},
@@ -141,7 +143,10 @@ INSTANTIATE_TEST_SUITE_P(Pairs, CompareTest,
                                            Comparison{"ABC", "ab", -1, 1}, Comparison{"", "", 0, 0},
                                            Comparison{"", "a", -1, -1}, Comparison{"Zebra", "apple", -1, 1},
                                            Comparison{"\xE9t\xE9", "\xC9T\xC9", 1, 0}, Comparison{"\xFF", "\x9F", 1, 0},
-                                           Comparison{"Edit", "Edit", 0, 0}));
+                                           Comparison{"Edit", "Edit", 0, 0}),
+                         [](const ::testing::TestParamInfo<Comparison>& info) {
+                             return TestName(info.param.first) + "_vs_" + TestName(info.param.second);
+                         });
 
 TEST_F(AnsiTextTest, TextWithoutZeroBeforeItsLimitFaults) {
     SEGPTR good = Text("ok");

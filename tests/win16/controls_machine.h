@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/far_texts.h"
 #include "tests/win16/user_machine.h"
 #include "win16/gdi/gdi_system.h"
 #include "win16/memory/far_memory.h"
@@ -17,9 +18,9 @@
 #include "win16/user/system_facts.h"
 #include "win16/user/windows.h"
 
-class ControlsMachine : public UserMachine {
+class ControlsMachine : public UserMachine, protected FarTexts {
 protected:
-    ControlsMachine() {
+    ControlsMachine() : FarTexts(machine, 0x8000) {
         win16::WindowClass formClass;
         formClass.name = "Form";
         formClass.procedure = recorder;
@@ -47,23 +48,6 @@ protected:
     }
     win16::LRESULT SendText(win16::HWND window, win16::UINT message, win16::WPARAM wParam, std::string_view text) {
         return Send(window, message, wParam, static_cast<win16::LPARAM>(Text(text)));
-    }
-
-    // A zero-terminated copy of `text` in far memory.
-    win16::SEGPTR Text(std::string_view text) {
-        win16::DWORD size = static_cast<win16::DWORD>(text.size() + 1);
-        if (next + size > kTextsSize) next = 0;
-        win16::SEGPTR at = win16::MAKESEGPTR(texts, static_cast<win16::WORD>(next));
-        auto bytes = win16::FarBytes(at, size);
-        std::copy(text.begin(), text.end(), bytes.begin());
-        bytes[text.size()] = 0;
-        next += size;
-        return at;
-    }
-    win16::SEGPTR Buffer(win16::WORD size) { return Text(std::string(size - 1u, '\xEE')); }
-    static std::string Read(win16::SEGPTR text) {
-        auto rest = win16::FarBytesToLimit(text);
-        return std::string(rest.begin(), std::find(rest.begin(), rest.end(), win16::BYTE{0}));
     }
 
     // Characters as TranslateMessage makes them from key presses.
@@ -110,9 +94,6 @@ protected:
         return count;
     }
 
-    static constexpr win16::DWORD kTextsSize = 0x8000;
-    win16::WORD texts = machine.selectors().Allocate(kTextsSize, "texts");
-    win16::DWORD next = 0;
     win16::HWND form = 0;
     int startingObjects = 0;
 };

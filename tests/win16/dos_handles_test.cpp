@@ -7,6 +7,7 @@
 #include "tests/support/dos_machine.h"
 #include "tests/support/faulty_drive.h"
 #include "tests/support/machine_on_thread.h"
+#include "tests/support/test_names.h"
 #include "win16/dos/dos_time.h"
 #include "win16/local_time.h"
 
@@ -117,7 +118,10 @@ INSTANTIATE_TEST_SUITE_P(Modes, DosSharingTest,
                                            SharingCase{0x20, 0x41, false},  // deny write, then a writer
                                            SharingCase{0x42, 0x20, false},  // a writer holds it: deny write refused
                                            SharingCase{0x30, 0x41, true},   // deny read, then a writer
-                                           SharingCase{0x30, 0x40, false}));
+                                           SharingCase{0x30, 0x40, false}),
+                         [](const ::testing::TestParamInfo<SharingCase>& info) {
+                             return "Mode" + ByteInHex(info.param.first) + "Then" + ByteInHex(info.param.second);
+                         });
 
 TEST_F(DosHandlesTest, AnotherProgramCannotCreateOverAFileHeldForItself) {
     WriteHostFile("HELD.TXT", "kept");
@@ -420,6 +424,9 @@ TEST_P(DosReadAheadFaultTest, FailsAtExactlyTheChosenByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Offsets, DosReadAheadFaultTest,
-                         ::testing::Values(6000u, 65535u, 65536u, 65537u, 70000u, 199999u));
+                         ::testing::Values(6000u, 65535u, 65536u, 65537u, 70000u, 199999u),
+                         [](const ::testing::TestParamInfo<unsigned>& info) {
+                             return "AtByte" + std::to_string(info.param);
+                         });
 
 }  // namespace

@@ -3,7 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "tests/win16/text_machine.h"
+#include "tests/support/text_machine.h"
 #include "win16/gdi/gdi_system.h"
 
 class GdiMachine : public TextMachine {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/test_names.h"
 #include "tests/win16/user_machine.h"
 #include "win16/gdi/gdi_system.h"
 #include "win16/sound/sound_system.h"
@@ -55,6 +56,7 @@ TEST_F(UserSystemFactsTest, InactiveWindowFlashesToTheActiveLook) {
 }
 
 struct MetricCase {
+    std::string name;
     INT16 index;
     INT16 value;
 };
@@ -63,12 +65,14 @@ class UserMetricsTest : public UserSystemFactsTest, public ::testing::WithParamI
 
 TEST_P(UserMetricsTest, MetricHasItsDefault) { EXPECT_EQ(GetSystemMetrics(GetParam().index), GetParam().value); }
 
-INSTANTIATE_TEST_SUITE_P(Defaults, UserMetricsTest,
-                         ::testing::Values(MetricCase{SM_CXSCREEN, 640}, MetricCase{SM_CYSCREEN, 480},
-                                           MetricCase{SM_MOUSEPRESENT, 1}, MetricCase{SM_CYCAPTION, 20},
-                                           MetricCase{SM_CXBORDER, 1}, MetricCase{SM_CXVSCROLL, 17},
-                                           MetricCase{SM_CXFRAME, 4}, MetricCase{SM_CYFULLSCREEN, 460},
-                                           MetricCase{SM_CMETRICS, 0}, MetricCase{-1, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Defaults, UserMetricsTest,
+    ::testing::Values(MetricCase{"SM_CXSCREEN", SM_CXSCREEN, 640}, MetricCase{"SM_CYSCREEN", SM_CYSCREEN, 480},
+                      MetricCase{"SM_MOUSEPRESENT", SM_MOUSEPRESENT, 1}, MetricCase{"SM_CYCAPTION", SM_CYCAPTION, 20},
+                      MetricCase{"SM_CXBORDER", SM_CXBORDER, 1}, MetricCase{"SM_CXVSCROLL", SM_CXVSCROLL, 17},
+                      MetricCase{"SM_CXFRAME", SM_CXFRAME, 4}, MetricCase{"SM_CYFULLSCREEN", SM_CYFULLSCREEN, 460},
+                      MetricCase{"SM_CMETRICS", SM_CMETRICS, 0}, MetricCase{"PastTheLast", -1, 0}),
+    NameOfCase());
 
 TEST(UserSystemFactsConfiguration, MetricsAndKeyboardFollowTheConfiguration) {
     MachineConfiguration configuration;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/test_names.h"
 #include "tests/win16/user_machine.h"
 #include "win16/kernel/caller_stack.h"
 #include "win16/memory/far_memory.h"
@@ -101,6 +102,7 @@ TEST_F(UserWindowsTest, ExtraWindowBytesHoldWordsAndLongs) {
 }
 
 struct FrameCase {
+    std::string name;
     DWORD style;
     RECT client;
 };
@@ -113,11 +115,13 @@ TEST_P(UserFrameTest, ClientAreaLiesInsideTheFrame) {
     EXPECT_EQ(GetWindowRect(window), (RECT{100, 50, 300, 200}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, UserFrameTest,
-                         ::testing::Values(FrameCase{0, {0, 0, 200, 150}}, FrameCase{WS_BORDER, {0, 0, 198, 148}},
-                                           FrameCase{WS_CAPTION, {0, 0, 198, 129}},
-                                           FrameCase{WS_CAPTION | WS_THICKFRAME, {0, 0, 192, 123}},
-                                           FrameCase{WS_DLGFRAME, {0, 0, 192, 142}}));
+INSTANTIATE_TEST_SUITE_P(
+    Styles, UserFrameTest,
+    ::testing::Values(FrameCase{"NoFrame", 0, {0, 0, 200, 150}}, FrameCase{"Border", WS_BORDER, {0, 0, 198, 148}},
+                      FrameCase{"Caption", WS_CAPTION, {0, 0, 198, 129}},
+                      FrameCase{"CaptionAndThickFrame", WS_CAPTION | WS_THICKFRAME, {0, 0, 192, 123}},
+                      FrameCase{"DialogFrame", WS_DLGFRAME, {0, 0, 192, 142}}),
+    NameOfCase());
 
 TEST_F(UserWindowsTest, PointsConvertThroughEveryAncestor) {
     HWND form = Make(WS_BORDER, {100, 50, 400, 300});
@@ -135,6 +139,22 @@ TEST_F(UserWindowsTest, PointsConvertThroughEveryAncestor) {
     ScreenToClient(frame, point.address());
     EXPECT_EQ(FarReadWord(point.address()), 5);
     EXPECT_EQ(FarReadWord(FarAdvance(point.address(), 2)), 6);
+}
+
+TEST_F(UserWindowsTest, PlacesFollowAnAncestorThatMovesOrChangesStyle) {
+    HWND form = Make(WS_VISIBLE, {100, 50, 400, 300});
+    HWND frame = Make(WS_CHILD | WS_VISIBLE, {10, 20, 110, 120}, form);
+    HWND picture = Make(WS_CHILD | WS_VISIBLE, {5, 6, 25, 26}, frame);
+    EXPECT_EQ(ClientToScreen(picture, POINT{0, 0}), (POINT{115, 76}));
+    MoveWindow(form, 0, 0, 300, 250, 0);
+    EXPECT_EQ(ClientToScreen(picture, POINT{0, 0}), (POINT{15, 26}));
+    SetWindowLong(frame, GWL_STYLE, GetWindowLong(frame, GWL_STYLE) | static_cast<LONG>(WS_BORDER));
+    EXPECT_EQ(GetWindowRect(picture), (RECT{16, 27, 36, 47})) << "inside the frame's new border";
+    ShowWindow(form, SW_HIDE);
+    EXPECT_FALSE(IsWindowVisible(picture));
+    ShowWindow(form, SW_SHOW);
+    SendMessage(frame, WM_SETREDRAW, 0, 0);
+    EXPECT_FALSE(IsWindowVisible(picture));
 }
 
 TEST_F(UserWindowsTest, ClassNameIsCutToTheBuffer) {

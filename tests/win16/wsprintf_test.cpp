@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/win16/text_machine.h"
+#include "tests/support/text_machine.h"
 #include "win16/faults.h"
 
 namespace {

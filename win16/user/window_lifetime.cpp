@@ -53,8 +53,8 @@ RECT InitialRect(DWORD style, INT16 x, INT16 y, INT16 width, INT16 height) {
     bool topLevel = (style & WS_CHILD) == 0;
     if (x == CW_USEDEFAULT) x = y = 0;
     if (width == CW_USEDEFAULT) {
-        width = topLevel ? static_cast<INT16>(GetSystemMetrics(SM_CXSCREEN) * 3 / 4) : 0;
-        height = topLevel ? static_cast<INT16>(GetSystemMetrics(SM_CYSCREEN) * 3 / 4) : 0;
+        width = topLevel ? static_cast<INT16>(GetSystemMetrics(SM_CXSCREEN) * 3 / 4) : INT16{0};
+        height = topLevel ? static_cast<INT16>(GetSystemMetrics(SM_CYSCREEN) * 3 / 4) : INT16{0};
     }
     return {x, y, static_cast<INT16>(x + width), static_cast<INT16>(y + height)};
 }
@@ -73,7 +73,7 @@ void Forget(HWND window) {
 void DestroyBottomUp(HWND window) {
     const Window* found = Machine::Current().user().windows().Find(window);
     if (found == nullptr) return;
-    std::vector<HWND> children = found->children;
+    WindowList children = found->children;
     for (HWND child : children) DestroyBottomUp(child);
     SendMessage(window, WM_NCDESTROY, 0, 0);
     Forget(window);

@@ -1,0 +1,93 @@
+// Programs that do not check are refused before they run, with every problem as FILE:LINE: message.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/vbhost/basic_fixture.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using Checking = BasicFixture;
+
+TEST_F(Checking, ListsEveryProblemWithItsLine) {
+    EXPECT_THAT(Problems("Sub Main ()\n"
+                         "  x = (1 +\n"
+                         "  GoTo Nowhere\n"
+                         "  s$ = 5\n"
+                         "  For i = 1 To 3\n"
+                         "  Undefined 1, 2\n"
+                         "End Sub\n"),
+                ElementsAre("TEST.BAS:2: expected an expression but found the end of the statement",
+                            "TEST.BAS:4: Type mismatch: the variable needs a text, not a number",
+                            "TEST.BAS:6: Sub or Function not defined: Undefined",
+                            "TEST.BAS:5: For without Next (by line 7)", "TEST.BAS:3: Label not defined: NOWHERE"));
+}
+
+TEST_F(Checking, BlocksMustPair) {
+    EXPECT_THAT(Problems("Sub Main ()\nNext\nLoop\nEnd If\nWend\nCase 1\nElse\nEnd Sub\n"),
+                ElementsAre("TEST.BAS:2: Next without For", "TEST.BAS:3: Loop without Do",
+                            "TEST.BAS:4: End If without If", "TEST.BAS:5: Wend without While",
+                            "TEST.BAS:6: Case without Select Case", "TEST.BAS:7: Else without If"));
+    EXPECT_THAT(
+        Problems("Sub Main ()\nFor i = 1 To 2\nFor j = 1 To 2\nNext i\nNext j\nEnd Sub\n"),
+        ElementsAre("TEST.BAS:4: Next does not match its For (line 3)", "TEST.BAS:2: For without Next (by line 6)"));
+}
+
+TEST_F(Checking, NamesAndTheirUse) {
+    EXPECT_THAT(Problems("Dim A As Integer\nDim A As Long\nConst C = 1\nSub Main ()\nC = 2\nx$ = \"a\": x% = 1\n"
+                         "Dim v(3)\nv(1, 2) = 0\nCall Twice(1)\nEnd Sub\nSub Twice (ByVal n As Integer, m)\nEnd Sub\n"),
+                ElementsAre("TEST.BAS:2: Duplicate definition: A", "TEST.BAS:5: C is a constant and cannot change",
+                            "TEST.BAS:6: Duplicate definition: x% is not the x declared",
+                            "TEST.BAS:8: Wrong number of dimensions: v has 1",
+                            "TEST.BAS:9: Wrong number of arguments: Twice takes 2, 1 given"));
+}
+
+TEST_F(Checking, ByReferenceArgumentsMustHaveTheParametersType) {
+    EXPECT_THAT(Problems("Sub Main ()\nDim l As Long\nBump l\nBump (l)\nEnd Sub\nSub Bump (n As Integer)\nEnd Sub\n"),
+                ElementsAre("TEST.BAS:3: ByRef argument type mismatch: n"));
+}
+
+TEST_F(Checking, DeclarationsStayOutsideProceduresAndStatementsInside) {
+    EXPECT_THAT(Problems("x = 1\nSub Main ()\nDeclare Sub Y Lib \"VUDAZO\" ()\nEnd Sub\nEnd Sub\n"),
+                ElementsAre("TEST.BAS:1: only declarations may stand outside a Sub or Function",
+                            "TEST.BAS:5: End Sub or End Function without its Sub or Function",
+                            "TEST.BAS:3: this belongs with the declarations, outside a Sub or Function"));
+    EXPECT_THAT(
+        Problems("Sub Main ()\nPrint \"x\"\nEnd Sub\n"),
+        ElementsAre("TEST.BAS:2: Print needs its object outside a form's code: Debug.Print, Form1.Print or Print #n"));
+}
+
+TEST_F(Checking, DeclaresAreCheckedByTheHostsParser) {
+    EXPECT_THAT(
+        Problems("Declare Function F Lib \"VUDAZO\" (A As Nothing) As Integer\n"
+                 "Declare Function G Lib \"VUDAZO\" () As Double\nSub Main ()\nEnd Sub\n"),
+        ElementsAre("TEST.BAS:1: unknown type Nothing",
+                    "TEST.BAS:2: a library's function gives an Integer, a Long or a String here, not Double: G"));
+}
+
+TEST_F(Checking, DeepNestingIsRefusedAndNeverRecursesWithoutBound) {
+    std::string parentheses = "Sub Main ()\nx = " + std::string(20000, '(') + "1" + std::string(20000, ')') + "\n";
+    std::string chain = "y = 1";
+    for (int i = 0; i < 5000; ++i) chain += " + 1";
+    std::string blocks;
+    for (int i = 0; i < 150; ++i) blocks += "If 1 Then\n";
+    std::string lineIfs = "If 1 Then";
+    for (int i = 0; i < 100; ++i) lineIfs += " If 1 Then";
+    std::vector<std::string> problems = Problems(parentheses + chain + "\n" + blocks + lineIfs + " x = 1\nEnd Sub\n");
+    ASSERT_GE(problems.size(), 4u);
+    EXPECT_EQ(problems[0], "TEST.BAS:2: the expression is too complex");
+    EXPECT_EQ(problems[1], "TEST.BAS:3: the expression is too complex");
+    EXPECT_EQ(problems[2], "TEST.BAS:154: too many one-line Ifs inside each other");
+    EXPECT_EQ(problems[3], "TEST.BAS:104: blocks nested too deeply");
+}
+
+TEST_F(Checking, AFormsCodeCountsLinesFromWhereItStarts) {
+    vbhost::basic::ProgramSource source{{{"FORM1.FRM", "Sub Form_Load ()\n  y = \nEnd Sub\n", 41, "Form1"}},
+                                        {{"Form1", {}, {}}}};
+    vbhost::basic::CompileResult result = vbhost::basic::Compile(source);
+    ASSERT_EQ(result.diagnostics.size(), 1u);
+    EXPECT_EQ(result.diagnostics[0].ToText(),
+              "FORM1.FRM:42: expected an expression but found the end of the statement");
+}
+
+}  // namespace

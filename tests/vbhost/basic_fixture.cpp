@@ -1,0 +1,101 @@
+#include "tests/vbhost/basic_fixture.h"
+
+#include "vbhost/basic/print_layout.h"
+#include "vbhost/source_text.h"
+
+using namespace vbhost::basic;
+
+int16_t FakeSurroundings::MessageBox(std::string_view text, int16_t, std::string_view) {
+    messages.emplace_back(text);
+    if (answers.empty()) return 1;
+    int16_t answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+std::optional<std::string> FakeSurroundings::InputBox(std::string_view prompt, std::string_view,
+                                                      std::string_view initial) {
+    messages.emplace_back(prompt);
+    if (inputs.empty()) return std::string(initial);
+    auto answer = inputs.front();
+    inputs.pop_front();
+    return answer;
+}
+
+int16_t FakeSurroundings::DoEvents() {
+    if (onDoEvents) onDoEvents();
+    return 1;
+}
+
+std::string FakeSurroundings::Key(const ObjectName& object, std::string_view property) {
+    std::string key = object.form;
+    if (!object.control.empty()) key += "." + object.control;
+    if (object.index) key += "(" + std::to_string(*object.index) + ")";
+    if (!property.empty()) key += "." + std::string(property);
+    return vbhost::UpperCase(key);
+}
+
+Scalar FakeSurroundings::GetProperty(const ObjectName& object, std::string_view name, std::span<const Scalar> indexes) {
+    std::string key = Key(object, name);
+    for (const Scalar& index : indexes) key += "(" + std::to_string(ToLong(index)) + ")";
+    auto found = properties.find(key);
+    if (found == properties.end()) throw RuntimeError(422);
+    return found->second;
+}
+
+void FakeSurroundings::SetProperty(const ObjectName& object, std::string_view name, std::span<const Scalar> indexes,
+                                   const Scalar& value) {
+    std::string key = Key(object, name);
+    for (const Scalar& index : indexes) key += "(" + std::to_string(ToLong(index)) + ")";
+    properties[key] = value;
+}
+
+void FakeSurroundings::CallMethod(const ObjectName& object, std::string_view name, std::span<const Scalar> arguments) {
+    std::string call = Key(object, name);
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const Scalar& argument = arguments[i];
+        call += (i == 0 ? " " : ", ");
+        call += KindOf(argument) == ValueKind::String ? "\"" + std::get<std::string>(argument) + "\""
+                                                      : std::to_string(ToDouble(argument));
+    }
+    calls.push_back(call);
+}
+
+void FakeSurroundings::Print(const ObjectName& object, const PrintList& list) {
+    std::string text;
+    int column = 0;
+    LayOut(list, "|", column, text);
+    calls.push_back(Key(object, "Print") + " " + text);
+}
+
+vudazo::ControlHandle FakeSurroundings::HandleOf(const ObjectName& object) {
+    auto found = handles.find(Key(object, ""));
+    if (found == handles.end()) throw RuntimeError(424);
+    return found->second;
+}
+
+std::string BasicFixture::RunModule(const std::string& text, const std::vector<FormOutline>& forms) {
+    ProgramSource source{{{"TEST.BAS", text, 1, std::nullopt}}, forms};
+    CompileResult result = Compile(source);
+    for (const Diagnostic& diagnostic : result.diagnostics) ADD_FAILURE() << diagnostic.ToText();
+    if (!result.program) return "";
+    interpreter.reset();
+    program = std::move(result.program);
+    interpreter = std::make_unique<Interpreter>(host, surroundings, *program);
+    surroundings.debug.clear();
+    outcome = interpreter->RunMain();
+    return surroundings.debug;
+}
+
+std::vector<std::string> BasicFixture::Problems(const std::string& text) {
+    ProgramSource source{{{"TEST.BAS", text, 1, std::nullopt}}, {}};
+    CompileResult result = Compile(source);
+    std::vector<std::string> problems;
+    for (const Diagnostic& diagnostic : result.diagnostics) problems.push_back(diagnostic.ToText());
+    return problems;
+}
+
+std::string BasicFixture::RunError() const {
+    if (outcome.ending != RunOutcome::Ending::Error) return "";
+    return "run-time error " + std::to_string(outcome.number) + ": " + outcome.message;
+}

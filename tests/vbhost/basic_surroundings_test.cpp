@@ -1,0 +1,128 @@
+// A form's code against a fake of the forms: controls by name, properties, methods, Print, Load
+// and Unload, message boxes; and events run by name with their arguments.
+#include <gtest/gtest.h>
+
+#include "tests/vbhost/basic_fixture.h"
+
+namespace {
+
+using vbhost::basic::Scalar;
+
+class FormCode : public BasicFixture {
+protected:
+    // Checks Form1's code (and a module, when given) and makes an interpreter for them.
+    void Load(const std::string& formCode, const std::string& module = "") {
+        vbhost::basic::ProgramSource source;
+        if (!module.empty()) source.modules.push_back({"MODULE.BAS", module, 1, std::nullopt});
+        source.modules.push_back({"FORM1.FRM", formCode, 20, "Form1"});
+        source.forms = {{"Form1", {{"Text1", false}, {"List1", false}, {"Option1", true}}, {"Caption", "Hide", "Cls"}},
+                        {"Form2", {{"Label1", false}}, {}}};
+        vbhost::basic::CompileResult result = vbhost::basic::Compile(source);
+        for (const auto& diagnostic : result.diagnostics) ADD_FAILURE() << diagnostic.ToText();
+        ASSERT_TRUE(result.program);
+        program = std::move(result.program);
+        interpreter = std::make_unique<vbhost::basic::Interpreter>(host, surroundings, *program);
+    }
+    bool Event(const std::string& procedure, std::vector<Scalar> arguments = {}) {
+        lastArguments = std::move(arguments);
+        return interpreter->RunEvent("Form1", procedure, lastArguments);
+    }
+    std::vector<Scalar> lastArguments;
+};
+
+TEST_F(FormCode, ReadsAndAssignsPropertiesOfItsControlsAndOtherForms) {
+    surroundings.properties["FORM1.TEXT1.TEXT"] = std::string("typed");
+    surroundings.properties["FORM1.LIST1.LISTCOUNT"] = int16_t{3};
+    surroundings.properties["FORM1.LIST1.LIST(1)"] = std::string("second");
+    Load(
+        "Sub Form_Load ()\nForm2.Label1.Caption = Text1.Text & \"!\"\nMe.Caption = \"Title\"\nCaption = Caption & \"?\"\n"
+        "Text1 = List1.List(1)\nOption1(2).Value = List1.ListCount + 1\nEnd Sub\n");
+    EXPECT_TRUE(Event("Form_Load"));
+    EXPECT_FALSE(interpreter->ended());
+    EXPECT_EQ(std::get<std::string>(surroundings.properties["FORM2.LABEL1.CAPTION"]), "typed!");
+    EXPECT_EQ(std::get<std::string>(surroundings.properties["FORM1.CAPTION"]), "Title?");
+    EXPECT_EQ(std::get<std::string>(surroundings.properties["FORM1.TEXT1"]), "second");
+    EXPECT_EQ(vbhost::basic::ToInteger(surroundings.properties["FORM1.OPTION1(2).VALUE"]), 4);
+}
+
+TEST_F(FormCode, CallsMethodsLoadsUnloadsAndPrintsOnForms) {
+    Load(
+        "Sub Form_Click ()\nList1.AddItem \"x\", 2\nForm2.Show\nHide\nLoad Form2\nUnload Me\nPrint \"a\"; 5\n"
+        "Form2.Print \"b\",\nCls\nEnd Sub\n");
+    EXPECT_TRUE(Event("Form_Click"));
+    EXPECT_EQ(surroundings.calls, (std::vector<std::string>{
+                                      "FORM1.LIST1.ADDITEM \"x\", 2.000000", "FORM2.SHOW", "FORM1.HIDE", "Load FORM2",
+                                      "Unload FORM1", "FORM1.PRINT a 5 |", "FORM2.PRINT b             ", "FORM1.CLS"}));
+}
+
+TEST_F(FormCode, EventsGetTheirArgumentsByReference) {
+    Load(
+        "Sub Text1_KeyPress (KeyAscii As Integer)\nIf KeyAscii = 97 Then KeyAscii = 0\nEnd Sub\n"
+        "Sub Option1_Click (Index As Integer)\nDebug.Print \"option\"; Index\nEnd Sub\n");
+    EXPECT_TRUE(Event("Text1_KeyPress", {int16_t{97}}));
+    EXPECT_EQ(vbhost::basic::ToInteger(lastArguments[0]), 0);
+    EXPECT_TRUE(Event("Text1_KeyPress", {int16_t{98}}));
+    EXPECT_EQ(vbhost::basic::ToInteger(lastArguments[0]), 98);
+    EXPECT_TRUE(Event("Option1_Click", {int16_t{2}}));
+    EXPECT_EQ(surroundings.debug, "option 2 \n");
+    EXPECT_FALSE(Event("Text1_Change"));
+}
+
+TEST_F(FormCode, ControlsPassToProceduresAsControls) {
+    surroundings.properties["FORM1.TEXT1.TEXT"] = std::string("abc");
+    Load("Sub Form_Load ()\nEmpty Text1\nEnd Sub\n",
+         "Sub Empty (Box As Control)\nDebug.Print Box.Text;\nBox.Text = \"\"\nEnd Sub\n");
+    EXPECT_TRUE(Event("Form_Load"));
+    EXPECT_EQ(surroundings.debug, "abc");
+    EXPECT_EQ(std::get<std::string>(surroundings.properties["FORM1.TEXT1.TEXT"]), "");
+}
+
+TEST_F(FormCode, MessageBoxesAndInputBoxesAskTheUser) {
+    surroundings.answers = {1, 6};
+    surroundings.inputs = {std::string("Ann"), std::nullopt};
+    Load(
+        "Sub Form_Load ()\nMsgBox \"Hello\"\nDebug.Print MsgBox(\"Sure?\", 4, \"Ask\");\nDebug.Print InputBox$(\"Name?\");\n"
+        "Debug.Print \"[\" & InputBox$(\"Again?\", \"T\", \"x\") & \"]\"\nBeep\nDebug.Print DoEvents()\nEnd Sub\n");
+    EXPECT_TRUE(Event("Form_Load"));
+    EXPECT_EQ(surroundings.messages, (std::vector<std::string>{"Hello", "Sure?", "Name?", "Again?"}));
+    EXPECT_EQ(surroundings.debug, " 6 Ann[]\n 1 \n");
+    EXPECT_EQ(surroundings.beeps, 1);
+}
+
+TEST_F(FormCode, AnErrorOfTheFormsIsTrappableAndUnhandledEndsTheProgram) {
+    Load(
+        "Sub Form_Load ()\nOn Error Resume Next\nx = Text1.Nothing\nDebug.Print Err\nEnd Sub\n"
+        "Sub Form_Click ()\nx = List1.Nothing\nEnd Sub\n");
+    EXPECT_TRUE(Event("Form_Load"));
+    EXPECT_EQ(surroundings.debug, " 422 \n");
+    EXPECT_TRUE(Event("Form_Click"));
+    ASSERT_TRUE(interpreter->ended());
+    EXPECT_EQ(interpreter->ended()->ToText(), "FORM1.FRM:26: run-time error 422: Property not found");
+    EXPECT_FALSE(Event("Form_Load"));
+}
+
+TEST_F(FormCode, ShellAndSendKeysAreRefused) {
+    Load(
+        "Sub Form_Load ()\nOn Error Resume Next\nx% = Shell(\"calc.exe\", 1)\nDebug.Print Err;\nSendKeys \"{ENTER}\"\n"
+        "Debug.Print Err\nEnd Sub\n");
+    EXPECT_TRUE(Event("Form_Load"));
+    EXPECT_EQ(surroundings.debug, " 5  5 \n");
+}
+
+TEST_F(FormCode, AFormsVariablesAreItsOwnAndModulesShareGlobals) {
+    EXPECT_EQ(Problems("Global G As Integer\nSub Main ()\nEnd Sub\n"), std::vector<std::string>{});
+    vbhost::basic::ProgramSource source{
+        {{"GLOBAL.BAS", "Global Shared As Integer\n", 1, std::nullopt},
+         {"FORM1.FRM", "Dim Own As Integer\nSub Form_Load ()\nShared = 1: Own = 2\nEnd Sub\n", 1, "Form1"},
+         {"MAIN.BAS", "Sub Main ()\nShared = Shared + 1\nOwn = 5\nEnd Sub\n", 1, std::nullopt}},
+        {{"Form1", {}, {}}}};
+    vbhost::basic::CompileResult result = vbhost::basic::Compile(source);
+    EXPECT_TRUE(result.diagnostics.empty());  // Own in MAIN.BAS is a new variable of Sub Main
+    source.modules[1].text = "Global Mine As Integer\n";
+    result = vbhost::basic::Compile(source);
+    ASSERT_EQ(result.diagnostics.size(), 1u);
+    EXPECT_EQ(result.diagnostics[0].ToText(),
+              "FORM1.FRM:1: Global belongs in a module; a form's variables are its own (use Dim)");
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+// Files and folders: EOF LOF LOC FreeFile FileAttr Seek Input$ Dir$ CurDir$, and the statements
+// Kill MkDir RmDir ChDir ChDrive.
+#include "vbhost/basic/builtins.h"
+#include "vbhost/basic/runtime.h"
+
+namespace vbhost::basic {
+
+namespace {
+
+using Arguments = std::span<Scalar>;
+
+int16_t Number(Arguments arguments, size_t index = 0) { return std::get<int16_t>(arguments[index]); }
+const std::string& Text(Arguments arguments, size_t index = 0) { return std::get<std::string>(arguments[index]); }
+Scalar Nothing() { return int16_t{0}; }
+
+Scalar EndOfFile(Runtime& runtime, Arguments arguments) {
+    return static_cast<int16_t>(runtime.files.AtEnd(Number(arguments)) ? -1 : 0);
+}
+Scalar LengthOfFile(Runtime& runtime, Arguments arguments) { return runtime.files.Length(Number(arguments)); }
+Scalar Location(Runtime& runtime, Arguments arguments) { return runtime.files.Location(Number(arguments)); }
+Scalar FreeFile(Runtime& runtime, Arguments) { return runtime.files.FreeNumber(); }
+Scalar FileAttr(Runtime& runtime, Arguments arguments) {
+    return runtime.files.Attribute(Number(arguments), Number(arguments, 1));
+}
+Scalar SeekPosition(Runtime& runtime, Arguments arguments) { return runtime.files.NextPosition(Number(arguments)); }
+Scalar InputCharacters(Runtime& runtime, Arguments arguments) {
+    return runtime.files.ReadCharacters(Number(arguments, 1), std::get<int32_t>(arguments[0]));
+}
+
+// Dir$(pattern[, attributes]) starts a search; Dir$ goes on with it.
+Scalar Dir(Runtime& runtime, Arguments arguments) {
+    if (arguments.empty()) return runtime.files.FindNext();
+    return runtime.files.FindFirst(Text(arguments), arguments.size() > 1 ? Number(arguments, 1) : int16_t{0});
+}
+
+Scalar CurDir(Runtime& runtime, Arguments arguments) {
+    return runtime.files.CurrentDirectory(arguments.empty() ? std::string() : Text(arguments));
+}
+
+// Kill, MkDir, RmDir, ChDir, ChDrive: one name, no value.
+template <void (ProgramFiles::*action)(std::string_view)>
+Scalar OnName(Runtime& runtime, Arguments arguments) {
+    (runtime.files.*action)(Text(arguments));
+    return Nothing();
+}
+
+constexpr ValueKind I = ValueKind::Integer, L = ValueKind::Long, S = ValueKind::String, None = ValueKind::None;
+
+const Builtin kFiles[] = {
+    {"EOF", I, false, "I", EndOfFile},
+    {"LOF", L, false, "I", LengthOfFile},
+    {"LOC", L, false, "I", Location},
+    {"FreeFile", I, false, "", FreeFile},
+    {"FileAttr", L, false, "II", FileAttr},
+    {"Seek", L, false, "I", SeekPosition},
+    {"Input$", S, false, "LI", InputCharacters},
+    {"Dir$", S, false, "ti", Dir},
+    {"CurDir$", S, false, "t", CurDir},
+    {"Kill", None, false, "T", OnName<&ProgramFiles::Kill>},
+    {"MkDir", None, false, "T", OnName<&ProgramFiles::MakeDirectory>},
+    {"RmDir", None, false, "T", OnName<&ProgramFiles::RemoveDirectory>},
+    {"ChDir", None, false, "T", OnName<&ProgramFiles::ChangeDirectory>},
+    {"ChDrive", None, false, "T", OnName<&ProgramFiles::ChangeDrive>},
+};
+
+}  // namespace
+
+std::span<const Builtin> FileBuiltins() { return kFiles; }
+
+}  // namespace vbhost::basic

@@ -1,0 +1,109 @@
+// The program and its surroundings: Command$ Environ$ Shell SendKeys Err Erl Error$ Beep
+// DoEvents Randomize MsgBox InputBox$.
+#include "vbhost/basic/builtins.h"
+#include "vbhost/basic/number_text.h"
+#include "vbhost/basic/run_time_error.h"
+#include "vbhost/basic/runtime.h"
+#include "win16/dos/dos.h"
+#include "win16/local_time.h"
+#include "win16/memory/far_memory.h"
+
+namespace vbhost::basic {
+
+namespace {
+
+using Arguments = std::span<Scalar>;
+
+constexpr win16::WORD kCommandTail = 0x80;
+
+Scalar Nothing() { return int16_t{0}; }
+
+std::string TextOf(const Scalar& value) {
+    return KindOf(value) == ValueKind::String ? std::get<std::string>(value) : NumberText(value);
+}
+
+// The command tail of the program's segment prefix, without its leading blanks.
+Scalar Command(Runtime&, Arguments) {
+    win16::CpuRegisters registers;
+    registers.ax = 0x6200;
+    win16::DOS3Call(registers);
+    win16::SEGPTR tail = win16::MAKESEGPTR(registers.bx, kCommandTail);
+    win16::BYTE length = win16::FarReadByte(tail);
+    auto bytes = win16::FarBytes(win16::FarAdvance(tail, 1), length);
+    std::string text(bytes.begin(), bytes.end());
+    size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+// The machine keeps no MS-DOS environment: every variable is unset.
+Scalar Environ(Runtime&, Arguments) { return std::string(); }
+
+// Other programs cannot be started or typed into from here.
+Scalar Refused(Runtime&, Arguments) { Raise(ErrorNumber::kIllegalFunctionCall); }
+
+Scalar Err(Runtime& runtime, Arguments) { return runtime.errorNumber; }
+Scalar Erl(Runtime& runtime, Arguments) { return runtime.errorLine; }
+Scalar ErrorOf(Runtime& runtime, Arguments arguments) {
+    int32_t number = arguments.empty() ? runtime.errorNumber : std::get<int32_t>(arguments[0]);
+    if (number < 0 || number > 32767) Raise(ErrorNumber::kIllegalFunctionCall);
+    return ErrorText(number);
+}
+
+Scalar Beep(Runtime& runtime, Arguments) {
+    runtime.surroundings.Beep();
+    return Nothing();
+}
+
+Scalar DoEvents(Runtime& runtime, Arguments) {
+    int16_t forms = runtime.surroundings.DoEvents();
+    runtime.Poll();
+    return forms;
+}
+
+// Randomize without a seed takes the Timer's.
+Scalar Randomize(Runtime& runtime, Arguments arguments) {
+    double seed = arguments.empty() ? static_cast<float>(static_cast<double>(win16::MillisecondsSinceLocalMidnight(
+                                                             runtime.host.machine().time().Now())) /
+                                                         1000.0)
+                                    : std::get<double>(arguments[0]);
+    runtime.random.Randomize(seed);
+    return Nothing();
+}
+
+Scalar MessageBox(Runtime& runtime, Arguments arguments) {
+    int16_t buttons = arguments.size() > 1 ? std::get<int16_t>(arguments[1]) : int16_t{0};
+    std::string title = arguments.size() > 2 ? std::get<std::string>(arguments[2]) : std::string();
+    int16_t answer = runtime.surroundings.MessageBox(TextOf(arguments[0]), buttons, title);
+    runtime.Poll();  // the box's message loop may have run events
+    return answer;
+}
+
+Scalar InputBox(Runtime& runtime, Arguments arguments) {
+    auto text = [&](size_t index) { return arguments.size() > index ? TextOf(arguments[index]) : std::string(); };
+    std::string answer = runtime.surroundings.InputBox(text(0), text(1), text(2)).value_or(std::string());
+    runtime.Poll();
+    return answer;
+}
+
+constexpr ValueKind I = ValueKind::Integer, L = ValueKind::Long, S = ValueKind::String, None = ValueKind::None;
+
+const Builtin kSystem[] = {
+    {"Command$", S, false, "", Command},
+    {"Environ$", S, false, "V", Environ},
+    {"Shell", I, false, "Ti", Refused, true},
+    {"SendKeys", None, false, "Ti", Refused},
+    {"Err", I, false, "", Err},
+    {"Erl", L, false, "", Erl},
+    {"Error$", S, false, "l", ErrorOf},
+    {"Beep", None, false, "", Beep},
+    {"DoEvents", I, false, "", DoEvents, true},
+    {"Randomize", None, false, "d", Randomize},
+    {"MsgBox", I, false, "Vit", MessageBox, true},
+    {"InputBox$", S, false, "Vvvii", InputBox},
+};
+
+}  // namespace
+
+std::span<const Builtin> SystemBuiltins() { return kSystem; }
+
+}  // namespace vbhost::basic

@@ -1,0 +1,94 @@
+#include "vbhost/basic/call_nodes.h"
+
+#include <array>
+
+#include "vbhost/basic/run_time_error.h"
+#include "vbhost/source_text.h"
+#include "win16/memory/far_memory.h"
+
+namespace vbhost::basic {
+
+namespace {
+
+TypeRef TypeOfValue(const Scalar& value) {
+    static constexpr BaseType kBases[] = {BaseType::Integer, BaseType::Long,     BaseType::Single,
+                                          BaseType::Double,  BaseType::Currency, BaseType::String};
+    return TypeRef{kBases[value.index()]};
+}
+
+[[noreturn]] void RaiseForCall(const CallError& error) {
+    switch (error.kind()) {
+    case CallError::Kind::CallingConvention: Raise(ErrorNumber::kBadDllCallingConvention);
+    case CallError::Kind::OutOfStringSpace: Raise(ErrorNumber::kOutOfStringSpace);
+    default: throw ProgramFault(error.what());
+    }
+}
+
+Scalar ArgumentOfCode(char code, const Expression& argument, Frame& frame) {
+    switch (code) {
+    case 'i': return argument.IntegerValue(frame);
+    case 'l': return argument.LongValue(frame);
+    case 'f': return argument.SingleValue(frame);
+    case 'd': return argument.DoubleValue(frame);
+    case 'c': return argument.CurrencyValue(frame);
+    case 't': return argument.StringValue(frame);
+    default: return argument.Evaluate(frame);
+    }
+}
+
+constexpr size_t kMostBuiltinArguments = 8;
+
+}  // namespace
+
+Scalar DeclaredCall::Evaluate(Frame& frame) const {
+    Runtime& runtime = frame.runtime;
+    const Declaration& declaration = runtime.declarations[declaration_];
+    if (declaration.entry == 0)
+        Raise(UpperCase(declaration.library) == "VUDAZO" ? ErrorNumber::kDllFunctionNotFound
+                                                         : ErrorNumber::kErrorInLoadingDll);
+    VariableStore temporaries(runtime);
+    std::vector<Variable> variables;
+    variables.reserve(arguments_.size());
+    for (const DeclaredArgument& argument : arguments_) {
+        switch (argument.mode) {
+        case DeclaredArgument::Mode::Reference: {
+            const Place& place = *argument.expression->AsPlace();
+            variables.push_back({place.type(), 1, false, place.Address(frame)});
+            break;
+        }
+        case DeclaredArgument::Mode::Value: {
+            Scalar value = argument.expression->Evaluate(frame);
+            TypeRef type = argument.type.base == BaseType::Any ? TypeOfValue(value) : argument.type;
+            win16::SEGPTR address = temporaries.Temporary(type);
+            StoreScalarAt(frame, type, address, value);
+            variables.push_back({type, 1, false, address});
+            break;
+        }
+        case DeclaredArgument::Mode::Object: {
+            vudazo::ControlHandle handle = runtime.surroundings.HandleOf(argument.expression->ObjectValue(frame));
+            TypeRef type{BaseType::Control};
+            win16::SEGPTR address = temporaries.Temporary(type);
+            win16::FarWriteDword(address, static_cast<win16::DWORD>(handle));
+            variables.push_back({type, 1, false, address});
+            break;
+        }
+        }
+    }
+    try {
+        std::optional<Value> result = runtime.host.Call(declaration, variables);
+        return result ? FromHostValue(*result) : Scalar{int16_t{0}};
+    } catch (const CallError& error) {
+        RaiseForCall(error);
+    }
+}
+
+Scalar BuiltinCall::Evaluate(Frame& frame) const {
+    std::array<Scalar, kMostBuiltinArguments> values;
+    size_t count = std::min(arguments_.size(), kMostBuiltinArguments);
+    for (size_t i = 0; i < count; ++i)
+        values[i] = ArgumentOfCode(static_cast<char>(std::tolower(static_cast<unsigned char>(builtin_.parameters[i]))),
+                                   *arguments_[i], frame);
+    return builtin_.function(frame.runtime, std::span<Scalar>(values.data(), count));
+}
+
+}  // namespace vbhost::basic

@@ -1,0 +1,330 @@
+// Expressions: every name resolved, in this order, to a variable, constant, array or procedure
+// of the procedure, its module or the program; a function of the run-time library; in a form's
+// code, a control of the form or one of the form's own properties; a form; or else, where a
+// variable can stand, a new variable of the procedure (Visual Basic declares by use).
+#include <algorithm>
+#include <cctype>
+
+#include "vbhost/basic/builtins.h"
+#include "vbhost/basic/call_nodes.h"
+#include "vbhost/basic/checker_state.h"
+#include "vbhost/basic/node_factory.h"
+#include "vbhost/basic/object_nodes.h"
+#include "vbhost/basic/value_nodes.h"
+#include "vbhost/source_text.h"
+
+namespace vbhost::basic {
+
+namespace {
+
+constexpr const char* kSystemObjects[] = {"Screen", "Printer", "Clipboard"};
+
+bool Matches(char suffix, const TypeRef& type) {
+    switch (suffix) {
+    case 0: return true;
+    case '%': return type.base == BaseType::Integer;
+    case '&': return type.base == BaseType::Long;
+    case '!': return type.base == BaseType::Single;
+    case '#': return type.base == BaseType::Double;
+    case '@': return type.base == BaseType::Currency;
+    case '$': return type.base == BaseType::String || type.base == BaseType::FixedString;
+    default: return false;
+    }
+}
+
+TypeRef TypeOfKind(ValueKind kind) {
+    static constexpr BaseType kBases[] = {BaseType::Integer, BaseType::Long,     BaseType::Single,
+                                          BaseType::Double,  BaseType::Currency, BaseType::String};
+    return TypeRef{kBases[std::min(static_cast<size_t>(kind), size_t{5})]};
+}
+
+}  // namespace
+
+ProcedureCompiler::ProcedureCompiler(ProgramChecker& checker, ModuleContext& module, Procedure& procedure,
+                                     const ProcedureSyntax& syntax)
+    : checker_(checker), module_(module), procedure_(procedure), syntax_(syntax) {
+    line_ = procedure.line;
+    for (const ParameterLayout& parameter : procedure.parameters) {
+        Meaning meaning;
+        meaning.name = parameter.name;
+        meaning.type = parameter.type;
+        meaning.local = true;
+        meaning.slot = parameter.slot;
+        meaning.kind = parameter.object  ? Meaning::Kind::ObjectParameter
+                       : parameter.array ? Meaning::Kind::Array
+                                         : Meaning::Kind::Variable;
+        meaning.dynamic = parameter.array;  // whether it is shows when it is called
+        if (!locals_.emplace(UpperCase(parameter.name), meaning).second)
+            checker_.Problem(module_, procedure.line, "Duplicate definition: parameter " + parameter.name);
+    }
+    if (procedure.isFunction) {
+        Meaning result;
+        result.kind = Meaning::Kind::FunctionResult;
+        result.name = procedure.name;
+        result.type = procedure.result;
+        result.local = true;
+        result.slot = procedure.resultSlot;
+        result.procedure = &procedure;
+        if (!locals_.emplace(UpperCase(procedure.name), result).second)
+            checker_.Problem(module_, procedure.line, "Duplicate definition: " + procedure.name);
+    }
+}
+
+const Meaning* ProcedureCompiler::LookUp(std::string_view name) const {
+    return checker_.LookUp(name, module_, &locals_);
+}
+
+Meaning& ProcedureCompiler::AddLocal(const std::string& name, const TypeRef& type, VariableLayout::Kind kind,
+                                     std::vector<ArrayBound> bounds, bool isStatic) {
+    std::string key = UpperCase(name);
+    if (locals_.contains(key)) Fail("Duplicate definition: " + name);
+    Meaning meaning;
+    bool array = kind == VariableLayout::Kind::FixedArray || kind == VariableLayout::Kind::DynamicArray;
+    meaning.kind = array ? Meaning::Kind::Array : Meaning::Kind::Variable;
+    meaning.name = name;
+    meaning.type = type;
+    meaning.dimensions = static_cast<int>(bounds.size());
+    meaning.dynamic = kind == VariableLayout::Kind::DynamicArray;
+    VariableLayout layout{name, type, kind, std::move(bounds)};
+    if (isStatic || syntax_.isStatic) {
+        meaning.slot = static_cast<uint16_t>(checker_.program().statics.size());
+        checker_.program().statics.push_back(std::move(layout));
+    } else {
+        meaning.local = true;
+        meaning.slot = static_cast<uint16_t>(procedure_.locals.size());
+        procedure_.locals.push_back(std::move(layout));
+    }
+    return locals_.emplace(key, meaning).first->second;
+}
+
+const Meaning& ProcedureCompiler::Implicit(const std::string& name, char suffix) {
+    TypeSyntax none;
+    TypeRef type = checker_.ResolveType(module_, name, suffix, none, false, &locals_);
+    return AddLocal(name, type, VariableLayout::Kind::Scalar, {}, false);
+}
+
+void ProcedureCompiler::CheckSuffix(const Meaning& meaning, char suffix) const {
+    if (suffix == 0) return;
+    bool fits = meaning.kind == Meaning::Kind::Constant ? Matches(suffix, TypeOfKind(KindOf(meaning.constant)))
+                                                        : Matches(suffix, meaning.type);
+    if (!fits) Fail("Duplicate definition: " + meaning.name + suffix + " is not the " + meaning.name + " declared");
+}
+
+const ControlOutline* ProcedureCompiler::FormControl(std::string_view name) const {
+    if (module_.form == nullptr) return nullptr;
+    for (const ControlOutline& control : module_.form->controls)
+        if (SameName(control.name, name)) return &control;
+    return nullptr;
+}
+
+// A control, or an element of a control array with its index.
+ExpressionNode ProcedureCompiler::ControlOf(const std::string& form, const ControlOutline& control,
+                                            const std::vector<ArgumentSyntax>* arguments) {
+    if (control.isArray != (arguments != nullptr && arguments->size() == 1))
+        Fail(control.isArray ? control.name + " is a control array: give its index"
+                             : control.name + " is not a control array");
+    ExpressionNode index = control.isArray ? CheckValueOfKind(*(*arguments)[0].value, false, "an index") : nullptr;
+    return std::make_unique<ObjectReference>(form, control.name, std::move(index));
+}
+
+ExpressionNode ProcedureCompiler::AsValue(ExpressionNode node) {
+    if (node->kind() != ValueKind::Object) return node;
+    return std::make_unique<PropertyRead>(std::move(node), "", std::vector<ExpressionNode>{});
+}
+
+bool ProcedureCompiler::IsFormMember(std::string_view name) const {
+    return module_.form != nullptr && std::ranges::any_of(module_.form->members, [&](const std::string& member) {
+               return SameName(member, name);
+           });
+}
+
+ExpressionNode ProcedureCompiler::Me() const {
+    if (module_.form == nullptr) Fail("Me belongs in a form's code");
+    return std::make_unique<ObjectReference>(module_.form->name, "");
+}
+
+ExpressionNode ProcedureCompiler::CheckValue(const ExpressionSyntax& expression) {
+    ExpressionNode node = AsValue(CheckOperand(expression, Use::Value));
+    switch (node->kind()) {
+    case ValueKind::Record: Fail("Type mismatch: a record has no value here");
+    case ValueKind::None: Fail("a Sub gives no value");
+    default: return node;
+    }
+}
+
+ExpressionNode ProcedureCompiler::CheckValueOfKind(const ExpressionSyntax& expression, bool text, const char* what) {
+    ExpressionNode node = CheckValue(expression);
+    ValueKind kind = node->kind();
+    if (kind == ValueKind::Dynamic) return node;
+    if (text && kind != ValueKind::String) Fail(std::string("Type mismatch: ") + what + " needs a text, not a number");
+    if (!text && !IsNumeric(kind)) Fail(std::string("Type mismatch: ") + what + " needs a number, not a text");
+    return node;
+}
+
+ExpressionNode ProcedureCompiler::Condition(const ExpressionSyntax& expression) {
+    return CheckValueOfKind(expression, false, "a condition");
+}
+
+ExpressionNode ProcedureCompiler::CheckOperand(const ExpressionSyntax& expression, Use use) {
+    switch (expression.form) {
+    case ExpressionForm::Literal: return std::make_unique<Literal>(expression.literal);
+    case ExpressionForm::Parenthesized: return CheckValue(*expression.target);
+    case ExpressionForm::Unary:
+    case ExpressionForm::Binary: return OperatorNode(expression);
+    case ExpressionForm::Name: return NameOperand(expression, nullptr, use);
+    case ExpressionForm::Me: return Me();
+    case ExpressionForm::Member: return MemberOperand(expression, nullptr);
+    case ExpressionForm::Call: {
+        const ExpressionSyntax& target = *expression.target;
+        if (target.form == ExpressionForm::Name) return NameOperand(target, &expression.arguments, use);
+        if (target.form == ExpressionForm::Member) return MemberOperand(target, &expression.arguments);
+        Fail("only a name or a property can have arguments");
+    }
+    }
+    Fail("unknown expression");
+}
+
+ExpressionNode ProcedureCompiler::NameOperand(const ExpressionSyntax& name,
+                                              const std::vector<ArgumentSyntax>* arguments, Use use) {
+    if (const Meaning* meaning = LookUp(name.name)) {
+        CheckSuffix(*meaning, name.suffix);
+        return MeaningOperand(*meaning, name, arguments, use);
+    }
+    static const std::vector<ArgumentSyntax> kNone;
+    if (arguments != nullptr)
+        if (ExpressionNode special = SpecialBuiltin(name, *arguments)) return special;
+    if (const Builtin* builtin = FindBuiltin(name.name, name.suffix)) {
+        bool needsParentheses = std::string_view(builtin->name).ends_with('$') && name.suffix == 0;
+        if (arguments != nullptr || !needsParentheses)
+            return BuiltinCallOf(*builtin, arguments != nullptr ? *arguments : kNone, use != Use::Callee);
+    }
+    if (const ControlOutline* control = FormControl(name.name))
+        return ControlOf(module_.form->name, *control, arguments);
+    if (IsFormMember(name.name))
+        return std::make_unique<PropertyRead>(
+            Me(), name.name, arguments != nullptr ? Values(*arguments) : std::vector<ExpressionNode>{});
+    if (const FormOutline* form = checker_.FindForm(name.name)) {
+        if (arguments != nullptr) Fail(name.name + " is a form");
+        return std::make_unique<ObjectReference>(form->name, "");
+    }
+    for (const char* system : kSystemObjects)
+        if (SameName(name.name, system) && arguments == nullptr) return std::make_unique<ObjectReference>(system, "");
+    if (SameName(name.name, "Debug")) Fail("Debug has only its Print method: Debug.Print");
+    if (arguments == nullptr && use != Use::Callee)
+        return MeaningOperand(Implicit(name.name, name.suffix), name, nullptr, use);
+    Fail("Sub or Function not defined: " + name.name);
+}
+
+ExpressionNode ProcedureCompiler::MeaningOperand(const Meaning& meaning, const ExpressionSyntax& name,
+                                                 const std::vector<ArgumentSyntax>* arguments, Use use) {
+    switch (meaning.kind) {
+    case Meaning::Kind::Variable:
+        if (arguments != nullptr) Fail(meaning.name + " is not an array or a function");
+        if (meaning.local) return std::make_unique<LocalVariable>(meaning.type, meaning.slot);
+        return std::make_unique<StaticVariable>(meaning.type, meaning.slot);
+    case Meaning::Kind::FunctionResult:
+        if (arguments != nullptr || use == Use::Callee) {
+            static const std::vector<ArgumentSyntax> kNone;
+            return ProcedureCallOf(meaning, arguments != nullptr ? *arguments : kNone, use != Use::Callee);
+        }
+        return std::make_unique<LocalVariable>(meaning.type, meaning.slot);
+    case Meaning::Kind::Array: {
+        if (arguments == nullptr || arguments->empty()) Fail(meaning.name + " is an array: give its subscripts");
+        if (meaning.dimensions > 0 && static_cast<size_t>(meaning.dimensions) != arguments->size())
+            Fail("Wrong number of dimensions: " + meaning.name + " has " + std::to_string(meaning.dimensions));
+        ArrayAccess array(meaning.type, meaning.local, meaning.slot);
+        return std::make_unique<ArrayElement>(array, Indexes(*arguments));
+    }
+    case Meaning::Kind::Constant:
+        if (arguments != nullptr) Fail(meaning.name + " is a constant");
+        if (use == Use::Target) Fail(meaning.name + " is a constant and cannot change");
+        return std::make_unique<Literal>(meaning.constant);
+    case Meaning::Kind::Procedure:
+    case Meaning::Kind::Declared: {
+        static const std::vector<ArgumentSyntax> kNone;
+        return ProcedureCallOf(meaning, arguments != nullptr ? *arguments : kNone, use != Use::Callee);
+    }
+    case Meaning::Kind::ObjectParameter:
+        if (arguments != nullptr) Fail(meaning.name + " is a control");
+        return std::make_unique<ObjectParameter>(meaning.slot);
+    }
+    Fail("unknown name " + name.name);
+}
+
+// X.Y and X.Y(...): a record's field, a control of another form, or a property of an object.
+ExpressionNode ProcedureCompiler::MemberOperand(const ExpressionSyntax& member,
+                                                const std::vector<ArgumentSyntax>* arguments) {
+    const ExpressionSyntax& object = *member.target;
+    if (object.form == ExpressionForm::Name && LookUp(object.name) == nullptr) {
+        if (const FormOutline* form = checker_.FindForm(object.name)) {
+            for (const ControlOutline& control : form->controls)
+                if (SameName(control.name, member.name)) return ControlOf(form->name, control, arguments);
+        }
+    }
+    ExpressionNode base = CheckOperand(object, Use::Value);
+    if (base->kind() == ValueKind::Record) {
+        const RecordType& record = *base->AsPlace()->type().record;
+        auto field =
+            std::ranges::find_if(record.fields, [&](const RecordField& f) { return SameName(f.name, member.name); });
+        if (field == record.fields.end()) Fail(record.name + " has no field " + member.name);
+        if (arguments != nullptr) Fail("a field of a record has no subscripts");
+        return std::make_unique<Field>(std::move(base), *field);
+    }
+    if (base->kind() == ValueKind::Object)
+        return std::make_unique<PropertyRead>(
+            std::move(base), member.name, arguments != nullptr ? Values(*arguments) : std::vector<ExpressionNode>{});
+    Fail("Object required before ." + member.name);
+}
+
+ExpressionNode ProcedureCompiler::ObjectOf(const ExpressionSyntax& expression) {
+    ExpressionNode node = CheckOperand(expression, Use::Value);
+    if (node->kind() != ValueKind::Object) Fail("Object required: a form or a control");
+    return node;
+}
+
+std::optional<ArrayAccess> ProcedureCompiler::WholeArray(const ExpressionSyntax& expression) {
+    const ExpressionSyntax* name = &expression;
+    if (expression.form == ExpressionForm::Call && expression.arguments.empty()) name = expression.target.get();
+    if (name->form != ExpressionForm::Name) return std::nullopt;
+    const Meaning* meaning = LookUp(name->name);
+    if (meaning == nullptr || meaning->kind != Meaning::Kind::Array) return std::nullopt;
+    CheckSuffix(*meaning, name->suffix);
+    return ArrayAccess(meaning->type, meaning->local, meaning->slot);
+}
+
+std::vector<ExpressionNode> ProcedureCompiler::Indexes(const std::vector<ArgumentSyntax>& arguments) {
+    std::vector<ExpressionNode> indexes;
+    for (const ArgumentSyntax& argument : arguments)
+        indexes.push_back(CheckValueOfKind(*argument.value, false, "a subscript"));
+    return indexes;
+}
+
+std::vector<ExpressionNode> ProcedureCompiler::Values(const std::vector<ArgumentSyntax>& arguments) {
+    std::vector<ExpressionNode> values;
+    for (const ArgumentSyntax& argument : arguments) values.push_back(CheckValue(*argument.value));
+    return values;
+}
+
+ExpressionNode ProcedureCompiler::OperatorNode(const ExpressionSyntax& expression) {
+    if (expression.form == ExpressionForm::Unary) {
+        ExpressionNode operand = CheckValue(*expression.target);
+        if (operand->kind() == ValueKind::Dynamic)
+            return std::make_unique<DynamicUnary>(expression.op, std::move(operand));
+        ValueKind kind = OperandKind(expression.op, operand->kind(), operand->kind());
+        if (kind == ValueKind::None) Fail(std::string("Type mismatch: ") + OperatorText(expression.op) + " of a text");
+        return MakeUnaryNode(expression.op, kind, std::move(operand));
+    }
+    ExpressionNode left = CheckValue(*expression.target);
+    ExpressionNode right = CheckValue(*expression.right);
+    if (expression.op == Operator::Concatenate)
+        return std::make_unique<Concatenation>(std::move(left), std::move(right));
+    if (left->kind() == ValueKind::Dynamic || right->kind() == ValueKind::Dynamic)
+        return std::make_unique<DynamicBinary>(expression.op, std::move(left), std::move(right));
+    ValueKind kind = OperandKind(expression.op, left->kind(), right->kind());
+    if (kind == ValueKind::None)
+        Fail(std::string("Type mismatch: ") + KindName(left->kind()) + " " + OperatorText(expression.op) + " " +
+             KindName(right->kind()));
+    return MakeBinaryNode(expression.op, kind, std::move(left), std::move(right));
+}
+
+}  // namespace vbhost::basic

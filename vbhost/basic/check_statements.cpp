@@ -1,0 +1,347 @@
+// Statements other than blocks and jumps: assignments, calls, Print, declarations inside a
+// procedure, ReDim, Erase, Const and the file statements.
+#include <algorithm>
+#include <cctype>
+
+#include "vbhost/basic/assignment_instructions.h"
+#include "vbhost/basic/builtins.h"
+#include "vbhost/basic/checker_state.h"
+#include "vbhost/basic/file_instructions.h"
+#include "vbhost/basic/object_nodes.h"
+#include "vbhost/basic/print_instructions.h"
+#include "vbhost/basic/value_nodes.h"
+#include "vbhost/source_text.h"
+
+namespace vbhost::basic {
+
+namespace {
+
+bool IsWord(const ExpressionSyntax& expression, std::string_view word, char suffix = 0) {
+    return expression.form == ExpressionForm::Name && SameName(expression.name, word) &&
+           (expression.suffix == 0 || expression.suffix == suffix);
+}
+
+bool IsDigits(std::string_view text) {
+    return !text.empty() &&
+           std::ranges::all_of(text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+}  // namespace
+
+void ProcedureCompiler::Compile(std::span<const StatementPointer> body, int endLine) {
+    for (const StatementPointer& statement : body) Statement(*statement);
+    line_ = endLine;
+    CloseBlocks(0, endLine);
+    for (size_t* exit : procedureExits_) *exit = Here();
+    ResolveLabels();
+}
+
+void ProcedureCompiler::Emit(InstructionPointer instruction) {
+    procedure_.code.push_back(std::move(instruction));
+    procedure_.sites.push_back({line_, lineNumber_});
+}
+
+void ProcedureCompiler::Statements(const std::vector<StatementPointer>& statements) {
+    for (const StatementPointer& statement : statements) Statement(*statement);
+}
+
+void ProcedureCompiler::Statement(const StatementSyntax& statement) {
+    line_ = statement.line;
+    if (!statement.label.empty()) {
+        if (IsDigits(statement.label)) lineNumber_ = std::stoi(statement.label);
+        if (!labels_.emplace(UpperCase(statement.label), Here()).second)
+            checker_.Problem(module_, line_, "Duplicate label: " + statement.label);
+    }
+    try {
+        switch (statement.kind) {
+        case StatementKind::Empty:
+        case StatementKind::EndProcedure: return;
+        case StatementKind::Assign: Assignment(statement); return;
+        case StatementKind::Call: CallStatement(statement); return;
+        case StatementKind::Print: Print(statement); return;
+        case StatementKind::WriteFile:
+        case StatementKind::InputFile:
+        case StatementKind::LineInputFile:
+        case StatementKind::Open:
+        case StatementKind::Close:
+        case StatementKind::GetPut:
+        case StatementKind::Seek:
+        case StatementKind::NameFile: FileStatement(statement); return;
+        case StatementKind::IfLine: LineIf(statement); return;
+        case StatementKind::Exit: ExitStatement(statement); return;
+        case StatementKind::GoTo:
+        case StatementKind::GoSub:
+        case StatementKind::Return:
+        case StatementKind::OnJump:
+        case StatementKind::OnError:
+        case StatementKind::Resume: Jumps(statement); return;
+        case StatementKind::Error:
+            Emit(std::make_unique<RaiseError>(CheckValueOfKind(*statement.expressions[0], false, "an error number")));
+            return;
+        case StatementKind::End: Emit(std::make_unique<EndProgram>()); return;
+        case StatementKind::Stop: Emit(std::make_unique<StopProgram>()); return;
+        case StatementKind::Dim: Declare(statement); return;
+        case StatementKind::Erase: EraseArrays(statement); return;
+        case StatementKind::Const: LocalConstants(statement); return;
+        case StatementKind::Declare:
+        case StatementKind::Type:
+        case StatementKind::DefType:
+        case StatementKind::OptionBase: Fail("this belongs with the declarations, outside a Sub or Function");
+        case StatementKind::Procedure: Fail("a Sub or Function cannot stand inside another");
+        default: Block(statement); return;
+        }
+    } catch (const CheckError& error) {
+        checker_.Problem(module_, line_, error.what());
+    }
+}
+
+ExpressionNode ProcedureCompiler::StringTarget(const ExpressionSyntax& target) {
+    ExpressionNode node = CheckOperand(target, Use::Target);
+    const Place* place = node->AsPlace();
+    if (place == nullptr || place->kind() != ValueKind::String) Fail("a String variable is needed here");
+    return node;
+}
+
+void ProcedureCompiler::Assignment(const StatementSyntax& statement) {
+    const ExpressionSyntax& target = *statement.expressions[0];
+    const ExpressionSyntax& value = *statement.expressions[1];
+    if (target.form == ExpressionForm::Call && IsWord(*target.target, "Mid", '$') && !LookUp("Mid")) {
+        const auto& arguments = target.arguments;
+        if (arguments.size() < 2 || arguments.size() > 3) Fail("Mid$ = takes a variable, a start and a length");
+        ExpressionNode length =
+            arguments.size() == 3 ? CheckValueOfKind(*arguments[2].value, false, "a length") : nullptr;
+        Emit(std::make_unique<MidAssign>(StringTarget(*arguments[0].value),
+                                         CheckValueOfKind(*arguments[1].value, false, "a start"), std::move(length),
+                                         CheckValueOfKind(value, true, "the new text")));
+        return;
+    }
+    if (IsWord(target, "Err") && !LookUp("Err")) {
+        Emit(std::make_unique<SetErr>(CheckValueOfKind(value, false, "an error number")));
+        return;
+    }
+    if ((IsWord(target, "Date", '$') || IsWord(target, "Time", '$')) && target.suffix == '$' && !LookUp(target.name))
+        Fail("the machine's date and time cannot be set from a program here");
+    ExpressionNode node = CheckOperand(target, Use::Target);
+    if (auto* property = dynamic_cast<PropertyRead*>(node.get())) {
+        Emit(std::move(*property).AssignedFrom(CheckValue(value)));
+        return;
+    }
+    if (node->kind() == ValueKind::Object) {
+        Emit(std::make_unique<PropertyAssign>(std::move(node), "", std::vector<ExpressionNode>{}, CheckValue(value)));
+        return;
+    }
+    const Place* place = node->AsPlace();
+    if (place == nullptr) Fail("this cannot be assigned to");
+    if (place->kind() == ValueKind::Record) {
+        ExpressionNode source = CheckOperand(value, Use::Value);
+        const Place* from = source->AsPlace();
+        if (from == nullptr || from->kind() != ValueKind::Record) Fail("Type mismatch: a record takes a record");
+        if (statement.assign != AssignForm::LSet && !(from->type() == place->type()))
+            Fail("Type mismatch: " + TypeName(from->type()) + " is not " + TypeName(place->type()));
+        Emit(std::make_unique<Assign>(std::move(node), std::move(source)));
+        return;
+    }
+    bool text = place->kind() == ValueKind::String;
+    ExpressionNode checked = CheckValueOfKind(value, text, "the variable");
+    if (statement.assign == AssignForm::Let) {
+        Emit(std::make_unique<Assign>(std::move(node), std::move(checked)));
+        return;
+    }
+    if (!text) Fail("LSet and RSet take a String variable");
+    Emit(std::make_unique<AlignedAssign>(std::move(node), std::move(checked), statement.assign == AssignForm::RSet));
+}
+
+void ProcedureCompiler::CallStatement(const StatementSyntax& statement) {
+    const ExpressionSyntax& callee = *statement.expressions[0];
+    const auto& arguments = statement.arguments;
+    if (callee.form == ExpressionForm::Member) {
+        ExpressionNode object = ObjectOf(*callee.target);
+        Emit(std::make_unique<MethodCall>(std::move(object), callee.name, Values(arguments)));
+        return;
+    }
+    if (callee.form != ExpressionForm::Name) Fail("expected a Sub, a method or an assignment");
+    const Meaning* meaning = LookUp(callee.name);
+    if (meaning == nullptr && (IsWord(callee, "Load") || IsWord(callee, "Unload"))) {
+        if (arguments.size() != 1) Fail(callee.name + " takes one form or control");
+        Emit(std::make_unique<LoadOrUnload>(ObjectOf(*arguments[0].value), IsWord(callee, "Unload")));
+        return;
+    }
+    if (meaning != nullptr) {
+        CheckSuffix(*meaning, callee.suffix);
+        bool callable = meaning->kind == Meaning::Kind::Procedure || meaning->kind == Meaning::Kind::Declared ||
+                        meaning->kind == Meaning::Kind::FunctionResult;
+        if (!callable) Fail("expected a statement, but " + callee.name + " is a variable (= missing?)");
+        Emit(std::make_unique<Discard>(ProcedureCallOf(*meaning, arguments, false)));
+        return;
+    }
+    if (const Builtin* builtin = FindBuiltin(callee.name, callee.suffix)) {
+        Emit(std::make_unique<Discard>(BuiltinCallOf(*builtin, arguments, false)));
+        return;
+    }
+    if (IsFormMember(callee.name)) {
+        Emit(std::make_unique<MethodCall>(Me(), callee.name, Values(arguments)));
+        return;
+    }
+    Fail("Sub or Function not defined: " + callee.name);
+}
+
+void ProcedureCompiler::Print(const StatementSyntax& statement) {
+    std::vector<PrintItem> items;
+    for (const PrintItemSyntax& item : statement.printItems) {
+        PrintItem checked{item.function, nullptr, item.after};
+        if (item.value)
+            checked.value = item.function == PrintFunction::Value
+                                ? CheckValue(*item.value)
+                                : CheckValueOfKind(*item.value, false, "a column or a count of blanks");
+        items.push_back(std::move(checked));
+    }
+    if (statement.fileNumber) {
+        Emit(std::make_unique<PrintStatement>(PrintStatement::Target::File,
+                                              CheckValueOfKind(*statement.fileNumber, false, "a file number"),
+                                              std::move(items)));
+        return;
+    }
+    const ExpressionSyntax* object = statement.objectTarget.get();
+    if (object != nullptr && IsWord(*object, "Debug") && !LookUp("Debug")) {
+        Emit(std::make_unique<PrintStatement>(PrintStatement::Target::Debug, nullptr, std::move(items)));
+        return;
+    }
+    if (object == nullptr && module_.form == nullptr)
+        Fail("Print needs its object outside a form's code: Debug.Print, Form1.Print or Print #n");
+    ExpressionNode destination = object != nullptr ? ObjectOf(*object) : Me();
+    Emit(std::make_unique<PrintStatement>(PrintStatement::Target::Object, std::move(destination), std::move(items)));
+}
+
+void ProcedureCompiler::Declare(const StatementSyntax& statement) {
+    if (statement.keyword == Keyword::Global) Fail("Global belongs with a module's declarations");
+    if (statement.keyword == Keyword::ReDim) {
+        ReDimension(statement);
+        return;
+    }
+    bool isStatic = statement.keyword == Keyword::Static;
+    for (const VariableSyntax& variable : statement.variables) {
+        try {
+            TypeRef type =
+                checker_.ResolveType(module_, variable.name, variable.suffix, variable.type, false, &locals_);
+            if (!variable.parentheses) {
+                AddLocal(variable.name, type, VariableLayout::Kind::Scalar, {}, isStatic);
+            } else if (variable.bounds.empty()) {
+                AddLocal(variable.name, type, VariableLayout::Kind::DynamicArray, {}, isStatic);
+            } else {
+                AddLocal(variable.name, type, VariableLayout::Kind::FixedArray,
+                         checker_.ConstantBounds(module_, variable, &locals_), isStatic);
+            }
+        } catch (const CheckError& error) {
+            checker_.Problem(module_, variable.line, error.what());
+        }
+    }
+}
+
+void ProcedureCompiler::ReDimension(const StatementSyntax& statement) {
+    for (const VariableSyntax& variable : statement.variables) {
+        const Meaning* found = LookUp(variable.name);
+        if (found == nullptr) {
+            TypeRef type =
+                checker_.ResolveType(module_, variable.name, variable.suffix, variable.type, false, &locals_);
+            found = &AddLocal(variable.name, type, VariableLayout::Kind::DynamicArray, {}, false);
+        } else if (found->kind != Meaning::Kind::Array) {
+            Fail(variable.name + " is not an array");
+        } else if (!found->dynamic) {
+            Fail("Array already dimensioned: " + variable.name);
+        } else if (!variable.type.name.empty() || variable.suffix != 0) {
+            TypeRef type =
+                checker_.ResolveType(module_, variable.name, variable.suffix, variable.type, false, &locals_);
+            if (!(type == found->type)) Fail("Duplicate definition: " + variable.name + " is " + TypeName(found->type));
+        }
+        auto& meaning = const_cast<Meaning&>(*found);  // the checker's own tables
+        if (meaning.dimensions == 0) meaning.dimensions = static_cast<int>(variable.bounds.size());
+        else if (static_cast<size_t>(meaning.dimensions) != variable.bounds.size())
+            Fail("Wrong number of dimensions: " + variable.name + " has " + std::to_string(meaning.dimensions));
+        if (variable.bounds.size() > 60) Fail("an array has at most 60 dimensions");
+        std::vector<BoundExpressions> bounds;
+        for (const BoundSyntax& bound : variable.bounds)
+            bounds.push_back({bound.lower ? CheckValueOfKind(*bound.lower, false, "a bound") : nullptr,
+                              CheckValueOfKind(*bound.upper, false, "a bound")});
+        Emit(std::make_unique<ReDim>(ArrayAccess(meaning.type, meaning.local, meaning.slot), std::move(bounds),
+                                     module_.optionBase));
+    }
+}
+
+void ProcedureCompiler::EraseArrays(const StatementSyntax& statement) {
+    for (const VariableSyntax& variable : statement.variables) {
+        const Meaning* meaning = LookUp(variable.name);
+        if (meaning == nullptr || meaning->kind != Meaning::Kind::Array)
+            Fail("Erase takes arrays; " + variable.name + " is none");
+        Emit(std::make_unique<Erase>(ArrayAccess(meaning->type, meaning->local, meaning->slot)));
+    }
+}
+
+void ProcedureCompiler::LocalConstants(const StatementSyntax& statement) {
+    for (const ConstantSyntax& constant : statement.constants) {
+        Meaning meaning;
+        meaning.kind = Meaning::Kind::Constant;
+        meaning.name = constant.name;
+        meaning.constant = checker_.ConstantValue(*constant.value, module_, &locals_);
+        if (!locals_.emplace(UpperCase(constant.name), std::move(meaning)).second)
+            Fail("Duplicate definition: " + constant.name);
+    }
+}
+
+void ProcedureCompiler::FileStatement(const StatementSyntax& statement) {
+    auto number = [&] { return CheckValueOfKind(*statement.fileNumber, false, "a file number"); };
+    auto text = [&](size_t index) { return CheckValueOfKind(*statement.expressions[index], true, "a file name"); };
+    auto place = [&](const ExpressionSyntax& target) {
+        ExpressionNode node = CheckOperand(target, Use::Target);
+        if (node->AsPlace() == nullptr) Fail("a variable is needed here");
+        return node;
+    };
+    switch (statement.kind) {
+    case StatementKind::WriteFile: {
+        std::vector<ExpressionNode> values;
+        for (const ExpressionPointer& value : statement.expressions) values.push_back(CheckValue(*value));
+        Emit(std::make_unique<WriteStatement>(number(), std::move(values)));
+        return;
+    }
+    case StatementKind::InputFile: {
+        std::vector<ExpressionNode> targets;
+        for (const ExpressionPointer& target : statement.expressions) {
+            ExpressionNode node = place(*target);
+            if (node->kind() == ValueKind::Record) Fail("Input # reads numbers and texts, not records");
+            targets.push_back(std::move(node));
+        }
+        Emit(std::make_unique<InputFields>(number(), std::move(targets)));
+        return;
+    }
+    case StatementKind::LineInputFile:
+        Emit(std::make_unique<LineInput>(number(), StringTarget(*statement.expressions[0])));
+        return;
+    case StatementKind::Open: {
+        ExpressionNode length = statement.expressions.size() > 1
+                                    ? CheckValueOfKind(*statement.expressions[1], false, "a record length")
+                                    : nullptr;
+        Emit(std::make_unique<OpenFileStatement>(text(0), statement.mode, statement.access, statement.number, number(),
+                                                 std::move(length)));
+        return;
+    }
+    case StatementKind::Close: {
+        std::vector<ExpressionNode> numbers;
+        for (const ExpressionPointer& value : statement.expressions)
+            numbers.push_back(CheckValueOfKind(*value, false, "a file number"));
+        Emit(std::make_unique<CloseFiles>(std::move(numbers)));
+        return;
+    }
+    case StatementKind::GetPut: {
+        ExpressionNode position =
+            statement.expressions[0] ? CheckValueOfKind(*statement.expressions[0], false, "a position") : nullptr;
+        Emit(std::make_unique<GetPut>(statement.flag, number(), std::move(position), place(*statement.expressions[1])));
+        return;
+    }
+    case StatementKind::Seek:
+        Emit(std::make_unique<SeekFile>(number(), CheckValueOfKind(*statement.expressions[0], false, "a position")));
+        return;
+    case StatementKind::NameFile: Emit(std::make_unique<RenameFile>(text(0), text(1))); return;
+    default: return;
+    }
+}
+
+}  // namespace vbhost::basic

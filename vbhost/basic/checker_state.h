@@ -1,0 +1,219 @@
+// The checker's own state: names and what they stand for, each module's scope and settings, and
+// the compiler of one procedure's statements.
+#pragma once
+#include <array>
+#include <map>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "vbhost/basic/checker.h"
+#include "vbhost/basic/control_instructions.h"
+#include "vbhost/basic/interpreter_core.h"
+#include "vbhost/basic/syntax.h"
+
+namespace vbhost::basic {
+
+struct Builtin;
+struct DeclaredArgument;
+
+// A problem in the statement being checked; reported once, then the checker goes on.
+class CheckError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Meaning {
+    enum class Kind : uint8_t { Variable, Array, Constant, Procedure, Declared, ObjectParameter, FunctionResult };
+    Kind kind = Kind::Variable;
+    std::string name;
+    TypeRef type;  // a variable's, an array's elements', a constant's kind as a type
+    bool local = false;
+    uint16_t slot = 0;
+    int dimensions = 0;  // an array's; 0 while a dynamic array has had no ReDim
+    bool dynamic = false;
+    Scalar constant;
+    Procedure* procedure = nullptr;
+    size_t declaration = 0;
+};
+
+// By upper-case name.
+using Scope = std::unordered_map<std::string, Meaning>;
+
+struct ModuleContext {
+    const SourceModule* source = nullptr;
+    ModuleSyntax syntax;
+    Module* module = nullptr;
+    Scope symbols;
+    std::array<BaseType, 26> defaults;  // DefInt and the like, by first letter
+    int16_t optionBase = 0;
+    const FormOutline* form = nullptr;
+
+    struct Body {
+        size_t header;  // the Sub or Function statement
+        size_t end;     // its End Sub or End Function
+        Procedure* procedure;
+    };
+    std::vector<Body> bodies;
+};
+
+class ProgramChecker {
+public:
+    ProgramChecker(const ProgramSource& source, Diagnostics& diagnostics);
+    std::unique_ptr<CompiledProgram> Run();
+
+    void Problem(const ModuleContext& module, int line, const std::string& message);
+    CompiledProgram& program() { return *program_; }
+    const ProgramSource& source() const { return source_; }
+    Scope& globals() { return globals_; }
+    const RecordType* FindRecord(std::string_view name) const;
+    const FormOutline* FindForm(std::string_view name) const;
+
+    // A name's type from its type character, its As clause or its module's Def statements.
+    TypeRef ResolveType(ModuleContext& module, const std::string& name, char suffix, const TypeSyntax& type,
+                        bool objectsAllowed, const Scope* locals);
+    // A constant expression's value (literals, constants and operators on them).
+    Scalar ConstantValue(const ExpressionSyntax& expression, const ModuleContext& module, const Scope* locals);
+    const Meaning* LookUp(std::string_view name, const ModuleContext& module, const Scope* locals) const;
+    // Dim A(1 To 10, 5): bounds that must be constants; error 9 for bounds beyond an Integer's.
+    std::vector<ArrayBound> ConstantBounds(const ModuleContext& module, const VariableSyntax& variable,
+                                           const Scope* locals);
+
+private:
+    void Declarations(ModuleContext& module);
+    void Declaration(ModuleContext& module, const StatementSyntax& statement);
+    void TypeBlock(ModuleContext& module, const StatementSyntax& statement);
+    void ModuleVariables(ModuleContext& module, const StatementSyntax& statement);
+    void ModuleConstants(ModuleContext& module, const StatementSyntax& statement);
+    void DeclareStatement(ModuleContext& module, const StatementSyntax& statement);
+    void Signatures(ModuleContext& module);
+    Procedure* Signature(ModuleContext& module, const StatementSyntax& header);
+    void Bodies(ModuleContext& module);
+    void Define(Scope& table, Meaning symbol, const ModuleContext& module, int line);
+
+    const ProgramSource& source_;
+    Diagnostics& diagnostics_;
+    std::unique_ptr<CompiledProgram> program_;
+    std::vector<ModuleContext> modules_;
+    Scope globals_;
+    std::map<std::string, const RecordType*, std::less<>> records_;
+};
+
+// How a name is used, which decides what an unknown one becomes.
+enum class Use : uint8_t {
+    Value,   // read
+    Target,  // assigned, passed ByRef, a For counter: an unknown name is a new variable
+    Callee,  // the procedure of a call statement
+};
+
+class ProcedureCompiler {
+public:
+    ProcedureCompiler(ProgramChecker& checker, ModuleContext& module, Procedure& procedure,
+                      const ProcedureSyntax& syntax);
+    void Compile(std::span<const StatementPointer> body, int endLine);
+
+private:
+    // check_statements.cpp
+    void Statement(const StatementSyntax& statement);
+    void Statements(const std::vector<StatementPointer>& statements);
+    void Emit(InstructionPointer instruction);
+    size_t Here() const { return procedure_.code.size(); }
+    void Assignment(const StatementSyntax& statement);
+    void CallStatement(const StatementSyntax& statement);
+    void Print(const StatementSyntax& statement);
+    void Declare(const StatementSyntax& statement);
+    void ReDimension(const StatementSyntax& statement);
+    void EraseArrays(const StatementSyntax& statement);
+    void LocalConstants(const StatementSyntax& statement);
+    void FileStatement(const StatementSyntax& statement);
+    ExpressionNode StringTarget(const ExpressionSyntax& target);
+
+    // check_blocks.cpp: If, Select, For, Do, While, jumps and the error handler's statements.
+    void Block(const StatementSyntax& statement);
+    void LineIf(const StatementSyntax& statement);
+    void ForStatement(const StatementSyntax& statement);
+    void NextStatement(const StatementSyntax& statement);
+    void CaseStatement(const StatementSyntax& statement);
+    void ExitStatement(const StatementSyntax& statement);
+    void Jumps(const StatementSyntax& statement);
+    void JumpTo(size_t& target, const std::string& label);
+    void ResolveLabels();
+    void CloseBlocks(size_t depth, int line);
+    uint16_t NewScratch(uint16_t count);
+
+    // check_expressions.cpp
+    ExpressionNode CheckValue(const ExpressionSyntax& expression);
+    ExpressionNode CheckValueOfKind(const ExpressionSyntax& expression, bool text, const char* what);
+    ExpressionNode Condition(const ExpressionSyntax& expression);
+    ExpressionNode CheckOperand(const ExpressionSyntax& expression, Use use);
+    ExpressionNode NameOperand(const ExpressionSyntax& expression, const std::vector<ArgumentSyntax>* arguments,
+                               Use use);
+    ExpressionNode MemberOperand(const ExpressionSyntax& member, const std::vector<ArgumentSyntax>* arguments);
+    ExpressionNode MeaningOperand(const Meaning& symbol, const ExpressionSyntax& name,
+                                  const std::vector<ArgumentSyntax>* arguments, Use use);
+    ExpressionNode ObjectOf(const ExpressionSyntax& expression);
+    // A form or control where a value is wanted stands for its default property.
+    static ExpressionNode AsValue(ExpressionNode node);
+    ExpressionNode ControlOf(const std::string& form, const ControlOutline& control,
+                             const std::vector<ArgumentSyntax>* arguments);
+    ExpressionNode OperatorNode(const ExpressionSyntax& expression);
+    std::optional<ArrayAccess> WholeArray(const ExpressionSyntax& expression);
+    const Meaning* LookUp(std::string_view name) const;
+    const Meaning& Implicit(const std::string& name, char suffix);
+    Meaning& AddLocal(const std::string& name, const TypeRef& type, VariableLayout::Kind kind,
+                      std::vector<ArrayBound> bounds, bool isStatic);
+    void CheckSuffix(const Meaning& symbol, char suffix) const;
+    std::vector<ExpressionNode> Indexes(const std::vector<ArgumentSyntax>& arguments);
+    const ControlOutline* FormControl(std::string_view name) const;
+    bool IsFormMember(std::string_view name) const;
+    ExpressionNode Me() const;
+
+    // check_calls.cpp
+    ExpressionNode ProcedureCallOf(const Meaning& symbol, const std::vector<ArgumentSyntax>& arguments, bool asValue);
+    std::vector<BoundArgument> BindArguments(const Procedure& procedure, const std::vector<ArgumentSyntax>& arguments);
+    std::vector<DeclaredArgument> BindDeclared(const vbhost::Declaration& declaration,
+                                               const std::vector<ArgumentSyntax>& arguments);
+    ExpressionNode BuiltinCallOf(const Builtin& builtin, const std::vector<ArgumentSyntax>& arguments, bool asValue);
+    ExpressionNode SpecialBuiltin(const ExpressionSyntax& name, const std::vector<ArgumentSyntax>& arguments);
+    std::vector<ExpressionNode> Values(const std::vector<ArgumentSyntax>& arguments);
+
+    [[noreturn]] void Fail(const std::string& message) const { throw CheckError(message); }
+
+    ProgramChecker& checker_;
+    ModuleContext& module_;
+    Procedure& procedure_;
+    const ProcedureSyntax& syntax_;
+    Scope locals_;
+    int line_ = 0;
+    int32_t lineNumber_ = 0;  // the last line number met, for Erl
+
+    struct OpenBlock {
+        StatementKind kind;
+        int line;
+        std::vector<size_t*> exits;  // jumps to the statement after the block
+        size_t* pending = nullptr;   // If: to the next branch; Select: to the next Case
+        size_t start = 0;            // loops: the first statement of the body
+        std::vector<size_t*> ends;   // If and Select: the ends of their branches
+        bool sawElse = false;
+        bool sawCase = false;
+        uint16_t scratch = 0;
+        std::string counter;  // For: its counter's name
+        ValueKind counterKind = ValueKind::Integer;
+        ExpressionNode nextCounter;   // For: the counter again, for Next
+        Jumping* forStart = nullptr;  // For: its first instruction, whose target is after Next
+    };
+    std::vector<OpenBlock> blocks_;
+    std::map<std::string, size_t> labels_;
+    struct LabelUse {
+        size_t* target;
+        std::string label;
+        int line;
+    };
+    std::vector<LabelUse> labelUses_;
+    std::vector<size_t*> procedureExits_;
+};
+
+}  // namespace vbhost::basic

@@ -1,0 +1,87 @@
+// A checked program: its modules, procedures with their frame layouts and instructions, the
+// static variables, and the record types and declarations it made.
+#pragma once
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "vbhost/basic/instruction.h"
+#include "vbhost/declare.h"
+#include "vbhost/types.h"
+
+namespace vbhost::basic {
+
+struct ArrayBound {
+    int16_t lower = 0;
+    int16_t upper = 0;
+};
+
+// One variable of a frame or of the program's static storage.
+struct VariableLayout {
+    enum class Kind : uint8_t {
+        Scalar,          // a number, string, fixed string or record of its own
+        FixedArray,      // bounds known before the program runs
+        DynamicArray,    // bounds from ReDim
+        Reference,       // a ByRef parameter: the caller's variable
+        ArrayReference,  // a parameter A(): the caller's array
+    };
+    std::string name;
+    TypeRef type;
+    Kind kind = Kind::Scalar;
+    std::vector<ArrayBound> bounds;
+};
+
+struct ParameterLayout {
+    std::string name;
+    TypeRef type;
+    bool byValue = false;
+    bool array = false;
+    bool object = false;  // As Control, As Form
+    uint16_t slot = 0;    // in `locals`, or in the frame's objects for an object
+};
+
+struct Module;
+
+// Where an instruction came from: the source line, and the last line number before it (Erl).
+struct InstructionSite {
+    int line = 0;
+    int32_t lineNumber = 0;
+};
+
+struct Procedure {
+    std::string name;
+    const Module* module = nullptr;
+    int line = 0;
+    bool isFunction = false;
+    TypeRef result;
+    uint16_t resultSlot = 0;
+    std::vector<ParameterLayout> parameters;
+    std::vector<VariableLayout> locals;
+    uint16_t objectSlots = 0;
+    uint16_t scratchSlots = 0;
+    std::vector<InstructionPointer> code;
+    std::vector<InstructionSite> sites;
+};
+
+struct Module {
+    std::string file;
+    std::optional<std::string> form;                            // the form whose code this is
+    std::map<std::string, Procedure*, std::less<>> procedures;  // by upper-case name
+};
+
+struct CompiledProgram {
+    std::vector<std::unique_ptr<Module>> modules;
+    std::vector<std::unique_ptr<Procedure>> procedures;
+    std::vector<VariableLayout> statics;
+    std::deque<RecordType> records;
+    std::deque<Declaration> declarations;
+    const Procedure* main = nullptr;  // Sub Main of a module
+
+    // A form's event procedure ("Text1_Change"), or nullptr.
+    const Procedure* FindFormProcedure(std::string_view form, std::string_view name) const;
+};
+
+}  // namespace vbhost::basic

@@ -1,0 +1,116 @@
+#include "vbhost/basic/interpreter_core.h"
+
+#include "vbhost/basic/run_time_error.h"
+
+namespace vbhost::basic {
+
+namespace {
+
+// Counts the calls in progress, for error 28.
+class CallDepth {
+public:
+    explicit CallDepth(Runtime& runtime) : runtime_(runtime) {
+        runtime.Poll();
+        if (runtime.depth >= kMaximumCallDepth || runtime.nativeStack.NearlyFull())
+            Raise(ErrorNumber::kOutOfStackSpace);
+        ++runtime.depth;
+    }
+    ~CallDepth() { --runtime_.depth; }
+    CallDepth(const CallDepth&) = delete;
+    CallDepth& operator=(const CallDepth&) = delete;
+
+private:
+    Runtime& runtime_;
+};
+
+const InstructionSite& SiteOf(const Frame& frame) { return frame.procedure.sites[frame.current]; }
+
+// Where the error goes: to the statement after the failing one, to the handler, or (rethrown)
+// to the caller.
+size_t Handle(Frame& frame, RuntimeError& error) {
+    if (!error.located()) error.Locate(frame.procedure.module->file, SiteOf(frame).line);
+    Runtime& runtime = frame.runtime;
+    runtime.errorNumber = error.number();
+    if (frame.inHandler || frame.handler == Frame::Handler::None) throw;
+    runtime.errorLine = SiteOf(frame).lineNumber;
+    if (frame.handler == Frame::Handler::ResumeNext) return frame.current + 1;
+    frame.inHandler = true;
+    frame.errorAt = frame.current;
+    return frame.handlerTarget;
+}
+
+Scalar ResultOf(Frame& frame) {
+    const Procedure& procedure = frame.procedure;
+    if (!procedure.isFunction) return int16_t{0};
+    return LoadScalar(frame, procedure.result, frame.slots[procedure.resultSlot].address);
+}
+
+}  // namespace
+
+void RunFrame(Frame& frame) {
+    const auto& code = frame.procedure.code;
+    size_t next = 0;
+    while (next < code.size()) {
+        try {
+            while (next < code.size()) {
+                frame.current = next;
+                next = code[next]->Execute(frame, next);
+            }
+        } catch (RuntimeError& error) {
+            next = Handle(frame, error);
+        } catch (ProgramFault& fault) {
+            if (!fault.located()) fault.Locate(frame.procedure.module->file, SiteOf(frame).line);
+            throw;
+        } catch (const std::exception& error) {
+            // A fault of the host's own (a bad far pointer, no memory): the program ends here.
+            ProgramFault fault(error.what());
+            fault.Locate(frame.procedure.module->file, SiteOf(frame).line);
+            throw fault;
+        }
+    }
+}
+
+Scalar Invoke(Frame& caller, const Procedure& procedure, std::span<const BoundArgument> arguments) {
+    CallDepth depth(caller.runtime);
+    Frame frame(caller.runtime, procedure);
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const ParameterLayout& parameter = procedure.parameters[i];
+        const BoundArgument& argument = arguments[i];
+        if (argument.mode == BoundArgument::Mode::Object) {
+            frame.objects[parameter.slot] = argument.expression->ObjectValue(caller);
+            continue;
+        }
+        Slot& slot = frame.slots[parameter.slot];
+        switch (argument.mode) {
+        case BoundArgument::Mode::Reference: slot.address = argument.expression->AsPlace()->Address(caller); break;
+        case BoundArgument::Mode::Array: slot.array = &argument.array->Storage(caller); break;
+        default: {
+            Scalar value = argument.expression->Evaluate(caller);
+            if (!parameter.byValue) slot.address = frame.store.Temporary(parameter.type);
+            StoreScalarAt(frame, parameter.type, slot.address, value);
+            break;
+        }
+        }
+    }
+    RunFrame(frame);
+    return ResultOf(frame);
+}
+
+void InvokeWithValues(Runtime& runtime, const Procedure& procedure, std::span<Scalar> arguments) {
+    CallDepth depth(runtime);
+    Frame frame(runtime, procedure);
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const ParameterLayout& parameter = procedure.parameters[i];
+        if (parameter.object || parameter.array) Raise(ErrorNumber::kTypeMismatch);
+        Slot& slot = frame.slots[parameter.slot];
+        if (!parameter.byValue) slot.address = frame.store.Temporary(parameter.type);
+        StoreScalarAt(frame, parameter.type, slot.address, arguments[i]);
+    }
+    RunFrame(frame);
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const ParameterLayout& parameter = procedure.parameters[i];
+        if (!parameter.byValue) arguments[i] = LoadScalar(frame, parameter.type, frame.slots[parameter.slot].address);
+    }
+}
+
+}  // namespace vbhost::basic

@@ -1,0 +1,56 @@
+#include "vbhost/basic/object_nodes.h"
+
+#include "vbhost/basic/runtime.h"
+
+namespace vbhost::basic {
+
+std::vector<Scalar> ValuesOf(const std::vector<ExpressionNode>& expressions, Frame& frame) {
+    std::vector<Scalar> values;
+    values.reserve(expressions.size());
+    for (const ExpressionNode& expression : expressions) values.push_back(expression->Evaluate(frame));
+    return values;
+}
+
+ObjectName ObjectReference::ObjectValue(Frame& frame) const {
+    ObjectName name{form_, control_, std::nullopt};
+    if (index_) name.index = index_->IntegerValue(frame);
+    return name;
+}
+
+ObjectName ObjectParameter::ObjectValue(Frame& frame) const { return frame.objects[slot_]; }
+
+Scalar PropertyRead::Evaluate(Frame& frame) const {
+    ObjectName object = object_->ObjectValue(frame);
+    std::vector<Scalar> indexes = ValuesOf(indexes_, frame);
+    return frame.runtime.surroundings.GetProperty(object, name_, indexes);
+}
+
+InstructionPointer PropertyRead::AssignedFrom(ExpressionNode value) && {
+    return std::make_unique<PropertyAssign>(std::move(object_), std::move(name_), std::move(indexes_),
+                                            std::move(value));
+}
+
+size_t PropertyAssign::Execute(Frame& frame, size_t here) const {
+    Scalar value = value_->Evaluate(frame);
+    ObjectName object = object_->ObjectValue(frame);
+    std::vector<Scalar> indexes = ValuesOf(indexes_, frame);
+    frame.runtime.surroundings.SetProperty(object, name_, indexes, value);
+    return here + 1;
+}
+
+size_t MethodCall::Execute(Frame& frame, size_t here) const {
+    ObjectName object = object_->ObjectValue(frame);
+    std::vector<Scalar> arguments = ValuesOf(arguments_, frame);
+    frame.runtime.surroundings.CallMethod(object, name_, arguments);
+    frame.runtime.Poll();  // Show of a form, Refresh and the like let events run
+    return here + 1;
+}
+
+size_t LoadOrUnload::Execute(Frame& frame, size_t here) const {
+    ObjectName object = object_->ObjectValue(frame);
+    if (unload_) frame.runtime.surroundings.Unload(object);
+    else frame.runtime.surroundings.Load(object);
+    return here + 1;
+}
+
+}  // namespace vbhost::basic

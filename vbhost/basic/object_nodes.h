@@ -1,0 +1,92 @@
+// Forms and controls in expressions and statements: the objects themselves, their properties
+// read and assigned, their methods, Load and Unload; all of it through the Surroundings.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "vbhost/basic/expression.h"
+#include "vbhost/basic/instruction.h"
+
+namespace vbhost::basic {
+
+class ObjectReference : public Expression {
+public:
+    ObjectReference(std::string form, std::string control, ExpressionNode index = nullptr)
+        : Expression(ValueKind::Object),
+          form_(std::move(form)),
+          control_(std::move(control)),
+          index_(std::move(index)) {}
+    ObjectName ObjectValue(Frame& frame) const override;
+
+private:
+    std::string form_;
+    std::string control_;
+    ExpressionNode index_;  // an element of a control array
+};
+
+// A parameter As Control or As Form.
+class ObjectParameter : public Expression {
+public:
+    explicit ObjectParameter(uint16_t slot) : Expression(ValueKind::Object), slot_(slot) {}
+    ObjectName ObjectValue(Frame& frame) const override;
+
+private:
+    uint16_t slot_;
+};
+
+class PropertyRead : public Expression {
+public:
+    PropertyRead(ExpressionNode object, std::string name, std::vector<ExpressionNode> indexes)
+        : Expression(ValueKind::Dynamic),
+          object_(std::move(object)),
+          name_(std::move(name)),
+          indexes_(std::move(indexes)) {}
+    Scalar Evaluate(Frame& frame) const override;
+    // The same property, assigned: the checker turns a read it resolved into the assignment.
+    InstructionPointer AssignedFrom(ExpressionNode value) &&;
+
+private:
+    ExpressionNode object_;
+    std::string name_;
+    std::vector<ExpressionNode> indexes_;
+};
+
+class PropertyAssign : public Instruction {
+public:
+    PropertyAssign(ExpressionNode object, std::string name, std::vector<ExpressionNode> indexes, ExpressionNode value)
+        : object_(std::move(object)), name_(std::move(name)), indexes_(std::move(indexes)), value_(std::move(value)) {}
+    size_t Execute(Frame& frame, size_t here) const override;
+
+private:
+    ExpressionNode object_;
+    std::string name_;
+    std::vector<ExpressionNode> indexes_;
+    ExpressionNode value_;
+};
+
+class MethodCall : public Instruction {
+public:
+    MethodCall(ExpressionNode object, std::string name, std::vector<ExpressionNode> arguments)
+        : object_(std::move(object)), name_(std::move(name)), arguments_(std::move(arguments)) {}
+    size_t Execute(Frame& frame, size_t here) const override;
+
+private:
+    ExpressionNode object_;
+    std::string name_;
+    std::vector<ExpressionNode> arguments_;
+};
+
+class LoadOrUnload : public Instruction {
+public:
+    LoadOrUnload(ExpressionNode object, bool unload) : object_(std::move(object)), unload_(unload) {}
+    size_t Execute(Frame& frame, size_t here) const override;
+
+private:
+    ExpressionNode object_;
+    bool unload_;
+};
+
+// The values of a list of expressions, in order.
+std::vector<Scalar> ValuesOf(const std::vector<ExpressionNode>& expressions, Frame& frame);
+
+}  // namespace vbhost::basic

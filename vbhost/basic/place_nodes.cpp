@@ -1,0 +1,28 @@
+#include "vbhost/basic/place_nodes.h"
+
+#include <array>
+
+#include "vbhost/basic/run_time_error.h"
+
+namespace vbhost::basic {
+
+namespace {
+constexpr size_t kMostDimensions = 60;
+}
+
+win16::SEGPTR ArrayElement::Address(Frame& frame) const {
+    std::array<int32_t, kMostDimensions> indexes;
+    size_t count = std::min(indexes_.size(), kMostDimensions);
+    for (size_t i = 0; i < count; ++i) indexes[i] = indexes_[i]->LongValue(frame);
+    return frame.runtime.ElementAddress(array_.Storage(frame), std::span<const int32_t>(indexes.data(), count));
+}
+
+int16_t ArrayBoundOf::IntegerValue(Frame& frame) const {
+    const ArrayStorage& array = array_.Storage(frame);
+    int32_t dimension = dimension_ ? dimension_->LongValue(frame) : 1;
+    if (dimension < 1 || static_cast<size_t>(dimension) > array.bounds.size()) Raise(ErrorNumber::kSubscriptOutOfRange);
+    const ArrayBound& bound = array.bounds[static_cast<size_t>(dimension - 1)];
+    return upper_ ? bound.upper : bound.lower;
+}
+
+}  // namespace vbhost::basic

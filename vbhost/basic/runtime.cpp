@@ -1,0 +1,148 @@
+#include "vbhost/basic/runtime.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "vbhost/basic/run_time_error.h"
+#include "win16/memory/far_memory.h"
+
+namespace vbhost::basic {
+
+using win16::SEGPTR;
+
+namespace {
+constexpr uint32_t kLargestSegment = 0x10000;
+}
+
+VariableStore::VariableStore(Runtime& runtime) : runtime_(runtime), mark_(runtime.host.memory().Top()) {}
+
+VariableStore::~VariableStore() {
+    for (auto& array : arrays_) runtime_.FreeArray(*array);
+    for (HostString string : strings_) runtime_.strings().Release(string);
+    runtime_.host.memory().ReleaseTo(mark_);
+}
+
+Slot VariableStore::Allocate(const VariableLayout& layout) {
+    switch (layout.kind) {
+    case VariableLayout::Kind::Scalar: {
+        if (layout.type.base == BaseType::String) {
+            HostString string = runtime_.strings().Create("");
+            if (string == HostString{}) Raise(ErrorNumber::kOutOfStringSpace);
+            strings_.push_back(string);
+            return {vudazo::SlotAddress(string), nullptr, nullptr};
+        }
+        win16::SEGPTR address;
+        try {
+            address = runtime_.host.memory().Allocate(layout.type, 1, false).address;
+        } catch (const std::length_error&) {
+            Raise(ErrorNumber::kOutOfMemory);
+        }
+        return {address, nullptr, runtime_.Bytes(address, SizeOf(layout.type)).data()};
+    }
+    case VariableLayout::Kind::FixedArray:
+    case VariableLayout::Kind::DynamicArray: {
+        auto array = std::make_unique<ArrayStorage>();
+        array->element = layout.type;
+        array->dynamic = layout.kind == VariableLayout::Kind::DynamicArray;
+        if (!array->dynamic) runtime_.AllocateArray(*array, layout.bounds);
+        arrays_.push_back(std::move(array));
+        return {0, arrays_.back().get(), nullptr};
+    }
+    default: return {};  // bound by the call
+    }
+}
+
+SEGPTR VariableStore::Temporary(const TypeRef& type) {
+    VariableLayout layout;
+    layout.type = type;
+    return Allocate(layout).address;
+}
+
+Runtime::Runtime(Host& host, Surroundings& surroundings, const CompiledProgram& program)
+    : host(host), surroundings(surroundings), program(program), files(host.machine().selectors()), staticStore_(*this) {
+    for (const VariableLayout& layout : program.statics) statics.push_back(staticStore_.Allocate(layout));
+    for (const Declaration& declaration : program.declarations) {
+        declarations.push_back(declaration);
+        declarations.back().entry = host.ExportAddress(declaration);
+    }
+}
+
+Runtime::~Runtime() = default;
+
+std::span<win16::BYTE> Runtime::Bytes(SEGPTR address, win16::DWORD length) {
+    return host.machine().selectors().Bytes(address, length);
+}
+
+void Runtime::AllocateArray(ArrayStorage& array, std::vector<ArrayBound> bounds) {
+    uint64_t count = 1;
+    for (const ArrayBound& bound : bounds) {
+        if (bound.upper < bound.lower) Raise(ErrorNumber::kSubscriptOutOfRange);
+        count *= static_cast<uint64_t>(bound.upper - bound.lower + 1);
+        if (count > kLargestSegment) break;
+    }
+    if (array.element.base == BaseType::String) {
+        HostString first = count <= 0xFFFF ? strings().CreateArray(static_cast<win16::WORD>(count)) : HostString{};
+        if (first == HostString{}) Raise(ErrorNumber::kOutOfStringSpace);
+        array.first = vudazo::SlotAddress(first);
+    } else {
+        uint64_t size = count * SizeOf(array.element);
+        win16::WORD selector =
+            size <= kLargestSegment ? host.machine().selectors().Allocate(static_cast<win16::DWORD>(size), "array") : 0;
+        if (selector == 0) Raise(ErrorNumber::kOutOfMemory);
+        array.first = win16::MAKESEGPTR(selector, 0);
+    }
+    array.count = static_cast<uint32_t>(count);
+    array.bounds = std::move(bounds);
+}
+
+void Runtime::FreeArray(ArrayStorage& array) {
+    if (array.bounds.empty()) return;
+    if (array.element.base == BaseType::String)
+        strings().ReleaseArray(vudazo::StringAtSlot(array.first), static_cast<win16::WORD>(array.count));
+    else host.machine().selectors().Free(win16::SELECTOROF(array.first));
+    array.bounds.clear();
+    array.first = 0;
+    array.count = 0;
+}
+
+void Runtime::ClearArray(ArrayStorage& array) {
+    if (array.element.base == BaseType::String) {
+        for (uint32_t index = 0; index < array.count; ++index)
+            SetString(win16::FarAdvance(array.first, static_cast<win16::WORD>(2 * index)), "");
+        return;
+    }
+    auto bytes = Bytes(array.first, array.count * SizeOf(array.element));
+    std::fill(bytes.begin(), bytes.end(), win16::BYTE{0});
+}
+
+// Elements lie with the first index counting fastest.
+SEGPTR Runtime::ElementAddress(const ArrayStorage& array, std::span<const int32_t> indexes) const {
+    if (array.bounds.size() != indexes.size()) Raise(ErrorNumber::kSubscriptOutOfRange);
+    uint32_t offset = 0;
+    uint32_t stride = 1;
+    for (size_t dimension = 0; dimension < indexes.size(); ++dimension) {
+        const ArrayBound& bound = array.bounds[dimension];
+        int32_t index = indexes[dimension];
+        if (index < bound.lower || index > bound.upper) Raise(ErrorNumber::kSubscriptOutOfRange);
+        offset += static_cast<uint32_t>(index - bound.lower) * stride;
+        stride *= static_cast<uint32_t>(bound.upper - bound.lower + 1);
+    }
+    win16::WORD size = array.element.base == BaseType::String ? 2 : SizeOf(array.element);
+    return win16::FarAdvance(array.first, static_cast<win16::WORD>(offset * size));
+}
+
+void Runtime::SetString(win16::SEGPTR slot, std::string_view text) {
+    if (text.size() > 0xFFFF || !strings().Set(vudazo::StringAtSlot(slot), text)) Raise(ErrorNumber::kOutOfStringSpace);
+}
+
+Frame::Frame(Runtime& runtime, const Procedure& procedure)
+    : runtime(runtime),
+      procedure(procedure),
+      objects(procedure.objectSlots),
+      scratch(procedure.scratchSlots),
+      store(runtime) {
+    slots.reserve(procedure.locals.size());
+    for (const VariableLayout& layout : procedure.locals) slots.push_back(store.Allocate(layout));
+}
+
+}  // namespace vbhost::basic

@@ -1,0 +1,128 @@
+// The running program's state: its static variables, arrays, the error state that Err and Erl
+// read, the open files, the random sequence and the Debug window's column; and the frame of one
+// procedure call with its own variables. Every variable lives in the host's program memory or
+// string space and keeps one far address for its life.
+#pragma once
+#include <atomic>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "vbhost/basic/compiled_program.h"
+#include "vbhost/basic/native_stack.h"
+#include "vbhost/basic/program_files.h"
+#include "vbhost/basic/random_numbers.h"
+#include "vbhost/basic/run_time_error.h"
+#include "vbhost/basic/surroundings.h"
+#include "vbhost/host.h"
+
+namespace vbhost::basic {
+
+struct ArrayStorage {
+    TypeRef element;
+    std::vector<ArrayBound> bounds;  // none while a dynamic array has no ReDim
+    win16::SEGPTR first = 0;         // for Strings: the first element's HostString
+    uint32_t count = 0;
+    bool dynamic = false;
+};
+
+// A variable of a frame or of static storage: a scalar's address or an array.
+struct Slot {
+    win16::SEGPTR address = 0;
+    ArrayStorage* array = nullptr;
+    // A number's, fixed string's or record's own storage, which lives as long as the slot: read
+    // and written without a walk through the selector table. None for a ByRef parameter.
+    win16::BYTE* bytes = nullptr;
+};
+
+class Runtime;
+
+// Variables that one owner (the program, or one call) makes and gives back together.
+class VariableStore {
+public:
+    explicit VariableStore(Runtime& runtime);
+    ~VariableStore();
+    VariableStore(const VariableStore&) = delete;
+    VariableStore& operator=(const VariableStore&) = delete;
+
+    Slot Allocate(const VariableLayout& layout);
+    // A variable for a value passed to a call; gone with the store.
+    win16::SEGPTR Temporary(const TypeRef& type);
+
+private:
+    Runtime& runtime_;
+    ProgramMemory::Mark mark_;
+    std::vector<HostString> strings_;
+    std::vector<std::unique_ptr<ArrayStorage>> arrays_;
+};
+
+class Runtime {
+public:
+    Runtime(Host& host, Surroundings& surroundings, const CompiledProgram& program);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    Host& host;
+    Surroundings& surroundings;
+    const CompiledProgram& program;
+
+    std::span<win16::BYTE> Bytes(win16::SEGPTR address, win16::DWORD length);
+    StringSpace& strings() { return host.strings(); }
+
+    // Arrays: errors 7 (numbers) and 14 (strings) when they do not fit; 9 for a wrong index.
+    void AllocateArray(ArrayStorage& array, std::vector<ArrayBound> bounds);
+    void FreeArray(ArrayStorage& array);
+    void ClearArray(ArrayStorage& array);
+    win16::SEGPTR ElementAddress(const ArrayStorage& array, std::span<const int32_t> indexes) const;
+    // The text's characters into a String variable; error 14 when the string space is full.
+    // The String whose slot lies at `slot`.
+    void SetString(win16::SEGPTR slot, std::string_view text);
+
+    // Called where a program can loop (jumps back, calls) or where events may have run.
+    void Poll() const {
+        if (stopRequested.load(std::memory_order_relaxed) || programEnded) throw StopOfProgram{};
+    }
+
+    std::vector<Slot> statics;
+    // The program's declarations, with the far addresses of the exports they name.
+    std::vector<Declaration> declarations;
+    int16_t errorNumber = 0;
+    int32_t errorLine = 0;
+    int debugColumn = 0;
+    int depth = 0;
+    NativeStack nativeStack;
+    RandomNumbers random;
+    ProgramFiles files;
+    std::atomic<bool> stopRequested{false};
+    bool programEnded = false;  // by an event procedure run while the program waited
+
+private:
+    VariableStore staticStore_;
+};
+
+// One call of a procedure: its variables, its GoSub returns and its error handler.
+class Frame {
+public:
+    Frame(Runtime& runtime, const Procedure& procedure);
+    Frame(const Frame&) = delete;
+    Frame& operator=(const Frame&) = delete;
+
+    Runtime& runtime;
+    const Procedure& procedure;
+    std::vector<Slot> slots;
+    std::vector<ObjectName> objects;
+    std::vector<Scalar> scratch;
+    std::vector<size_t> returns;
+    VariableStore store;
+
+    enum class Handler : uint8_t { None, Label, ResumeNext };
+    Handler handler = Handler::None;
+    size_t handlerTarget = 0;
+    bool inHandler = false;
+    size_t errorAt = 0;
+    size_t current = 0;
+};
+
+}  // namespace vbhost::basic

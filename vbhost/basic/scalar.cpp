@@ -1,0 +1,170 @@
+#include "vbhost/basic/scalar.h"
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+#include "vbhost/basic/run_time_error.h"
+
+namespace vbhost::basic {
+
+namespace {
+
+constexpr double kCurrencyScale = 10000.0;
+// 2^63 / 10^4: beyond it a Currency does not hold the value.
+constexpr double kCurrencyLimit = 922337203685477.5807;
+
+double Rounded(double value) {
+    if (std::isnan(value)) Raise(ErrorNumber::kOverflow);
+    return std::nearbyint(value);  // the default rounding mode: half to even
+}
+
+// Half to even at the fourth decimal, as Visual Basic rounds a Currency to a whole number.
+int64_t RoundedWhole(Currency value) {
+    int64_t whole = value.scaled / 10000;
+    int64_t rest = value.scaled % 10000;
+    if (rest > 5000 || (rest == 5000 && (whole & 1) != 0)) ++whole;
+    if (rest < -5000 || (rest == -5000 && (whole & 1) != 0)) --whole;
+    return whole;
+}
+
+}  // namespace
+
+const char* KindName(ValueKind kind) {
+    switch (kind) {
+    case ValueKind::Integer: return "Integer";
+    case ValueKind::Long: return "Long";
+    case ValueKind::Single: return "Single";
+    case ValueKind::Double: return "Double";
+    case ValueKind::Currency: return "Currency";
+    case ValueKind::String: return "String";
+    case ValueKind::Dynamic: return "property value";
+    case ValueKind::Object: return "object";
+    case ValueKind::Record: return "record";
+    case ValueKind::None: return "no value";
+    }
+    return "";
+}
+
+int16_t IntegerFrom(double value) {
+    double rounded = Rounded(value);
+    if (rounded < -32768.0 || rounded > 32767.0) Raise(ErrorNumber::kOverflow);
+    return static_cast<int16_t>(rounded);
+}
+
+int32_t LongFrom(double value) {
+    double rounded = Rounded(value);
+    if (rounded < -2147483648.0 || rounded > 2147483647.0) Raise(ErrorNumber::kOverflow);
+    return static_cast<int32_t>(rounded);
+}
+
+float SingleFrom(double value) {
+    if (std::isnan(value) || std::fabs(value) > static_cast<double>(FLT_MAX)) Raise(ErrorNumber::kOverflow);
+    return static_cast<float>(value);
+}
+
+Currency CurrencyFrom(double value) {
+    if (std::isnan(value) || std::fabs(value) > kCurrencyLimit) Raise(ErrorNumber::kOverflow);
+    return Currency{static_cast<int64_t>(std::nearbyint(value * kCurrencyScale))};
+}
+
+int16_t IntegerFrom(int32_t value) {
+    if (value < -32768 || value > 32767) Raise(ErrorNumber::kOverflow);
+    return static_cast<int16_t>(value);
+}
+
+int16_t IntegerFrom(Currency value) {
+    int64_t whole = RoundedWhole(value);
+    if (whole < -32768 || whole > 32767) Raise(ErrorNumber::kOverflow);
+    return static_cast<int16_t>(whole);
+}
+
+int32_t LongFrom(Currency value) {
+    int64_t whole = RoundedWhole(value);
+    if (whole < std::numeric_limits<int32_t>::min() || whole > std::numeric_limits<int32_t>::max())
+        Raise(ErrorNumber::kOverflow);
+    return static_cast<int32_t>(whole);
+}
+
+Currency CurrencyFrom(int32_t value) { return Currency{static_cast<int64_t>(value) * 10000}; }
+
+double DoubleFrom(Currency value) { return static_cast<double>(value.scaled) / kCurrencyScale; }
+
+int16_t ToInteger(const Scalar& value) {
+    switch (KindOf(value)) {
+    case ValueKind::Integer: return std::get<int16_t>(value);
+    case ValueKind::Long: return IntegerFrom(std::get<int32_t>(value));
+    case ValueKind::Currency: return IntegerFrom(std::get<Currency>(value));
+    case ValueKind::String: Raise(ErrorNumber::kTypeMismatch);
+    default: return IntegerFrom(ToDouble(value));
+    }
+}
+
+int32_t ToLong(const Scalar& value) {
+    switch (KindOf(value)) {
+    case ValueKind::Integer: return std::get<int16_t>(value);
+    case ValueKind::Long: return std::get<int32_t>(value);
+    case ValueKind::Currency: return LongFrom(std::get<Currency>(value));
+    case ValueKind::String: Raise(ErrorNumber::kTypeMismatch);
+    default: return LongFrom(ToDouble(value));
+    }
+}
+
+float ToSingle(const Scalar& value) {
+    if (KindOf(value) == ValueKind::Single) return std::get<float>(value);
+    return SingleFrom(ToDouble(value));
+}
+
+double ToDouble(const Scalar& value) {
+    switch (KindOf(value)) {
+    case ValueKind::Integer: return std::get<int16_t>(value);
+    case ValueKind::Long: return std::get<int32_t>(value);
+    case ValueKind::Single: return std::get<float>(value);
+    case ValueKind::Double: return std::get<double>(value);
+    case ValueKind::Currency: return DoubleFrom(std::get<Currency>(value));
+    default: Raise(ErrorNumber::kTypeMismatch);
+    }
+}
+
+Currency ToCurrency(const Scalar& value) {
+    switch (KindOf(value)) {
+    case ValueKind::Integer: return CurrencyFrom(int32_t{std::get<int16_t>(value)});
+    case ValueKind::Long: return CurrencyFrom(std::get<int32_t>(value));
+    case ValueKind::Currency: return std::get<Currency>(value);
+    default: return CurrencyFrom(ToDouble(value));
+    }
+}
+
+const std::string& ToText(const Scalar& value) {
+    if (auto* text = std::get_if<std::string>(&value)) return *text;
+    Raise(ErrorNumber::kTypeMismatch);
+}
+
+Scalar ConvertTo(const Scalar& value, ValueKind kind) {
+    switch (kind) {
+    case ValueKind::Integer: return ToInteger(value);
+    case ValueKind::Long: return ToLong(value);
+    case ValueKind::Single: return ToSingle(value);
+    case ValueKind::Double: return ToDouble(value);
+    case ValueKind::Currency: return ToCurrency(value);
+    case ValueKind::String: return ToText(value);
+    default: return value;
+    }
+}
+
+Scalar FromHostValue(const Value& value) {
+    return std::visit(
+        [](const auto& held) -> Scalar {
+            using Held = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<Held, std::vector<Value>> || std::is_same_v<Held, std::vector<NamedValue>>)
+                Raise(ErrorNumber::kTypeMismatch);
+            else return held;
+        },
+        value.data);
+}
+
+Value ToHostValue(const Scalar& value) {
+    return std::visit([](const auto& held) { return Value{held}; }, value);
+}
+
+}  // namespace vbhost::basic

@@ -1,0 +1,59 @@
+// One value of a running program where its type is known only at run time (a property, an event
+// argument, a Print item): a number of one of Visual Basic's five numeric types, or a string. The
+// conversions are Visual Basic's: floating values round half to even, a value beyond the target's
+// range is error 6, a string where a number belongs (or the other way round) is error 13.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "vbhost/value.h"
+
+namespace vbhost::basic {
+
+// The first six are the kinds a Scalar holds, in the order of its alternatives; the others are
+// what an expression can be besides a value.
+enum class ValueKind : uint8_t {
+    Integer,
+    Long,
+    Single,
+    Double,
+    Currency,
+    String,
+    Dynamic,  // a value whose kind shows only at run time (a property)
+    Object,   // a form or control
+    Record,   // a variable of a user-defined type
+    None,     // a procedure's missing result
+};
+
+using Scalar = std::variant<int16_t, int32_t, float, double, Currency, std::string>;
+
+constexpr ValueKind KindOf(const Scalar& value) { return static_cast<ValueKind>(value.index()); }
+constexpr bool IsNumeric(ValueKind kind) { return kind <= ValueKind::Currency; }
+const char* KindName(ValueKind kind);
+
+// From a floating value (error 6 when it does not fit).
+int16_t IntegerFrom(double value);
+int32_t LongFrom(double value);
+float SingleFrom(double value);
+Currency CurrencyFrom(double value);
+int16_t IntegerFrom(int32_t value);
+int16_t IntegerFrom(Currency value);
+int32_t LongFrom(Currency value);
+Currency CurrencyFrom(int32_t value);
+double DoubleFrom(Currency value);
+
+int16_t ToInteger(const Scalar& value);
+int32_t ToLong(const Scalar& value);
+float ToSingle(const Scalar& value);
+double ToDouble(const Scalar& value);
+Currency ToCurrency(const Scalar& value);
+// The string itself; error 13 for a number.
+const std::string& ToText(const Scalar& value);
+Scalar ConvertTo(const Scalar& value, ValueKind kind);
+
+// The host's Value of a scalar kind, and back (error 13 for arrays and records).
+Scalar FromHostValue(const Value& value);
+Value ToHostValue(const Scalar& value);
+
+}  // namespace vbhost::basic

@@ -1,0 +1,72 @@
+// What a running program reaches beyond its own variables: the Debug window, message boxes and
+// input boxes, the message loop, the speaker, and the forms and controls by name. The forms layer
+// implements it; tests use a small fake. Errors are RuntimeErrors with Visual Basic's numbers
+// (380 for a bad property value, 422 for a property a control lacks, ...).
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vbhost/basic/scalar.h"
+#include "vudazo/frame/types.h"
+#include "win16/types.h"
+
+namespace vbhost::basic {
+
+// A form ("Form1" and no control), a control on it ("Form1", "Text1"), an element of a control
+// array (with its index), or one of the objects every program has (form "Screen", "Printer",
+// "Clipboard").
+struct ObjectName {
+    std::string form;
+    std::string control;
+    std::optional<int16_t> index;
+    bool operator==(const ObjectName&) const = default;
+};
+
+// What one Print statement writes, for a form or picture box to lay out: texts, the next print
+// zone (a comma), a column (Tab) and blanks (Spc); `endsLine` unless it ended in ; or ,.
+struct PrintPiece {
+    enum class Kind : uint8_t { Text, NextZone, Column, Blanks };
+    Kind kind = Kind::Text;
+    std::string text;
+    int16_t count = 0;  // the column of Tab, the blanks of Spc
+};
+
+struct PrintList {
+    std::vector<PrintPiece> pieces;
+    bool endsLine = true;
+};
+
+class Surroundings {
+public:
+    virtual ~Surroundings() = default;
+
+    // Debug.Print: the characters, line ends as "\n".
+    virtual void DebugOutput(std::string_view text) = 0;
+    // MsgBox: the button pressed (1 OK, 2 Cancel, 6 Yes, 7 No, ...).
+    virtual int16_t MessageBox(std::string_view text, int16_t buttons, std::string_view title) = 0;
+    // InputBox$: the text typed, or nothing when the box was cancelled.
+    virtual std::optional<std::string> InputBox(std::string_view prompt, std::string_view title,
+                                                std::string_view initial) = 0;
+    // DoEvents: lets the message loop run once; gives the number of forms loaded.
+    virtual int16_t DoEvents() = 0;
+    virtual void Beep() = 0;
+
+    // A member read in an expression: a property (with its indexes, as List1.List(i)) or a
+    // method that gives a value. An empty name is the object's default property (Text1 = "x").
+    virtual Scalar GetProperty(const ObjectName& object, std::string_view name, std::span<const Scalar> indexes) = 0;
+    virtual void SetProperty(const ObjectName& object, std::string_view name, std::span<const Scalar> indexes,
+                             const Scalar& value) = 0;
+    // A method called as a statement: Form1.Show, List1.AddItem "x", 2, Text1.Move 0, 0.
+    virtual void CallMethod(const ObjectName& object, std::string_view name, std::span<const Scalar> arguments) = 0;
+    virtual void Print(const ObjectName& object, const PrintList& list) = 0;
+    virtual void Load(const ObjectName& object) = 0;
+    virtual void Unload(const ObjectName& object) = 0;
+    // The ControlHandle a declared export receives for a parameter As Control or As Form.
+    virtual vudazo::ControlHandle HandleOf(const ObjectName& object) = 0;
+};
+
+}  // namespace vbhost::basic

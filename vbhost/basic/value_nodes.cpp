@@ -1,0 +1,36 @@
+#include "vbhost/basic/value_nodes.h"
+
+#include "vbhost/basic/number_text.h"
+
+namespace vbhost::basic {
+
+namespace {
+std::string TextForJoining(const Expression& node, Frame& frame) {
+    if (node.kind() == ValueKind::String) return node.StringValue(frame);
+    Scalar value = node.Evaluate(frame);
+    return KindOf(value) == ValueKind::String ? std::get<std::string>(value) : NumberText(value);
+}
+}  // namespace
+
+std::string Concatenation::Compute(Frame& frame) const {
+    std::string left = TextForJoining(*left_, frame);
+    return arithmetic::Joined(left, TextForJoining(*right_, frame));
+}
+
+Scalar DynamicBinary::Evaluate(Frame& frame) const {
+    Scalar left = left_->Evaluate(frame);
+    return ApplyBinary(op_, left, right_->Evaluate(frame));
+}
+
+bool IsTrue(const Expression& condition, Frame& frame) {
+    switch (condition.kind()) {
+    case ValueKind::Integer: return condition.IntegerValue(frame) != 0;
+    case ValueKind::Long: return condition.LongValue(frame) != 0;
+    case ValueKind::Single: return condition.SingleValue(frame) != 0;
+    case ValueKind::Double: return condition.DoubleValue(frame) != 0;
+    case ValueKind::Currency: return condition.CurrencyValue(frame).scaled != 0;
+    default: return ToDouble(condition.Evaluate(frame)) != 0;
+    }
+}
+
+}  // namespace vbhost::basic

@@ -1,0 +1,156 @@
+// Expression nodes that compute: constants, the operators on each type, and the operators on
+// values whose type shows only at run time.
+#pragma once
+#include <string>
+#include <type_traits>
+
+#include "vbhost/basic/arithmetic.h"
+#include "vbhost/basic/expression.h"
+
+namespace vbhost::basic {
+
+template <typename T>
+constexpr ValueKind KindOfNative() {
+    if constexpr (std::is_same_v<T, int16_t>) return ValueKind::Integer;
+    else if constexpr (std::is_same_v<T, int32_t>) return ValueKind::Long;
+    else if constexpr (std::is_same_v<T, float>) return ValueKind::Single;
+    else if constexpr (std::is_same_v<T, double>) return ValueKind::Double;
+    else if constexpr (std::is_same_v<T, Currency>) return ValueKind::Currency;
+    else return ValueKind::String;
+}
+
+// The value of a node in the C++ type T.
+template <typename T>
+T ValueOf(const Expression& node, Frame& frame) {
+    if constexpr (std::is_same_v<T, int16_t>) return node.IntegerValue(frame);
+    else if constexpr (std::is_same_v<T, int32_t>) return node.LongValue(frame);
+    else if constexpr (std::is_same_v<T, float>) return node.SingleValue(frame);
+    else if constexpr (std::is_same_v<T, double>) return node.DoubleValue(frame);
+    else if constexpr (std::is_same_v<T, Currency>) return node.CurrencyValue(frame);
+    else return node.StringValue(frame);
+}
+
+// A node whose value is a T: it answers the method of T's kind with Compute.
+template <typename T>
+class Typed : public Expression {
+public:
+    Typed() : Expression(KindOfNative<T>()) {}
+    virtual T Compute(Frame& frame) const = 0;
+
+    int16_t IntegerValue(Frame& frame) const override {
+        if constexpr (std::is_same_v<T, int16_t>) return Compute(frame);
+        else return Expression::IntegerValue(frame);
+    }
+    int32_t LongValue(Frame& frame) const override {
+        if constexpr (std::is_same_v<T, int32_t>) return Compute(frame);
+        else return Expression::LongValue(frame);
+    }
+    float SingleValue(Frame& frame) const override {
+        if constexpr (std::is_same_v<T, float>) return Compute(frame);
+        else return Expression::SingleValue(frame);
+    }
+    double DoubleValue(Frame& frame) const override {
+        if constexpr (std::is_same_v<T, double>) return Compute(frame);
+        else return Expression::DoubleValue(frame);
+    }
+    Currency CurrencyValue(Frame& frame) const override {
+        if constexpr (std::is_same_v<T, Currency>) return Compute(frame);
+        else return Expression::CurrencyValue(frame);
+    }
+    std::string StringValue(Frame& frame) const override {
+        if constexpr (std::is_same_v<T, std::string>) return Compute(frame);
+        else return Expression::StringValue(frame);
+    }
+};
+
+class Literal : public Expression {
+public:
+    explicit Literal(Scalar value) : Expression(KindOf(value)), value_(std::move(value)) {}
+    const Scalar& value() const { return value_; }
+    int16_t IntegerValue(Frame&) const override { return ToInteger(value_); }
+    int32_t LongValue(Frame&) const override { return ToLong(value_); }
+    float SingleValue(Frame&) const override { return ToSingle(value_); }
+    double DoubleValue(Frame&) const override { return ToDouble(value_); }
+    Currency CurrencyValue(Frame&) const override { return ToCurrency(value_); }
+    std::string StringValue(Frame&) const override { return ToText(value_); }
+    Scalar Evaluate(Frame&) const override { return value_; }
+
+private:
+    Scalar value_;
+};
+
+template <Operator op, typename T>
+class Binary : public Typed<decltype(Operate<op, T>(std::declval<T>(), std::declval<T>()))> {
+public:
+    using Result = decltype(Operate<op, T>(std::declval<T>(), std::declval<T>()));
+    Binary(ExpressionNode left, ExpressionNode right) : left_(std::move(left)), right_(std::move(right)) {}
+    Result Compute(Frame& frame) const override {
+        T left = ValueOf<T>(*left_, frame);
+        T right = ValueOf<T>(*right_, frame);
+        return Operate<op, T>(left, right);
+    }
+
+private:
+    ExpressionNode left_;
+    ExpressionNode right_;
+};
+
+template <typename T>
+class Negation : public Typed<T> {
+public:
+    explicit Negation(ExpressionNode operand) : operand_(std::move(operand)) {}
+    T Compute(Frame& frame) const override { return arithmetic::Negate(ValueOf<T>(*operand_, frame)); }
+
+private:
+    ExpressionNode operand_;
+};
+
+template <typename T>
+class BitwiseNot : public Typed<T> {
+public:
+    explicit BitwiseNot(ExpressionNode operand) : operand_(std::move(operand)) {}
+    T Compute(Frame& frame) const override { return static_cast<T>(~ValueOf<T>(*operand_, frame)); }
+
+private:
+    ExpressionNode operand_;
+};
+
+// & of any two values: numbers written as Str$ writes them, without the blank.
+class Concatenation : public Typed<std::string> {
+public:
+    Concatenation(ExpressionNode left, ExpressionNode right) : left_(std::move(left)), right_(std::move(right)) {}
+    std::string Compute(Frame& frame) const override;
+
+private:
+    ExpressionNode left_;
+    ExpressionNode right_;
+};
+
+// An operator with a property value on one side: the kinds are taken at run time.
+class DynamicBinary : public Expression {
+public:
+    DynamicBinary(Operator op, ExpressionNode left, ExpressionNode right)
+        : Expression(ValueKind::Dynamic), op_(op), left_(std::move(left)), right_(std::move(right)) {}
+    Scalar Evaluate(Frame& frame) const override;
+
+private:
+    Operator op_;
+    ExpressionNode left_;
+    ExpressionNode right_;
+};
+
+class DynamicUnary : public Expression {
+public:
+    DynamicUnary(Operator op, ExpressionNode operand)
+        : Expression(ValueKind::Dynamic), op_(op), operand_(std::move(operand)) {}
+    Scalar Evaluate(Frame& frame) const override { return ApplyUnary(op_, operand_->Evaluate(frame)); }
+
+private:
+    Operator op_;
+    ExpressionNode operand_;
+};
+
+// A condition (If, While, Until): any number other than 0 is true.
+bool IsTrue(const Expression& condition, Frame& frame);
+
+}  // namespace vbhost::basic
