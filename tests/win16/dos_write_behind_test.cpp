@@ -2,7 +2,9 @@
 // them, sizes and stamps count them, the host has them after a commit, a close or the machine's
 // end, a drive that counts its room falls short where it would have, and one that fails while
 // they are written out says so and keeps them.
+#include <map>
 #include <memory>
+#include <string>
 
 #include "tests/support/dos_machine.h"
 #include "tests/support/faulty_drive.h"
@@ -69,6 +71,21 @@ TEST_F(DosWriteBehindTest, SizeAndStampAreThoseOfEveryByteWritten) {
     EXPECT_EQ(ReadHostFile("OLD.TXT"), "older!");
     handle = OpenHandle("OLD.TXT", 0);
     EXPECT_EQ(OnHandle(0x5700, handle).dx, kNewYearsDay1990);
+    CloseHandle(handle);
+}
+
+// A search looks entries up as it goes: bytes written after it began count as well.
+TEST_F(DosWriteBehindTest, ASearchUnderWayFindsTheSizeOfBytesWrittenSinceItBegan) {
+    for (const char* name : {"A.TXT", "B.TXT", "C.TXT"}) WriteHostFile(name, "");
+    WORD handle = OpenHandle("C.TXT", kCompatibilityReadWrite);
+    SEGPTR found = Buffer(64);
+    SetDta(found);
+    ASSERT_FALSE(WithName(0x4E00, "*.TXT").carry());
+    EXPECT_EQ(WriteHandle(handle, "written").ax, 7);
+    std::map<std::string, uint32_t> sizes;
+    for (CpuRegisters out; !(out = Int21({.ax = 0x4F00})).carry();)
+        sizes[Read(FarAdvance(found, 30))] = FarReadDword(FarAdvance(found, 26));
+    EXPECT_EQ(sizes, (std::map<std::string, uint32_t>{{"B.TXT", 0}, {"C.TXT", 7}}));
     CloseHandle(handle);
 }
 

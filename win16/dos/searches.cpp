@@ -108,9 +108,11 @@ void LookAhead(Search& search) {
 }
 
 // The candidate at `position`, when the drive still has it and the mask selects it.
-std::optional<FoundEntry> CandidateAt(Search& search, size_t position) {
+std::optional<FoundEntry> CandidateAt(DosState& state, Search& search, size_t position) {
     if (position < search.found.size()) return search.found[position];
     size_t match = position - search.found.size();
+    // Sizes and stamps looked up are those of every byte written; a failure is told by its file.
+    if (match >= search.lookups.size()) state.files.WriteOutAll();
     // The position comes from the program's memory, and may be anywhere among the matches.
     while (match >= search.lookups.size()) LookAhead(search);
     const EntryLookup& lookup = search.lookups[match];
@@ -124,7 +126,7 @@ WORD NextEntry(DosState& state, std::span<BYTE> dta) {
     uint32_t position = GetDword(&dta[FindRecord::kPosition]);
     Search* search = state.searches.Find(number);
     while (search != nullptr && position < search->candidates()) {
-        auto entry = CandidateAt(*search, position++);
+        auto entry = CandidateAt(state, *search, position++);
         if (!entry) continue;
         std::copy(entry->begin(), entry->end(), dta.begin() + FindRecord::kAttribute);
         PutDword(&dta[FindRecord::kPosition], position);
@@ -153,8 +155,6 @@ WORD FindFirst(DosState& state, CpuRegisters& registers) {
     if (resolved.path.name.empty()) return DosError::kPathNotFound;
     auto pattern = PatternName(resolved.path.name);
     if (!pattern) return DosError::kFileNotFound;
-    // Sizes and stamps found are those of every byte written; a failure is told by its file.
-    state.files.WriteOutAll();
     auto dta = FarBytes(state.dta, FindRecord::kLength);
     BYTE mask = registers.cl();
     dta[FindRecord::kDrive] = static_cast<BYTE>(resolved.path.drive + 1);
