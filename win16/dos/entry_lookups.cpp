@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace win16 {
 
@@ -24,13 +25,12 @@ size_t ThreadsFor(size_t entries) {
 
 }  // namespace
 
-std::vector<EntryLookup> LookUp(DriveDirectory& folder, std::span<const HostEntry> entries) {
-    std::vector<EntryLookup> lookups(entries.size());
+void LookUp(DriveDirectory& folder, std::span<const HostEntry> entries, std::span<EntryLookup> lookups) {
     size_t threads = ThreadsFor(entries.size());
     size_t run = (entries.size() + threads - 1) / threads;
     auto runAt = [&](size_t first) {
         size_t count = std::min(run, entries.size() - first);
-        return std::pair(entries.subspan(first, count), std::span(lookups).subspan(first, count));
+        return std::pair(entries.subspan(first, count), lookups.subspan(first, count));
     };
     {
         std::vector<std::jthread> helpers;
@@ -45,7 +45,6 @@ std::vector<EntryLookup> LookUp(DriveDirectory& folder, std::span<const HostEntr
         auto [some, theirs] = runAt(0);
         LookUpRun(folder, some, theirs);
     }  // every helper is done
-    return lookups;
 }
 
 }  // namespace win16

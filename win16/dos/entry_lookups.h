@@ -2,7 +2,6 @@
 // are many: a search of a large folder would otherwise wait on the host for each in turn.
 #pragma once
 #include <span>
-#include <vector>
 
 #include "win16/dos/drive.h"
 #include "win16/dos/short_names.h"
@@ -14,7 +13,7 @@ struct EntryLookup {
     EntryStatus status;
 };
 
-// The status of every one of `entries` in `folder`, in their order.
-std::vector<EntryLookup> LookUp(DriveDirectory& folder, std::span<const HostEntry> entries);
+// The status of every one of `entries` in `folder`, into the same place of `lookups`.
+void LookUp(DriveDirectory& folder, std::span<const HostEntry> entries, std::span<EntryLookup> lookups);
 
 }  // namespace win16

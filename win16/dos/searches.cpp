@@ -101,9 +101,11 @@ Search Start(const ResolvedPath& resolved, const FcbName& pattern, BYTE mask) {
 constexpr size_t kLargestBatch = 16384;
 
 void LookAhead(Search& search) {
-    auto next = std::span<const HostEntry>(search.matches).subspan(search.lookups.size());
-    auto lookups = LookUp(*search.folder, next.first(std::min(search.batch, next.size())));
-    search.lookups.insert(search.lookups.end(), lookups.begin(), lookups.end());
+    size_t had = search.lookups.size();
+    size_t count = std::min(search.batch, search.matches.size() - had);
+    search.lookups.resize(had + count);
+    LookUp(*search.folder, std::span<const HostEntry>(search.matches).subspan(had, count),
+           std::span(search.lookups).subspan(had));
     search.batch = std::min(search.batch * 2, kLargestBatch);
 }
 
