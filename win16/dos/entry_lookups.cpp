@@ -11,7 +11,7 @@ namespace {
 
 // Fewer entries than this for each thread are not worth a thread's start.
 constexpr size_t kLeastPerThread = 256;
-constexpr size_t kMostThreads = 8;
+constexpr size_t kMostThreads = 16;
 
 void LookUpRun(DriveDirectory& folder, std::span<const HostEntry> entries, std::span<EntryLookup> lookups) {
     for (size_t i = 0; i < entries.size(); ++i)
