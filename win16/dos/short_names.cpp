@@ -1,6 +1,7 @@
 #include "win16/dos/short_names.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -70,18 +71,39 @@ void GiveShortForms(std::vector<HostEntry>& entries) {
     }
 }
 
+struct SortKey {
+    uint64_t prefix;  // the name's first eight bytes, as one number in their order
+    uint32_t index;
+};
+
+// The names in byte order. Most names of a folder differ within their first eight bytes, which
+// compare as one number; only names that share them are compared whole.
+std::vector<SortKey> ByteOrder(const std::vector<std::string>& names) {
+    std::vector<SortKey> keys(names.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+        uint64_t prefix = 0;
+        for (size_t at = 0; at < 8; ++at)  // no name holds a zero byte
+            prefix = (prefix << 8) | (at < names[i].size() ? static_cast<unsigned char>(names[i][at]) : 0u);
+        keys[i] = {prefix, static_cast<uint32_t>(i)};
+    }
+    std::sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
+        return a.prefix != b.prefix ? a.prefix < b.prefix : names[a.index] < names[b.index];
+    });
+    return keys;
+}
+
 }  // namespace
 
 std::vector<HostEntry> ListDirectory(DriveDirectory& directory) {
     std::vector<std::string> names;
     if (directory.List(names) != 0) return {};
-    std::sort(names.begin(), names.end());
+    auto order = ByteOrder(names);
     std::vector<HostEntry> entries(names.size());
     // Where every host name is a DOS name as it stands, no two can meet.
     bool allOwnNames = true;
     for (size_t i = 0; i < names.size(); ++i) {
         HostEntry& entry = entries[i];
-        entry.hostName = std::move(names[i]);
+        entry.hostName = std::move(names[order[i].index]);
         if (auto own = OwnName(entry.hostName)) entry.dosName = std::move(*own);
         allOwnNames = allOwnNames && entry.dosName == entry.hostName;
     }
