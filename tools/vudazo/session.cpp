@@ -1,5 +1,6 @@
 #include "tools/vudazo/session.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -21,6 +22,12 @@ namespace {
 
 // Visual Basic's mode numbers.
 constexpr win16::INT16 kDesignMode = 1;
+
+// Without a program, the events of every key, move of the mouse, change of focus and repaint would
+// drown those a form's controls raise: they go unprinted.
+bool IsPrinted(std::string_view procedure) {
+    return !vbhost::IsInputOrRepaintEvent(procedure.substr(procedure.rfind('_') + 1));
+}
 
 std::unique_ptr<AdvancingClock> ClockFor(const MachineOptions& options) {
     if (options.clockStart) return std::make_unique<AdvancingClock>(*options.clockStart);
@@ -47,8 +54,8 @@ Session::Session(const MachineOptions& options, std::ostream& trace)
 }
 
 Session::Session(const Options& options, std::ostream& trace, std::ostream& events) : Session(options.machine, trace) {
-    host.forms().SetEventHandler([&events](vbhost::Control&, const std::string& procedure) {
-        events << "{\"event\": " << vbhost::JsonString(procedure) << "}\n" << std::flush;
+    host.forms().SetEventHandler([&events](vbhost::Control&, const std::string& procedure, std::span<int32_t>) {
+        if (IsPrinted(procedure)) events << "{\"event\": " << vbhost::JsonString(procedure) << "}\n" << std::flush;
     });
     machine.sound().AddListener(
         [&events](const win16::SoundedNote& note) { events << FormatSound(note) << std::flush; });

@@ -101,7 +101,10 @@ void Forms::ApplyStandard(Control& control, const PropertyEntry& property) {
     if (IsGeometry(property)) MoveToStoredPlace(control);
     else if (Is(property, "Visible"))
         win16::ShowWindow(window, StoredNumber(control, "Visible") != 0 ? win16::SW_SHOW : win16::SW_HIDE);
+    else if (Is(property, "Enabled") && control.controlClass->kind == IntrinsicKind::Timer) StartOrStopTimer(control);
     else if (Is(property, "Enabled")) win16::EnableWindow(window, StoredNumber(control, "Enabled") != 0 ? 1 : 0);
+    else if (Is(property, "Interval")) StartOrStopTimer(control);
+    else if (Is(property, "Value") || Is(property, "Min") || Is(property, "Max")) ShowValue(control, true);
     else if (Is(property, "Text") || Is(property, "Caption"))
         win16::SetWindowText(window, StoredText(control, property.Name()));
     else if (Is(property, "BackColor") || Is(property, "ForeColor")) win16::InvalidateRect(window, 0, 1);
