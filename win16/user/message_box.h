@@ -1,7 +1,6 @@
-// MessageBox: a modal box over the program's windows with the text, an icon and the buttons the
-// type asks for, answered with the mouse or the keyboard (Enter presses the focused button,
-// Escape answers Cancel where there is one, Tab and the arrows move between the buttons). The
-// program's other top-level windows are disabled while it shows; timers and painting go on.
+// MessageBox: a modal dialog box with the text, an icon and the buttons the type asks for,
+// answered with the mouse or the keyboard as every modal dialog is (modal_dialog.h); Escape
+// answers Cancel where the box has it.
 #pragma once
 #include <span>
 #include <string_view>
