@@ -45,6 +45,8 @@ struct Control {
     int32_t shownValue = 0;             // the Value a check box, option button or scroll bar shows
     win16::FARPROC classProcedure = 0;  // an intrinsic control's built-in procedure, which the host's passes on to
     bool pressedForClick = false;       // the left button went down on it: letting it go clicks
+    float currentX = 0;                 // where a form's or picture box's next Print goes, in twips
+    float currentY = 0;
 
     bool IsForm() const { return container == nullptr; }
     // The name its event procedures carry: "Form" for a form, as Visual Basic names them.
@@ -54,6 +56,7 @@ struct Control {
 struct Form {
     std::filesystem::path file;
     std::string version;  // of its file: "1.00", "2.00" or "3.00"
+    bool shown = false;   // it has been shown once
     // The form itself first, then its controls in the order of the file.
     std::vector<std::unique_ptr<Control>> controls;
     Control& self() { return *controls.front(); }

@@ -85,6 +85,8 @@ struct ControlClass {
     std::vector<std::pair<std::string_view, int32_t>> defaults;
     std::optional<CustomModel> custom;
     IntrinsicKind kind = IntrinsicKind::Plain;
+    // What the control's name alone stands for in a program (Text1 = "x"); empty for none.
+    std::string defaultProperty;
 
     // The property's number; none when the class has no property of that name (any case).
     std::optional<win16::WORD> FindProperty(std::string_view name) const;

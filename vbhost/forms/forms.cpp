@@ -196,6 +196,16 @@ struct Forms::NameUse {
     std::set<int16_t> indexes;  // empty for a control that is no array's element
 };
 
+void Forms::Check(const FormFile& parsed, const std::string& file) {
+    Form form;
+    form.file = file;
+    form.version = parsed.version;
+    std::vector<Pending> plan;
+    std::map<std::string, NameUse> names;
+    Cleanup forget([&] { Destroy(form); });
+    Build(form, parsed.form, nullptr, plan, names);
+}
+
 void Forms::Build(Form& form, const ControlBlock& block, Control* container, std::vector<Pending>& plan,
                   std::map<std::string, NameUse>& names) {
     const std::string& file = form.file.string();
@@ -232,9 +242,9 @@ void Forms::ReadProperties(Form& form, const ControlBlock& block, Control& contr
     for (const PropertyLine& line : block.properties) {
         std::optional<WORD> number = controlClass.FindProperty(line.name);
         if (!number && form.version != "1.00") {
-            if (warningHandler_)
-                warningHandler_(file + ":" + std::to_string(line.line) + ": warning: " + controlClass.name +
-                                " has no property " + line.name + " in this host; skipped");
+            const std::string warning = file + ":" + std::to_string(line.line) + ": warning: " + controlClass.name +
+                                        " has no property " + line.name + " in this host; skipped";
+            if (warningHandler_ && warned_.insert(warning).second) warningHandler_(warning);
             continue;
         }
         if (!number) throw FormFileError(file, line.line, controlClass.name + " has no property " + line.name);

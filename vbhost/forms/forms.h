@@ -14,6 +14,7 @@
 #include "vbhost/forms/control.h"
 #include "vbhost/forms/form_file.h"
 #include "vbhost/forms/property_texts.h"
+#include "win16/gdi/objects.h"
 #include "win16/types.h"
 
 namespace win16 {
@@ -46,6 +47,8 @@ public:
     Form& LoadFile(const std::filesystem::path& path);
     Form& Load(std::string_view text, const std::string& file);
     Form& Load(const FormFile& parsed, const std::string& file, Showing showing = Showing::AsItsFileSays);
+    // Throws as Load would, without making any window.
+    void Check(const FormFile& parsed, const std::string& file);
     void Unload(Form& form);
     const std::vector<std::unique_ptr<Form>>& forms() const { return forms_; }
 
@@ -57,7 +60,7 @@ public:
     const std::vector<std::unique_ptr<ControlClass>>& customClasses() const { return customClasses_; }
 
     // What a form file of a later version sets that this host lacks is skipped, with a warning
-    // ("FILE:LINE: warning: ...") for this handler.
+    // ("FILE:LINE: warning: ...") for this handler, once however often the form loads.
     using WarningHandler = std::function<void(const std::string& warning)>;
     void SetWarningHandler(WarningHandler handler) { warningHandler_ = std::move(handler); }
 
@@ -93,6 +96,8 @@ public:
     win16::HWND ControlWindow(ControlHandle handle);
 
     win16::INT16 Pixels(int32_t twips) const;
+    // The font the control's Font properties describe.
+    win16::LOGFONT FontOf(const Control& control) const;
 
     // The focus to the form's first control that takes the keyboard, or to the form.
     void FocusFirst(Form& form);
@@ -173,6 +178,7 @@ private:
     win16::FARPROC intrinsicProcedure_ = 0;
     EventHandler eventHandler_;
     WarningHandler warningHandler_;
+    std::set<std::string> warned_;
 };
 
 }  // namespace vbhost

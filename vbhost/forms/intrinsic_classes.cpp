@@ -1,5 +1,6 @@
 #include "vbhost/forms/intrinsic_classes.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -143,6 +144,11 @@ std::vector<ControlClass> MakeClasses() {
     auto add = [&](std::string name, std::string_view windowClass, std::vector<PropertyEntry> properties,
                    std::vector<std::string> events, DWORD (*styleOf)(const Control&)) -> ControlClass& {
         ControlClass& added = classes.emplace_back();
+        for (std::string_view candidate : {"Value", "Text", "Caption"})
+            if (added.defaultProperty.empty() && std::ranges::any_of(properties, [&](const PropertyEntry& property) {
+                    return property.Name() == candidate;
+                }))
+                added.defaultProperty = std::string(candidate);
         added.name = std::move(name);
         added.windowClass = std::string(windowClass);
         added.properties = std::move(properties);
@@ -159,6 +165,7 @@ std::vector<ControlClass> MakeClasses() {
             FormProperties()),
         Events({"Click", "DblClick", "Load", "Unload", "Resize", "Paint"}, {&kFocusAndKeys, &kMouse}), &FormStyle);
     form.isForm = form.holdsControls = true;
+    form.defaultProperty.clear();  // a form's name alone is the form
     form.defaults = {{"Width", 6000},    {"Height", 4500},  {"BorderStyle", 2},
                      {"ControlBox", -1}, {"MinButton", -1}, {"MaxButton", -1}};
 
@@ -169,6 +176,7 @@ std::vector<ControlClass> MakeClasses() {
 
     ControlClass& listBox = add("ListBox", "listbox", Properties({Common(), {"Sorted"}}),
                                 Events({"Click", "DblClick"}, {&kFocusAndKeys, &kMouse}), &ListBoxStyle);
+    listBox.defaultProperty = "Text";  // its selected item, which the window holds
     listBox.notifications = {{win16::LBN_SELCHANGE, "Click"}, {win16::LBN_DBLCLK, "DblClick"}};
 
     ControlClass& comboBox = add("ComboBox", "combobox", Properties({Common(), {"Style", "Sorted", "Text"}}),
@@ -217,6 +225,7 @@ std::vector<ControlClass> MakeClasses() {
             Properties({{"Name", "Index", "Enabled", "Interval", "Left", "Top", "Tag"}}, TimerProperties()), {"Timer"},
             &TimerStyle);
     timer.kind = IntrinsicKind::Timer;
+    timer.defaultProperty = "Enabled";
     return classes;
 }
 

@@ -165,14 +165,18 @@ HWND CreateDialogBox(HWND owner, std::string_view caption, INT16 width, INT16 he
     return box;
 }
 
-INT16 RunModalDialog(HWND box, std::span<const HWND> tabOrder, HWND focus, HWND defaultButton) {
+INT16 RunModalDialog(HWND box, std::span<const HWND> tabOrder, HWND focus, HWND defaultButton,
+                     const std::function<void()>& answered) {
     ModalState modal(box);
     ShowWindow(box, SW_SHOWNORMAL);
     SetActiveWindow(box);
     SetFocus(focus);
     ShowDefault(tabOrder, defaultButton);
     for (;;) {
-        if (auto answer = static_cast<INT16>(GetWindowWord(box, kAnswerWord)); answer != 0) return answer;
+        if (auto answer = static_cast<INT16>(GetWindowWord(box, kAnswerWord)); answer != 0) {
+            if (answered) answered();
+            return answer;
+        }
         MSG message;
         if (PeekMessage(message, 0, 0, 0, PM_REMOVE) == 0) {
             WaitMessage();

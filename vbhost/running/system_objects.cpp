@@ -1,0 +1,52 @@
+#include "vbhost/running/system_objects.h"
+
+#include "vbhost/basic/run_time_error.h"
+#include "vbhost/running/twips.h"
+#include "vbhost/source_text.h"
+#include "win16/user/controls/controls.h"
+#include "win16/user/system_facts.h"
+
+namespace vbhost {
+
+namespace {
+
+constexpr int16_t kPropertyNotFound = 422;
+constexpr int16_t kMethodNotApplicable = 421;
+constexpr int16_t kPrinterError = 482;
+constexpr int16_t kWrongNumberOfArguments = 450;
+
+void ExpectNoPrinter(std::string_view object) {
+    if (SameName(object, "Printer")) basic::Raise(kPrinterError);
+}
+
+}  // namespace
+
+bool IsSystemObject(std::string_view name) {
+    return SameName(name, "Screen") || SameName(name, "Clipboard") || SameName(name, "Printer");
+}
+
+basic::Scalar SystemObjectProperty(std::string_view object, std::string_view name) {
+    ExpectNoPrinter(object);
+    if (SameName(object, "Screen") && SameName(name, "Width"))
+        return static_cast<float>(TwipsOf(win16::GetSystemMetrics(win16::SM_CXSCREEN)));
+    if (SameName(object, "Screen") && SameName(name, "Height"))
+        return static_cast<float>(TwipsOf(win16::GetSystemMetrics(win16::SM_CYSCREEN)));
+    if (SameName(object, "Clipboard") && SameName(name, "GetText"))
+        return win16::ControlsOfMachine().clipboard().value_or(std::string());
+    basic::Raise(kPropertyNotFound);
+}
+
+void CallSystemObjectMethod(std::string_view object, std::string_view name, std::span<const basic::Scalar> arguments) {
+    ExpectNoPrinter(object);
+    if (!SameName(object, "Clipboard")) basic::Raise(kMethodNotApplicable);
+    if (SameName(name, "SetText")) {
+        if (arguments.empty()) basic::Raise(kWrongNumberOfArguments);
+        win16::ControlsOfMachine().SetClipboard(basic::ToText(arguments[0]));
+    } else if (SameName(name, "Clear")) {
+        win16::ControlsOfMachine().SetClipboard("");
+    } else {
+        basic::Raise(kMethodNotApplicable);
+    }
+}
+
+}  // namespace vbhost
