@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "desktop/live_desktop.h"
 #include "desktop/screen_window.h"
 #include "tests/desktop/x_server.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/tools/run_vudazo.h"
 #include "tools/vudazo/call_command.h"
 #include "tools/vudazo/session.h"
@@ -53,7 +55,7 @@ protected:
         cli::Options options;
         options.form = kControlsForm;
         session = std::make_unique<cli::Session>(options, errors, events);
-        desktop = std::make_unique<LiveDesktop>(session->host, desktop::DesktopOptions{scale, true}, errors);
+        desktop = std::make_unique<LiveDesktop>(session->host, desktop::DesktopOptions{scale, true, ""}, errors);
         window = server->WindowNamed(kTitle);
         server->Xdotool({"windowfocus", "--sync", window});
         ASSERT_TRUE(RunUntil([] { return true; }));
@@ -191,28 +193,39 @@ TEST(LiveDisplayTest, AWideDisplayDoublesTheScale) {
     options.form = kControlsForm;
     std::ostringstream quiet;
     cli::Session session(options, quiet, quiet);
-    LiveDesktop desktop(session.host, desktop::DesktopOptions{0, true}, quiet);
+    LiveDesktop desktop(session.host, desktop::DesktopOptions{0, true, ""}, quiet);
     EXPECT_EQ(desktop.window().scale(), 2);
 }
 
-TEST(RunCommandTest, CtrlCUnloadsTheFormAndEndsWithSuccess) {
+// Once the window is up (or after a generous while), a Ctrl+C reaches the process as from its
+// terminal: the form unloads with its Form_Unload, whether the program waited or ran a loop.
+TEST(RunCommandTest, CtrlCUnloadsTheFormsAndEndsWithSuccess) {
     std::string why;
     std::unique_ptr<XServer> server = XServer::Start(1600, 1200, why);
     if (!server) GTEST_SKIP() << NoServer(why);
-    // Once the window is up (or after a generous while), a Ctrl+C reaches the process as from
-    // its terminal.
-    pid_t interrupter = fork();
-    if (interrupter == 0) {
-        int found = std::system("timeout 20 xdotool search --sync --name \"^The library.s controls$\" >/dev/null");
-        kill(getppid(), SIGINT);
-        _exit(found);
+    TemporaryFolder folder;
+    const std::string program = (folder.path() / "WAITING.FRM").string();
+    for (const char* busy : {"", "Sub Form_Click ()\n    Do\n    Loop\nEnd Sub\n"}) {
+        std::ofstream(program) << "VERSION 1.00\nBegin Form Waiting\n   Caption = \"Waiting\"\nEnd\n"
+                                  "Sub Form_Load ()\n    Debug.Print \"loaded\"\nEnd Sub\n"
+                                  "Sub Form_Unload (Cancel As Integer)\n    Debug.Print \"unloaded\"\nEnd Sub\n"
+                               << busy;
+        const bool looping = *busy != '\0';
+        pid_t interrupter = fork();
+        if (interrupter == 0) {
+            int found = std::system(looping ? "timeout 20 xdotool search --sync --name \"^Waiting$\" "
+                                              "mousemove --window %1 100 100 click 1 >/dev/null"
+                                            : "timeout 20 xdotool search --sync --name \"^Waiting$\" >/dev/null");
+            kill(getppid(), SIGINT);
+            _exit(found);
+        }
+        Output run = Vudazo({"run", program, "--mute"});
+        int found = -1;
+        waitpid(interrupter, &found, 0);
+        EXPECT_TRUE(WIFEXITED(found) && WEXITSTATUS(found) == 0) << "the window was up";
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, looping ? "loaded\n" : "loaded\nunloaded\n") << "a loop is stopped, and runs no more";
     }
-    Output run = Vudazo({"run", kControlsForm, "--mute"});
-    int found = -1;
-    waitpid(interrupter, &found, 0);
-    EXPECT_TRUE(WIFEXITED(found) && WEXITSTATUS(found) == 0) << "the window was up";
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("{\"event\": \"EHScroll1_Change\"}"), std::string::npos) << "the form ran";
 }
 
 TEST(RunCommandTest, WithoutADisplayItSaysSoAndSuggestsAScript) {
@@ -221,7 +234,7 @@ TEST(RunCommandTest, WithoutADisplayItSaysSoAndSuggestsAScript) {
     Output run = Vudazo({"run", kControlsForm});
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("vudazo batch --form " + kControlsForm), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("vudazo run " + kControlsForm + " --script FILE"), std::string::npos) << run.err;
 }
 
 }  // namespace
