@@ -104,9 +104,10 @@ private:
 
 // How a name is used, which decides what an unknown one becomes.
 enum class Use : uint8_t {
-    Value,   // read
-    Target,  // assigned, passed ByRef, a For counter: an unknown name is a new variable
-    Callee,  // the procedure of a call statement
+    Value,     // read
+    Target,    // assigned, a For counter: an unknown name is a new variable
+    Argument,  // passed ByRef: a variable itself, or a copy of a constant
+    Callee,    // the procedure of a call statement
 };
 
 class ProcedureCompiler {
