@@ -228,6 +228,29 @@ TEST(RunCommandTest, CtrlCUnloadsTheFormsAndEndsWithSuccess) {
     }
 }
 
+// The program's message box in the window, answered from the desktop's keyboard: Tab moves from
+// the default Yes to No, Enter presses it.
+TEST(RunCommandTest, AMessageBoxInTheWindowIsAnsweredWithTheKeyboard) {
+    std::string why;
+    std::unique_ptr<XServer> server = XServer::Start(1600, 1200, why);
+    if (!server) GTEST_SKIP() << NoServer(why);
+    TemporaryFolder folder;
+    const std::string program = (folder.path() / "ASKING.FRM").string();
+    std::ofstream(program) << "VERSION 1.00\nBegin Form Asking\n   Caption = \"Asking\"\nEnd\n"
+                              "Sub Form_Load ()\n    Debug.Print MsgBox(\"Sure?\", 4)\n    End\nEnd Sub\n";
+    pid_t person = fork();
+    if (person == 0)
+        _exit(
+            std::system("timeout 20 xdotool search --sync --name \"^Asking$\" windowfocus --sync "
+                        "key Tab Return >/dev/null"));
+    Output run = Vudazo({"run", program, "--mute"});
+    int pressed = -1;
+    waitpid(person, &pressed, 0);
+    EXPECT_TRUE(WIFEXITED(pressed) && WEXITSTATUS(pressed) == 0) << "the window was up";
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, " 7 \n");
+}
+
 TEST(RunCommandTest, WithoutADisplayItSaysSoAndSuggestsAScript) {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");

@@ -184,6 +184,22 @@ End Sub
     EXPECT_EQ(debug, "-1  1500 \n 0 -1 \n 0  0 \n");
 }
 
+TEST_F(ProgramCodeTest, ResizeAndPaintComeWhenTheFormShowsAndRefreshPaintsAgain) {
+    StartForm(R"(Sub Form_Resize ()
+    Debug.Print "resize";
+End Sub
+Sub Form_Paint ()
+    Debug.Print "paint";
+End Sub
+Sub Command1_Click ()
+    Refresh
+End Sub
+)");
+    EXPECT_EQ(debug, "resizepaint");
+    Click("Command1");
+    EXPECT_EQ(debug, "resizepaintpaint");
+}
+
 constexpr const char* kSecondForm = R"(VERSION 1.00
 Begin Form Form2
    Begin Label Label1
