@@ -197,56 +197,60 @@ TEST(LiveDisplayTest, AWideDisplayDoublesTheScale) {
     EXPECT_EQ(desktop.window().scale(), 2);
 }
 
-// Once the window is up (or after a generous while), a Ctrl+C reaches the process as from its
-// terminal: the form unloads with its Form_Unload, whether the program waited or ran a loop.
-TEST(RunCommandTest, CtrlCUnloadsTheFormsAndEndsWithSuccess) {
-    std::string why;
-    std::unique_ptr<XServer> server = XServer::Start(1600, 1200, why);
-    if (!server) GTEST_SKIP() << NoServer(why);
-    TemporaryFolder folder;
-    const std::string program = (folder.path() / "WAITING.FRM").string();
-    for (const char* busy : {"", "Sub Form_Click ()\n    Do\n    Loop\nEnd Sub\n"}) {
-        std::ofstream(program) << "VERSION 1.00\nBegin Form Waiting\n   Caption = \"Waiting\"\nEnd\n"
-                                  "Sub Form_Load ()\n    Debug.Print \"loaded\"\nEnd Sub\n"
-                                  "Sub Form_Unload (Cancel As Integer)\n    Debug.Print \"unloaded\"\nEnd Sub\n"
-                               << busy;
-        const bool looping = *busy != '\0';
-        pid_t interrupter = fork();
-        if (interrupter == 0) {
-            int found = std::system(looping ? "timeout 20 xdotool search --sync --name \"^Waiting$\" "
-                                              "mousemove --window %1 100 100 click 1 >/dev/null"
-                                            : "timeout 20 xdotool search --sync --name \"^Waiting$\" >/dev/null");
-            kill(getppid(), SIGINT);
-            _exit(found);
+// The program (a form file written for the test) run by the command while a person acts on its
+// window with xdotool, once the window titled `title` is up; with `interrupt`, a Ctrl+C then
+// reaches the process as from its terminal.
+class ProgramOnTheDesktop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        server = XServer::Start(1600, 1200, why);
+        if (!server) GTEST_SKIP() << NoServer(why);
+    }
+
+    Output Run(const std::string& form, const std::string& title, const std::string& actions, bool interrupt) {
+        const std::string program = (folder.path() / "PROGRAM.FRM").string();
+        std::ofstream(program) << form;
+        pid_t person = fork();
+        if (person == 0) {
+            int acted = std::system(
+                ("timeout 20 xdotool search --sync --name \"^" + title + "$\" " + actions + " >/dev/null").c_str());
+            if (interrupt) kill(getppid(), SIGINT);
+            _exit(acted);
         }
         Output run = Vudazo({"run", program, "--mute"});
-        int found = -1;
-        waitpid(interrupter, &found, 0);
-        EXPECT_TRUE(WIFEXITED(found) && WEXITSTATUS(found) == 0) << "the window was up";
-        EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(run.out, looping ? "loaded\n" : "loaded\nunloaded\n") << "a loop is stopped, and runs no more";
+        int acted = -1;
+        waitpid(person, &acted, 0);
+        EXPECT_TRUE(WIFEXITED(acted) && WEXITSTATUS(acted) == 0) << "the window was up";
+        return run;
     }
+
+    std::unique_ptr<XServer> server;
+    TemporaryFolder folder;
+};
+
+// The form unloads with its Form_Unload, whether the program waited or ran a loop.
+TEST_F(ProgramOnTheDesktop, CtrlCUnloadsTheFormsAndEndsWithSuccess) {
+    const std::string form =
+        "VERSION 1.00\nBegin Form Waiting\n   Caption = \"Waiting\"\nEnd\n"
+        "Sub Form_Load ()\n    Debug.Print \"loaded\"\nEnd Sub\n"
+        "Sub Form_Unload (Cancel As Integer)\n    Debug.Print \"unloaded\"\nEnd Sub\n";
+    Output run = Run(form, "Waiting", "", true);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "loaded\nunloaded\n");
+    run = Run(form + "Sub Form_Click ()\n    Do\n    Loop\nEnd Sub\n", "Waiting",
+              "mousemove --window %1 100 100 click 1", true);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "loaded\n") << "a loop is stopped, and runs no more";
 }
 
 // The program's message box in the window, answered from the desktop's keyboard: Tab moves from
 // the default Yes to No, Enter presses it.
-TEST(RunCommandTest, AMessageBoxInTheWindowIsAnsweredWithTheKeyboard) {
-    std::string why;
-    std::unique_ptr<XServer> server = XServer::Start(1600, 1200, why);
-    if (!server) GTEST_SKIP() << NoServer(why);
-    TemporaryFolder folder;
-    const std::string program = (folder.path() / "ASKING.FRM").string();
-    std::ofstream(program) << "VERSION 1.00\nBegin Form Asking\n   Caption = \"Asking\"\nEnd\n"
-                              "Sub Form_Load ()\n    Debug.Print MsgBox(\"Sure?\", 4)\n    End\nEnd Sub\n";
-    pid_t person = fork();
-    if (person == 0)
-        _exit(
-            std::system("timeout 20 xdotool search --sync --name \"^Asking$\" windowfocus --sync "
-                        "key Tab Return >/dev/null"));
-    Output run = Vudazo({"run", program, "--mute"});
-    int pressed = -1;
-    waitpid(person, &pressed, 0);
-    EXPECT_TRUE(WIFEXITED(pressed) && WEXITSTATUS(pressed) == 0) << "the window was up";
+TEST_F(ProgramOnTheDesktop, AMessageBoxInTheWindowIsAnsweredWithTheKeyboard) {
+    Output run =
+        Run("VERSION 1.00\nBegin Form Asking\n   Caption = \"Asking\"\nEnd\n"
+            "Sub Form_Load ()\n    Debug.Print MsgBox(\"Sure?\", 4)\n    End\nEnd Sub\n",
+            "Asking", "windowfocus --sync key Tab Return", false);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, " 7 \n");
 }

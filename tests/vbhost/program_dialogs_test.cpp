@@ -2,9 +2,7 @@
 // machine's input wait plays the person, one step each time the program waits.
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <functional>
-
+#include "tests/support/person_at_the_machine.h"
 #include "tests/vbhost/program_fixture.h"
 #include "win16/user/keyboard.h"
 #include "win16/user/message_queue.h"
@@ -15,14 +13,6 @@ namespace {
 
 class WaitingTest : public ProgramFixture {
 protected:
-    WaitingTest() {
-        machine.user().SetInputWait([this] {
-            ASSERT_FALSE(steps.empty()) << "the program waited for more than the test gave";
-            auto step = std::move(steps.front());
-            steps.pop_front();
-            step();
-        });
-    }
     void Type(const std::string& keys) {
         for (char key : keys) {
             win16::PressKey(static_cast<win16::BYTE>(key));
@@ -30,7 +20,8 @@ protected:
         }
     }
 
-    std::deque<std::function<void()>> steps;
+    PersonAtTheMachine person{machine};
+    std::deque<std::function<void()>>& steps = person.steps;
 };
 
 TEST_F(WaitingTest, TheInputBoxGivesWhatIsTypedOverItsInitialTextOrNothingWhenCancelled) {

@@ -2,9 +2,7 @@
 // does the next thing the test planned.
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <functional>
-
+#include "tests/support/person_at_the_machine.h"
 #include "tests/win16/controls_machine.h"
 #include "win16/user/message_box.h"
 #include "win16/user/message_queue.h"
@@ -15,14 +13,6 @@ namespace {
 
 class MessageBoxTest : public ControlsMachine {
 protected:
-    MessageBoxTest() {
-        machine.user().SetInputWait([this] {
-            ASSERT_FALSE(steps.empty()) << "the box waited for more than the test gave";
-            auto step = std::move(steps.front());
-            steps.pop_front();
-            step();
-        });
-    }
     void Keys(std::initializer_list<BYTE> keys) {
         for (BYTE key : keys) {
             PressKey(key);
@@ -33,7 +23,8 @@ protected:
     HWND Box() const { return GetActiveWindow(); }
     HWND ButtonOf(INT16 id) const { return GetDlgItem(Box(), id); }
 
-    std::deque<std::function<void()>> steps;
+    PersonAtTheMachine person{machine};
+    std::deque<std::function<void()>>& steps = person.steps;
 };
 
 TEST_F(MessageBoxTest, TheButtonsOfEachTypeAndTheirDefaults) {

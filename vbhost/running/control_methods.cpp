@@ -20,13 +20,10 @@ namespace {
 using basic::Scalar;
 using win16::UINT;
 
-constexpr int16_t kMethodNotApplicable = 421;
-constexpr int16_t kWrongNumberOfArguments = 450;
-
 using Arguments = std::span<const Scalar>;
 
 void ExpectArguments(Arguments arguments, size_t fewest, size_t most) {
-    if (arguments.size() < fewest || arguments.size() > most) basic::Raise(kWrongNumberOfArguments);
+    if (arguments.size() < fewest || arguments.size() > most) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
 }
 
 bool IsList(const Control& control) {
@@ -124,7 +121,7 @@ void CallControlMethod(Forms& forms, Control& control, std::string_view name, Ar
             method.call(forms, control, arguments);
             return;
         }
-    basic::Raise(kMethodNotApplicable);
+    basic::Raise(basic::ErrorNumber::kMethodNotApplicable);
 }
 
 std::span<const std::string_view> FormMethods() { return kFormMethods; }

@@ -13,8 +13,6 @@ namespace vbhost {
 
 namespace {
 
-constexpr int16_t kObjectWasUnloaded = 364;
-
 int32_t& VisibleOf(Control& control) { return control.values[*control.controlClass->FindProperty("Visible")].number; }
 
 }  // namespace
@@ -37,7 +35,7 @@ Form* ProgramForms::Find(std::string_view name) {
 
 Form& ProgramForms::Loaded(std::string_view name) {
     if (Form* form = Find(name)) return *form;
-    if (closing_) basic::Raise(kObjectWasUnloaded);
+    if (closing_) basic::Raise(basic::ErrorNumber::kObjectWasUnloaded);
     auto text =
         std::ranges::find_if(program_.forms, [&](const ProgramForm& form) { return SameName(form.name(), name); });
     if (text == program_.forms.end()) basic::Raise(basic::ErrorNumber::kObjectRequired);
@@ -46,7 +44,7 @@ Form& ProgramForms::Loaded(std::string_view name) {
     forms_.RaiseEvent(form.self(), "Load");
     // Form_Load may have unloaded it again.
     if (Form* still = Find(loaded)) return *still;
-    basic::Raise(kObjectWasUnloaded);
+    basic::Raise(basic::ErrorNumber::kObjectWasUnloaded);
 }
 
 void ProgramForms::Show(Form& form, bool modal, const std::function<bool()>& over) {

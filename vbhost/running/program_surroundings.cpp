@@ -17,10 +17,6 @@ namespace {
 using basic::ObjectName;
 using basic::Scalar;
 
-constexpr int16_t kControlArrayElementMissing = 340;
-constexpr int16_t kCannotLoadOrUnload = 361;
-constexpr int16_t kMethodNotApplicable = 421;
-
 // A refusal of the forms, as the program's error of the same number.
 template <typename Body>
 auto Trapped(Body body) {
@@ -69,7 +65,8 @@ Control& ProgramSurroundings::ControlOf(const ObjectName& object) {
     if (object.control.empty()) return form.self();
     Control* control = form.Find(object.control, object.index);
     if (control == nullptr)
-        basic::Raise(object.index ? kControlArrayElementMissing : basic::ErrorNumber::kObjectRequired);
+        basic::Raise(object.index ? basic::ErrorNumber::kControlArrayElementMissing
+                                  : basic::ErrorNumber::kObjectRequired);
     return *control;
 }
 
@@ -111,20 +108,21 @@ void ProgramSurroundings::CallMethod(const ObjectName& object, std::string_view 
 }
 
 void ProgramSurroundings::Print(const ObjectName& object, const basic::PrintList& list) {
-    if (IsSystemObject(object.form)) basic::Raise(kMethodNotApplicable);
+    if (IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kMethodNotApplicable);
     Control& control = ControlOf(object);
-    if (!control.IsForm() && control.controlClass->name != "PictureBox") basic::Raise(kMethodNotApplicable);
+    if (!control.IsForm() && control.controlClass->name != "PictureBox")
+        basic::Raise(basic::ErrorNumber::kMethodNotApplicable);
     PrintOn(forms_, control, list);
 }
 
 // Controls cannot be made or taken away while the program runs: only forms load and unload.
 void ProgramSurroundings::Load(const ObjectName& object) {
-    if (!object.control.empty() || IsSystemObject(object.form)) basic::Raise(kCannotLoadOrUnload);
+    if (!object.control.empty() || IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kCannotLoadOrUnload);
     programForms_.Loaded(object.form);
 }
 
 void ProgramSurroundings::Unload(const ObjectName& object) {
-    if (!object.control.empty() || IsSystemObject(object.form)) basic::Raise(kCannotLoadOrUnload);
+    if (!object.control.empty() || IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kCannotLoadOrUnload);
     if (Form* form = programForms_.Find(object.form)) programForms_.Unload(*form);
 }
 

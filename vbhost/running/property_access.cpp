@@ -9,14 +9,9 @@ namespace {
 
 using basic::Scalar;
 
-constexpr int16_t kCannotBeSetAtRunTime = 382;
-constexpr int16_t kPropertyIsReadOnly = 383;
-constexpr int16_t kInvalidObjectUse = 425;
-constexpr int16_t kWrongNumberOfArguments = 450;
-
 std::string_view NameOrDefault(const Control& control, std::string_view name) {
     if (!name.empty()) return name;
-    if (control.controlClass->defaultProperty.empty()) basic::Raise(kInvalidObjectUse);
+    if (control.controlClass->defaultProperty.empty()) basic::Raise(basic::ErrorNumber::kInvalidObjectUse);
     return control.controlClass->defaultProperty;
 }
 
@@ -39,11 +34,11 @@ PropertyValue FromScalar(const PropertyEntry& property, const Scalar& value) {
 Scalar ReadProperty(Forms& forms, Control& control, std::string_view name, std::span<const Scalar> indexes) {
     name = NameOrDefault(control, name);
     if (const RunTimeProperty* property = FindRunTimeProperty(control, name)) {
-        if (indexes.size() != property->indexes) basic::Raise(kWrongNumberOfArguments);
+        if (indexes.size() != property->indexes) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
         return property->get(control, indexes);
     }
     const win16::WORD number = forms.PropertyNumber(control, name);
-    if (!indexes.empty()) basic::Raise(kWrongNumberOfArguments);
+    if (!indexes.empty()) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
     return ToScalar(control.controlClass->properties[number], forms.GetProperty(control, number));
 }
 
@@ -51,16 +46,16 @@ void AssignProperty(Forms& forms, Control& control, std::string_view name, std::
                     const Scalar& value) {
     name = NameOrDefault(control, name);
     if (const RunTimeProperty* property = FindRunTimeProperty(control, name)) {
-        if (indexes.size() != property->indexes) basic::Raise(kWrongNumberOfArguments);
-        if (property->set == nullptr) basic::Raise(kPropertyIsReadOnly);
+        if (indexes.size() != property->indexes) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
+        if (property->set == nullptr) basic::Raise(basic::ErrorNumber::kPropertyIsReadOnly);
         property->set(control, indexes, value);
         return;
     }
     const win16::WORD number = forms.PropertyNumber(control, name);
-    if (!indexes.empty()) basic::Raise(kWrongNumberOfArguments);
+    if (!indexes.empty()) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
     const PropertyEntry& property = control.controlClass->properties[number];
-    if (property.Access() == PropertyAccess::LoadOnly) basic::Raise(kCannotBeSetAtRunTime);
-    if (property.Access() == PropertyAccess::ReadOnly) basic::Raise(kPropertyIsReadOnly);
+    if (property.Access() == PropertyAccess::LoadOnly) basic::Raise(basic::ErrorNumber::kCannotBeSetAtRunTime);
+    if (property.Access() == PropertyAccess::ReadOnly) basic::Raise(basic::ErrorNumber::kPropertyIsReadOnly);
     forms.SetProperty(control, number, FromScalar(property, value));
 }
 

@@ -23,8 +23,6 @@ using basic::Scalar;
 using win16::LRESULT;
 using win16::UINT;
 
-constexpr int16_t kInvalidPropertyArrayIndex = 381;
-
 bool IsClass(const Control& control, std::string_view name) { return control.controlClass->name == name; }
 bool IsList(const Control& control) { return IsClass(control, "ListBox") || IsClass(control, "ComboBox"); }
 bool IsTextBox(const Control& control) { return IsClass(control, "TextBox"); }
@@ -47,7 +45,7 @@ int16_t Count(const Control& control) {
 
 int16_t ItemIndex(const Control& control, const Scalar& index) {
     const int16_t item = basic::ToInteger(index);
-    if (item < 0 || item >= Count(control)) basic::Raise(kInvalidPropertyArrayIndex);
+    if (item < 0 || item >= Count(control)) basic::Raise(basic::ErrorNumber::kInvalidPropertyArrayIndex);
     return item;
 }
 
@@ -91,7 +89,7 @@ Scalar GetListIndex(Control& control, std::span<const Scalar>) {
 // -1 takes the selection away; the list tells its parent, which raises Click.
 void SetListIndex(Control& control, std::span<const Scalar>, const Scalar& value) {
     const int16_t item = basic::ToInteger(value);
-    if (item < -1 || item >= Count(control)) basic::Raise(kInvalidPropertyArrayIndex);
+    if (item < -1 || item >= Count(control)) basic::Raise(basic::ErrorNumber::kInvalidPropertyArrayIndex);
     Send(control, ListMessage(control, win16::LB_SETCURSEL, win16::CB_SETCURSEL),
          static_cast<win16::WPARAM>(static_cast<uint16_t>(item)));
     win16::SendMessage(win16::GetParent(control.window), win16::WM_COMMAND, 0,

@@ -10,13 +10,8 @@ namespace vbhost {
 
 namespace {
 
-constexpr int16_t kPropertyNotFound = 422;
-constexpr int16_t kMethodNotApplicable = 421;
-constexpr int16_t kPrinterError = 482;
-constexpr int16_t kWrongNumberOfArguments = 450;
-
 void ExpectNoPrinter(std::string_view object) {
-    if (SameName(object, "Printer")) basic::Raise(kPrinterError);
+    if (SameName(object, "Printer")) basic::Raise(basic::ErrorNumber::kPrinterError);
 }
 
 }  // namespace
@@ -33,19 +28,19 @@ basic::Scalar SystemObjectProperty(std::string_view object, std::string_view nam
         return static_cast<float>(TwipsOf(win16::GetSystemMetrics(win16::SM_CYSCREEN)));
     if (SameName(object, "Clipboard") && SameName(name, "GetText"))
         return win16::ControlsOfMachine().clipboard().value_or(std::string());
-    basic::Raise(kPropertyNotFound);
+    basic::Raise(basic::ErrorNumber::kPropertyNotFound);
 }
 
 void CallSystemObjectMethod(std::string_view object, std::string_view name, std::span<const basic::Scalar> arguments) {
     ExpectNoPrinter(object);
-    if (!SameName(object, "Clipboard")) basic::Raise(kMethodNotApplicable);
+    if (!SameName(object, "Clipboard")) basic::Raise(basic::ErrorNumber::kMethodNotApplicable);
     if (SameName(name, "SetText")) {
-        if (arguments.empty()) basic::Raise(kWrongNumberOfArguments);
+        if (arguments.empty()) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
         win16::ControlsOfMachine().SetClipboard(basic::ToText(arguments[0]));
     } else if (SameName(name, "Clear")) {
         win16::ControlsOfMachine().SetClipboard("");
     } else {
-        basic::Raise(kMethodNotApplicable);
+        basic::Raise(basic::ErrorNumber::kMethodNotApplicable);
     }
 }
 
