@@ -5,6 +5,7 @@
 #include "vbhost/basic/run_time_error.h"
 #include "vbhost/running/far_text.h"
 #include "vbhost/running/form_printing.h"
+#include "vbhost/running/list_controls.h"
 #include "vbhost/source_text.h"
 #include "win16/user/controls/combobox.h"
 #include "win16/user/controls/listbox.h"
@@ -26,31 +27,18 @@ void ExpectArguments(Arguments arguments, size_t fewest, size_t most) {
     if (arguments.size() < fewest || arguments.size() > most) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
 }
 
-bool IsList(const Control& control) {
-    return control.controlClass->name == "ListBox" || control.controlClass->name == "ComboBox";
-}
-UINT ListMessage(const Control& control, UINT listBox, UINT comboBox) {
-    return control.controlClass->name == "ComboBox" ? comboBox : listBox;
-}
-win16::LRESULT Send(const Control& control, UINT message, win16::WPARAM wParam = 0, win16::LPARAM lParam = 0) {
-    return win16::SendMessage(control.window, message, wParam, lParam);
-}
-int16_t Count(const Control& control) {
-    return static_cast<int16_t>(Send(control, ListMessage(control, win16::LB_GETCOUNT, win16::CB_GETCOUNT)));
-}
-
 void AddItem(Forms&, Control& control, Arguments arguments) {
     ExpectArguments(arguments, 1, 2);
     FarText item(basic::ToText(arguments[0]));
     win16::LRESULT result;
     if (arguments.size() == 2) {
         const int16_t index = basic::ToInteger(arguments[1]);
-        if (index < 0 || index > Count(control)) basic::Raise(basic::ErrorNumber::kIllegalFunctionCall);
-        result = Send(control, ListMessage(control, win16::LB_INSERTSTRING, win16::CB_INSERTSTRING),
-                      static_cast<win16::WPARAM>(index), static_cast<win16::LPARAM>(item.address()));
+        if (index < 0 || index > ItemCount(control)) basic::Raise(basic::ErrorNumber::kIllegalFunctionCall);
+        result = SendToList(control, win16::LB_INSERTSTRING, win16::CB_INSERTSTRING, static_cast<win16::WPARAM>(index),
+                            static_cast<win16::LPARAM>(item.address()));
     } else {
-        result = Send(control, ListMessage(control, win16::LB_ADDSTRING, win16::CB_ADDSTRING), 0,
-                      static_cast<win16::LPARAM>(item.address()));
+        result = SendToList(control, win16::LB_ADDSTRING, win16::CB_ADDSTRING, 0,
+                            static_cast<win16::LPARAM>(item.address()));
     }
     if (result < 0) basic::Raise(basic::ErrorNumber::kOutOfMemory);
 }
@@ -58,14 +46,13 @@ void AddItem(Forms&, Control& control, Arguments arguments) {
 void RemoveItem(Forms&, Control& control, Arguments arguments) {
     ExpectArguments(arguments, 1, 1);
     const int16_t index = basic::ToInteger(arguments[0]);
-    if (index < 0 || index >= Count(control)) basic::Raise(basic::ErrorNumber::kIllegalFunctionCall);
-    Send(control, ListMessage(control, win16::LB_DELETESTRING, win16::CB_DELETESTRING),
-         static_cast<win16::WPARAM>(index));
+    if (index < 0 || index >= ItemCount(control)) basic::Raise(basic::ErrorNumber::kIllegalFunctionCall);
+    SendToList(control, win16::LB_DELETESTRING, win16::CB_DELETESTRING, static_cast<win16::WPARAM>(index));
 }
 
 void Clear(Forms&, Control& control, Arguments arguments) {
     ExpectArguments(arguments, 0, 0);
-    Send(control, ListMessage(control, win16::LB_RESETCONTENT, win16::CB_RESETCONTENT));
+    SendToList(control, win16::LB_RESETCONTENT, win16::CB_RESETCONTENT);
 }
 
 // The arguments left out keep the control where it is.

@@ -6,6 +6,7 @@
 #include "vbhost/basic/run_time_error.h"
 #include "vbhost/forms/intrinsic_classes.h"
 #include "vbhost/running/far_text.h"
+#include "vbhost/running/list_controls.h"
 #include "vbhost/running/twips.h"
 #include "vbhost/source_text.h"
 #include "win16/user/controls/combobox.h"
@@ -24,37 +25,22 @@ using win16::LRESULT;
 using win16::UINT;
 
 bool IsClass(const Control& control, std::string_view name) { return control.controlClass->name == name; }
-bool IsList(const Control& control) { return IsClass(control, "ListBox") || IsClass(control, "ComboBox"); }
 bool IsTextBox(const Control& control) { return IsClass(control, "TextBox"); }
 bool IsListBox(const Control& control) { return IsClass(control, "ListBox"); }
 bool DrawsPrint(const Control& control) { return control.IsForm() || IsClass(control, "PictureBox"); }
 bool HasWindow(const Control& control) { return control.controlClass->kind != IntrinsicKind::Timer; }
 
-// A list box's message, or the combo box's of the same meaning.
-UINT ListMessage(const Control& control, UINT listBox, UINT comboBox) {
-    return IsClass(control, "ComboBox") ? comboBox : listBox;
-}
-
-LRESULT Send(const Control& control, UINT message, win16::WPARAM wParam = 0, win16::LPARAM lParam = 0) {
-    return win16::SendMessage(control.window, message, wParam, lParam);
-}
-
-int16_t Count(const Control& control) {
-    return static_cast<int16_t>(Send(control, ListMessage(control, win16::LB_GETCOUNT, win16::CB_GETCOUNT)));
-}
-
 int16_t ItemIndex(const Control& control, const Scalar& index) {
     const int16_t item = basic::ToInteger(index);
-    if (item < 0 || item >= Count(control)) basic::Raise(basic::ErrorNumber::kInvalidPropertyArrayIndex);
+    if (item < 0 || item >= ItemCount(control)) basic::Raise(basic::ErrorNumber::kInvalidPropertyArrayIndex);
     return item;
 }
 
 std::string ItemText(const Control& control, int16_t item) {
-    auto length = Send(control, ListMessage(control, win16::LB_GETTEXTLEN, win16::CB_GETLBTEXTLEN),
-                       static_cast<win16::WPARAM>(item));
+    auto length = SendToList(control, win16::LB_GETTEXTLEN, win16::CB_GETLBTEXTLEN, static_cast<win16::WPARAM>(item));
     FarText buffer("", static_cast<win16::DWORD>(std::max<LRESULT>(length, 0)));
-    Send(control, ListMessage(control, win16::LB_GETTEXT, win16::CB_GETLBTEXT), static_cast<win16::WPARAM>(item),
-         static_cast<win16::LPARAM>(buffer.address()));
+    SendToList(control, win16::LB_GETTEXT, win16::CB_GETLBTEXT, static_cast<win16::WPARAM>(item),
+               static_cast<win16::LPARAM>(buffer.address()));
     return buffer.Read();
 }
 
@@ -63,47 +49,45 @@ Scalar GetWindowHandle(Control& control, std::span<const Scalar>) { return stati
 Scalar GetList(Control& control, std::span<const Scalar> indexes) {
     // Past the end of the list an item reads empty, as Visual Basic reads it.
     const int16_t item = basic::ToInteger(indexes[0]);
-    if (item < 0 || item >= Count(control)) return std::string();
+    if (item < 0 || item >= ItemCount(control)) return std::string();
     return ItemText(control, item);
 }
 
 void SetList(Control& control, std::span<const Scalar> indexes, const Scalar& value) {
     const int16_t item = ItemIndex(control, indexes[0]);
-    const int16_t selected =
-        static_cast<int16_t>(Send(control, ListMessage(control, win16::LB_GETCURSEL, win16::CB_GETCURSEL)));
+    const int16_t selected = static_cast<int16_t>(SendToList(control, win16::LB_GETCURSEL, win16::CB_GETCURSEL));
     FarText text(basic::ToText(value));
-    Send(control, ListMessage(control, win16::LB_DELETESTRING, win16::CB_DELETESTRING),
-         static_cast<win16::WPARAM>(item));
-    Send(control, ListMessage(control, win16::LB_INSERTSTRING, win16::CB_INSERTSTRING),
-         static_cast<win16::WPARAM>(item), static_cast<win16::LPARAM>(text.address()));
+    SendToList(control, win16::LB_DELETESTRING, win16::CB_DELETESTRING, static_cast<win16::WPARAM>(item));
+    SendToList(control, win16::LB_INSERTSTRING, win16::CB_INSERTSTRING, static_cast<win16::WPARAM>(item),
+               static_cast<win16::LPARAM>(text.address()));
     if (selected == item)
-        Send(control, ListMessage(control, win16::LB_SETCURSEL, win16::CB_SETCURSEL), static_cast<win16::WPARAM>(item));
+        SendToList(control, win16::LB_SETCURSEL, win16::CB_SETCURSEL, static_cast<win16::WPARAM>(item));
 }
 
-Scalar GetListCount(Control& control, std::span<const Scalar>) { return Count(control); }
+Scalar GetListCount(Control& control, std::span<const Scalar>) { return ItemCount(control); }
 
 Scalar GetListIndex(Control& control, std::span<const Scalar>) {
-    return static_cast<int16_t>(Send(control, ListMessage(control, win16::LB_GETCURSEL, win16::CB_GETCURSEL)));
+    return static_cast<int16_t>(SendToList(control, win16::LB_GETCURSEL, win16::CB_GETCURSEL));
 }
 
 // -1 takes the selection away; the list tells its parent, which raises Click.
 void SetListIndex(Control& control, std::span<const Scalar>, const Scalar& value) {
     const int16_t item = basic::ToInteger(value);
-    if (item < -1 || item >= Count(control)) basic::Raise(basic::ErrorNumber::kInvalidPropertyArrayIndex);
-    Send(control, ListMessage(control, win16::LB_SETCURSEL, win16::CB_SETCURSEL),
-         static_cast<win16::WPARAM>(static_cast<uint16_t>(item)));
+    if (item < -1 || item >= ItemCount(control)) basic::Raise(basic::ErrorNumber::kInvalidPropertyArrayIndex);
+    SendToList(control, win16::LB_SETCURSEL, win16::CB_SETCURSEL,
+               static_cast<win16::WPARAM>(static_cast<uint16_t>(item)));
     win16::SendMessage(win16::GetParent(control.window), win16::WM_COMMAND, 0,
                        static_cast<win16::LPARAM>(win16::MAKELONG(control.window, win16::LBN_SELCHANGE)));
 }
 
 Scalar GetSelectedItem(Control& control, std::span<const Scalar>) {
-    const auto selected = static_cast<int16_t>(Send(control, win16::LB_GETCURSEL));
+    const auto selected = static_cast<int16_t>(win16::SendMessage(control.window, win16::LB_GETCURSEL, 0, 0));
     return selected < 0 ? std::string() : ItemText(control, selected);
 }
 
 // A text box's selection: its start and end, the end never before the start.
 std::pair<int16_t, int16_t> Selection(const Control& control) {
-    const auto selection = static_cast<win16::DWORD>(Send(control, win16::EM_GETSEL));
+    const auto selection = static_cast<win16::DWORD>(win16::SendMessage(control.window, win16::EM_GETSEL, 0, 0));
     const auto start = static_cast<int16_t>(win16::LOWORD(selection));
     const auto end = static_cast<int16_t>(win16::HIWORD(selection));
     return {std::min(start, end), std::max(start, end)};
@@ -114,8 +98,9 @@ void Select(const Control& control, int32_t start, int32_t length) {
     if (start < 0 || length < 0) basic::Raise(basic::ErrorNumber::kIllegalFunctionCall);
     start = std::min(start, size);
     const int32_t end = std::min(start + length, size);
-    Send(control, win16::EM_SETSEL, 0,
-         static_cast<win16::LPARAM>(win16::MAKELONG(static_cast<win16::WORD>(start), static_cast<win16::WORD>(end))));
+    win16::SendMessage(
+        control.window, win16::EM_SETSEL, 0,
+        static_cast<win16::LPARAM>(win16::MAKELONG(static_cast<win16::WORD>(start), static_cast<win16::WORD>(end))));
 }
 
 Scalar GetSelStart(Control& control, std::span<const Scalar>) { return Selection(control).first; }
@@ -136,7 +121,7 @@ void SetSelLength(Control& control, std::span<const Scalar>, const Scalar& value
 }
 void SetSelText(Control& control, std::span<const Scalar>, const Scalar& value) {
     FarText text(basic::ToText(value));
-    Send(control, win16::EM_REPLACESEL, 0, static_cast<win16::LPARAM>(text.address()));
+    win16::SendMessage(control.window, win16::EM_REPLACESEL, 0, static_cast<win16::LPARAM>(text.address()));
 }
 
 Scalar GetScaleWidth(Control& control, std::span<const Scalar>) {
