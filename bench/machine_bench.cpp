@@ -106,7 +106,7 @@ BENCHMARK(MachineAndHost)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CommandSession)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LoadedForm)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TemporaryDriveC)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FlatFormLoad)->RangeMultiplier(4)->Range(50, 3200)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(FlatFormLoad)->Arg(1024)->Arg(3200)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK(DeepFormLoad)->DenseRange(10, 50, 20)->Complexity()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "vbhost/host.h"
 
-#include <algorithm>
-
 #include "vbhost/forms/forms.h"
 #include "vbhost/library_declarations.h"
 #include "vbhost/source_text.h"
@@ -140,11 +138,9 @@ std::optional<Value> Host::Call(const Declaration& declaration, std::span<const 
     PushedWords pushed;
     for (size_t i = 0; i < arguments.size(); ++i)
         PushArgument(declaration.parameters[i], arguments[i], temporaries, pushed);
-    // The stack holds them the other way round: the last pushed at the lowest address.
-    std::reverse(pushed.words.begin(), pushed.words.begin() + static_cast<std::ptrdiff_t>(pushed.count));
     DWORD dxax;
     try {
-        dxax = win16::CallFarProcedure(declaration.entry, std::span<const WORD>(pushed.words.data(), pushed.count));
+        dxax = win16::CallFarProcedure(declaration.entry, pushed.Stack());
     } catch (const win16::CallingConventionFault&) {
         throw CallError("Bad DLL calling convention", CallError::Kind::CallingConvention);
     } catch (const win16::GeneralProtectionFault& fault) {
@@ -164,21 +160,14 @@ void Host::PushArgument(const Parameter& parameter, const Variable& argument, Ca
                          TypeName(given));
     };
     if (parameter.passing == Passing::ByVal && IsNumber(type.base)) {
-        WORD size = SizeOf(type);
-        std::array<win16::BYTE, 8> bytes{};
         if (given == type) {
-            auto source = machine_.selectors().Bytes(argument.address, size);
-            std::copy(source.begin(), source.end(), bytes.begin());
+            words.PushValue(machine_.selectors().Bytes(argument.address, SizeOf(type)));
         } else {  // converted as Visual Basic converts a value for a ByVal parameter
             AllocationScope scope(memory_);
             Variable converted = scope.Allocate(type, 1, false);
             memory_.WriteElement(converted, 0, memory_.ReadElement(argument, 0));
-            auto source = machine_.selectors().Bytes(converted.address, size);
-            std::copy(source.begin(), source.end(), bytes.begin());
+            words.PushValue(machine_.selectors().Bytes(converted.address, SizeOf(type)));
         }
-        // Pushed from the high word down, so the low word ends up at the lowest address.
-        for (WORD word = size / 2; word > 0; --word)
-            words.Push(static_cast<WORD>(bytes[2 * word - 2] | (bytes[2 * word - 1] << 8)));
         return;
     }
     if (parameter.passing == Passing::ByVal && type.base == BaseType::String) {
@@ -203,7 +192,7 @@ void Host::PushArgument(const Parameter& parameter, const Variable& argument, Ca
         return;
     }
     if (type.base == BaseType::Any) {
-        words.PushDword(given.base == BaseType::String ? strings_.Characters(vudazo::StringAtSlot(argument.address))
+        words.PushDword(given.base == BaseType::String ? GuardedCharacters(vudazo::StringAtSlot(argument.address))
                                                        : argument.address);
         return;
     }
@@ -211,14 +200,28 @@ void Host::PushArgument(const Parameter& parameter, const Variable& argument, Ca
     words.PushDword(argument.address);
 }
 
+// A library that writes more than the string holds faults there, before it reaches the string
+// space's own words or the strings next to it.
+SEGPTR Host::GuardedCharacters(HostString string) {
+    SEGPTR characters = strings_.GuardedCharacters(string);
+    if (characters == 0) throw CallError("Out of memory");
+    return characters;
+}
+
 void Host::PushedWords::Push(WORD word) {
     if (count == words.size()) throw CallError("Too many arguments");
-    words[count++] = word;
+    words[words.size() - ++count] = word;
 }
 
 void Host::PushedWords::PushDword(DWORD value) {
     Push(win16::HIWORD(value));
     Push(win16::LOWORD(value));
+}
+
+// Pushed from the high word down, so the low word ends up at the lowest address.
+void Host::PushedWords::PushValue(std::span<const win16::BYTE> bytes) {
+    for (size_t word = bytes.size() / 2; word > 0; --word)
+        Push(static_cast<WORD>(bytes[2 * word - 2] | (bytes[2 * word - 1] << 8)));
 }
 
 Value Host::ReadResult(const TypeRef& type, DWORD dxax) {

@@ -72,15 +72,20 @@ public:
 
 private:
     class CallTemporaries;
-    // The words a call pushes, in the order of pushing; no allocation on the call path.
+    // The words a call pushes, laid out as on the stack (filled from the top down, so the last
+    // pushed lies lowest); no allocation on the call path.
     struct PushedWords {
         std::array<win16::WORD, 256> words;
         size_t count = 0;
+        std::span<const win16::WORD> Stack() const { return {words.end() - count, count}; }
         void Push(win16::WORD word);
         void PushDword(win16::DWORD value);
+        // A number as it lies in memory.
+        void PushValue(std::span<const win16::BYTE> bytes);
     };
     void PushArgument(const Parameter& parameter, const Variable& argument, CallTemporaries& temporaries,
                       PushedWords& words);
+    win16::SEGPTR GuardedCharacters(HostString string);
     Value ReadResult(const TypeRef& type, win16::DWORD dxax);
     const Declaration& Add(Declaration declaration);
 

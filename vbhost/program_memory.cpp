@@ -1,5 +1,6 @@
 #include "vbhost/program_memory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -79,11 +80,13 @@ Variable ProgramMemory::Allocate(const TypeRef& type, WORD count, bool isArray) 
 }
 
 void ProgramMemory::ReleaseTo(Mark mark) {
-    while (segments_.size() > mark.segments) {
+    // The first segment stays for the next call's temporaries: made anew, it would be zero-filled
+    // again for every call of a program that has no variables of its own.
+    while (segments_.size() > std::max<size_t>(mark.segments, 1)) {
         selectors_.Free(segments_.back());
         segments_.pop_back();
     }
-    if (!segments_.empty()) used_ = mark.used;
+    if (!segments_.empty()) used_ = mark.segments == 0 ? kFirstOffset : mark.used;
 }
 
 void ProgramMemory::ReleaseStrings(const Variable& variable) {

@@ -1,7 +1,7 @@
 #include "vbhost/service_dispatcher.h"
 
 #include <array>
-#include <string>
+#include <string_view>
 
 #include "vbhost/forms/forms.h"
 #include "win16/kernel/pascal_binder.h"
@@ -20,10 +20,11 @@ namespace {
 // Before the forms are attached: 96 pixels per inch, and an inch is 1440 twips.
 constexpr int32_t kTwipsPerPixel = 15;
 
-std::string CopyCharacters(SEGPTR characters, WORD length) {
+// The characters where they lie: the string space copies them once, into the string.
+std::string_view CharactersAt(SEGPTR characters, WORD length) {
     if (length == 0) return {};
     auto bytes = win16::FarBytes(characters, length);
-    return std::string(bytes.begin(), bytes.end());
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 struct ServiceEntry {
@@ -114,13 +115,12 @@ WORD ServiceDispatcher::GetControlWindow(ControlHandle control) {
 }
 
 HostString ServiceDispatcher::CreateString(SEGPTR characters, WORD length) {
-    return strings_.Create(CopyCharacters(characters, length));
+    return strings_.Create(CharactersAt(characters, length));
 }
 
 INT16 ServiceDispatcher::SetString(SEGPTR variable, SEGPTR characters, WORD length) {
     const auto string = win16::FarReadRecord<HostString>(variable);
-    // The characters may lie in the string space itself, so they are copied before it changes.
-    return strings_.Set(string, CopyCharacters(characters, length)) ? 0 : 1;
+    return strings_.Set(string, CharactersAt(characters, length)) ? 0 : 1;
 }
 
 SEGPTR ServiceDispatcher::DerefString(HostString string) { return strings_.Characters(string); }

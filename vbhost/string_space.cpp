@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "win16/faults.h"
 
@@ -22,54 +23,70 @@ DWORD BodySize(DWORD length) { return (2 + length + 1 + 1) & ~DWORD{1}; }
 
 WORD StringSpace::Segment::BodiesBegin() const { return static_cast<WORD>(kFirstSlot + 2 * slotCount); }
 WORD StringSpace::Segment::SlotOffset(WORD index) const { return static_cast<WORD>(kFirstSlot + 2 * index); }
-WORD StringSpace::Segment::Read16(DWORD offset) const {
-    return static_cast<WORD>(bytes[offset] | (bytes[offset + 1] << 8));
-}
+StringSpace::Body& StringSpace::Segment::BodyAt(WORD slot) { return bodies[(slot - kFirstSlot) / 2]; }
+const StringSpace::Body& StringSpace::Segment::BodyAt(WORD slot) const { return bodies[(slot - kFirstSlot) / 2]; }
 void StringSpace::Segment::Write16(DWORD offset, WORD value) {
     bytes[offset] = static_cast<BYTE>(value);
     bytes[offset + 1] = static_cast<BYTE>(value >> 8);
 }
-WORD StringSpace::Segment::Length(WORD slot) const { return Read16(Body(slot)); }
 bool StringSpace::Segment::IsLiveSlot(WORD offset) const {
-    return offset >= kFirstSlot && offset < BodiesBegin() && (offset - kFirstSlot) % 2 == 0 && Body(offset) != 0;
+    return offset >= kFirstSlot && offset < BodiesBegin() && (offset - kFirstSlot) % 2 == 0 &&
+           BodyAt(offset).offset != 0;
+}
+bool StringSpace::Segment::Holds(std::string_view characters) const {
+    auto* first = reinterpret_cast<const BYTE*>(characters.data());
+    return std::greater_equal<>()(first, bytes.data()) && std::less<>()(first, bytes.data() + bytes.size());
 }
 DWORD StringSpace::Segment::LiveBytes(WORD excludedSlot) const {
-    bool excludedIsLive = excludedSlot != 0 && Body(excludedSlot) != 0;
-    return BodiesBegin() + liveBodyBytes - (excludedIsLive ? BodySize(Read16(Body(excludedSlot))) : 0);
+    bool excludedIsLive = excludedSlot != 0 && BodyAt(excludedSlot).offset != 0;
+    return BodiesBegin() + liveBodyBytes - (excludedIsLive ? BodySize(BodyAt(excludedSlot).length) : 0);
 }
-// Moves every live body down to close the gaps, leaving `excludedSlot`'s body out.
-void StringSpace::Segment::Compact(WORD excludedSlot) {
+void StringSpace::Segment::Place(WORD slot, WORD offset, win16::SelectorTable& selectors) {
+    Body& body = BodyAt(slot);
+    body.offset = offset;
+    Write16(slot, offset);
+    Write16(offset, body.length);
+    bytes[offset + 2u + body.length] = 0;
+    if (body.alias != 0) selectors.MoveAlias(body.alias, offset + 2u, body.length + 1u);
+}
+// Moves every live body down to close the gaps, leaving `excludedSlot`'s body out. The length
+// words and zero bytes are written afresh, whatever a library wrote over them.
+void StringSpace::Segment::Compact(WORD excludedSlot, win16::SelectorTable& selectors) {
     std::vector<std::pair<WORD, WORD>> live;  // body offset, slot offset
     for (WORD index = 0; index < slotCount; ++index) {
         WORD slot = SlotOffset(index);
-        if (slot != excludedSlot && Body(slot) != 0) live.emplace_back(Body(slot), slot);
+        if (slot != excludedSlot && BodyAt(slot).offset != 0) live.emplace_back(BodyAt(slot).offset, slot);
     }
     std::sort(live.begin(), live.end());
     DWORD next = BodiesBegin();
-    for (auto [body, slot] : live) {
-        DWORD size = BodySize(Read16(body));
-        std::memmove(bytes.data() + next, bytes.data() + body, size);
-        Write16(slot, static_cast<WORD>(next));
-        next += size;
+    for (auto [offset, slot] : live) {
+        const WORD length = BodyAt(slot).length;
+        std::memmove(bytes.data() + next + 2, bytes.data() + offset + 2, length);
+        Place(slot, static_cast<WORD>(next), selectors);
+        next += BodySize(length);
     }
     top = next;
 }
 // Gives the slot a new body with the characters; false when they cannot fit.
-bool StringSpace::Segment::Store(WORD slot, std::string_view characters) {
+bool StringSpace::Segment::Store(WORD slot, std::string_view characters, win16::SelectorTable& selectors) {
     if (characters.size() > 0xFFFF) return false;
     DWORD size = BodySize(static_cast<DWORD>(characters.size()));
-    // Measured before compaction, which leaves this slot's old body behind as garbage.
-    DWORD oldSize = Body(slot) != 0 ? BodySize(Length(slot)) : 0;
     if (top + size > kSegmentSize) {
         if (LiveBytes(slot) + size > kSegmentSize) return false;
-        Compact(slot);
+        // Compaction moves the bodies, the characters' own among them.
+        if (Holds(characters)) {
+            const std::string saved(characters);
+            return Store(slot, saved, selectors);
+        }
+        Compact(slot, selectors);
     }
-    liveBodyBytes = liveBodyBytes - oldSize + size;
-    WORD body = static_cast<WORD>(top);
-    Write16(body, static_cast<WORD>(characters.size()));
-    if (!characters.empty()) std::memcpy(bytes.data() + body + 2, characters.data(), characters.size());
-    bytes[body + 2 + characters.size()] = 0;
-    Write16(slot, body);
+    Body& body = BodyAt(slot);
+    liveBodyBytes = liveBodyBytes - (body.offset != 0 ? BodySize(body.length) : 0) + size;
+    // Past every live body, so the characters, wherever they lie, are still there to copy.
+    const auto offset = static_cast<WORD>(top);
+    if (!characters.empty()) std::memcpy(bytes.data() + offset + 2, characters.data(), characters.size());
+    body.length = static_cast<WORD>(characters.size());
+    Place(slot, offset, selectors);
     top += size;
     return true;
 }
@@ -92,6 +109,7 @@ StringSpace::Segment& StringSpace::SegmentFor(bool forArray, WORD slots, DWORD b
     segment->selector = selectors_.Allocate(kSegmentSize, forArray ? "string array" : "strings");
     if (segment->selector == 0) throw std::runtime_error("out of selectors for strings");
     segment->bytes = selectors_.Bytes(win16::MAKESEGPTR(segment->selector, 0), kSegmentSize);
+    segment->bodies.resize(segment->slotCount);
     segment->top = segment->BodiesBegin();
     for (WORD index = segment->slotCount; index > 0; --index)
         segment->freeSlots.push_back(segment->SlotOffset(static_cast<WORD>(index - 1)));
@@ -104,7 +122,7 @@ HostString StringSpace::Create(std::string_view characters) {
     if (characters.size() > 0xFFFF || size + kFirstSlot + 2 * kSlotsPerSharedSegment > kSegmentSize) return {};
     Segment& segment = SegmentFor(false, 1, size);
     WORD slot = segment.freeSlots.back();
-    if (!segment.Store(slot, characters)) return {};
+    if (!segment.Store(slot, characters, selectors_)) return {};
     segment.freeSlots.pop_back();
     return vudazo::StringAtSlot(win16::MAKESEGPTR(segment.selector, slot));
 }
@@ -112,7 +130,7 @@ HostString StringSpace::Create(std::string_view characters) {
 HostString StringSpace::CreateArray(WORD count) {
     if (count == 0 || kFirstSlot + 2u * count + 4u * count > kSegmentSize) return {};
     Segment& segment = SegmentFor(true, count, 0);
-    for (WORD index = 0; index < count; ++index) segment.Store(segment.SlotOffset(index), {});
+    for (WORD index = 0; index < count; ++index) segment.Store(segment.SlotOffset(index), {}, selectors_);
     segment.freeSlots.clear();
     return vudazo::StringAtSlot(win16::MAKESEGPTR(segment.selector, kFirstSlot));
 }
@@ -121,14 +139,17 @@ bool StringSpace::Set(HostString string, std::string_view characters) {
     const SEGPTR slot = vudazo::SlotAddress(string);
     Segment* segment = Find(win16::SELECTOROF(slot));
     if (segment == nullptr || !segment->IsLiveSlot(win16::OFFSETOF(slot))) return false;
-    return segment->Store(win16::OFFSETOF(slot), characters);
+    return segment->Store(win16::OFFSETOF(slot), characters, selectors_);
 }
 
 void StringSpace::Release(HostString string) {
     const SEGPTR slot = vudazo::SlotAddress(string);
     Segment* segment = Find(win16::SELECTOROF(slot));
     if (segment == nullptr || segment->holdsArray || !segment->IsLiveSlot(win16::OFFSETOF(slot))) return;
-    segment->liveBodyBytes -= BodySize(segment->Length(win16::OFFSETOF(slot)));
+    Body& body = segment->BodyAt(win16::OFFSETOF(slot));
+    segment->liveBodyBytes -= BodySize(body.length);
+    selectors_.Free(body.alias);
+    body = Body{};
     segment->Write16(win16::OFFSETOF(slot), 0);
     segment->freeSlots.push_back(win16::OFFSETOF(slot));
 }
@@ -139,7 +160,7 @@ void StringSpace::ReleaseArray(HostString first, WORD count) {
         return segment->selector == win16::SELECTOROF(vudazo::SlotAddress(first));
     });
     if (found == segments_.end() || !(*found)->holdsArray) return;
-    selectors_.Free((*found)->selector);
+    selectors_.Free((*found)->selector);  // and the aliases of its strings with it
     segments_.erase(found);
 }
 
@@ -149,24 +170,35 @@ bool StringSpace::IsString(HostString string) const {
     return segment != nullptr && segment->IsLiveSlot(win16::OFFSETOF(slot));
 }
 
-WORD StringSpace::Length(HostString string) {
+std::pair<StringSpace::Segment*, WORD> StringSpace::LiveSlot(HostString string) const {
     const SEGPTR slot = vudazo::SlotAddress(string);
-    if (!IsString(string)) throw win16::GeneralProtectionFault(slot, 2, "not a string of the host");
     Segment* segment = Find(win16::SELECTOROF(slot));
-    return segment->Read16(segment->Body(win16::OFFSETOF(slot)));
+    if (segment == nullptr || !segment->IsLiveSlot(win16::OFFSETOF(slot)))
+        throw win16::GeneralProtectionFault(slot, 2, "not a string of the host");
+    return {segment, win16::OFFSETOF(slot)};
+}
+
+WORD StringSpace::Length(HostString string) {
+    auto [segment, slot] = LiveSlot(string);
+    return segment->BodyAt(slot).length;
 }
 
 SEGPTR StringSpace::Characters(HostString string) {
-    const SEGPTR slot = vudazo::SlotAddress(string);
-    if (!IsString(string)) throw win16::GeneralProtectionFault(slot, 2, "not a string of the host");
-    Segment* segment = Find(win16::SELECTOROF(slot));
-    return win16::MAKESEGPTR(segment->selector, static_cast<WORD>(segment->Body(win16::OFFSETOF(slot)) + 2));
+    auto [segment, slot] = LiveSlot(string);
+    return win16::MAKESEGPTR(segment->selector, static_cast<WORD>(segment->BodyAt(slot).offset + 2));
+}
+
+SEGPTR StringSpace::GuardedCharacters(HostString string) {
+    auto [segment, slot] = LiveSlot(string);
+    Body& body = segment->BodyAt(slot);
+    if (body.alias == 0) body.alias = selectors_.AllocateAlias(segment->selector, body.offset + 2u, body.length + 1u);
+    return win16::MAKESEGPTR(body.alias, 0);
 }
 
 std::string StringSpace::Read(HostString string) {
-    WORD length = Length(string);
-    auto bytes = selectors_.Bytes(Characters(string), length);
-    return std::string(bytes.begin(), bytes.end());
+    auto [segment, slot] = LiveSlot(string);
+    const Body& body = segment->BodyAt(slot);
+    return std::string(reinterpret_cast<const char*>(segment->bytes.data() + body.offset + 2), body.length);
 }
 
 StringSpace::Segment* StringSpace::Find(WORD selector) const {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "vbhost/string_space.h"
+#include "win16/faults.h"
 #include "win16/machine.h"
 #include "win16/memory/far_memory.h"
 
@@ -79,6 +80,48 @@ TEST_F(StringSpaceTest, ArrayElementsGrowingPastTheSegmentCompactAndThenRefuseCl
     EXPECT_GT(stored, 3000);
     EXPECT_LT(stored, 5000);  // 5,000 such strings do not fit one 64 KB segment
     for (WORD i = 0; i < stored; i += 997) EXPECT_EQ(strings.Read(Element(first, i)), "item" + std::to_string(i));
+}
+
+// Bodies of the string space, made garbage and then compacted away.
+void Churn(vbhost::StringSpace& strings) {
+    for (int round = 0; round < 4; ++round) strings.Release(strings.Create(std::string(30000, 'c')));
+}
+
+TEST_F(StringSpaceTest, WordsALibraryWroteOverAreNeitherTrustedNorKept) {
+    HostString first = strings.Create("ab");
+    HostString second = strings.Create("cd");
+    // A write past the first string's characters, over the second's length word and zero byte.
+    const SEGPTR characters = strings.Characters(first);
+    for (WORD i = 0; i < 10; ++i) FarWriteByte(FarAdvance(characters, i), 0xFF);
+    EXPECT_EQ(strings.Length(second), 2);
+    Churn(strings);
+    EXPECT_EQ(strings.Read(first), "\xFF\xFF");
+    ASSERT_EQ(strings.Length(second), 2);
+    const SEGPTR moved = strings.Characters(second);
+    EXPECT_EQ(FarReadWord(FarAdvance(moved, static_cast<WORD>(-2))), 2);
+    EXPECT_EQ(FarReadByte(FarAdvance(moved, 2)), 0);
+}
+
+TEST_F(StringSpaceTest, GuardedCharactersReachTheStringAndItsZeroOnlyWhereverItMoves) {
+    HostString before = strings.Create("before");
+    HostString string = strings.Create("abc");
+    HostString after = strings.Create("after");
+    const SEGPTR guarded = strings.GuardedCharacters(string);
+    EXPECT_EQ(strings.GuardedCharacters(string), guarded) << "one string, one address";
+    EXPECT_EQ(FarReadByte(FarAdvance(guarded, 2)), 'c');
+    EXPECT_EQ(FarReadByte(FarAdvance(guarded, 3)), 0);
+    EXPECT_THROW(FarWriteWord(FarAdvance(guarded, 3), 0x4141), GeneralProtectionFault);
+    strings.Release(before);
+    ASSERT_TRUE(strings.Set(string, "longer"));
+    Churn(strings);
+    FarWriteByte(FarAdvance(guarded, 6), 'x');
+    EXPECT_EQ(strings.Read(string), "longer");
+    EXPECT_EQ(FarReadByte(FarAdvance(strings.Characters(string), 6)), 'x');
+    FarWriteByte(guarded, 'L');
+    EXPECT_EQ(strings.Read(string), "Longer");
+    EXPECT_EQ(strings.Read(after), "after");
+    strings.Release(string);
+    EXPECT_THROW(FarReadByte(guarded), GeneralProtectionFault);
 }
 
 }  // namespace

@@ -13,6 +13,12 @@
 
 namespace {
 
+// A field of a packed record as a value: a reference to it may lie at a misaligned address.
+template <typename Field>
+Field Value(Field field) {
+    return field;
+}
+
 using vudazo::ControlModel;
 using vudazo::EventInfo;
 using vudazo::PropertyInfo;
@@ -185,22 +191,22 @@ protected:
     void ExpectHeader(SEGPTR address, const ExpectedClass& expected) {
         EXPECT_EQ(win16::SELECTOROF(address), Segment());
         const auto model = win16::FarReadRecord<ControlModel>(address);
-        EXPECT_EQ(model.version, 0x0100);
-        EXPECT_EQ(model.classFlags, expected.classFlags);
-        EXPECT_EQ(model.controlProcedure, machine.loader().GetProcAddress(host.library(), expected.procedure));
-        EXPECT_EQ(model.windowClassStyle, 3);
-        EXPECT_EQ(model.windowStyle, expected.windowStyle);
-        EXPECT_EQ(model.privateDataSize, expected.privateDataSize);
-        EXPECT_EQ(model.toolboxBitmap, expected.toolboxBitmap);
+        EXPECT_EQ(Value(model.version), 0x0100);
+        EXPECT_EQ(Value(model.classFlags), expected.classFlags);
+        EXPECT_EQ(Value(model.controlProcedure), machine.loader().GetProcAddress(host.library(), expected.procedure));
+        EXPECT_EQ(Value(model.windowClassStyle), 3);
+        EXPECT_EQ(Value(model.windowStyle), expected.windowStyle);
+        EXPECT_EQ(Value(model.privateDataSize), expected.privateDataSize);
+        EXPECT_EQ(Value(model.toolboxBitmap), expected.toolboxBitmap);
         EXPECT_EQ(Text(model.defaultControlName), expected.defaultName);
         EXPECT_EQ(Text(model.windowClassName), expected.windowClass);
         if (expected.parentClass.empty()) {
-            EXPECT_EQ(model.parentWindowClassName, 0);
+            EXPECT_EQ(Value(model.parentWindowClassName), 0);
         } else {
             EXPECT_EQ(Text(model.parentWindowClassName), expected.parentClass);
         }
-        EXPECT_EQ(model.defaultProperty, 0);
-        EXPECT_EQ(model.defaultEvent, 0);
+        EXPECT_EQ(Value(model.defaultProperty), 0);
+        EXPECT_EQ(Value(model.defaultEvent), 0);
     }
 
     void ExpectProperties(WORD listOffset, const ExpectedClass& expected) {
@@ -213,18 +219,18 @@ protected:
             SCOPED_TRACE(property.name);
             const auto record = win16::FarReadRecord<PropertyInfo>(At(entries[expected.standardProperties.size() + i]));
             EXPECT_EQ(Text(record.name), property.name);
-            EXPECT_EQ(record.flags, property.flags);
-            EXPECT_EQ(record.dataOffset, property.dataOffset);
-            EXPECT_EQ(record.reserved1, 0);
-            EXPECT_EQ(record.defaultValue, 0u);
+            EXPECT_EQ(Value(record.flags), property.flags);
+            EXPECT_EQ(Value(record.dataOffset), property.dataOffset);
+            EXPECT_EQ(Value(record.reserved1), 0);
+            EXPECT_EQ(Value(record.defaultValue), 0u);
             if (property.texts.empty()) {
-                EXPECT_EQ(record.enumerationTexts, 0);
-                EXPECT_EQ(record.highestEnumeratedValue, 0);
+                EXPECT_EQ(Value(record.enumerationTexts), 0);
+                EXPECT_EQ(Value(record.highestEnumeratedValue), 0);
             } else {
                 EXPECT_EQ(Texts(record.enumerationTexts), property.texts);
-                EXPECT_EQ(record.highestEnumeratedValue, property.texts.size() - 1);
+                EXPECT_EQ(Value(record.highestEnumeratedValue), property.texts.size() - 1);
             }
-            EXPECT_EQ(record.reserved2, 0);
+            EXPECT_EQ(Value(record.reserved2), 0);
         }
     }
 

@@ -215,6 +215,23 @@ TEST_F(FilesHandlesTest, ArrayTransfersReportTheBytesMoved) {
     EXPECT_EQ(Integer(closed, "Count"), 2);
 }
 
+// A String passed As Any reaches its characters and their zero, nothing behind them.
+TEST_F(FilesHandlesTest, AReadPastAStringPassedAsAnyFaultsAndLeavesTheStringsAlone) {
+    WriteHostFile("TEXT.BIN", std::string(100, 'r'));
+    OpenIntoH("C:\\TEXT.BIN");
+    program.Dim("S AS STRING = ab");
+    program.Dim("T AS STRING = cd");
+    auto fits = Call("FREADARRAY", {"@S", H(), "2"});
+    EXPECT_EQ(Result(fits), 0);
+    EXPECT_EQ(vbhost::AsString(program.Print("S")), "rr");
+    EXPECT_THROW(Call("FREADARRAY", {"@S", H(), "100"}), vbhost::CallError);
+    EXPECT_EQ(vbhost::AsString(program.Print("T")), "cd");
+    // Strings made and dropped until the space is compacted.
+    for (int round = 0; round < 4; ++round) host.strings().Release(host.strings().Create(std::string(30000, 'u')));
+    EXPECT_EQ(vbhost::AsString(program.Print("S")), "rr");
+    EXPECT_EQ(vbhost::AsString(program.Print("T")), "cd");
+}
+
 TEST_F(FilesHandlesTest, UniqueFileNameIsWrittenBehindThePath) {
     MakeHostFolder("TMP");
     // The path, its zero and twelve more characters of room.

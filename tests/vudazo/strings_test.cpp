@@ -233,6 +233,7 @@ TEST_F(StringsTest, InstriFindsThePatternIgnoringCaseWithAWildcard) {
         {0, "abcab", "b?d", 0},
         {0, "\xE9", "\xC9", 0},
         {1, "abc", "abc", 0},
+        {1, "xyab", "?B", 2},
         // A negative number of characters to pass over finds nothing.
         {-1, "Hello", "H", 0},
         {-32768, "Hello", "e", 0},

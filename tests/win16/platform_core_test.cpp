@@ -31,6 +31,24 @@ TEST_F(PlatformCore, AccessBeyondTheLimitFaultsAndTouchesNothing) {
     EXPECT_THROW(FarReadByte(MAKESEGPTR(selector, 0)), GeneralProtectionFault);
 }
 
+TEST_F(PlatformCore, AnAliasReachesOnlyItsBytesOfTheTargetAndGoesWithIt) {
+    SelectorTable& selectors = machine.selectors();
+    WORD target = selectors.Allocate(64, "target");
+    WORD alias = selectors.AllocateAlias(target, 10, 4);
+    ASSERT_NE(alias, 0);
+    FarWriteDword(MAKESEGPTR(alias, 0), 0x44434241);
+    EXPECT_EQ(FarReadDword(MAKESEGPTR(target, 10)), 0x44434241u);
+    EXPECT_THROW(FarWriteByte(MAKESEGPTR(alias, 4), 0xFF), GeneralProtectionFault);
+    EXPECT_EQ(FarReadByte(MAKESEGPTR(target, 14)), 0);
+    selectors.MoveAlias(alias, 20, 2);
+    EXPECT_EQ(selectors.Size(alias), 2u);
+    FarWriteByte(MAKESEGPTR(alias, 1), 'z');
+    EXPECT_EQ(FarReadByte(MAKESEGPTR(target, 21)), 'z');
+    EXPECT_EQ(selectors.AllocateAlias(target, 60, 5), 0) << "past the target's limit";
+    selectors.Free(target);
+    EXPECT_FALSE(selectors.IsValid(alias));
+}
+
 TEST_F(PlatformCore, GlobalBlocksLockToTheirOwnSegmentAndCanBeMadeToFail) {
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, 100);
     ASSERT_NE(block, 0);

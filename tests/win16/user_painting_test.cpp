@@ -131,6 +131,18 @@ TEST_F(UserPaintingTest, ChildDrawingStaysInsideItsParent) {
     EXPECT_EQ(Pixel(45, 45), RGB(0, 0, 0)) << "outside the parent nothing is drawn";
 }
 
+TEST_F(UserPaintingTest, ChildDrawingFollowsItsParentWhenItMoves) {
+    HWND parent = MakeBlue(WS_VISIBLE, {0, 0, 40, 40});
+    HWND child = Make(WS_CHILD | WS_VISIBLE, {30, 30, 60, 60}, parent);
+    PaintRed(child);
+    Pump();
+    MoveWindow(parent, 100, 100, 40, 40, 1);
+    Pump();
+    EXPECT_EQ(Pixel(135, 135), kRed);
+    EXPECT_EQ(Pixel(129, 129), kBlue);
+    EXPECT_EQ(Pixel(145, 145), RGB(0, 0, 0)) << "outside the parent nothing is drawn";
+}
+
 TEST_F(UserPaintingTest, HiddenWindowsDrawNothing) {
     HWND window = Make(0, {0, 0, 20, 20});
     HDC dc = GetDC(window);
@@ -157,6 +169,44 @@ TEST_F(UserPaintingTest, ParentsPaintBeforeTheirChildren) {
         if (record.message == WM_PAINT) painted.push_back(record.window);
     EXPECT_EQ(painted, (std::vector<HWND>{parent, first}));
     (void)second;
+}
+
+TEST_F(UserPaintingTest, PaintOrderHoldsForWindowsAddedToAnEarlierParent) {
+    HWND first = Make(WS_VISIBLE, {0, 0, 100, 100});
+    HWND early = Make(WS_CHILD | WS_VISIBLE, {0, 0, 10, 10}, first);
+    HWND second = Make(WS_VISIBLE, {50, 50, 150, 150});
+    HWND late = Make(WS_CHILD | WS_VISIBLE, {20, 20, 40, 40}, first);
+    HWND inside = Make(WS_CHILD | WS_VISIBLE, {0, 0, 5, 5}, early);
+    Pump();
+    log.clear();
+    InvalidateRect(0, 0, 0);
+
+    MSG message;
+    ASSERT_TRUE(PeekMessage(message, late, 0, 0, PM_NOREMOVE));
+    EXPECT_EQ(message.hwnd, late) << "a filter that names a window gets that window's paint";
+    EXPECT_FALSE(PeekMessage(message, 0, WM_USER, WM_USER, PM_NOREMOVE));
+    Pump();
+    std::vector<HWND> painted;
+    for (const auto& record : log)
+        if (record.message == WM_PAINT) painted.push_back(record.window);
+    EXPECT_EQ(painted, (std::vector<HWND>{first, early, inside, late, second}));
+}
+
+TEST_F(UserPaintingTest, PendingPaintWaitsWhileAnAncestorDrawsNothing) {
+    HWND parent = Make(WS_VISIBLE, {0, 0, 100, 100});
+    HWND child = Make(WS_CHILD | WS_VISIBLE, {10, 10, 30, 30}, parent);
+    HWND other = Make(WS_CHILD | WS_VISIBLE, {40, 40, 60, 60}, parent);
+    Pump();
+    InvalidateRect(child, 0, 0);
+    InvalidateRect(other, 0, 0);
+    SendMessage(parent, WM_SETREDRAW, 0, 0);
+    EXPECT_EQ(Pump(), 0);
+    SetWindowLong(parent, GWL_STYLE, GetWindowLong(parent, GWL_STYLE) | static_cast<LONG>(WS_VISIBLE));
+    DestroyWindow(other);
+    log.clear();
+    Pump();
+    EXPECT_EQ(MessagesOf(child), (std::vector<UINT>{WM_PAINT})) << "the update area was kept";
+    EXPECT_EQ(MessagesOf(other), (std::vector<UINT>{}));
 }
 
 TEST_F(UserPaintingTest, ClipChildrenKeepsChildrenOutOfTheParentsUpdate) {

@@ -141,6 +141,22 @@ TEST_F(UserWindowsTest, PointsConvertThroughEveryAncestor) {
     EXPECT_EQ(FarReadWord(FarAdvance(point.address(), 2)), 6);
 }
 
+TEST_F(UserWindowsTest, PlacesFollowAnAncestorThatMovesOrChangesStyle) {
+    HWND form = Make(WS_VISIBLE, {100, 50, 400, 300});
+    HWND frame = Make(WS_CHILD | WS_VISIBLE, {10, 20, 110, 120}, form);
+    HWND picture = Make(WS_CHILD | WS_VISIBLE, {5, 6, 25, 26}, frame);
+    EXPECT_EQ(ClientToScreen(picture, POINT{0, 0}), (POINT{115, 76}));
+    MoveWindow(form, 0, 0, 300, 250, 0);
+    EXPECT_EQ(ClientToScreen(picture, POINT{0, 0}), (POINT{15, 26}));
+    SetWindowLong(frame, GWL_STYLE, GetWindowLong(frame, GWL_STYLE) | static_cast<LONG>(WS_BORDER));
+    EXPECT_EQ(GetWindowRect(picture), (RECT{16, 27, 36, 47})) << "inside the frame's new border";
+    ShowWindow(form, SW_HIDE);
+    EXPECT_FALSE(IsWindowVisible(picture));
+    ShowWindow(form, SW_SHOW);
+    SendMessage(frame, WM_SETREDRAW, 0, 0);
+    EXPECT_FALSE(IsWindowVisible(picture));
+}
+
 TEST_F(UserWindowsTest, ClassNameIsCutToTheBuffer) {
     HWND window = Make(0, {0, 0, 10, 10});
     StackLocal buffer(19);

@@ -20,8 +20,8 @@ struct ClockData {
     INT16 TimeZone;  // hours
     WORD font;       // received with WM_SETFONT
     WORD timer;
-    win16::RECT clientRect;  // as last read
-    DWORD startTick;         // where the elapsed-time count starts
+    INT16 clientRect[4];  // left, top, right, bottom as last read: a RECT, without its constructor
+    DWORD startTick;      // where the elapsed-time count starts
 };
 #pragma pack(pop)
 static_assert(sizeof(ClockData) == 31);

@@ -17,8 +17,8 @@ struct MeterData {
     WORD unused1[2];
     WORD measuredWidth;
     WORD measuredHeight;
-    WORD horizontal;         // 1 horizontal, 0 vertical
-    win16::RECT clientRect;  // as last read
+    WORD horizontal;      // 1 horizontal, 0 vertical
+    INT16 clientRect[4];  // left, top, right, bottom as last read: a RECT, without its constructor
     WORD unused2;
 };
 #pragma pack(pop)

@@ -19,16 +19,12 @@ HostString PCASE(SEGPTR text) {
     if (!block.allocated()) return HostCreateString(text, 0);
     auto source = win16::FarBytes(text, length);
     auto result = block.bytes();
+    // A word starts after a space (and at the start); a space stays a space in upper case.
     bool atWordStart = true;
     for (size_t i = 0; i < length; ++i) {
-        BYTE c = source[i];
-        if (c == ' ') {
-            atWordStart = true;
-        } else if (atWordStart) {
-            if (c >= 'a' && c <= 'z') c = static_cast<BYTE>(c - 32);
-            atWordStart = false;
-        }
-        result[i] = c;
+        const BYTE c = source[i];
+        result[i] = atWordStart ? kAsciiUpperCase[c] : c;
+        atWordStart = c == ' ';
     }
     return HostCreateString(block.address(), length);
 }

@@ -10,10 +10,8 @@ namespace {
 
 constexpr BYTE kWildcard = '?';
 
-constexpr BYTE FoldCase(BYTE c) { return c >= 'a' && c <= 'z' ? static_cast<BYTE>(c - 32) : c; }
-
 constexpr bool Matches(BYTE patternCharacter, BYTE textCharacter) {
-    return patternCharacter == kWildcard || FoldCase(patternCharacter) == FoldCase(textCharacter);
+    return patternCharacter == kWildcard || kAsciiUpperCase[patternCharacter] == kAsciiUpperCase[textCharacter];
 }
 
 }  // namespace
@@ -26,12 +24,14 @@ INT16 INSTRI(INT16 start, SEGPTR text, SEGPTR pattern) {
     if (start < 0) return 0;
     auto skipped = static_cast<size_t>(start);
     if (skipped > within.size() || wanted.size() > within.size() - skipped) return 0;
-    for (size_t p = skipped; p < within.size(); ++p) {
-        if (!Matches(wanted[0], within[p])) continue;
-        if (within.size() - p < wanted.size()) return 0;
-        if (std::equal(wanted.begin(), wanted.end(), within.subspan(p).begin(), Matches))
-            return static_cast<INT16>(p - skipped + 1);
-    }
+    // Beyond the last position where the whole pattern still fits, no candidate can match.
+    const auto begin = within.begin() + static_cast<std::ptrdiff_t>(skipped);
+    const auto end = within.end() - static_cast<std::ptrdiff_t>(wanted.size() - 1);
+    const BYTE first = wanted[0];
+    const BYTE foldedFirst = kAsciiUpperCase[first];
+    auto isCandidate = [&](BYTE c) { return first == kWildcard || kAsciiUpperCase[c] == foldedFirst; };
+    for (auto p = std::find_if(begin, end, isCandidate); p != end; p = std::find_if(p + 1, end, isCandidate))
+        if (std::equal(wanted.begin() + 1, wanted.end(), p + 1, Matches)) return static_cast<INT16>(p - begin + 1);
     return 0;
 }
 

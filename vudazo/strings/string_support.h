@@ -1,11 +1,20 @@
 // What the string functions share: a text's characters, the working block of global memory a
 // result is built in, and replacing a String variable's contents.
 #pragma once
+#include <array>
 #include <span>
 
 #include "vudazo/frame/types.h"
 
 namespace vudazo {
+
+// The string functions' case folding, a lookup per character: a to z as A to Z, every other
+// code (those from 128 up included) as it is.
+inline constexpr std::array<BYTE, 256> kAsciiUpperCase = [] {
+    std::array<BYTE, 256> folded{};
+    for (size_t c = 0; c < folded.size(); ++c) folded[c] = static_cast<BYTE>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    return folded;
+}();
 
 // The length of a zero-terminated text, taken as unsigned: a text may fill most of a 64 KB
 // segment.

@@ -42,6 +42,8 @@ INT16 lstrcmp(SEGPTR first, SEGPTR second) {
     return Compare(first, second, [](BYTE c) { return c; });
 }
 
-INT16 lstrcmpi(SEGPTR first, SEGPTR second) { return Compare(first, second, AnsiUpperChar); }
+INT16 lstrcmpi(SEGPTR first, SEGPTR second) {
+    return Compare(first, second, [](BYTE c) { return AnsiUpperChar(c); });
+}
 
 }  // namespace win16

@@ -1,5 +1,7 @@
 #include "win16/memory/selector_table.h"
 
+#include <algorithm>
+
 #include "win16/faults.h"
 
 namespace win16 {
@@ -9,38 +11,82 @@ constexpr DWORD kMaximumSegment = 0x10000;
 constexpr size_t kMaximumSelectors = 8192;  // what a descriptor table holds
 }  // namespace
 
+size_t SelectorTable::NewIndex() {
+    if (!freeIndices_.empty()) {
+        size_t index = freeIndices_.back();
+        freeIndices_.pop_back();
+        return index;
+    }
+    if (segments_.size() >= kMaximumSelectors) return kNoIndex;
+    segments_.emplace_back();
+    return segments_.size() - 1;
+}
+
 WORD SelectorTable::Allocate(DWORD size, std::string owner) {
     if (size == 0 || size > kMaximumSegment) return 0;
-    size_t index;
-    if (!freeIndices_.empty()) {
-        index = freeIndices_.back();
-        freeIndices_.pop_back();
-    } else {
-        if (segments_.size() >= kMaximumSelectors) return 0;
-        index = segments_.size();
-        segments_.emplace_back();
-    }
+    size_t index = NewIndex();
+    if (index == kNoIndex) return 0;
     Segment& segment = segments_[index];
     segment.bytes.assign(size, 0);
     segment.owner = std::move(owner);
     segment.present = true;
+    segment.plain = true;
     return SelectorOf(index);
+}
+
+WORD SelectorTable::AllocateAlias(WORD target, DWORD base, DWORD size) {
+    if (!IsValid(target) || segments_[IndexOf(target)].aliasTarget != 0) return 0;
+    if (size == 0 || base + size > segments_[IndexOf(target)].bytes.size()) return 0;
+    size_t index = NewIndex();
+    if (index == kNoIndex) return 0;
+    // Taken again: a new index may have grown the table.
+    Segment& original = segments_[IndexOf(target)];
+    Segment& alias = segments_[index];
+    alias.owner = original.owner;
+    alias.present = true;
+    alias.aliasTarget = target;
+    alias.aliasBase = base;
+    alias.aliasSize = size;
+    original.aliases.push_back(SelectorOf(index));
+    return SelectorOf(index);
+}
+
+void SelectorTable::MoveAlias(WORD alias, DWORD base, DWORD size) {
+    if (!IsValid(alias)) return;
+    Segment& segment = segments_[IndexOf(alias)];
+    if (segment.aliasTarget == 0 || size == 0 || base + size > segments_[IndexOf(segment.aliasTarget)].bytes.size())
+        return;
+    segment.aliasBase = base;
+    segment.aliasSize = size;
+}
+
+void SelectorTable::FreeAliasesOf(Segment& segment) {
+    std::vector<WORD> aliases = std::move(segment.aliases);
+    for (WORD alias : aliases) Free(alias);
 }
 
 void SelectorTable::Free(WORD selector) {
     if (!IsValid(selector)) return;
     Segment& segment = segments_[IndexOf(selector)];
-    segment = Segment{};
+    if (segment.aliasTarget != 0) std::erase(segments_[IndexOf(segment.aliasTarget)].aliases, selector);
+    FreeAliasesOf(segment);
+    segments_[IndexOf(selector)] = Segment{};
     freeIndices_.push_back(IndexOf(selector));
 }
 
 void SelectorTable::Resize(WORD selector, DWORD size) {
     if (!IsValid(selector) || size == 0 || size > kMaximumSegment) return;
-    segments_[IndexOf(selector)].bytes.resize(size, 0);
+    Segment& segment = segments_[IndexOf(selector)];
+    if (segment.aliasTarget != 0) return;
+    FreeAliasesOf(segment);
+    segment.bytes.resize(size, 0);
 }
 
 void SelectorTable::SetAccessHook(WORD selector, AccessHook hook) {
-    if (IsValid(selector)) segments_[IndexOf(selector)].beforeAccess = std::move(hook);
+    if (!IsValid(selector) || segments_[IndexOf(selector)].aliasTarget != 0) return;
+    Segment& segment = segments_[IndexOf(selector)];
+    segment.beforeAccess = std::move(hook);
+    segment.plain = !segment.beforeAccess;
 }
 
 bool SelectorTable::IsValid(WORD selector) const {
@@ -49,29 +95,30 @@ bool SelectorTable::IsValid(WORD selector) const {
 }
 
 DWORD SelectorTable::Size(WORD selector) const {
-    return IsValid(selector) ? static_cast<DWORD>(segments_[IndexOf(selector)].bytes.size()) : 0;
+    if (!IsValid(selector)) return 0;
+    const Segment& segment = segments_[IndexOf(selector)];
+    return segment.aliasTarget != 0 ? segment.aliasSize : static_cast<DWORD>(segment.bytes.size());
 }
 
 size_t SelectorTable::LiveSegments() const { return segments_.size() - kFirstIndex - freeIndices_.size(); }
 
-SelectorTable::Segment& SelectorTable::Lookup(SEGPTR pointer, DWORD length) {
+std::span<BYTE> SelectorTable::Contents(Segment& segment) {
+    if (segment.aliasTarget == 0) {
+        if (segment.beforeAccess) segment.beforeAccess(segment.bytes);
+        return segment.bytes;
+    }
+    return Contents(segments_[IndexOf(segment.aliasTarget)]).subspan(segment.aliasBase, segment.aliasSize);
+}
+
+std::span<BYTE> SelectorTable::Lookup(SEGPTR pointer, DWORD length) {
     WORD selector = SELECTOROF(pointer);
     if (!IsValid(selector)) throw GeneralProtectionFault(pointer, length, "invalid selector");
     Segment& segment = segments_[IndexOf(selector)];
-    if (static_cast<size_t>(OFFSETOF(pointer)) + length > segment.bytes.size())
+    if (static_cast<DWORD>(OFFSETOF(pointer)) + length > Size(selector))
         throw GeneralProtectionFault(pointer, length, "beyond the limit of segment " + segment.owner);
-    if (segment.beforeAccess) segment.beforeAccess(segment.bytes);
-    return segment;
+    return Contents(segment);
 }
 
-std::span<BYTE> SelectorTable::Bytes(SEGPTR pointer, DWORD length) {
-    Segment& segment = Lookup(pointer, length);
-    return {segment.bytes.data() + OFFSETOF(pointer), length};
-}
-
-std::span<BYTE> SelectorTable::BytesToLimit(SEGPTR pointer) {
-    Segment& segment = Lookup(pointer, 1);
-    return {segment.bytes.data() + OFFSETOF(pointer), segment.bytes.size() - OFFSETOF(pointer)};
-}
+std::span<BYTE> SelectorTable::BytesToLimit(SEGPTR pointer) { return Lookup(pointer, 1).subspan(OFFSETOF(pointer)); }
 
 }  // namespace win16

@@ -15,6 +15,13 @@ class SelectorTable {
 public:
     // A new zero-filled segment of `size` bytes (1 to 65536); the limit is size - 1.
     WORD Allocate(DWORD size, std::string owner);
+    // A second selector for `size` bytes (at least 1) of the segment `target` from `base` on:
+    // the same memory under a limit of its own, so that an access past those bytes faults. It is
+    // freed with its target, or when the target is resized. 0 when the bytes do not lie within
+    // the target or no descriptor is free.
+    WORD AllocateAlias(WORD target, DWORD base, DWORD size);
+    // Points an alias at other bytes of its target (what it stands for moved or changed size).
+    void MoveAlias(WORD alias, DWORD base, DWORD size);
     void Free(WORD selector);
     // Grows or shrinks a segment, keeping its contents (a moveable block being reallocated).
     void Resize(WORD selector, DWORD size);
@@ -23,7 +30,17 @@ public:
     size_t LiveSegments() const;
 
     // Checked access: `length` bytes from `pointer` must lie within the segment's limit.
-    std::span<BYTE> Bytes(SEGPTR pointer, DWORD length);
+    std::span<BYTE> Bytes(SEGPTR pointer, DWORD length) {
+        // Every access of the machine comes here; a plain segment is answered without a call.
+        const WORD selector = SELECTOROF(pointer);
+        const WORD offset = OFFSETOF(pointer);
+        if ((selector & 7) == 7 && IndexOf(selector) < segments_.size()) {
+            Segment& segment = segments_[IndexOf(selector)];
+            if (segment.plain && offset + static_cast<size_t>(length) <= segment.bytes.size())
+                return {segment.bytes.data() + offset, length};
+        }
+        return Lookup(pointer, length).subspan(offset, length);
+    }
     // From `pointer` to the segment's limit.
     std::span<BYTE> BytesToLimit(SEGPTR pointer);
 
@@ -34,18 +51,28 @@ public:
 
 private:
     struct Segment {
-        std::vector<BYTE> bytes;
+        std::vector<BYTE> bytes;  // an alias has none of its own
         std::string owner;
         bool present = false;
+        bool plain = false;  // present, no alias and no access hook: its bytes are all there is
         AccessHook beforeAccess;
+        WORD aliasTarget = 0;
+        DWORD aliasBase = 0;
+        DWORD aliasSize = 0;
+        std::vector<WORD> aliases;
     };
-    Segment& Lookup(SEGPTR pointer, DWORD length);
+    size_t NewIndex();
+    void FreeAliasesOf(Segment& segment);
+    // What the segment's selector reaches, after its access hook has run.
+    std::span<BYTE> Contents(Segment& segment);
+    std::span<BYTE> Lookup(SEGPTR pointer, DWORD length);
     static size_t IndexOf(WORD selector) { return selector >> 3; }
     static WORD SelectorOf(size_t index) { return static_cast<WORD>((index << 3) | 7); }
 
     // The first descriptors are the system's own, as in Windows, so that selectors (and the
     // instance handles that are data selectors) are never below 32, the loader's error codes.
     static constexpr size_t kFirstIndex = 32;
+    static constexpr size_t kNoIndex = 0;
     std::vector<Segment> segments_ = std::vector<Segment>(kFirstIndex);
     std::vector<size_t> freeIndices_;
 };

@@ -7,20 +7,17 @@
 #include "win16/machine.h"
 #include "win16/memory/far_memory.h"
 #include "win16/user/messages.h"
-#include "win16/user/painting.h"
 #include "win16/user/user_system.h"
 
 namespace win16 {
 
 namespace {
 
+// A filter that names a window admits only that one; its range admits WM_PAINT for all or none.
 std::optional<MSG> PaintMessage(const MessageFilter& filter) {
-    WindowTree& windows = Machine::Current().user().windows();
-    HWND due = windows.FirstInPaintOrder([&](const Window& window) {
-        return NeedsPaint(window) && windows.IsVisible(window.handle) &&
-               filter.Admits(MSG{window.handle, WM_PAINT, 0, 0, 0, {}});
-    });
-    if (due == 0) return std::nullopt;
+    const WindowTree& windows = Machine::Current().user().windows();
+    HWND due = filter.window == 0 ? windows.FirstDueForPaint() : filter.window;
+    if (due == 0 || !windows.IsDueForPaint(due) || !filter.Admits(MSG{due, WM_PAINT, 0, 0, 0, {}})) return std::nullopt;
     return MakeMessage(due, WM_PAINT, 0, 0);
 }
 

@@ -95,8 +95,8 @@ LRESULT OnControlColour(HDC dc, WORD kind) {
 LRESULT OnSetRedraw(HWND window, WPARAM redraw) {
     Window* found = FindWindow(window);
     if (found == nullptr) return 0;
-    if (redraw != 0) found->style |= WS_VISIBLE;
-    else found->style &= ~WS_VISIBLE;
+    Machine::Current().user().windows().SetStyle(*found,
+                                                 redraw != 0 ? found->style | WS_VISIBLE : found->style & ~WS_VISIBLE);
     return 0;
 }
 

@@ -20,6 +20,12 @@ bool HasFrame(const Window& window) {
     return client.left != 0 || client.top != 0;
 }
 
+void NeedFrame(Window& window) {
+    if (!HasFrame(window)) return;
+    window.frameNeedsPaint = true;
+    Windows().PaintNeedChanged(window);
+}
+
 void InvalidateClientArea(HWND handle, const RECT& area, bool erase);
 
 // A window without WS_CLIPCHILDREN paints over its children, so they repaint what it covers.
@@ -31,7 +37,7 @@ void InvalidateChildren(const Window& window, const RECT& area, bool erase) {
         RECT covered = IntersectRects(area, below.rect);
         if (RectIsEmpty(covered)) continue;
         RECT client = Windows().ClientArea(below);
-        if (HasFrame(below)) below.frameNeedsPaint = true;
+        NeedFrame(below);
         RECT inChild = OffsetRectBy(covered, static_cast<INT16>(-below.rect.left - client.left),
                                     static_cast<INT16>(-below.rect.top - client.top));
         InvalidateClientArea(child, inChild, erase);
@@ -47,6 +53,7 @@ void InvalidateClientArea(HWND handle, const RECT& area, bool erase) {
     window->update = window->updatePending ? UnionRects(window->update, covered) : covered;
     window->updatePending = true;
     window->eraseNeeded = window->eraseNeeded || erase;
+    Windows().PaintNeedChanged(*window);
     InvalidateChildren(*window, covered, erase);
 }
 
@@ -62,13 +69,11 @@ void FillScreenArea(const RECT& area, COLORREF colour) {
 
 }  // namespace
 
-bool NeedsPaint(const Window& window) { return window.updatePending || window.frameNeedsPaint; }
-
 void InvalidateRect(HWND window, const RECT& rect, BOOL erase) { InvalidateClientArea(window, rect, erase != 0); }
 
 void InvalidateRect(HWND window, SEGPTR rect, BOOL erase) {
     if (window == 0) {
-        for (HWND top : std::vector<HWND>(Windows().topLevel())) InvalidateWholeWindow(top);
+        for (HWND top : WindowList(Windows().topLevel())) InvalidateWholeWindow(top);
         return;
     }
     InvalidateRect(window, rect != 0 ? ReadRect(rect) : GetClientRect(window), erase);
@@ -81,12 +86,13 @@ void ValidateRect(HWND window, SEGPTR rect) {
     found->updatePending = false;
     found->eraseNeeded = false;
     found->update = {};
+    Windows().PaintNeedChanged(*found);
 }
 
 void InvalidateWholeWindow(HWND window) {
     Window* found = Windows().Find(window);
     if (found == nullptr || !Windows().IsVisible(window)) return;
-    if (HasFrame(*found)) found->frameNeedsPaint = true;
+    NeedFrame(*found);
     InvalidateClientArea(window, GetClientRect(window), true);
 }
 
@@ -96,17 +102,15 @@ void ExposeArea(HWND parent, const RECT& area) {
         return;
     }
     FillScreenArea(area, GetSysColor(COLOR_BACKGROUND));
-    for (HWND top : std::vector<HWND>(Windows().topLevel())) {
+    for (HWND top : WindowList(Windows().topLevel())) {
         const Window* window = Windows().Find(top);
         if (window != nullptr && !RectIsEmpty(IntersectRects(window->rect, area))) InvalidateWholeWindow(top);
     }
 }
 
 void UpdateWindow(HWND window) {
-    for (HWND each : Windows().Subtree(window)) {
-        const Window* found = Windows().Find(each);
-        if (found != nullptr && NeedsPaint(*found) && Windows().IsVisible(each)) SendMessage(each, WM_PAINT, 0, 0);
-    }
+    for (HWND each : Windows().Subtree(window))
+        if (Windows().IsDueForPaint(each)) SendMessage(each, WM_PAINT, 0, 0);
 }
 
 HDC BeginPaint(HWND window, PAINTSTRUCT& paint) {
@@ -115,6 +119,7 @@ HDC BeginPaint(HWND window, PAINTSTRUCT& paint) {
     if (found == nullptr) return 0;
     if (found->frameNeedsPaint) {
         found->frameNeedsPaint = false;
+        Windows().PaintNeedChanged(*found);
         SendMessage(window, WM_NCPAINT, 1, 0);
         if ((found = Windows().Find(window)) == nullptr) return 0;
     }
@@ -123,6 +128,7 @@ HDC BeginPaint(HWND window, PAINTSTRUCT& paint) {
     found->updatePending = false;
     found->eraseNeeded = false;
     found->update = {};
+    Windows().PaintNeedChanged(*found);
 
     POINT origin = Windows().ClientOriginOnScreen(*found);
     RECT clip = IntersectRects(Windows().VisibleClientClip(*found), OffsetRectBy(update, origin.x, origin.y));

@@ -41,7 +41,6 @@ HDC GetWindowDC(HWND window);
 INT16 ReleaseDC(HWND window, HDC dc);
 
 // USER's own steps.
-bool NeedsPaint(const Window& window);
 // The whole window, frame and client area, is to be repainted and erased.
 void InvalidateWholeWindow(HWND window);
 // An area that a window no longer covers (in `parent`'s client coordinates, or on the screen for

@@ -73,7 +73,7 @@ void Forget(HWND window) {
 void DestroyBottomUp(HWND window) {
     const Window* found = Machine::Current().user().windows().Find(window);
     if (found == nullptr) return;
-    std::vector<HWND> children = found->children;
+    WindowList children = found->children;
     for (HWND child : children) DestroyBottomUp(child);
     SendMessage(window, WM_NCDESTROY, 0, 0);
     Forget(window);

@@ -73,7 +73,9 @@ HWND WindowTree::NextHandle() {
 Window& WindowTree::Add(Window window) {
     window.handle = NextHandle();
     HWND handle = window.handle;
-    if (Window* parent = Find(window.parent)) parent->children.push_back(handle);
+    Window* parent = Find(window.parent);
+    window.paintPlace = PlaceInPaintOrder(parent);
+    if (parent != nullptr) parent->children.push_back(handle);
     else topLevel_.push_back(handle);
     auto& stored = windows_[handle] = std::make_unique<Window>(std::move(window));
     return *stored;
@@ -83,15 +85,26 @@ void WindowTree::Remove(HWND handle) {
     Window* window = Find(handle);
     if (window == nullptr) return;
     Window* parent = Find(window->parent);
-    std::erase(parent != nullptr ? parent->children : topLevel_, handle);
+    WindowList& siblings = parent != nullptr ? parent->children : topLevel_;
+    if (auto place = std::ranges::find(siblings, handle); place != siblings.end()) siblings.erase(place);
     if (active_ == handle) active_ = 0;
+    dueForPaint_.erase(window);
+    paintOrder_.Erase(window->paintPlace);
     windows_.erase(handle);
 }
 
-std::vector<HWND> WindowTree::InPaintOrder() const {
-    std::vector<HWND> order;
-    for (HWND top : topLevel_) AppendSubtree(top, order);
-    return order;
+void WindowTree::SetStyle(Window& window, DWORD style) {
+    if (style == window.style) return;
+    bool shownOrHidden = ((window.style ^ style) & WS_VISIBLE) != 0;
+    window.style = style;
+    ForgetPlacements(window);
+    if (!shownOrHidden) return;
+    for (HWND each : Subtree(window.handle)) PaintNeedChanged(*Find(each));
+}
+
+void WindowTree::SetRect(Window& window, const RECT& rect) {
+    window.rect = rect;
+    ForgetPlacements(window);
 }
 
 std::vector<HWND> WindowTree::Subtree(HWND handle) const {
@@ -107,25 +120,71 @@ void WindowTree::AppendSubtree(HWND handle, std::vector<HWND>& order) const {
     for (HWND child : window->children) AppendSubtree(child, order);
 }
 
-HWND WindowTree::FirstInPaintOrder(const std::function<bool(const Window&)>& wanted) const {
-    for (HWND top : topLevel_)
-        if (HWND found = FirstInSubtree(top, wanted)) return found;
-    return 0;
+// A new window is painted after everything already in its parent, or after every window for a
+// top-level one.
+PaintOrder::Place WindowTree::PlaceInPaintOrder(const Window* parent) {
+    if (parent != nullptr) return paintOrder_.InsertAfter(LastInSubtree(*parent).paintPlace);
+    if (topLevel_.empty()) return paintOrder_.InsertFirst();
+    return paintOrder_.InsertAfter(LastInSubtree(*Find(topLevel_.back())).paintPlace);
 }
 
-HWND WindowTree::FirstInSubtree(HWND handle, const std::function<bool(const Window&)>& wanted) const {
-    const Window* window = Find(handle);
-    if (window == nullptr) return 0;
-    if (wanted(*window)) return handle;
-    for (HWND child : window->children)
-        if (HWND found = FirstInSubtree(child, wanted)) return found;
-    return 0;
+const Window& WindowTree::LastInSubtree(const Window& window) const {
+    const Window* last = &window;
+    while (!last->children.empty()) last = Find(last->children.back());
+    return *last;
 }
+
+void WindowTree::PaintNeedChanged(Window& window) {
+    if (window.NeedsPaint() && IsVisible(window.handle)) dueForPaint_.insert(&window);
+    else dueForPaint_.erase(&window);
+}
+
+bool WindowTree::IsDueForPaint(HWND handle) const {
+    const Window* window = Find(handle);
+    return window != nullptr && dueForPaint_.contains(window);
+}
+
+HWND WindowTree::FirstDueForPaint() const { return dueForPaint_.empty() ? 0 : (*dueForPaint_.begin())->handle; }
 
 bool WindowTree::IsVisible(HWND handle) const {
-    for (const Window* window = Find(handle); window != nullptr; window = Find(window->parent))
-        if ((window->style & WS_VISIBLE) == 0) return false;
-    return Find(handle) != nullptr;
+    const Window* window = Find(handle);
+    return window != nullptr && PlacementOf(*window).visible;
+}
+
+// The ancestors not yet placed are placed from the top down, so each is worked out once.
+const ScreenPlacement& WindowTree::PlacementOf(const Window& window) const {
+    if (window.placement) return *window.placement;
+    std::vector<const Window*> unplaced{&window};
+    for (const Window* above = Find(window.parent); above != nullptr && !above->placement; above = Find(above->parent))
+        unplaced.push_back(above);
+    for (auto each = unplaced.rbegin(); each != unplaced.rend(); ++each)
+        (*each)->placement = PlaceBelow(**each, Find((*each)->parent));
+    return *window.placement;
+}
+
+// `parent` is placed already, or null for a top-level window.
+ScreenPlacement WindowTree::PlaceBelow(const Window& window, const Window* parent) const {
+    ScreenPlacement placed;
+    placed.visible = (window.style & WS_VISIBLE) != 0 && (parent == nullptr || parent->placement->visible);
+    POINT origin = parent != nullptr ? ClientOriginOnScreen(*parent) : POINT{};
+    placed.windowOrigin = {Narrow(origin.x + window.rect.left), Narrow(origin.y + window.rect.top)};
+    if (!placed.visible) return placed;
+    placed.visibleClient = OffsetRectBy(ClientArea(window), placed.windowOrigin.x, placed.windowOrigin.y);
+    if (parent != nullptr)
+        placed.visibleClient = IntersectRects(placed.visibleClient, parent->placement->visibleClient);
+    return placed;
+}
+
+// A placed window's parent is placed, so the walk stops where nothing is.
+void WindowTree::ForgetPlacements(const Window& window) {
+    std::vector<const Window*> pending{&window};
+    while (!pending.empty()) {
+        const Window* each = pending.back();
+        pending.pop_back();
+        if (!each->placement) continue;
+        each->placement.reset();
+        for (HWND child : each->children) pending.push_back(Find(child));
+    }
 }
 
 RECT WindowTree::ClientArea(const Window& window) const {
@@ -137,12 +196,7 @@ RECT WindowTree::ClientArea(const Window& window) const {
     return {Narrow(insets.sides), Narrow(insets.top), Narrow(right), Narrow(bottom)};
 }
 
-POINT WindowTree::WindowOriginOnScreen(const Window& window) const {
-    const Window* parent = Find(window.parent);
-    if (parent == nullptr) return {window.rect.left, window.rect.top};
-    POINT origin = ClientOriginOnScreen(*parent);
-    return {Narrow(origin.x + window.rect.left), Narrow(origin.y + window.rect.top)};
-}
+POINT WindowTree::WindowOriginOnScreen(const Window& window) const { return PlacementOf(window).windowOrigin; }
 
 POINT WindowTree::ClientOriginOnScreen(const Window& window) const {
     POINT origin = WindowOriginOnScreen(window);
@@ -161,23 +215,16 @@ RECT WindowTree::ClientRectOnScreen(const Window& window) const {
     return OffsetRectBy(ClientArea(window), origin.x, origin.y);
 }
 
-RECT WindowTree::ClipByAncestors(const Window& window, RECT clip) const {
-    for (const Window* parent = Find(window.parent); parent != nullptr; parent = Find(parent->parent))
-        clip = IntersectRects(clip, ClientRectOnScreen(*parent));
-    return clip;
-}
-
-RECT WindowTree::VisibleClientClip(const Window& window) const {
-    if (!IsVisible(window.handle)) return {};
-    return ClipByAncestors(window, ClientRectOnScreen(window));
-}
+RECT WindowTree::VisibleClientClip(const Window& window) const { return PlacementOf(window).visibleClient; }
 
 RECT WindowTree::VisibleWindowClip(const Window& window) const {
-    if (!IsVisible(window.handle)) return {};
-    return ClipByAncestors(window, WindowRectOnScreen(window));
+    if (!PlacementOf(window).visible) return {};
+    const Window* parent = Find(window.parent);
+    RECT rect = WindowRectOnScreen(window);
+    return parent == nullptr ? rect : IntersectRects(rect, PlacementOf(*parent).visibleClient);
 }
 
-HWND WindowTree::ChildFromPoint(const std::vector<HWND>& siblings, POINT screen) const {
+HWND WindowTree::ChildFromPoint(const WindowList& siblings, POINT screen) const {
     for (auto it = siblings.rbegin(); it != siblings.rend(); ++it) {
         const Window& window = *Find(*it);
         if ((window.style & WS_VISIBLE) == 0 || !RectContains(WindowRectOnScreen(window), screen)) continue;

@@ -115,7 +115,7 @@ LONG SetWindowLong(HWND window, INT16 index, LONG value) {
     auto unsignedValue = static_cast<DWORD>(value);
     switch (index) {
     case GWL_WNDPROC: found->procedure = unsignedValue; return previous;
-    case GWL_STYLE: found->style = unsignedValue; return previous;
+    case GWL_STYLE: Windows().SetStyle(*found, unsignedValue); return previous;
     case GWL_EXSTYLE: found->exStyle = unsignedValue; return previous;
     case GWL_ID: found->id = LOWORD(unsignedValue); return previous;
     default: break;
@@ -191,7 +191,7 @@ void MoveWindow(HWND window, INT16 x, INT16 y, INT16 width, INT16 height, BOOL r
     RECT before = found->rect;
     RECT after{x, y, static_cast<INT16>(x + width), static_cast<INT16>(y + height)};
     if (before == after) return;
-    found->rect = after;
+    Windows().SetRect(*found, after);
     if (repaint != 0 && Windows().IsVisible(window)) {
         ExposeArea(found->parent, before);
         InvalidateWholeWindow(window);
@@ -211,11 +211,11 @@ BOOL ShowWindow(HWND window, INT16 command) {
     SendMessage(window, WM_SHOWWINDOW, show ? 1 : 0, 0);
     if ((found = Windows().Find(window)) == nullptr) return wasVisible ? 1 : 0;
     if (show) {
-        found->style |= WS_VISIBLE;
+        Windows().SetStyle(*found, found->style | WS_VISIBLE);
         if (found->parent == 0 && Activates(command)) Activate(window);
         InvalidateWholeWindow(window);
     } else {
-        found->style &= ~WS_VISIBLE;
+        Windows().SetStyle(*found, found->style & ~WS_VISIBLE);
         ExposeArea(found->parent, found->rect);
     }
     return wasVisible ? 1 : 0;
@@ -228,8 +228,7 @@ BOOL EnableWindow(HWND window, BOOL enable) {
     if (found == nullptr) return 0;
     bool wasDisabled = (found->style & WS_DISABLED) != 0;
     if (wasDisabled == (enable == 0)) return wasDisabled ? 1 : 0;
-    if (enable != 0) found->style &= ~WS_DISABLED;
-    else found->style |= WS_DISABLED;
+    Windows().SetStyle(*found, enable != 0 ? found->style & ~WS_DISABLED : found->style | WS_DISABLED);
     SendMessage(window, WM_ENABLE, enable != 0 ? 1 : 0, 0);
     return wasDisabled ? 1 : 0;
 }

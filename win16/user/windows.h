@@ -2,13 +2,16 @@
 // A child's window rectangle is kept in its parent's client coordinates, a top-level window's on
 // the screen; the client area lies inside the frame that the window's styles give it.
 #pragma once
-#include <functional>
+#include <deque>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "win16/types.h"
+#include "win16/user/paint_order.h"
 
 namespace win16 {
 
@@ -49,20 +52,33 @@ constexpr INT16 SW_SHOWNA = 8;
 
 constexpr INT16 CW_USEDEFAULT = static_cast<INT16>(0x8000);
 
+// Siblings, bottom of the order first. A deque, as a window's children are destroyed from the
+// front.
+using WindowList = std::deque<HWND>;
+
+// Where a window lies on the screen, worked out from its parent's.
+struct ScreenPlacement {
+    bool visible = false;  // the window and every ancestor have WS_VISIBLE
+    POINT windowOrigin;    // the window rectangle's top left corner
+    RECT visibleClient;    // the client area cut by every ancestor's; empty when not visible
+};
+
 struct Window {
     HWND handle = 0;
     ATOM classAtom = 0;
     FARPROC procedure = 0;
-    DWORD style = 0;
+    DWORD style = 0;  // changed through WindowTree::SetStyle
     DWORD exStyle = 0;
     HWND parent = 0;  // for child windows
     HWND owner = 0;   // for top-level windows
     WORD id = 0;
     HINSTANCE instance = 0;
     std::string text;
-    RECT rect;  // the window rectangle: parent's client coordinates, or the screen's
+    // The window rectangle: parent's client coordinates, or the screen's. Changed through
+    // WindowTree::SetRect.
+    RECT rect;
     std::vector<BYTE> extra;
-    std::vector<HWND> children;  // bottom of the order first
+    WindowList children;
     bool destroying = false;
 
     // Painting: the update area as a bounding rectangle in client coordinates.
@@ -70,8 +86,14 @@ struct Window {
     RECT update;
     bool eraseNeeded = false;
     bool frameNeedsPaint = false;
+    bool NeedsPaint() const { return updatePending || frameNeedsPaint; }
     // FlashWindow's state: the caption shows the look opposite to its active state.
     bool captionInverted = false;
+
+    // Kept by the tree. The placement is worked out when first asked for, and forgotten when the
+    // window or an ancestor moves or changes style.
+    PaintOrder::Place paintPlace;
+    mutable std::optional<ScreenPlacement> placement;
 };
 
 class WindowTree {
@@ -82,14 +104,22 @@ public:
     Window& Add(Window window);
     void Remove(HWND handle);
 
-    const std::vector<HWND>& topLevel() const { return topLevel_; }
-    // Parents before their children, each level bottom of the order first: the order in which
-    // windows are painted.
-    std::vector<HWND> InPaintOrder() const;
-    // The window itself first, then its descendants in paint order.
+    // Changes that reach the window's descendants: where they lie on the screen and, for showing
+    // or hiding, which of them are due for painting.
+    void SetStyle(Window& window, DWORD style);
+    void SetRect(Window& window, const RECT& rect);
+
+    const WindowList& topLevel() const { return topLevel_; }
+    // The window itself first, then its descendants in paint order: parents before their
+    // children, each level bottom of the order first.
     std::vector<HWND> Subtree(HWND handle) const;
-    // The first window in paint order that is `wanted`, or 0; the rest are not looked at.
-    HWND FirstInPaintOrder(const std::function<bool(const Window&)>& wanted) const;
+
+    // A window is due for painting while it is visible and has something to repaint. Painting
+    // tells the tree of every change to what a window has to repaint.
+    void PaintNeedChanged(Window& window);
+    bool IsDueForPaint(HWND handle) const;
+    // The first window due in paint order, or 0.
+    HWND FirstDueForPaint() const;
 
     // The window and every ancestor have WS_VISIBLE.
     bool IsVisible(HWND handle) const;
@@ -113,12 +143,24 @@ public:
 private:
     HWND NextHandle();
     void AppendSubtree(HWND handle, std::vector<HWND>& order) const;
-    HWND FirstInSubtree(HWND handle, const std::function<bool(const Window&)>& wanted) const;
-    RECT ClipByAncestors(const Window& window, RECT clip) const;
-    HWND ChildFromPoint(const std::vector<HWND>& siblings, POINT screen) const;
+    PaintOrder::Place PlaceInPaintOrder(const Window* parent);
+    // The window of the subtree painted last.
+    const Window& LastInSubtree(const Window& window) const;
+    const ScreenPlacement& PlacementOf(const Window& window) const;
+    ScreenPlacement PlaceBelow(const Window& window, const Window* parent) const;
+    void ForgetPlacements(const Window& window);
+    HWND ChildFromPoint(const WindowList& siblings, POINT screen) const;
+
+    struct EarlierInPaintOrder {
+        bool operator()(const Window* first, const Window* second) const {
+            return PaintOrder::Before(first->paintPlace, second->paintPlace);
+        }
+    };
 
     std::unordered_map<HWND, std::unique_ptr<Window>> windows_;
-    std::vector<HWND> topLevel_;
+    WindowList topLevel_;
+    PaintOrder paintOrder_;
+    std::set<const Window*, EarlierInPaintOrder> dueForPaint_;
     HWND nextHandle_ = 0x0100;
     HWND active_ = 0;
 };
