@@ -198,24 +198,26 @@ TEST(LiveDisplayTest, AWideDisplayDoublesTheScale) {
 }
 
 // The program (a form file written for the test) run by the command while a person acts on its
-// window with xdotool, once the window titled `title` is up; with `interrupt`, a Ctrl+C then
-// reaches the process as from its terminal.
+// window with xdotool, once the window titled `title` is up, and then ends it as `ending` says.
 class ProgramOnTheDesktop : public ::testing::Test {
 protected:
+    enum class Ending { ByTheProgram, CtrlC, CloseBox };
+
     void SetUp() override {
         std::string why;
         server = XServer::Start(1600, 1200, why);
         if (!server) GTEST_SKIP() << NoServer(why);
     }
 
-    Output Run(const std::string& form, const std::string& title, const std::string& actions, bool interrupt) {
+    Output Run(const std::string& form, const std::string& title, const std::string& actions, Ending ending) {
         const std::string program = (folder.path() / "PROGRAM.FRM").string();
         std::ofstream(program) << form;
         pid_t person = fork();
         if (person == 0) {
             int acted = std::system(
                 ("timeout 20 xdotool search --sync --name \"^" + title + "$\" " + actions + " >/dev/null").c_str());
-            if (interrupt) kill(getppid(), SIGINT);
+            if (ending == Ending::CtrlC) kill(getppid(), SIGINT);
+            if (ending == Ending::CloseBox) server->AskToClose(server->WindowNamed(title));
             _exit(acted);
         }
         Output run = Vudazo({"run", program, "--mute"});
@@ -229,17 +231,27 @@ protected:
     TemporaryFolder folder;
 };
 
-// The form unloads with its Form_Unload, whether the program waited or ran a loop.
+const std::string kWaitingForm =
+    "VERSION 1.00\nBegin Form Waiting\n   Caption = \"Waiting\"\nEnd\n"
+    "Sub Form_Load ()\n    Debug.Print \"loaded\"\nEnd Sub\n"
+    "Sub Form_Unload (Cancel As Integer)\n    Debug.Print \"unloaded\"\nEnd Sub\n";
+const std::string kLoopOnClick = "Sub Form_Click ()\n    Do\n    Loop\nEnd Sub\n";
+
+// The form unloads once with its Form_Unload; a program busy in a loop is stopped and runs no more.
 TEST_F(ProgramOnTheDesktop, CtrlCUnloadsTheFormsAndEndsWithSuccess) {
-    const std::string form =
-        "VERSION 1.00\nBegin Form Waiting\n   Caption = \"Waiting\"\nEnd\n"
-        "Sub Form_Load ()\n    Debug.Print \"loaded\"\nEnd Sub\n"
-        "Sub Form_Unload (Cancel As Integer)\n    Debug.Print \"unloaded\"\nEnd Sub\n";
-    Output run = Run(form, "Waiting", "", true);
+    Output run = Run(kWaitingForm, "Waiting", "", Ending::CtrlC);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "loaded\nunloaded\n");
-    run = Run(form + "Sub Form_Click ()\n    Do\n    Loop\nEnd Sub\n", "Waiting",
-              "mousemove --window %1 100 100 click 1", true);
+    run = Run(kWaitingForm + kLoopOnClick, "Waiting", "mousemove --window %1 100 100 click 1", Ending::CtrlC);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "loaded\n") << "a loop is stopped, and runs no more";
+}
+
+TEST_F(ProgramOnTheDesktop, ClosingTheWindowUnloadsTheFormsAndEndsWithSuccess) {
+    Output run = Run(kWaitingForm, "Waiting", "", Ending::CloseBox);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "loaded\nunloaded\n");
+    run = Run(kWaitingForm + kLoopOnClick, "Waiting", "mousemove --window %1 100 100 click 1", Ending::CloseBox);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "loaded\n") << "a loop is stopped, and runs no more";
 }
@@ -250,7 +262,7 @@ TEST_F(ProgramOnTheDesktop, AMessageBoxInTheWindowIsAnsweredWithTheKeyboard) {
     Output run =
         Run("VERSION 1.00\nBegin Form Asking\n   Caption = \"Asking\"\nEnd\n"
             "Sub Form_Load ()\n    Debug.Print MsgBox(\"Sure?\", 4)\n    End\nEnd Sub\n",
-            "Asking", "windowfocus --sync key Tab Return", false);
+            "Asking", "windowfocus --sync key Tab Return", Ending::ByTheProgram);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, " 7 \n");
 }
