@@ -63,8 +63,8 @@ TEST_F(ProgramTextTest, EveryProblemOfCodeAndFormsIsListedBeforeAnythingRuns) {
     Write("BAD.BAS", "Sub Helper ()\n    Call Nowhere\nEnd Sub\n");
     EXPECT_EQ(Prepare("BAD.MAK"),
               (std::vector<std::string>{"BAD.MAK:5: 'nonsense' is neither a form (.FRM) nor a module (.BAS)",
-                                        "BAD.MAK:0: MISSING.BAS is not in the project's folder",
-                                        "BAD.MAK:0: ../OUTSIDE.BAS is not in the project's folder",
+                                        "BAD.MAK:3: MISSING.BAS is not in the project's folder",
+                                        "BAD.MAK:4: ../OUTSIDE.BAS is not in the project's folder",
                                         "BAD.FRM:8: expected an expression but found the end of the statement",
                                         "BAD.BAS:2: Sub or Function not defined: Nowhere",
                                         "BAD.FRM:4: TextBox has no property Colour"}));

@@ -62,11 +62,11 @@ public:
         }
         basic::ProjectFile project = basic::ReadProjectFile(*text, path.string(), diagnostics_);
         const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
-        std::vector<std::string> entries = project.modules;
+        std::vector<basic::ProjectEntry> entries = project.modules;
         entries.insert(entries.end(), project.forms.begin(), project.forms.end());
-        for (const std::string& entry : entries) {
-            if (std::optional<std::filesystem::path> found = FindInFolder(folder, FileNameOf(entry))) Add(*found);
-            else diagnostics_.push_back({path.string(), 0, entry + " is not in the project's folder"});
+        for (const basic::ProjectEntry& entry : entries) {
+            if (std::optional<std::filesystem::path> found = FindInFolder(folder, FileNameOf(entry.file))) Add(*found);
+            else diagnostics_.push_back({path.string(), entry.line, entry.file + " is not in the project's folder"});
         }
         if (auto title = project.settings.find("TITLE"); title != project.settings.end()) {
             std::string_view value = title->second;
@@ -76,7 +76,7 @@ public:
         }
         // The project's first form starts it, whatever the order of its lines.
         if (!project.forms.empty()) {
-            const std::string first = FileNameOf(project.forms.front());
+            const std::string first = FileNameOf(project.StartupForm());
             std::stable_partition(program_.forms.begin(), program_.forms.end(), [&](const ProgramForm& form) {
                 return SameName(std::filesystem::path(form.file).filename().string(), first);
             });
