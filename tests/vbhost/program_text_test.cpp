@@ -55,6 +55,20 @@ TEST_F(ProgramTextTest, AModuleStartsInSubMainAndEndsWithIt) {
     EXPECT_EQ(OutcomeText(), "");
 }
 
+TEST_F(ProgramTextTest, AProjectWithSubMainStartsThereAndLoadsItsFirstFormOnlyWhenNamed) {
+    std::string form = kForm;
+    form.replace(form.find("Form Main"), 9, "Form Greeter");
+    Write("GREETER.MAK", "GREETER.FRM\nSTART.BAS\n");
+    Write("GREETER.FRM", form);
+    Write("START.BAS",
+          "Global Counter As Integer\nFunction Greeting () As String\nGreeting = \"Hello\"\nEnd Function\n"
+          "Sub Main ()\nDebug.Print \"main\"\nCounter = 7\nGreeter.Show\nEnd Sub\n");
+    Start("GREETER.MAK");
+    EXPECT_EQ(debug, "main\nloaded 7 \n");
+    EXPECT_EQ(Text("Text1"), "Hello");
+    EXPECT_FALSE(program->Over()) << "the form it showed keeps it running";
+}
+
 TEST_F(ProgramTextTest, EveryProblemOfCodeAndFormsIsListedBeforeAnythingRuns) {
     Write("BAD.MAK", "BAD.FRM\nBAD.BAS\nMISSING.BAS\n../OUTSIDE.BAS\nnonsense\n");
     Write("BAD.FRM",
