@@ -237,23 +237,18 @@ const std::string kWaitingForm =
     "Sub Form_Unload (Cancel As Integer)\n    Debug.Print \"unloaded\"\nEnd Sub\n";
 const std::string kLoopOnClick = "Sub Form_Click ()\n    Do\n    Loop\nEnd Sub\n";
 
-// The form unloads once with its Form_Unload; a program busy in a loop is stopped and runs no more.
-TEST_F(ProgramOnTheDesktop, CtrlCUnloadsTheFormsAndEndsWithSuccess) {
-    Output run = Run(kWaitingForm, "Waiting", "", Ending::CtrlC);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "loaded\nunloaded\n");
-    run = Run(kWaitingForm + kLoopOnClick, "Waiting", "mousemove --window %1 100 100 click 1", Ending::CtrlC);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "loaded\n") << "a loop is stopped, and runs no more";
-}
-
-TEST_F(ProgramOnTheDesktop, ClosingTheWindowUnloadsTheFormsAndEndsWithSuccess) {
-    Output run = Run(kWaitingForm, "Waiting", "", Ending::CloseBox);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "loaded\nunloaded\n");
-    run = Run(kWaitingForm + kLoopOnClick, "Waiting", "mousemove --window %1 100 100 click 1", Ending::CloseBox);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "loaded\n") << "a loop is stopped, and runs no more";
+// Ctrl+C and the window's close box alike: the form unloads once with its Form_Unload; a
+// program busy in a loop is stopped and runs no more.
+TEST_F(ProgramOnTheDesktop, CtrlCOrClosingTheWindowUnloadsTheFormsAndEndsWithSuccess) {
+    for (Ending ending : {Ending::CtrlC, Ending::CloseBox}) {
+        SCOPED_TRACE(ending == Ending::CtrlC ? "Ctrl+C" : "the close box");
+        Output run = Run(kWaitingForm, "Waiting", "", ending);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "loaded\nunloaded\n");
+        run = Run(kWaitingForm + kLoopOnClick, "Waiting", "mousemove --window %1 100 100 click 1", ending);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "loaded\n") << "a loop is stopped, and runs no more";
+    }
 }
 
 // The program's message box in the window, answered from the desktop's keyboard: Tab moves from
