@@ -269,6 +269,16 @@ TEST_F(ProgramCodeTest, AnErrorNothingTrapsEndsTheProgramWithItsPlace) {
     EXPECT_EQ(OutcomeText(), "FORM1.FRM:37: run-time error 11: Division by zero");
 }
 
+// Each Change sets the text again, nesting through the window system until no stack is left.
+TEST_F(ProgramCodeTest, AnEventThatRaisesItselfWithoutEndIsOutOfStackSpaceAtItsProcedure) {
+    StartForm(
+        "Sub Form_Load ()\n    Text1.Text = \"a\"\nEnd Sub\nSub Text1_Change ()\n"
+        "    Text1.Text = Text1.Text & \"b\"\nEnd Sub\n");
+    EXPECT_TRUE(program->Over());
+    EXPECT_EQ(OutcomeText(), "FORM1.FRM:39: run-time error 28: Out of stack space");
+    EXPECT_GT(Text("Text1").size(), 50u);
+}
+
 TEST_F(ProgramCodeTest, MessageBoxesAndInputBoxesAskTheUserUnderTheProgramsTitle) {
     dialogs.answers = {7};
     dialogs.inputs = {std::string("Ann")};
