@@ -279,6 +279,13 @@ TEST_F(ProgramCodeTest, AnEventThatRaisesItselfWithoutEndIsOutOfStackSpaceAtItsP
     EXPECT_GT(Text("Text1").size(), 50u);
 }
 
+// No statement of the program loaded it, so the place is the form's own.
+TEST_F(ProgramCodeTest, AStartUpFormThatUnloadsItselfInFormLoadIsError364AtItsBeginLine) {
+    StartForm("Sub Form_Load ()\n    Unload Me\nEnd Sub\n");
+    EXPECT_TRUE(program->Over());
+    EXPECT_EQ(OutcomeText(), "FORM1.FRM:2: run-time error 364: Object was unloaded");
+}
+
 TEST_F(ProgramCodeTest, MessageBoxesAndInputBoxesAskTheUserUnderTheProgramsTitle) {
     dialogs.answers = {7};
     dialogs.inputs = {std::string("Ann")};

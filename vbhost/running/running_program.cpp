@@ -66,8 +66,10 @@ void RunningProgram::Start() {
             if (!Stopping()) forms_.Show(form, false, [this] { return Stopping(); });
         }
     } catch (const basic::RuntimeError& error) {
-        failure_ = basic::RunOutcome{basic::RunOutcome::Ending::Error, text_.forms.front().file, 0, error.number(),
-                                     error.what()};
+        // No statement of the program loaded the start-up form: the place is its Begin Form line.
+        const ProgramForm& startup = text_.forms.front();
+        failure_ = basic::RunOutcome{basic::RunOutcome::Ending::Error, startup.file, startup.parsed.form.line,
+                                     error.number(), error.what()};
     } catch (const std::exception& error) {
         failure_ = basic::RunOutcome{basic::RunOutcome::Ending::Fault, "", 0, 0, error.what()};
     }
