@@ -77,6 +77,8 @@ public:
                         bool objectsAllowed, const Scope* locals);
     // A constant expression's value (literals, constants and operators on them).
     Scalar ConstantValue(const ExpressionSyntax& expression, const ModuleContext& module, const Scope* locals);
+    // A length or a bound: a constant that must be a number within a Long's range.
+    int32_t ConstantLong(const ExpressionSyntax& expression, const ModuleContext& module, const Scope* locals);
     const Meaning* LookUp(std::string_view name, const ModuleContext& module, const Scope* locals) const;
     // Dim A(1 To 10, 5): bounds that must be constants; error 9 for bounds beyond an Integer's.
     std::vector<ArrayBound> ConstantBounds(const ModuleContext& module, const VariableSyntax& variable,
