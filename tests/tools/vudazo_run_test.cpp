@@ -117,6 +117,16 @@ TEST_F(VudazoRunTest, AProgramThatLoopsForeverIsStoppedByItsTimeAndKeepsTheFiles
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(log), {}), "started\r\n");
 }
 
+// Machine time passes in a scripted run only as the script waits and as the program works.
+TEST_F(VudazoRunTest, ALoopThatWaitsForTimerGetsThereInMachineTime) {
+    Write("WAIT.BAS",
+          "Sub Main ()\n    Start! = Timer\n    Do While Timer < Start! + .3\n    Loop\n"
+          "    Debug.Print \"waited\"\nEnd Sub\n");
+    Output run = RunWith("WAIT.BAS", "", {"--for", "1000"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "waited\n");
+}
+
 TEST_F(VudazoRunTest, ForLetsMachineTimePassAndEndUnloadsNothing) {
     Write("TICK.FRM",
           "VERSION 1.00\nBegin Form Tick\n   Begin Timer Timer1\n      Interval = 500\n   End\nEnd\n"

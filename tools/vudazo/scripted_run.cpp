@@ -16,9 +16,15 @@ namespace cli {
 
 using std::chrono::milliseconds;
 
+namespace {
+// What a look around (every DoEvents, and every 4096 steps of a loop) costs in machine time.
+constexpr milliseconds kTimeOfALook{10};
+}  // namespace
+
 ScriptedRun::ScriptedRun(Session& session, vbhost::RunningProgram& program, ProgramScript* script,
                          std::optional<milliseconds> limit, bool json, Streams& streams)
     : session_(session), program_(program), script_(script), json_(json), streams_(streams) {
+    session.clock->Freeze();
     if (limit) deadline_ = session.machine.time().Now() + *limit;
     session.machine.user().SetInputWait([this] { WaitForInput(); });
     program.surroundings().SetLookOutside([this] { LookOutside(); });
@@ -94,7 +100,10 @@ void ScriptedRun::WaitForInput() {
     session_.clock->AdvanceTo(*due);
 }
 
+// A program busy in a loop, or in DoEvents, moves machine time on as it works: a loop that
+// waits for Timer to pass a moment gets there, and one that runs on meets the time limit.
 void ScriptedRun::LookOutside() {
+    session_.clock->AdvanceTo(session_.clock->Now() + kTimeOfALook);
     if (PastTheLimit() || interruption_.Requested()) Stop();
 }
 

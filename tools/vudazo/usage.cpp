@@ -36,13 +36,16 @@ Commands:
                                 button. The program ends when its last form unloads, at End,
                                 after --for MS of machine time (a loop that runs on is stopped
                                 there), or when the script ends; then its forms are unloaded,
-                                Form_Unload running. --json: {"debug": TEXT} for each Debug.Print,
-                                {"msgbox": TEXT}, {"inputbox": PROMPT}. A program that does not
-                                compile gives every problem as FILE:LINE: message (status 2); an
-                                error it does not trap ends it with FILE:LINE: run-time error N:
-                                text (status 1); a wrong script line ends the script with
-                                SCRIPT:LINE: message (status 2). Beeps and notes are printed
-                                as they start
+                                Form_Unload running. Run so, machine time passes only as the
+                                script waits, to the next timer when nothing else can happen, and
+                                10 ms at every DoEvents and every 4096 steps of a loop, so that a
+                                run is the same however fast the computer is. --json: {"debug":
+                                TEXT} for each Debug.Print, {"msgbox": TEXT}, {"inputbox":
+                                PROMPT}. A program that does not compile gives every problem as
+                                FILE:LINE: message (status 2); an error it does not trap ends it
+                                with FILE:LINE: run-time error N: text (status 1); a wrong script
+                                line ends the script with SCRIPT:LINE: message (status 2). Beeps
+                                and notes are printed as they start
   list [--json]                 every export with its declaration
   declares                      the Type blocks and Declare statements for a program's module
   classes [--json]              the library's control classes as the host read their records:
