@@ -60,3 +60,14 @@ echo "the screen is in $shot"
 clock=$(dirname "$shot")/clock.png
 show "shot forms/clock.frm $clock --for 2000 --clock 1993-09-13T10:00:00"
 echo "the library's Clock, Meter and keyboard status controls are in $clock"
+
+caption "A program (demo/programs/copier: a form, its code and a module that calls the library)"
+mkdir -p "$drive/DATA"
+printf 'Quarterly report\r\n%.0s' {1..200} >"$drive/DATA/REPORT.TXT"
+printf 'Budget line\r\n%.0s' {1..1500} >"$drive/DATA/BUDGET.TXT"
+printf 'Remember the milk\r\n' >"$drive/DATA/NOTES.TXT"
+copier=$(dirname "$shot")/copier.png
+printf '$ vudazo run programs/copier/COPIER.MAK --script programs/copier/tour.script --drive C=%s\n' "$drive"
+"$vudazo" run programs/copier/COPIER.MAK --script <(sed "s|:shot copier.png|:shot $copier|" programs/copier/tour.script) \
+    --drive "C=$drive"
+echo "the copier after its copy is in $copier; C:\BACKUP holds $(ls "$drive/BACKUP" | tr '\n' ' ')"

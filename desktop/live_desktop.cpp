@@ -10,11 +10,14 @@
 #include "desktop/mouse_input.h"
 #include "desktop/screen_window.h"
 #include "desktop/speaker.h"
+#include "vbhost/cleanup.h"
 #include "vbhost/forms/forms.h"
 #include "vbhost/host.h"
+#include "vbhost/running/running_program.h"
 #include "win16/gdi/gdi_system.h"
 #include "win16/sound/sound_system.h"
 #include "win16/user/message_queue.h"
+#include "win16/user/messages.h"
 #include "win16/user/user_system.h"
 
 namespace desktop {
@@ -49,14 +52,16 @@ LiveDesktop::SdlVideo::SdlVideo() {
     // As on Windows, the click that brings the window forward also reaches what it falls on.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw DesktopError(std::string("cannot open a window: ") + SDL_GetError());
+        throw DesktopError(std::string("cannot open a window (") + SDL_GetError() +
+                           "); without one, run the program from a script: vudazo run PROGRAM --script FILE");
 }
 
 LiveDesktop::SdlVideo::~SdlVideo() { SDL_Quit(); }
 
 LiveDesktop::LiveDesktop(vbhost::Host& host, const DesktopOptions& options, std::ostream& err)
     : host_(host),
-      window_(std::make_unique<ScreenWindow>(host.machine().gdi().screen(), options.scale, TitleOf(host))),
+      window_(std::make_unique<ScreenWindow>(host.machine().gdi().screen(), options.scale,
+                                             options.title.empty() ? TitleOf(host) : options.title)),
       keyboard_(std::make_unique<KeyboardInput>(host.machine().user().keyboard())) {
     keyboard_->TakeLockStates(SDL_GetModState());
     if (!options.mute) speaker_ = std::make_unique<Speaker>(host.machine().sound(), err);
@@ -90,6 +95,17 @@ milliseconds LiveDesktop::TimeToNextWake() const {
     return wait;
 }
 
+void LiveDesktop::Wait(milliseconds limit) {
+    SDL_Event event;
+    if (!WaitForEvent(event, limit)) return;
+    // One event at a time through the machine's queue, so that text and key presses keep
+    // their order.
+    do {
+        Handle(event);
+        win16::DispatchWaitingMessages();
+    } while (SDL_PollEvent(&event) != 0);
+}
+
 LiveDesktop::Ending LiveDesktop::RunUntil(const std::function<bool()>& done,
                                           std::chrono::steady_clock::time_point deadline) {
     for (;;) {
@@ -100,27 +116,58 @@ LiveDesktop::Ending LiveDesktop::RunUntil(const std::function<bool()>& done,
         if (done && done()) return Ending::Done;
         auto now = std::chrono::steady_clock::now();
         if (now >= deadline) return Ending::OutOfTime;
-        milliseconds wait = std::min(TimeToNextWake(), std::chrono::ceil<milliseconds>(deadline - now));
-        SDL_Event event;
-        if (!WaitForEvent(event, wait)) continue;
-        // One event at a time through the machine's queue, so that text and key presses keep
-        // their order.
-        do {
-            Handle(event);
-            win16::DispatchWaitingMessages();
-        } while (SDL_PollEvent(&event) != 0);
+        Wait(std::min(TimeToNextWake(), std::chrono::ceil<milliseconds>(deadline - now)));
     }
 }
 
-void LiveDesktop::RunUntilClosed() { RunUntil(nullptr, std::chrono::steady_clock::time_point::max()); }
+// The loop that waits dispatches what comes itself: the input goes into the machine's queue only.
+void LiveDesktop::WaitForInput() {
+    if (speaker_) speaker_->LetGoWhenQuiet(host_.machine().time().Now());
+    window_->Present();
+    if (closed_) return;
+    SDL_Event event;
+    if (!WaitForEvent(event, TimeToNextWake())) return;
+    do {
+        Handle(event);
+    } while (SDL_PollEvent(&event) != 0);
+}
 
-void RunOnDesktop(vbhost::Host& host, const DesktopOptions& options, std::ostream& err) {
-    {
-        LiveDesktop desktop(host, options, err);
-        desktop.RunUntilClosed();
-    }
-    vbhost::Forms& forms = host.forms();
-    while (!forms.forms().empty()) forms.Unload(*forms.forms().back());
+void LiveDesktop::LookOutside() {
+    constexpr milliseconds kBetweenLooks{20};
+    auto now = std::chrono::steady_clock::now();
+    if (now - lastLook_ < kBetweenLooks) return;
+    lastLook_ = now;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) Handle(event);
+    window_->Present();
+}
+
+void RunOnDesktop(vbhost::Host& host, vbhost::RunningProgram& program, const DesktopOptions& options,
+                  std::ostream& err) {
+    LiveDesktop desktop(host, options, err);
+    // Once the window is closed, a program that waits or runs on is stopped, and so is any
+    // modal loop it waits in.
+    auto stopWhenClosed = [&] {
+        if (!desktop.closed()) return;
+        program.RequestStop();
+        win16::PostQuitMessage(0);
+    };
+    win16::User& user = host.machine().user();
+    user.SetInputWait([&] {
+        desktop.WaitForInput();
+        stopWhenClosed();
+    });
+    program.surroundings().SetLookOutside([&] {
+        desktop.LookOutside();
+        stopWhenClosed();
+    });
+    vbhost::Cleanup unhook([&] {
+        user.SetInputWait(nullptr);
+        program.surroundings().SetLookOutside([] {});
+    });
+    program.Start();
+    desktop.RunUntil([&] { return program.Over(); }, std::chrono::steady_clock::time_point::max());
+    program.Close();
 }
 
 }  // namespace desktop

@@ -7,12 +7,14 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <string>
 
 union SDL_Event;
 
 namespace vbhost {
 class Host;
-}
+class RunningProgram;
+}  // namespace vbhost
 
 namespace desktop {
 
@@ -23,6 +25,7 @@ class Speaker;
 struct DesktopOptions {
     int scale = 0;  // 0: 2 on a display at least 1920 pixels wide, else 1
     bool mute = false;
+    std::string title;  // empty: the first loaded form's caption
 };
 
 class LiveDesktop {
@@ -38,7 +41,16 @@ public:
     // Runs the machine until the window is closed (or Ctrl+C stops the process), `done` holds
     // (asked whenever the window shows the screen as it is), or the deadline passes.
     Ending RunUntil(const std::function<bool()>& done, std::chrono::steady_clock::time_point deadline);
-    void RunUntilClosed();
+
+    // What a program waiting for input (a modal box) does through the machine's input wait: shows
+    // the screen, sleeps until the desktop has input for it or a timer falls due, and gives it
+    // the input.
+    void WaitForInput();
+    // What a program that runs on without waiting (a long loop, DoEvents) does now and then: takes
+    // the input that has come, without waiting, and shows the screen, both at most every few
+    // milliseconds.
+    void LookOutside();
+    bool closed() const { return closed_; }
 
     const ScreenWindow& window() const { return *window_; }
 
@@ -50,6 +62,7 @@ private:
     void Handle(const SDL_Event& event);
     // How long the loop may sleep before a timer falls due or the speaker falls quiet.
     std::chrono::milliseconds TimeToNextWake() const;
+    void Wait(std::chrono::milliseconds limit);
 
     vbhost::Host& host_;
     SdlVideo video_;
@@ -57,10 +70,14 @@ private:
     std::unique_ptr<KeyboardInput> keyboard_;
     std::unique_ptr<Speaker> speaker_;
     bool closed_ = false;
+    std::chrono::steady_clock::time_point lastLook_;
 };
 
-// What `vudazo run` does with a host whose forms are loaded: the machine runs on the desktop
-// until the window is closed, then the forms are unloaded as at the end of a script.
-void RunOnDesktop(vbhost::Host& host, const DesktopOptions& options, std::ostream& err);
+// What `vudazo run` does without a script: the program starts and runs on the desktop until it
+// is over or the window is closed (or Ctrl+C stops the process), and its forms are unloaded then,
+// Form_Unload running while the program still runs. A window closed while the program is busy
+// or waits stops it.
+void RunOnDesktop(vbhost::Host& host, vbhost::RunningProgram& program, const DesktopOptions& options,
+                  std::ostream& err);
 
 }  // namespace desktop

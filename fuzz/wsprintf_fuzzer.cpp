@@ -1,7 +1,8 @@
 // wsprintf: the input is a format text and the argument words after it. The output goes into a
-// segment of exactly the 1024 bytes that the formatter may fill, so a write past them is a fault
-// in that segment, which the harness reports; faults in reading a %s argument's far pointer are
-// the call's own outcome.
+// segment of exactly the 1024 bytes that the formatter may fill, and the formatter writes it in
+// one piece from its start, so a write past them is a fault at the output's first byte, which the
+// harness reports; faults in reading a %s argument's far pointer (even one into the output's
+// segment) are the call's own outcome.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -45,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::abort();
         }
     } catch (const win16::GeneralProtectionFault& fault) {
-        if (win16::SELECTOROF(fault.address()) == output) {
+        if (fault.address() == win16::MAKESEGPTR(output, 0)) {
             std::fprintf(stderr, "wvsprintf wrote past its 1024 bytes: %s\n", fault.what());
             std::abort();
         }

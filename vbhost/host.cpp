@@ -71,6 +71,7 @@ Host::Host(win16::Machine& machine)
     machine.loader().Register(vudazo::ModuleDefinition());
     library_ = machine.loader().LoadLibrary("VUDAZO");
     if (library_ < 32) throw std::runtime_error("the library VUDAZO could not be loaded");
+    userLibrary_ = machine.loader().LoadLibrary("USER");
     const LibraryDeclarations& declarations = ParsedLibraryDeclarations();
     for (const RecordType& type : declarations.recordTypes) recordTypes_[UpperCase(type.name)] = &type;
     for (const Declaration& declaration : declarations.declarations) Add(declaration);
@@ -83,6 +84,7 @@ Host::~Host() {
     // still reaches them through the services.
     forms_.reset();
     services_.AttachForms(nullptr);
+    machine_.loader().FreeLibrary(userLibrary_);
     machine_.loader().FreeLibrary(library_);
     machine_.thunks().Destroy(dispatcherThunk_);
     machine_.selectors().Free(stackSegment_);
@@ -99,9 +101,15 @@ const Declaration& Host::Add(Declaration declaration) {
     return declarations_[key] = std::move(declaration);
 }
 
+win16::HINSTANCE Host::LibraryInstance(std::string_view library) const {
+    std::string name = UpperCase(library);
+    if (name.ends_with(".DLL") || name.ends_with(".EXE")) name.resize(name.size() - 4);
+    return name == "VUDAZO" ? library_ : name == "USER" ? userLibrary_ : 0;
+}
+
 win16::FARPROC Host::ExportAddress(const Declaration& declaration) const {
-    if (UpperCase(declaration.library) != "VUDAZO") return 0;
-    return machine_.loader().GetProcAddress(library_, declaration.ExportName());
+    win16::HINSTANCE instance = LibraryInstance(declaration.library);
+    return instance == 0 ? 0 : machine_.loader().GetProcAddress(instance, declaration.ExportName());
 }
 
 const RecordType& Host::DefineType(std::string_view text) {

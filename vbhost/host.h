@@ -58,6 +58,8 @@ public:
     // A program's own Type block; one of a name already known takes that name from then on.
     const RecordType& DefineType(std::string_view text);
     const Declaration* FindDeclaration(std::string_view name) const;
+    // The libraries a program's Declares can name: VUDAZO and USER (0 for any other).
+    win16::HINSTANCE LibraryInstance(std::string_view library) const;
     // The declared export's far address in the library it names (0: none such).
     win16::FARPROC ExportAddress(const Declaration& declaration) const;
     const RecordType* FindRecordType(std::string_view name) const;
@@ -94,6 +96,7 @@ private:
     win16::WORD stackSegment_ = 0;
     win16::SEGPTR dispatcherThunk_ = 0;
     win16::HINSTANCE library_ = 0;
+    win16::HINSTANCE userLibrary_ = 0;  // for a program's own Declares of USER functions
     std::map<std::string, Declaration, std::less<>> declarations_;
     std::vector<std::string> declarationOrder_;
     // The library's record types are shared by every host; the program's own are kept here.

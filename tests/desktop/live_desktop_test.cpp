@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "desktop/live_desktop.h"
 #include "desktop/screen_window.h"
 #include "tests/desktop/x_server.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/tools/run_vudazo.h"
 #include "tools/vudazo/call_command.h"
 #include "tools/vudazo/session.h"
@@ -53,7 +55,7 @@ protected:
         cli::Options options;
         options.form = kControlsForm;
         session = std::make_unique<cli::Session>(options, errors, events);
-        desktop = std::make_unique<LiveDesktop>(session->host, desktop::DesktopOptions{scale, true}, errors);
+        desktop = std::make_unique<LiveDesktop>(session->host, desktop::DesktopOptions{scale, true, ""}, errors);
         window = server->WindowNamed(kTitle);
         server->Xdotool({"windowfocus", "--sync", window});
         ASSERT_TRUE(RunUntil([] { return true; }));
@@ -191,28 +193,73 @@ TEST(LiveDisplayTest, AWideDisplayDoublesTheScale) {
     options.form = kControlsForm;
     std::ostringstream quiet;
     cli::Session session(options, quiet, quiet);
-    LiveDesktop desktop(session.host, desktop::DesktopOptions{0, true}, quiet);
+    LiveDesktop desktop(session.host, desktop::DesktopOptions{0, true, ""}, quiet);
     EXPECT_EQ(desktop.window().scale(), 2);
 }
 
-TEST(RunCommandTest, CtrlCUnloadsTheFormAndEndsWithSuccess) {
-    std::string why;
-    std::unique_ptr<XServer> server = XServer::Start(1600, 1200, why);
-    if (!server) GTEST_SKIP() << NoServer(why);
-    // Once the window is up (or after a generous while), a Ctrl+C reaches the process as from
-    // its terminal.
-    pid_t interrupter = fork();
-    if (interrupter == 0) {
-        int found = std::system("timeout 20 xdotool search --sync --name \"^The library.s controls$\" >/dev/null");
-        kill(getppid(), SIGINT);
-        _exit(found);
+// The program (a form file written for the test) run by the command while a person acts on its
+// window with xdotool, once the window titled `title` is up, and then ends it as `ending` says.
+class ProgramOnTheDesktop : public ::testing::Test {
+protected:
+    enum class Ending { ByTheProgram, CtrlC, CloseBox };
+
+    void SetUp() override {
+        std::string why;
+        server = XServer::Start(1600, 1200, why);
+        if (!server) GTEST_SKIP() << NoServer(why);
     }
-    Output run = Vudazo({"run", kControlsForm, "--mute"});
-    int found = -1;
-    waitpid(interrupter, &found, 0);
-    EXPECT_TRUE(WIFEXITED(found) && WEXITSTATUS(found) == 0) << "the window was up";
+
+    Output Run(const std::string& form, const std::string& title, const std::string& actions, Ending ending) {
+        const std::string program = (folder.path() / "PROGRAM.FRM").string();
+        std::ofstream(program) << form;
+        pid_t person = fork();
+        if (person == 0) {
+            int acted = std::system(
+                ("timeout 20 xdotool search --sync --name \"^" + title + "$\" " + actions + " >/dev/null").c_str());
+            if (ending == Ending::CtrlC) kill(getppid(), SIGINT);
+            if (ending == Ending::CloseBox) server->AskToClose(server->WindowNamed(title));
+            _exit(acted);
+        }
+        Output run = Vudazo({"run", program, "--mute"});
+        int acted = -1;
+        waitpid(person, &acted, 0);
+        EXPECT_TRUE(WIFEXITED(acted) && WEXITSTATUS(acted) == 0) << "the window was up";
+        return run;
+    }
+
+    std::unique_ptr<XServer> server;
+    TemporaryFolder folder;
+};
+
+const std::string kWaitingForm =
+    "VERSION 1.00\nBegin Form Waiting\n   Caption = \"Waiting\"\nEnd\n"
+    "Sub Form_Load ()\n    Debug.Print \"loaded\"\nEnd Sub\n"
+    "Sub Form_Unload (Cancel As Integer)\n    Debug.Print \"unloaded\"\nEnd Sub\n";
+const std::string kLoopOnClick = "Sub Form_Click ()\n    Do\n    Loop\nEnd Sub\n";
+
+// Ctrl+C and the window's close box alike: the form unloads once with its Form_Unload; a
+// program busy in a loop is stopped and runs no more.
+TEST_F(ProgramOnTheDesktop, CtrlCOrClosingTheWindowUnloadsTheFormsAndEndsWithSuccess) {
+    for (Ending ending : {Ending::CtrlC, Ending::CloseBox}) {
+        SCOPED_TRACE(ending == Ending::CtrlC ? "Ctrl+C" : "the close box");
+        Output run = Run(kWaitingForm, "Waiting", "", ending);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "loaded\nunloaded\n");
+        run = Run(kWaitingForm + kLoopOnClick, "Waiting", "mousemove --window %1 100 100 click 1", ending);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "loaded\n") << "a loop is stopped, and runs no more";
+    }
+}
+
+// The program's message box in the window, answered from the desktop's keyboard: Tab moves from
+// the default Yes to No, Enter presses it.
+TEST_F(ProgramOnTheDesktop, AMessageBoxInTheWindowIsAnsweredWithTheKeyboard) {
+    Output run =
+        Run("VERSION 1.00\nBegin Form Asking\n   Caption = \"Asking\"\nEnd\n"
+            "Sub Form_Load ()\n    Debug.Print MsgBox(\"Sure?\", 4)\n    End\nEnd Sub\n",
+            "Asking", "windowfocus --sync key Tab Return", Ending::ByTheProgram);
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("{\"event\": \"EHScroll1_Change\"}"), std::string::npos) << "the form ran";
+    EXPECT_EQ(run.out, " 7 \n");
 }
 
 TEST(RunCommandTest, WithoutADisplayItSaysSoAndSuggestsAScript) {
@@ -221,7 +268,7 @@ TEST(RunCommandTest, WithoutADisplayItSaysSoAndSuggestsAScript) {
     Output run = Vudazo({"run", kControlsForm});
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("vudazo batch --form " + kControlsForm), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("vudazo run " + kControlsForm + " --script FILE"), std::string::npos) << run.err;
 }
 
 }  // namespace

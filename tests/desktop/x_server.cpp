@@ -139,15 +139,18 @@ std::vector<win16::COLORREF> XServer::Grab(const std::string& window, int left, 
 }
 
 void XServer::AskToClose(const std::string& window) const {
+    // A connection of its own, so that a forked person may ask while this process waits.
+    Display* own = XOpenDisplay(display_.c_str());
+    ASSERT_NE(own, nullptr);
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = std::stoul(window);
-    event.xclient.message_type = XInternAtom(connection_, "WM_PROTOCOLS", False);
+    event.xclient.message_type = XInternAtom(own, "WM_PROTOCOLS", False);
     event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(connection_, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(own, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(connection_, event.xclient.window, False, NoEventMask, &event);
-    XFlush(connection_);
+    XSendEvent(own, event.xclient.window, False, NoEventMask, &event);
+    XCloseDisplay(own);
 }
 
 void XServer::AddKeys(const std::vector<std::string>& keysyms) const {

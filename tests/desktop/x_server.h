@@ -23,7 +23,7 @@ public:
     std::vector<win16::COLORREF> Grab(const std::string& window, int left, int top, int width, int height) const;
     // Gives a key that the keyboard lacks to spare key codes, as a layout that has them would.
     void AddKeys(const std::vector<std::string>& keysyms) const;
-    // What a window manager sends when a person closes the window.
+    // What a window manager sends when a person closes the window; safe from a forked process.
     void AskToClose(const std::string& window) const;
 
 private:

@@ -145,7 +145,7 @@ TEST_F(VudazoFormsTest, BatchActsOnTheFormAndPrintsEventsAsTheyHappen) {
     EXPECT_EQ(lines[2], "2400");
     EXPECT_EQ(lines[3], "{\"error\": \"BorderStyle can be set only in the form file\"}");
     EXPECT_EQ(lines[4], "{\"event\": \"Picture1_Click\"}");
-    EXPECT_EQ(lines[5], "{\"event\": \"Picture1_Click\"}");  // the button is let go over the box
+    EXPECT_EQ(lines[5], "{\"event\": \"Picture1_DblClick\"}");  // pressed again at once, where it was clicked
     long long before = std::stoll(lines[6].substr(lines[6].find(':') + 1));
     long long after = std::stoll(lines[7].substr(lines[7].find(':') + 1));
     EXPECT_GE(after - before, 5000);

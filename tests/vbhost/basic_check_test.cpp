@@ -42,6 +42,14 @@ TEST_F(Checking, NamesAndTheirUse) {
                             "TEST.BAS:9: Wrong number of arguments: Twice takes 2, 1 given"));
 }
 
+// Found by the fuzzer: a text where a bound or a length goes ended the check with an exception.
+TEST_F(Checking, BoundsAndLengthsMustBeNumbers) {
+    EXPECT_THAT(Problems("Dim Pairs(\"tick\", 4)\nDim s As String * \"x\"\nDim Big(1E+10)\n"
+                         "Sub Main ()\nDim Local(1 To \"z\")\nEnd Sub\n"),
+                ElementsAre("TEST.BAS:1: Type mismatch", "TEST.BAS:2: Type mismatch", "TEST.BAS:3: Overflow",
+                            "TEST.BAS:5: Type mismatch"));
+}
+
 TEST_F(Checking, ByReferenceArgumentsMustHaveTheParametersType) {
     EXPECT_THAT(Problems("Sub Main ()\nDim l As Long\nBump l\nBump (l)\nEnd Sub\nSub Bump (n As Integer)\nEnd Sub\n"),
                 ElementsAre("TEST.BAS:3: ByRef argument type mismatch: n"));

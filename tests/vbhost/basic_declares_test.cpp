@@ -6,6 +6,7 @@
 #include "tools/vudazo/declaration_text.h"
 #include "vbhost/forms/forms.h"
 #include "vudazo/frame/export_table.h"
+#include "win16/user/user_system.h"
 
 namespace {
 
@@ -104,10 +105,15 @@ TEST_F(Declares, AnExportTheLibraryLacksIsError453) {
               " 453 \n");
 }
 
-TEST_F(Declares, AnotherLibraryIsAnErrorInLoadingIt) {
-    EXPECT_EQ(RunModule("Declare Function GetTickCount Lib \"USER\" () As Long\nSub Main ()\nOn Error Resume Next\n"
-                        "x& = GetTickCount()\nDebug.Print Err\nEnd Sub\n"),
-              " 48 \n");
+TEST_F(Declares, USERsOwnFunctionsAreFoundInAnyCaseAndAnotherLibraryIsAnErrorInLoadingIt) {
+    EXPECT_EQ(
+        RunModule("Declare Sub MessageBeep Lib \"User\" (ByVal wType As Integer)\n"
+                  "Declare Function GetTickCount Lib \"USER\" () As Long\n"
+                  "Declare Function GetDeviceCaps Lib \"GDI\" (ByVal hDC As Integer, ByVal i As Integer) As Integer\n"
+                  "Sub Main ()\nOn Error Resume Next\nMessageBeep 48\nDebug.Print Err;\nx& = GetTickCount()\n"
+                  "Debug.Print Err;\ny% = GetDeviceCaps(0, 0)\nDebug.Print Err\nEnd Sub\n"),
+        " 0  453  48 \n");
+    EXPECT_EQ(machine.user().facts().beeps(), std::vector<win16::UINT>{48});
 }
 
 TEST_F(Declares, PushingTheWrongNumberOfBytesIsError49) {

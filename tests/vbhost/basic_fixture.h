@@ -21,6 +21,10 @@ public:
         ++beeps;
         if (onBeep) onBeep();
     }
+    void Busy() override {
+        ++looks;
+        if (onBusy) onBusy();
+    }
     vbhost::basic::Scalar GetProperty(const vbhost::basic::ObjectName& object, std::string_view name,
                                       std::span<const vbhost::basic::Scalar> indexes) override;
     void SetProperty(const vbhost::basic::ObjectName& object, std::string_view name,
@@ -44,7 +48,9 @@ public:
     std::vector<std::string> calls;  // methods, Load and Unload, Print on objects
     std::function<void()> onDoEvents;
     std::function<void()> onBeep;
+    std::function<void()> onBusy;
     int beeps = 0;
+    int looks = 0;  // Busy calls
 };
 
 class BasicFixture : public DriveFixture {

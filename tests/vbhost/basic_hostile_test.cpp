@@ -84,6 +84,15 @@ TEST_F(HostilePrograms, AProgramThatLoopsForeverStopsWhenToldAndLeavesItsFilesWh
     ExpectTheHostIsSound();
 }
 
+TEST_F(HostilePrograms, ALoopWithoutABreakLetsItsSurroundingsLookNowAndThenAndStopIt) {
+    surroundings.onBusy = [&] {
+        if (surroundings.looks == 3) interpreter->RequestStop();
+    };
+    Run("Do\nx& = x& + 1\nLoop");
+    EXPECT_EQ(outcome.ending, vbhost::basic::RunOutcome::Ending::Stopped);
+    EXPECT_EQ(surroundings.looks, 3);
+}
+
 TEST_F(HostilePrograms, AStopCanComeFromAnotherThread) {
     vbhost::basic::CompileResult result =
         vbhost::basic::Compile({{{"TEST.BAS", "Sub Main ()\nDo\nLoop\nEnd Sub\n", 1, std::nullopt}}, {}});

@@ -15,6 +15,11 @@ const ProgramCase kProcedures[] = {
      " 1  2 \n"},
     {"AnExpressionPassedByReference",
      "Sub Main ()\nx% = 1\nBump x% + 0\nDebug.Print x%\nEnd Sub\nSub Bump (n As Integer)\nn = n + 1\nEnd Sub", " 1 \n"},
+    {"AConstantPassedByReferenceGoesAsACopy",
+     "Const START = 1\nSub Main ()\nBump START\nDebug.Print START; MAXI(START, 0)\nEnd Sub\n"
+     "Sub Bump (n As Integer)\nn = n + 1\nEnd Sub\n"
+     "Declare Function MAXI Lib \"VUDAZO\" (ByVal A As Integer, ByVal B As Integer) As Integer",
+     " 1  1 \n"},
     {"AnArrayElementByReference",
      "Sub Main ()\nDim a(2) As Integer\nBump a(1)\nDebug.Print a(1)\nEnd Sub\nSub Bump (n As Integer)\nn = 9\nEnd Sub",
      " 9 \n"},

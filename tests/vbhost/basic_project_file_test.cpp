@@ -14,8 +14,9 @@ TEST(ProjectFile, ListsFormsAndModulesInOrderAndKeepsSettings) {
         "ProjWinSize = 1,2,3\r\n",
         "COPY.MAK", diagnostics);
     EXPECT_TRUE(diagnostics.empty());
-    EXPECT_EQ(project.modules, (std::vector<std::string>{"GLOBAL.BAS", "helpers.bas"}));
-    EXPECT_EQ(project.forms, (std::vector<std::string>{"MAIN.FRM", "Other.Frm"}));
+    using Entries = std::vector<vbhost::basic::ProjectEntry>;
+    EXPECT_EQ(project.modules, (Entries{{"GLOBAL.BAS", 1}, {"helpers.bas", 4}}));
+    EXPECT_EQ(project.forms, (Entries{{"MAIN.FRM", 2}, {"Other.Frm", 5}}));
     EXPECT_EQ(project.StartupForm(), "MAIN.FRM");
     EXPECT_EQ(project.settings.at("TITLE"), "Copier");
     EXPECT_EQ(project.settings.at("PROJWINSIZE"), "1,2,3");

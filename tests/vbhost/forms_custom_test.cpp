@@ -309,7 +309,7 @@ TEST_F(FormsCustomTest, EventsRunTheProgramsProceduresAndScrollNotificationsAreF
     Load(kProbeForm);
     std::vector<std::string> procedures;
     host.forms().SetEventHandler(
-        [&](vbhost::Control&, const std::string& procedure) { procedures.push_back(procedure); });
+        [&](vbhost::Control&, const std::string& procedure, std::span<int32_t>) { procedures.push_back(procedure); });
     vbhost::ControlHandle handle = Get("Probe1").handle;
     EXPECT_EQ(vudazo::HostFireEvent(handle, 1, 0), 0);
     EXPECT_EQ(vudazo::HostFireEvent(handle, 0, 0), 0);
@@ -396,7 +396,7 @@ TEST_F(FormsCustomTest, TheLibrarysClassesFromVbinitccMakeTheirWindows) {
 
     std::vector<std::string> procedures;
     host.forms().SetEventHandler(
-        [&](vbhost::Control&, const std::string& procedure) { procedures.push_back(procedure); });
+        [&](vbhost::Control&, const std::string& procedure, std::span<int32_t>) { procedures.push_back(procedure); });
     vudazo::HostFireEvent(Get("Clock1").handle, 1, 0);
     vudazo::HostFireEvent(Get("EHScroll1").handle, 0, 0);
     EXPECT_EQ(procedures, (std::vector<std::string>{"Clock1_Alarm", "EHScroll1_Change"}));

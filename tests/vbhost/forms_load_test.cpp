@@ -150,9 +150,13 @@ TEST_F(FormsLoadTest, AFormsFrameAndCaptionBoxesFollowItsBorderStyleAndButtons) 
     EXPECT_THROW(Load("VERSION 1.00\nBegin Form Form9\nBorderStyle = 4\nEnd\n"), vbhost::FormFileError);
 }
 
-TEST_F(FormsLoadTest, NumberTenOfEveryIntrinsicControlIsVisible) {
+TEST_F(FormsLoadTest, NumberTenOfEveryIntrinsicControlButTheTimerIsVisible) {
     for (const vbhost::ControlClass& intrinsic : vbhost::IntrinsicClasses()) {
         SCOPED_TRACE(intrinsic.name);
+        if (intrinsic.kind == vbhost::IntrinsicKind::Timer) {
+            EXPECT_FALSE(intrinsic.FindProperty("Visible"));
+            continue;
+        }
         ASSERT_GT(intrinsic.properties.size(), 10u);
         EXPECT_EQ(intrinsic.properties[10].Name(), "Visible");
     }
@@ -247,8 +251,9 @@ TEST_F(FormsLoadTest, FontPropertiesGiveTheWindowAFontOfItsOwn) {
 TEST_F(FormsLoadTest, NotificationsOfIntrinsicControlsRunTheirEventProcedures) {
     Load(kDemoForm);
     std::vector<std::string> procedures;
-    host.forms().SetEventHandler(
-        [&](vbhost::Control&, const std::string& procedure) { procedures.push_back(procedure); });
+    host.forms().SetEventHandler([&](vbhost::Control&, const std::string& procedure, std::span<int32_t>) {
+        if (!vbhost::IsInputOrRepaintEvent(procedure.substr(procedure.find('_') + 1))) procedures.push_back(procedure);
+    });
     auto notify = [&](const char* control, win16::WORD code) {
         win16::HWND child = Get(control).window;
         win16::SendMessage(win16::GetParent(child), win16::WM_COMMAND, 0,
@@ -259,6 +264,7 @@ TEST_F(FormsLoadTest, NotificationsOfIntrinsicControlsRunTheirEventProcedures) {
     notify("List1", 2);       // LBN_DBLCLK
     notify("Combo1", 5);      // CBN_EDITCHANGE
     notify("Text1", 0x0100);  // EN_SETFOCUS: no event
+    win16::PostMessage(Get("Form1").window, win16::WM_LBUTTONDOWN, 0, 0);
     win16::PostMessage(Get("Form1").window, win16::WM_LBUTTONUP, 0, 0);
     win16::DispatchWaitingMessages();
     EXPECT_EQ(procedures, (std::vector<std::string>{"Command1_Click", "Text1_Change", "List1_DblClick", "Combo1_Change",
@@ -276,6 +282,58 @@ TEST_F(FormsLoadTest, TheLibraryReadsNumberTenAsVisibleAndTwipsAsPixels) {
     EXPECT_EQ(visible("Label1"), 0);
     EXPECT_EQ(vudazo::HostTwipsToPixelsX(1440), 96);
     EXPECT_EQ(vudazo::HostTwipsToPixelsY(-15), -1);
+}
+
+TEST_F(FormsLoadTest, ALaterVersionsFileLoadsWithoutWhatThisHostLacksAndItsCodeFollowsTheEnd) {
+    constexpr const char* kLaterForm = R"(VERSION 3.00
+Begin Form Form1
+   BackColor       =   &H8000000F&
+   ClientHeight    =   3000
+   LinkTopic       =   "Form1"
+   Begin CommandButton Command1
+      Caption         =   "Go"
+      TabStop         =   0   'False
+   End
+End
+' the code
+Sub Command1_Click ()
+End Sub
+)";
+    std::vector<std::string> warnings;
+    host.forms().SetWarningHandler([&](const std::string& warning) { warnings.push_back(warning); });
+    vbhost::FormFile parsed = vbhost::ParseFormFile(kLaterForm, "later.frm");
+    EXPECT_EQ(parsed.version, "3.00");
+    EXPECT_EQ(parsed.codeLine, 11);
+    EXPECT_EQ(parsed.code, "' the code\nSub Command1_Click ()\nEnd Sub\n");
+    host.forms().Load(parsed, "later.frm");
+    EXPECT_EQ(warnings, (std::vector<std::string>{
+                            "later.frm:4: warning: Form has no property ClientHeight in this host; skipped",
+                            "later.frm:5: warning: Form has no property LinkTopic in this host; skipped",
+                            "later.frm:8: warning: CommandButton has no property TabStop in this host; skipped"}));
+    EXPECT_EQ(std::get<int32_t>(Property("Form1", "BackColor")), 0x00C0C0C0) << "the system's button face";
+    EXPECT_EQ(win16::GetWindowText(Get("Command1").window), "Go");
+}
+
+TEST_F(FormsLoadTest, TheElementsOfAControlArrayAreFoundByTheirIndexAndLoadedHiddenFormsStayHidden) {
+    vbhost::FormFile parsed = vbhost::ParseFormFile(R"(VERSION 1.00
+Begin Form Form1
+   Begin OptionButton Choice
+      Index           =   0
+   End
+   Begin OptionButton Choice
+      Index           =   3
+   End
+End
+)",
+                                                    "array.frm");
+    vbhost::Form& form = host.forms().Load(parsed, "array.frm", vbhost::Forms::Showing::Hidden);
+    EXPECT_EQ(win16::IsWindowVisible(form.self().window), 0);
+    EXPECT_EQ(std::get<int32_t>(Property("Form1", "Visible")), 0);
+    ASSERT_NE(host.forms().Find("Choice(3)"), nullptr);
+    EXPECT_EQ(host.forms().Find("Choice(3)")->index, 3);
+    EXPECT_EQ(form.Find("choice", 0), form.controls[1].get());
+    EXPECT_EQ(host.forms().Find("Choice"), nullptr) << "an array's element needs its index";
+    EXPECT_EQ(host.forms().Find("Choice(1)"), nullptr);
 }
 
 TEST_F(FormsFixture, ControlsNestedFiftyDeepLoadInsideEachOther) {

@@ -31,7 +31,9 @@ class ClockControlTest : public FormsFixture {
 protected:
     ClockControlTest() {
         host.forms().SetEventHandler(
-            [this](vbhost::Control&, const std::string& procedure) { events.push_back(procedure); });
+            [this](vbhost::Control& control, const std::string& procedure, std::span<int32_t>) {
+                if (!control.IsForm()) events.push_back(procedure);
+            });
     }
     // The forms go before the event log that their last messages could write to.
     ~ClockControlTest() override { UnloadAll(); }

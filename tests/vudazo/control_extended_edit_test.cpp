@@ -33,7 +33,7 @@ End
 class ExtendedEditTest : public FormsFixture {
 protected:
     ExtendedEditTest() {
-        host.forms().SetEventHandler([this](vbhost::Control&, const std::string& procedure) {
+        host.forms().SetEventHandler([this](vbhost::Control&, const std::string& procedure, std::span<int32_t>) {
             events.push_back(procedure + ":" + win16::GetWindowText(Get("XtdEd1").window));
         });
     }

@@ -42,8 +42,9 @@ struct Values {
 class ScrollBarControlTest : public FormsFixture {
 protected:
     ScrollBarControlTest() {
-        host.forms().SetEventHandler(
-            [this](vbhost::Control&, const std::string& procedure) { events.push_back(procedure); });
+        host.forms().SetEventHandler([this](vbhost::Control&, const std::string& procedure, std::span<int32_t>) {
+            events.push_back(procedure);
+        });
     }
     ~ScrollBarControlTest() override {
         while (!host.forms().forms().empty()) host.forms().Unload(*host.forms().forms().back());

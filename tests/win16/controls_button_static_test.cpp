@@ -83,6 +83,48 @@ TEST_F(ButtonStaticTest, GroupBoxFramesWithItsCaptionInTheTopEdge) {
     EXPECT_GT(Count(group, {8, 0, 60, static_cast<INT16>(2 * middle)}, kBlack), 20) << "the caption";
 }
 
+// A box 12 pixels square at the left, centred on the height: rows 4 to 15 of a 20-pixel button.
+TEST_F(ButtonStaticTest, CheckBoxesShowTheirCheckAsACrossAndLeaveCheckingToTheParent) {
+    HWND box = Control("button", BS_CHECKBOX, {10, 10, 150, 30}, "Check", 9);
+    HWND three = Control("button", BS_3STATE, {10, 40, 150, 60}, "Three");
+    Pump();
+    EXPECT_EQ(Pixel(box, 0, 4), kBlack) << "the frame";
+    EXPECT_EQ(Pixel(box, 11, 15), kBlack);
+    EXPECT_EQ(Pixel(box, 5, 5), kWhite) << "an empty inside";
+    EXPECT_GT(Count(box, {16, 0, 60, 20}, kBlack), 10) << "the caption beside it";
+    Click(box, 5, 10);
+    ASSERT_EQ(Told(WM_COMMAND).size(), 1u);
+    EXPECT_EQ(Told(WM_COMMAND)[0].lParam, static_cast<LPARAM>(MAKELONG(box, BN_CLICKED)));
+    EXPECT_EQ(Send(box, BM_GETCHECK), BST_UNCHECKED) << "the parent checks it";
+    Send(box, BM_SETCHECK, BST_CHECKED);
+    Send(three, BM_SETCHECK, BST_GREYED);
+    Pump();
+    EXPECT_EQ(Send(box, BM_GETCHECK), BST_CHECKED);
+    EXPECT_EQ(Pixel(box, 5, 9), kBlack) << "crossed from corner to corner";
+    EXPECT_EQ(Pixel(box, 6, 9), kBlack);
+    EXPECT_EQ(Pixel(box, 3, 9), kWhite);
+    EXPECT_EQ(Send(three, BM_GETCHECK), BST_GREYED);
+    EXPECT_EQ(Pixel(three, 3, 9), kGrey) << "greyed inside";
+    EXPECT_EQ(Pixel(three, 5, 9), kShadow);
+    Send(box, BM_SETCHECK, BST_GREYED);
+    EXPECT_EQ(Send(box, BM_GETCHECK), BST_CHECKED) << "only a three-state box greys";
+}
+
+TEST_F(ButtonStaticTest, RadioButtonsShowTheirCheckAsADotInARing) {
+    HWND radio = Control("button", BS_RADIOBUTTON, {10, 10, 150, 30}, "Radio");
+    Pump();
+    EXPECT_EQ(Pixel(radio, 0, 9), kBlack) << "the ring's left";
+    EXPECT_EQ(Pixel(radio, 0, 4), kWhite) << "round: no corner";
+    EXPECT_EQ(Pixel(radio, 5, 9), kWhite);
+    Send(radio, BM_SETCHECK, BST_CHECKED);
+    Pump();
+    EXPECT_EQ(Pixel(radio, 5, 9), kBlack) << "the dot";
+    EXPECT_EQ(Pixel(radio, 1, 9), kWhite);
+    Send(radio, WM_KEYDOWN, VK_SPACE);
+    Send(radio, WM_KEYUP, VK_SPACE);
+    EXPECT_EQ(Told(WM_COMMAND).size(), 1u) << "the space bar clicks";
+}
+
 TEST_F(ButtonStaticTest, StaticTextIsAlignedByItsStyle) {
     struct Case {
         DWORD style;

@@ -1,36 +1,16 @@
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <vector>
 
+#include "tests/support/png_picture.h"
 #include "tests/win16/gdi_machine.h"
 #include "win16/gdi/device_caps.h"
 #include "win16/gdi/fill.h"
 #include "win16/gdi/objects.h"
 
 using namespace win16;
-
-namespace {
-
-struct Image {
-    png_uint_32 width = 0;
-    png_uint_32 height = 0;
-    std::vector<png_byte> rgb;
-};
-
-Image ReadPng(const std::filesystem::path& path) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    EXPECT_NE(png_image_begin_read_from_file(&image, path.c_str()), 0) << image.message;
-    image.format = PNG_FORMAT_RGB;
-    Image read{image.width, image.height, std::vector<png_byte>(PNG_IMAGE_SIZE(image))};
-    EXPECT_NE(png_image_finish_read(&image, nullptr, read.rgb.data(), 0, nullptr), 0) << image.message;
-    return read;
-}
-
-}  // namespace
 
 using GdiScreenTest = GdiMachine;
 
@@ -41,15 +21,12 @@ TEST_F(GdiScreenTest, TheScreenIsWrittenAsAPng) {
     DeleteObject(brush);
     const std::filesystem::path path = std::filesystem::path(testing::TempDir()) / "gdi_screen_test.png";
     gdi.WriteScreenPng(path);
-    Image image = ReadPng(path);
+    PngPicture image = ReadPng(path);
     std::filesystem::remove(path);
     ASSERT_EQ(image.width, 640u);
     ASSERT_EQ(image.height, 480u);
-    const size_t at = (7 * 640 + 5) * 3;
-    EXPECT_EQ(image.rgb[at], 10);
-    EXPECT_EQ(image.rgb[at + 1], 20);
-    EXPECT_EQ(image.rgb[at + 2], 30);
-    EXPECT_EQ(image.rgb[at + 3], 255) << "the next pixel is white";
+    EXPECT_EQ(image.At(5, 7), RGB(10, 20, 30));
+    EXPECT_EQ(image.At(6, 7), kWhite) << "the next pixel is white";
 }
 
 TEST_F(GdiScreenTest, TheChangeCountGoesUpOnlyWhenAPixelTakesANewColour) {

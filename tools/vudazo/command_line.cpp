@@ -10,6 +10,7 @@
 #include "tools/vudazo/call_command.h"
 #include "tools/vudazo/classes_command.h"
 #include "tools/vudazo/declares_command.h"
+#include "tools/vudazo/exit_status.h"
 #include "tools/vudazo/interruption.h"
 #include "tools/vudazo/list_command.h"
 #include "tools/vudazo/options.h"
@@ -33,7 +34,7 @@ struct Command {
 
 const std::array kCommands{
     Command{"call", CallOptions(), &RunCall},       Command{"batch", CallOptions(), &RunBatch},
-    Command{"shot", ShotOptions(), &RunShot, true}, Command{"run", RunOptions(), &RunLive, true},
+    Command{"shot", ShotOptions(), &RunShot, true}, Command{"run", RunOptions(), &RunProgram, true},
     Command{"list", ListOptions(), &RunList},       Command{"declares", PlainOptions(), &RunDeclares},
     Command{"classes", ListOptions(), &RunClasses},
 };
@@ -68,6 +69,8 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
     Streams streams{in, out, err};
     try {
         return Run(words, streams);
+    } catch (const ExitWith& exit) {
+        return exit.status;
     } catch (const Interrupted& stop) {
         err << "vudazo: " << stop.what() << '\n';
         return kInterruptedStatus;

@@ -184,15 +184,15 @@ void Set(Session& session, const std::string& text, const std::string& value) {
     win16::DispatchWaitingMessages();
 }
 
-std::chrono::milliseconds Milliseconds(const std::string& text) {
+}  // namespace
+
+std::chrono::milliseconds MillisecondsOf(const std::string& text) {
     long long value = 0;
     auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
     if (parsed.ec != std::errc{} || parsed.ptr != text.data() + text.size() || value < 0)
         throw std::invalid_argument("'" + text + "' is not a number of milliseconds");
     return std::chrono::milliseconds(value);
 }
-
-}  // namespace
 
 BYTE KeyCodeOf(const std::string& name) {
     for (const NamedKey& key : kNamedKeys)
@@ -241,7 +241,7 @@ std::optional<std::string> RunFormDirective(Session& session, std::span<const st
         return Get(session, words[1], json);
     } else if (vbhost::SameName(directive, ":wait")) {
         Expect(words, 2, ":wait MS");
-        session.RunFor(Milliseconds(words[1]));
+        session.RunFor(MillisecondsOf(words[1]));
     } else if (vbhost::SameName(directive, ":shot")) {
         Expect(words, 2, ":shot FILE.png");
         win16::DispatchWaitingMessages();

@@ -10,6 +10,7 @@
 //   :wait MS                  let that much machine time pass
 //   :shot FILE.png            write the screen
 #pragma once
+#include <chrono>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,5 +25,7 @@ std::optional<std::string> RunFormDirective(Session& session, std::span<const st
 
 // The virtual-key code of a key name such as "CapsLock", "A" or "F5" (any case).
 win16::BYTE KeyCodeOf(const std::string& name);
+// The milliseconds of :wait MS; throws std::invalid_argument for any other text.
+std::chrono::milliseconds MillisecondsOf(const std::string& text);
 
 }  // namespace cli

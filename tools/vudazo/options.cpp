@@ -70,7 +70,9 @@ void SetFor(Options& options, const std::string& value) {
         used = 0;
     }
     if (used != value.size() || options.forMilliseconds < 0) throw UsageError("--for takes milliseconds, not " + value);
+    options.forGiven = true;
 }
+void SetScript(Options& options, const std::string& value) { options.script = value; }
 
 void SetScale(Options& options, const std::string& value) {
     constexpr int kLargestScale = 8;
@@ -116,12 +118,16 @@ constexpr std::array<OptionSpec, First + Second> Join(const std::array<OptionSpe
 
 // call and batch: the output, the machine that they run on and the form on it.
 constexpr auto kCallOptions = Join(std::array{kHelp, kJson, kForm, kStandardInput}, kMachineOptions);
+constexpr OptionSpec kFor{"--for", true, &SetFor};
 // shot: the machine, and how long the form runs before the screen is written.
-constexpr auto kShotOptions = Join(std::array{kHelp, OptionSpec{"--for", true, &SetFor}}, kMachineOptions);
-// run: the machine, and the window and speaker it shows itself on.
+constexpr auto kShotOptions = Join(std::array{kHelp, kFor}, kMachineOptions);
+// run: the machine, the window and speaker it shows itself on, or the script that plays its user
+// and the machine time it may take.
 constexpr OptionSpec kScale{"--scale", true, &SetScale};
 constexpr OptionSpec kMute{"--mute", false, &SetMute};
-constexpr auto kRunOptions = Join(std::array{kHelp, kScale, kMute}, kMachineOptions);
+constexpr OptionSpec kScript{"--script", true, &SetScript};
+constexpr auto kRunOptions =
+    Join(std::array{kHelp, kJson, kScale, kMute, kScript, kFor, kStandardInput}, kMachineOptions);
 constexpr std::array kListOptions{kHelp, kJson};
 constexpr std::array kPlainOptions{kHelp};
 

@@ -1,5 +1,6 @@
 #include "tools/vudazo/session.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -21,6 +22,12 @@ namespace {
 
 // Visual Basic's mode numbers.
 constexpr win16::INT16 kDesignMode = 1;
+
+// Without a program, the events of every key, move of the mouse, change of focus and repaint would
+// drown those a form's controls raise: they go unprinted.
+bool IsPrinted(std::string_view procedure) {
+    return !vbhost::IsInputOrRepaintEvent(procedure.substr(procedure.rfind('_') + 1));
+}
 
 std::unique_ptr<AdvancingClock> ClockFor(const MachineOptions& options) {
     if (options.clockStart) return std::make_unique<AdvancingClock>(*options.clockStart);
@@ -47,18 +54,21 @@ Session::Session(const MachineOptions& options, std::ostream& trace)
 }
 
 Session::Session(const Options& options, std::ostream& trace, std::ostream& events) : Session(options.machine, trace) {
-    host.forms().SetEventHandler([&events](vbhost::Control&, const std::string& procedure) {
-        events << "{\"event\": " << vbhost::JsonString(procedure) << "}\n" << std::flush;
+    host.forms().SetEventHandler([&events](vbhost::Control&, const std::string& procedure, std::span<int32_t>) {
+        if (IsPrinted(procedure)) events << "{\"event\": " << vbhost::JsonString(procedure) << "}\n" << std::flush;
     });
-    machine.sound().AddListener(
-        [&events](const win16::SoundedNote& note) { events << FormatSound(note) << std::flush; });
+    PrintSoundsTo(events);
     if (options.design) host.services().mode = kDesignMode;
     if (options.form.empty()) return;
     host.forms().LoadFile(options.form);
     win16::DispatchWaitingMessages();
 }
 
-void Session::RunFor(std::chrono::milliseconds span) {
+void Session::PrintSoundsTo(std::ostream& out) {
+    machine.sound().AddListener([&out](const win16::SoundedNote& note) { out << FormatSound(note) << std::flush; });
+}
+
+void Session::RunFor(std::chrono::milliseconds span, const std::function<bool()>& stop) {
     win16::TimerTable& timers = machine.user().timers();
     const auto now = machine.time().Now();
     if (span > std::chrono::duration_cast<std::chrono::milliseconds>(win16::EndOfLastClockYear() - now))
@@ -67,9 +77,11 @@ void Session::RunFor(std::chrono::milliseconds span) {
     const auto end = now + span;
     win16::DispatchWaitingMessages();
     for (auto due = timers.NextDue(); due && *due <= end; due = timers.NextDue()) {
+        if (stop && stop()) return;
         clock->AdvanceTo(*due);
         win16::DispatchWaitingMessages();
     }
+    if (stop && stop()) return;
     clock->AdvanceTo(end);
     win16::DispatchWaitingMessages();
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 
@@ -23,9 +24,12 @@ struct Session {
     Session(const Options& options, std::ostream& trace, std::ostream& events);
 
     // Lets machine time pass as the program would spend it: the message loop runs at every moment
-    // a timer falls due, without waiting for real time. Throws std::invalid_argument for a span
-    // that would take the clock past the last moment it holds.
-    void RunFor(std::chrono::milliseconds span);
+    // a timer falls due, without waiting for real time, until `stop` holds (asked after each).
+    // Throws std::invalid_argument for a span that would take the clock past the last moment it
+    // holds.
+    void RunFor(std::chrono::milliseconds span, const std::function<bool()>& stop = {});
+    // Every beep and note as it starts: {"beep": 1}.
+    void PrintSoundsTo(std::ostream& out);
 
     std::unique_ptr<AdvancingClock> ownedClock = std::make_unique<AdvancingClock>();
     AdvancingClock* clock = ownedClock.get();  // owned by the machine once it is made

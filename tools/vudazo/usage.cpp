@@ -14,13 +14,38 @@ Commands:
   shot FORM.frm OUT.png [--for MS] [--design] [MACHINE OPTIONS]
                                 load the form, let MS milliseconds of machine time pass (0 by
                                 default) and write the screen as a PNG; events are printed
-  run FORM.frm [--scale N] [--mute] [--design] [MACHINE OPTIONS]
-                                load the form and run it live in a window on the desktop: its
-                                screen, the keyboard, the mouse, the clock at the real pace and
-                                the speaker; closing the window (or Ctrl+C) unloads the form and
-                                ends with status 0. --scale N shows each screen pixel as N x N
-                                (default 1, or 2 on a display 1920 pixels wide or more);
-                                --mute plays no sound; events are printed
+  run PROGRAM [--script FILE] [--for MS] [--json] [--scale N] [--mute] [MACHINE OPTIONS]
+                                run a Visual Basic program: a project (.MAK: its forms, modules
+                                and settings, one a line, in its own folder), a form (.FRM) with
+                                the code after its End, or a module (.BAS) that starts in Sub
+                                Main (else the project's first form starts it). Debug.Print goes
+                                to standard output. Without --script and --for it runs live in a
+                                window on the desktop: its screen, the keyboard, the mouse, the
+                                clock at the real pace and the speaker; MsgBox and InputBox$ are
+                                boxes in it. Closing the window (or Ctrl+C) unloads the forms,
+                                Form_Unload running, and ends with status 0; a program busy in a
+                                loop is stopped then. --scale N shows each screen pixel as N x N
+                                (default 1, or 2 on a display 1920 pixels wide or more); --mute
+                                plays no sound. With --script FILE its lines act on the forms as
+                                a person would (the colon lines of batch, below; :get and :set
+                                as the program's code reads and assigns: List1.List(2), and
+                                Option1(2) for an element of a control array), and a MsgBox or
+                                InputBox$ prints MsgBox: TEXT or InputBox: PROMPT and takes the
+                                script's next line when it is :answer BUTTON (OK, Cancel, Yes,
+                                No, Abort, Retry, Ignore) or :answer TEXT, else the default
+                                button. The program ends when its last form unloads, at End,
+                                after --for MS of machine time (a loop that runs on is stopped
+                                there), or when the script ends; then its forms are unloaded,
+                                Form_Unload running. Run so, machine time passes only as the
+                                script waits, to the next timer when nothing else can happen, and
+                                10 ms at every DoEvents and every 4096 steps of a loop, so that a
+                                run is the same however fast the computer is. --json: {"debug":
+                                TEXT} for each Debug.Print, {"msgbox": TEXT}, {"inputbox":
+                                PROMPT}. A program that does not compile gives every problem as
+                                FILE:LINE: message (status 2); an error it does not trap ends it
+                                with FILE:LINE: run-time error N: text (status 1); a wrong script
+                                line ends the script with SCRIPT:LINE: message (status 2). Beeps
+                                and notes are printed as they start
   list [--json]                 every export with its declaration
   declares                      the Type blocks and Declare statements for a program's module
   classes [--json]              the library's control classes as the host read their records:
@@ -34,7 +59,7 @@ next word or follows '=' (--clock=1993-09-13T10:00:00):
   --json    one JSON value per output: {"result": R, "out": {"name": V, ...}}
   --help    this text
 
-The machine that call, batch and shot run on:
+The machine that call, batch, shot and run run on:
   --drive L=PATH[,label=TEXT][,remote][,capacity=BYTES]
                       drive L: is the host folder PATH, with a volume label of up to 11
                       characters, reported as a network drive, or full after BYTES bytes;
@@ -71,8 +96,8 @@ The machine that call, batch and shot run on:
                       {"event": "Clock1_Alarm"}
   --design            the host reports design time (mode 1) instead of run time (mode 2)
   --stdin FILE        DOS's standard input (handle 0) reads the host file FILE (default: the
-                      command's own standard input for call, nothing for batch, whose calls
-                      come from there)
+                      command's own standard input for call and run, nothing for batch, whose
+                      calls come from there)
 
 Arguments, one for every parameter in declaration order (a ByRef one gives the variable's
 starting value); an argument may begin with '-':
@@ -116,8 +141,10 @@ Whatever the speaker plays is printed as it starts, in both modes: {"beep": 1} f
 {"sound": {"voice": 1, "note": HERTZ, "ms": MILLISECONDS}} for a note.
 
 Exit status: 0 on success (batch: when every line has been read), 2 on an error, which goes to
-standard error as one line. SIGINT or SIGTERM lets the call at hand finish, then call and batch
-close every file and exit with 130; a second signal ends them at once.
+standard error as one line; run: 1 for an error the program did not trap. SIGINT or SIGTERM lets
+the call at hand finish, then call and batch close every file and exit with 130; a second signal
+ends them at once. A program run from a script stops at the first, unloads its forms and ends
+with 0.
 )";
 }
 

@@ -44,8 +44,8 @@ Scalar DeclaredCall::Evaluate(Frame& frame) const {
     Runtime& runtime = frame.runtime;
     const Declaration& declaration = runtime.declarations[declaration_];
     if (declaration.entry == 0)
-        Raise(UpperCase(declaration.library) == "VUDAZO" ? ErrorNumber::kDllFunctionNotFound
-                                                         : ErrorNumber::kErrorInLoadingDll);
+        Raise(runtime.host.LibraryInstance(declaration.library) != 0 ? ErrorNumber::kDllFunctionNotFound
+                                                                     : ErrorNumber::kErrorInLoadingDll);
     VariableStore temporaries(runtime);
     std::vector<Variable> variables;
     variables.reserve(arguments_.size());

@@ -70,7 +70,7 @@ std::vector<BoundArgument> ProcedureCompiler::BindArguments(const Procedure& pro
             binding.mode = BoundArgument::Mode::Array;
             binding.array = array;
         } else if (!parameter.byValue && !IsParenthesized(argument)) {
-            ExpressionNode node = CheckOperand(*argument.value, Use::Target);
+            ExpressionNode node = CheckOperand(*argument.value, Use::Argument);
             const Place* place = node->AsPlace();
             if (place != nullptr && place->type() == parameter.type) {
                 binding.mode = BoundArgument::Mode::Reference;
@@ -109,7 +109,7 @@ std::vector<DeclaredArgument> ProcedureCompiler::BindDeclared(const vbhost::Decl
         }
         bool parenthesized = IsParenthesized(arguments[i]);
         ExpressionNode node =
-            parenthesized ? CheckValue(*arguments[i].value) : CheckOperand(*arguments[i].value, Use::Target);
+            parenthesized ? CheckValue(*arguments[i].value) : CheckOperand(*arguments[i].value, Use::Argument);
         node = AsValue(std::move(node));
         const Place* place = parenthesized ? nullptr : node->AsPlace();
         bool byValue = parameter.passing == Passing::ByVal;

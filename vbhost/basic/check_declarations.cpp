@@ -118,7 +118,7 @@ TypeRef ProgramChecker::ResolveType(ModuleContext& module, const std::string& na
         if (*base == BaseType::Control && !objectsAllowed)
             throw CheckError(name + ": only a parameter can be As " + type.name);
         if (*base == BaseType::String && type.fixedLength) {
-            int32_t length = ToLong(ConstantValue(*type.fixedLength, module, locals));
+            int32_t length = ConstantLong(*type.fixedLength, module, locals);
             if (length < 1 || length > 32767) throw CheckError("a fixed string holds 1 to 32767 characters");
             return {BaseType::FixedString, static_cast<win16::WORD>(length)};
         }
@@ -152,12 +152,22 @@ Scalar ProgramChecker::ConstantValue(const ExpressionSyntax& expression, const M
     }
 }
 
+int32_t ProgramChecker::ConstantLong(const ExpressionSyntax& expression, const ModuleContext& module,
+                                     const Scope* locals) {
+    Scalar value = ConstantValue(expression, module, locals);
+    try {
+        return ToLong(value);
+    } catch (const RuntimeError& error) {
+        throw CheckError(error.what());
+    }
+}
+
 std::vector<ArrayBound> ProgramChecker::ConstantBounds(const ModuleContext& module, const VariableSyntax& variable,
                                                        const Scope* locals) {
     std::vector<ArrayBound> bounds;
     for (const BoundSyntax& bound : variable.bounds) {
-        int32_t lower = bound.lower ? ToLong(ConstantValue(*bound.lower, module, locals)) : module.optionBase;
-        int32_t upper = ToLong(ConstantValue(*bound.upper, module, locals));
+        int32_t lower = bound.lower ? ConstantLong(*bound.lower, module, locals) : module.optionBase;
+        int32_t upper = ConstantLong(*bound.upper, module, locals);
         if (lower < -32768 || upper > 32767 || upper < lower)
             throw CheckError("Subscript out of range: the bounds of " + variable.name);
         bounds.push_back({static_cast<int16_t>(lower), static_cast<int16_t>(upper)});

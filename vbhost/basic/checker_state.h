@@ -77,6 +77,8 @@ public:
                         bool objectsAllowed, const Scope* locals);
     // A constant expression's value (literals, constants and operators on them).
     Scalar ConstantValue(const ExpressionSyntax& expression, const ModuleContext& module, const Scope* locals);
+    // A length or a bound: a constant that must be a number within a Long's range.
+    int32_t ConstantLong(const ExpressionSyntax& expression, const ModuleContext& module, const Scope* locals);
     const Meaning* LookUp(std::string_view name, const ModuleContext& module, const Scope* locals) const;
     // Dim A(1 To 10, 5): bounds that must be constants; error 9 for bounds beyond an Integer's.
     std::vector<ArrayBound> ConstantBounds(const ModuleContext& module, const VariableSyntax& variable,
@@ -104,9 +106,10 @@ private:
 
 // How a name is used, which decides what an unknown one becomes.
 enum class Use : uint8_t {
-    Value,   // read
-    Target,  // assigned, passed ByRef, a For counter: an unknown name is a new variable
-    Callee,  // the procedure of a call statement
+    Value,     // read
+    Target,    // assigned, a For counter: an unknown name is a new variable
+    Argument,  // passed ByRef: a variable itself, or a copy of a constant
+    Callee,    // the procedure of a call statement
 };
 
 class ProcedureCompiler {

@@ -19,7 +19,7 @@ Interpreter::Interpreter(Host& host, Surroundings& surroundings, const CompiledP
 Interpreter::~Interpreter() = default;
 
 template <typename Body>
-RunOutcome Interpreter::Guarded(Body body) {
+RunOutcome Interpreter::Guarded(const Procedure& entry, Body body) {
     runtime_.nativeStack = NativeStack();  // of the thread that runs the program now
     RunOutcome outcome;
     try {
@@ -29,7 +29,11 @@ RunOutcome Interpreter::Guarded(Body body) {
     } catch (const StopOfProgram&) {
         outcome.ending = RunOutcome::Ending::Stopped;
     } catch (const RuntimeError& error) {
-        outcome = {RunOutcome::Ending::Error, error.file(), error.line(), error.number(), error.what()};
+        // Raised before the entry's first statement (no stack left for an event nested in the
+        // program's own statements): the place is the entry's Sub line.
+        if (error.located())
+            outcome = {RunOutcome::Ending::Error, error.file(), error.line(), error.number(), error.what()};
+        else outcome = {RunOutcome::Ending::Error, entry.module->file, entry.line, error.number(), error.what()};
     } catch (const ProgramFault& fault) {
         outcome = {RunOutcome::Ending::Fault, fault.file(), fault.line(), 0, fault.what()};
     } catch (const std::exception& error) {
@@ -50,7 +54,7 @@ void Interpreter::Finish(const RunOutcome& outcome) {
 RunOutcome Interpreter::RunMain() {
     if (ended_) return *ended_;
     if (program_.main == nullptr) return {};
-    RunOutcome outcome = Guarded([&] { InvokeWithValues(runtime_, *program_.main, {}); });
+    RunOutcome outcome = Guarded(*program_.main, [&] { InvokeWithValues(runtime_, *program_.main, {}); });
     Finish(outcome);
     return ended_ ? *ended_ : outcome;
 }
@@ -65,7 +69,7 @@ bool Interpreter::RunEvent(std::string_view form, std::string_view procedure, st
                     std::to_string(arguments.size())});
         return true;
     }
-    Finish(Guarded([&] { InvokeWithValues(runtime_, *found, arguments); }));
+    Finish(Guarded(*found, [&] { InvokeWithValues(runtime_, *found, arguments); }));
     return true;
 }
 

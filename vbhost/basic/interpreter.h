@@ -36,8 +36,9 @@ public:
     void RequestStop() { runtime_.stopRequested.store(true, std::memory_order_relaxed); }
 
 private:
+    // Runs the body, which starts the procedure `entry`, and says how it ended.
     template <typename Body>
-    RunOutcome Guarded(Body body);
+    RunOutcome Guarded(const Procedure& entry, Body body);
     void Finish(const RunOutcome& outcome);
 
     const CompiledProgram& program_;

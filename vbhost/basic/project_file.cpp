@@ -24,9 +24,9 @@ ProjectFile ReadProjectFile(std::string_view text, const std::string& file, Diag
         if (size_t equals = line.find('='); equals != std::string_view::npos) {
             project.settings[UpperCase(Trim(line.substr(0, equals)))] = std::string(Trim(line.substr(equals + 1)));
         } else if (HasExtension(line, ".FRM")) {
-            project.forms.emplace_back(line);
+            project.forms.push_back({std::string(line), number});
         } else if (HasExtension(line, ".BAS")) {
-            project.modules.emplace_back(line);
+            project.modules.push_back({std::string(line), number});
         } else {
             diagnostics.push_back(
                 {file, number, "'" + std::string(line) + "' is neither a form (.FRM) nor a module (.BAS)"});

@@ -11,13 +11,20 @@
 
 namespace vbhost::basic {
 
+// A file the project names, with its line for a problem in finding it.
+struct ProjectEntry {
+    std::string file;
+    int line = 0;
+    bool operator==(const ProjectEntry&) const = default;
+};
+
 struct ProjectFile {
-    std::vector<std::string> forms;               // in the project's order
-    std::vector<std::string> modules;             // in the project's order
+    std::vector<ProjectEntry> forms;              // in the project's order
+    std::vector<ProjectEntry> modules;            // in the project's order
     std::map<std::string, std::string> settings;  // by upper-case key
 
     // The first form, or "" for a project without forms.
-    std::string StartupForm() const { return forms.empty() ? std::string() : forms.front(); }
+    std::string StartupForm() const { return forms.empty() ? std::string() : forms.front().file; }
 };
 
 // Lines that are neither a form, a module nor a setting become diagnostics.

@@ -39,8 +39,19 @@ constexpr int16_t kDiskNotReady = 71;
 constexpr int16_t kRenameAcrossDrives = 74;
 constexpr int16_t kPathFileAccessError = 75;
 constexpr int16_t kPathNotFound = 76;
+constexpr int16_t kControlArrayElementMissing = 340;
+constexpr int16_t kCannotLoadOrUnload = 361;
+constexpr int16_t kObjectWasUnloaded = 364;
+constexpr int16_t kInvalidPropertyArrayIndex = 381;
+constexpr int16_t kCannotBeSetAtRunTime = 382;
+constexpr int16_t kPropertyIsReadOnly = 383;
+constexpr int16_t kMethodNotApplicable = 421;
+constexpr int16_t kPropertyNotFound = 422;
 constexpr int16_t kObjectRequired = 424;
+constexpr int16_t kInvalidObjectUse = 425;
+constexpr int16_t kWrongNumberOfArguments = 450;
 constexpr int16_t kDllFunctionNotFound = 453;
+constexpr int16_t kPrinterError = 482;
 }  // namespace ErrorNumber
 
 // Visual Basic's text for an error number; "User-defined error" for numbers it does not use.

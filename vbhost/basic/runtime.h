@@ -80,8 +80,13 @@ public:
     // The String whose slot lies at `slot`.
     void SetString(win16::SEGPTR slot, std::string_view text);
 
-    // Called where a program can loop (jumps back, calls) or where events may have run.
-    void Poll() const {
+    // Called where a program can loop (jumps back, calls) or where events may have run; now and
+    // then it lets the surroundings look around.
+    void Poll() {
+        if (--pollsUntilBusy_ == 0) {
+            pollsUntilBusy_ = kPollsBetweenLooks;
+            surroundings.Busy();
+        }
         if (stopRequested.load(std::memory_order_relaxed) || programEnded) throw StopOfProgram{};
     }
 
@@ -99,6 +104,8 @@ public:
     bool programEnded = false;  // by an event procedure run while the program waited
 
 private:
+    static constexpr int kPollsBetweenLooks = 4096;
+    int pollsUntilBusy_ = kPollsBetweenLooks;
     VariableStore staticStore_;
 };
 

@@ -53,6 +53,9 @@ public:
                                                 std::string_view initial) = 0;
     // DoEvents: lets the message loop run once; gives the number of forms loaded.
     virtual int16_t DoEvents() = 0;
+    // Now and then while the program runs on without a break (a long loop): whoever shows the
+    // machine may look at its window, and stop the program (Interpreter::RequestStop).
+    virtual void Busy() {}
     virtual void Beep() = 0;
 
     // A member read in an expression: a property (with its indexes, as List1.List(i)) or a

@@ -1,6 +1,14 @@
 #include "vbhost/forms/control.h"
 
+#include "vbhost/source_text.h"
+
 namespace vbhost {
+
+Control* Form::Find(std::string_view name, std::optional<int16_t> index) {
+    for (const auto& control : controls)
+        if (SameName(control->name, name) && control->index == index) return control.get();
+    return nullptr;
+}
 
 int32_t StoredNumber(const Control& control, std::string_view name) {
     std::optional<win16::WORD> number = control.controlClass->FindProperty(name);

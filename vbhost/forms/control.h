@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -39,7 +40,13 @@ struct Control {
     std::vector<StoredValue> values;    // by property number; custom properties live in the block
     win16::HBRUSH backgroundBrush = 0;  // made for WM_CTLCOLOR and erasing, in BackColor
     win16::COLORREF brushColour = 0;
-    win16::HFONT font = 0;  // made from the Font properties and given to the window
+    win16::HFONT font = 0;              // made from the Font properties and given to the window
+    std::optional<int16_t> index;       // an element of a control array: its Index
+    int32_t shownValue = 0;             // the Value a check box, option button or scroll bar shows
+    win16::FARPROC classProcedure = 0;  // an intrinsic control's built-in procedure, which the host's passes on to
+    bool pressedForClick = false;       // the left button went down on it: letting it go clicks
+    float currentX = 0;                 // where a form's or picture box's next Print goes, in twips
+    float currentY = 0;
 
     bool IsForm() const { return container == nullptr; }
     // The name its event procedures carry: "Form" for a form, as Visual Basic names them.
@@ -48,9 +55,13 @@ struct Control {
 
 struct Form {
     std::filesystem::path file;
+    std::string version;  // of its file: "1.00", "2.00" or "3.00"
+    bool shown = false;   // it has been shown once
     // The form itself first, then its controls in the order of the file.
     std::vector<std::unique_ptr<Control>> controls;
     Control& self() { return *controls.front(); }
+    // The form (by its own name) or one of its controls, an element of an array by its index.
+    Control* Find(std::string_view name, std::optional<int16_t> index = std::nullopt);
 };
 
 }  // namespace vbhost

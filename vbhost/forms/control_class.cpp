@@ -1,5 +1,7 @@
 #include "vbhost/forms/control_class.h"
 
+#include <algorithm>
+
 #include "vbhost/source_text.h"
 #include "vudazo/frame/host_interface.h"
 
@@ -29,6 +31,16 @@ std::optional<win16::WORD> ControlClass::FindProperty(std::string_view name) con
     for (size_t i = 0; i < properties.size(); ++i)
         if (SameName(properties[i].Name(), name)) return static_cast<win16::WORD>(i);
     return std::nullopt;
+}
+
+bool ControlClass::HasEvent(std::string_view event) const {
+    return std::ranges::any_of(events, [&](const std::string& each) { return SameName(each, event); });
+}
+
+bool IsInputOrRepaintEvent(std::string_view event) {
+    constexpr std::string_view kEvents[] = {"GotFocus",  "LostFocus", "KeyDown", "KeyPress", "KeyUp",
+                                            "MouseDown", "MouseMove", "MouseUp", "Resize",   "Paint"};
+    return std::ranges::any_of(kEvents, [&](std::string_view each) { return SameName(each, event); });
 }
 
 }  // namespace vbhost

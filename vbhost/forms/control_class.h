@@ -67,6 +67,10 @@ struct NotificationEvent {
     std::string_view event;
 };
 
+// What an intrinsic class does beyond its window: a value it keeps and shows (check boxes, option
+// buttons, scroll bars), or a timer.
+enum class IntrinsicKind { Plain, CheckBox, OptionButton, ScrollBar, Timer };
+
 struct ControlClass {
     std::string name;  // as form files name it: "TextBox", "Clock"
     std::string windowClass;
@@ -80,9 +84,17 @@ struct ControlClass {
     // Starting values that differ from every class's (white on black, enabled, visible...).
     std::vector<std::pair<std::string_view, int32_t>> defaults;
     std::optional<CustomModel> custom;
+    IntrinsicKind kind = IntrinsicKind::Plain;
+    // What the control's name alone stands for in a program (Text1 = "x"); empty for none.
+    std::string defaultProperty;
 
     // The property's number; none when the class has no property of that name (any case).
     std::optional<win16::WORD> FindProperty(std::string_view name) const;
+    bool HasEvent(std::string_view event) const;
 };
+
+// The events of a person's keys, mouse and focus, and of repainting and resizing: raised for
+// every control that has them, whether a program is there to take them or not.
+bool IsInputOrRepaintEvent(std::string_view event);
 
 }  // namespace vbhost

@@ -1,6 +1,7 @@
 // Property values of controls: the host keeps the standard ones, a custom control's own ones
 // live in its private data block; assigning one acts on the window as Visual Basic does.
 #include "vbhost/forms/forms.h"
+#include "vbhost/forms/intrinsic_classes.h"
 #include "vbhost/forms/property_error.h"
 #include "vbhost/forms/property_value.h"
 #include "vudazo/frame/host_interface.h"
@@ -25,6 +26,11 @@ bool Is(const PropertyEntry& property, std::string_view name) {
 
 bool IsFont(const PropertyEntry& property) {
     return property.standard != nullptr && property.Name().starts_with("Font");
+}
+
+// A form or picture box draws with its ForeColor only what the program prints next.
+bool DrawsItsOwnText(const Control& control) {
+    return control.IsForm() || control.controlClass->windowClass == kPictureWindowClass;
 }
 
 bool IsGeometry(const PropertyEntry& property) {
@@ -101,10 +107,14 @@ void Forms::ApplyStandard(Control& control, const PropertyEntry& property) {
     if (IsGeometry(property)) MoveToStoredPlace(control);
     else if (Is(property, "Visible"))
         win16::ShowWindow(window, StoredNumber(control, "Visible") != 0 ? win16::SW_SHOW : win16::SW_HIDE);
+    else if (Is(property, "Enabled") && control.controlClass->kind == IntrinsicKind::Timer) StartOrStopTimer(control);
     else if (Is(property, "Enabled")) win16::EnableWindow(window, StoredNumber(control, "Enabled") != 0 ? 1 : 0);
+    else if (Is(property, "Interval")) StartOrStopTimer(control);
+    else if (Is(property, "Value") || Is(property, "Min") || Is(property, "Max")) ShowValue(control, true);
     else if (Is(property, "Text") || Is(property, "Caption"))
         win16::SetWindowText(window, StoredText(control, property.Name()));
-    else if (Is(property, "BackColor") || Is(property, "ForeColor")) win16::InvalidateRect(window, 0, 1);
+    else if (Is(property, "BackColor") || (Is(property, "ForeColor") && !DrawsItsOwnText(control)))
+        win16::InvalidateRect(window, 0, 1);
     else if (IsFont(property)) ApplyFont(control);
 }
 
@@ -112,6 +122,13 @@ void Forms::ApplyStandard(Control& control, const PropertyEntry& property) {
 // the form, which draws no text.
 void Forms::ApplyFont(Control& control) {
     if (control.IsForm() || !control.controlClass->FindProperty("FontName")) return;
+    win16::HFONT previous = control.font;
+    control.font = win16::CreateFontIndirect(FontOf(control));
+    win16::SendMessage(control.window, win16::WM_SETFONT, control.font, 1);
+    if (previous != 0) win16::DeleteObject(previous);
+}
+
+win16::LOGFONT Forms::FontOf(const Control& control) const {
     win16::LOGFONT logical;
     logical.lfHeight = static_cast<win16::INT16>(
         -(StoredNumber(control, "FontSize") * machine_.configuration().gdi.pixelsPerInch / 72));
@@ -120,10 +137,7 @@ void Forms::ApplyFont(Control& control) {
     logical.lfUnderline = StoredNumber(control, "FontUnderline") != 0 ? 1 : 0;
     logical.lfStrikeOut = StoredNumber(control, "FontStrikethru") != 0 ? 1 : 0;
     logical.lfFaceName = win16::FaceName(StoredText(control, "FontName"));
-    win16::HFONT previous = control.font;
-    control.font = win16::CreateFontIndirect(logical);
-    win16::SendMessage(control.window, win16::WM_SETFONT, control.font, 1);
-    if (previous != 0) win16::DeleteObject(previous);
+    return logical;
 }
 
 // The value in the block, in the width of its data type; a text is a PropertyText there.

@@ -3,6 +3,8 @@
 // (forms, picture boxes, frames), which hold controls: they turn their children's notifications
 // into events, forward scroll notifications to custom controls, colour the intrinsic controls and
 // paint themselves in their BackColor.
+#include <utility>
+
 #include "vbhost/forms/forms.h"
 #include "vbhost/forms/intrinsic_classes.h"
 #include "vudazo/frame/host_interface.h"
@@ -12,6 +14,7 @@
 #include "win16/gdi/text.h"
 #include "win16/kernel/far_call.h"
 #include "win16/kernel/pascal_call.h"
+#include "win16/user/controls/control_drawing.h"
 #include "win16/user/messages.h"
 #include "win16/user/painting.h"
 #include "win16/user/window_classes.h"
@@ -43,7 +46,10 @@ void Forms::RegisterHostClasses() {
     containerProcedure_ = win16::MakeWindowProcedure([this](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         return ContainerProcedure(window, message, wParam, lParam);
     });
-    for (std::string_view name : {kFormWindowClass, kPictureWindowClass, kFrameWindowClass}) {
+    intrinsicProcedure_ = win16::MakeWindowProcedure([this](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        return IntrinsicProcedure(window, message, wParam, lParam);
+    });
+    for (std::string_view name : {kFormWindowClass, kPictureWindowClass, kFrameWindowClass, kTimerWindowClass}) {
         win16::WindowClass windowClass;
         windowClass.name = std::string(name);
         windowClass.style = win16::CS_HREDRAW | win16::CS_VREDRAW | win16::CS_DBLCLKS;
@@ -77,20 +83,77 @@ LRESULT Forms::ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPAR
     case win16::WM_VSCROLL: return OnScroll(message, wParam, lParam);
     case win16::WM_CTLCOLOR: return OnControlColour(window, wParam, lParam);
     case win16::WM_ERASEBKGND: return OnEraseBackground(*control, wParam);
-    case win16::WM_PAINT:
-        if (control->controlClass->windowClass == kFrameWindowClass) {
-            PaintFrame(*control);
-            return 0;
-        }
-        break;
-    case win16::WM_LBUTTONUP:
-        if (!control->controlClass->events.empty() && control->controlClass->events.front() == "Click")
-            RaiseEvent(*control, "Click");
+    case win16::WM_PAINT: PaintContainer(*control); return 0;
+    case win16::WM_TIMER:
+        if (control->controlClass->kind == IntrinsicKind::Timer) RaiseEvent(*control, "Timer");
         return 0;
+    case win16::WM_SIZE:
+        if (control->IsForm() && win16::IsWindowVisible(window) != 0) RaiseEvent(*control, "Resize");
+        return 0;
+    case win16::WM_SETFOCUS:
+    case win16::WM_KILLFOCUS: RaiseFocusEvent(*control, message); return 0;
     case win16::WM_CLOSE: return 0;  // a form goes away when the host unloads it
-    default: break;
+    default: return OnContainerInput(*control, message, wParam, lParam);
     }
     return win16::DefWindowProc(window, message, wParam, lParam);
+}
+
+// A form's, picture box's or frame's own mouse and keys.
+LRESULT Forms::OnContainerInput(Control& control, UINT message, WPARAM wParam, LPARAM lParam) {
+    const HWND window = control.window;
+    if (RaiseInputEvents(control, message, wParam, lParam)) return 0;
+    LRESULT result = win16::DefWindowProc(window, message, wParam, lParam);
+    if (Control* still = FromWindow(window)) RaiseClicks(*still, message);  // unless the program unloaded it
+    return result;
+}
+
+// A click is the left button pressed and let go; the second press of a double click raises
+// DblClick, and letting it go no second Click.
+void Forms::RaiseClicks(Control& control, UINT message) {
+    const ControlClass& controlClass = *control.controlClass;
+    switch (message) {
+    case win16::WM_LBUTTONDOWN: control.pressedForClick = true; break;
+    case win16::WM_LBUTTONDBLCLK:
+        control.pressedForClick = false;
+        if (controlClass.HasEvent("DblClick")) RaiseEvent(control, "DblClick");
+        break;
+    case win16::WM_LBUTTONUP:
+        if (std::exchange(control.pressedForClick, false) && controlClass.HasEvent("Click"))
+            RaiseEvent(control, "Click");
+        break;
+    default: break;
+    }
+}
+
+// A frame draws its group box; a form or picture box, erased in its BackColor, runs the
+// program's Paint to draw on itself.
+void Forms::PaintContainer(Control& control) {
+    if (control.controlClass->windowClass == kFrameWindowClass) {
+        PaintFrame(control);
+        return;
+    }
+    win16::PAINTSTRUCT paint;
+    win16::BeginPaint(control.window, paint);
+    win16::EndPaint(control.window, paint);
+    if (control.controlClass->HasEvent("Paint")) RaiseEvent(control, "Paint");
+}
+
+// An intrinsic control's messages go to its built-in procedure, with the program's events
+// around them; a label, which the built-in class tells nothing of, is clicked when the left
+// button is let go over it.
+LRESULT Forms::IntrinsicProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    Control* control = FromWindow(window);
+    if (control == nullptr) return win16::DefWindowProc(window, message, wParam, lParam);
+    if (RaiseInputEvents(*control, message, wParam, lParam)) return 0;
+    if ((control = FromWindow(window)) == nullptr) return 0;  // the program unloaded it
+    const bool clicksItself = control->controlClass->HasEvent("Click") &&
+                              control->controlClass->notifications.empty() &&
+                              control->controlClass->kind == IntrinsicKind::Plain;
+    LRESULT result = win16::CallWindowProc(control->classProcedure, window, message, wParam, lParam);
+    if ((control = FromWindow(window)) == nullptr) return result;
+    if (message == win16::WM_SETFOCUS || message == win16::WM_KILLFOCUS) RaiseFocusEvent(*control, message);
+    else if (clicksItself) RaiseClicks(*control, message);
+    return result;
 }
 
 // WM_COMMAND from an intrinsic control: the child's window in the low word, the code in the high.
@@ -98,18 +161,24 @@ LRESULT Forms::OnCommand(LPARAM lParam) {
     Control* child = FromWindow(win16::LOWORD(static_cast<win16::DWORD>(lParam)));
     if (child == nullptr) return 0;
     WORD code = win16::HIWORD(static_cast<win16::DWORD>(lParam));
+    const IntrinsicKind kind = child->controlClass->kind;
+    if ((kind == IntrinsicKind::CheckBox || kind == IntrinsicKind::OptionButton) && code == win16::BN_CLICKED)
+        OnChoiceClicked(*child);
     for (const NotificationEvent& notification : child->controlClass->notifications)
         if (notification.code == code) RaiseEvent(*child, notification.event);
     return 0;
 }
 
-// A custom scroll bar acts on its parent's notifications, which the host passes on to it.
+// A custom scroll bar acts on its parent's notifications, which the host passes on to it; an
+// intrinsic one moves its Value.
 LRESULT Forms::OnScroll(UINT message, WPARAM wParam, LPARAM lParam) {
     (void)message;  // vertical ones too, so that the vertical bar moves as the horizontal one does
     HWND bar = win16::HIWORD(static_cast<win16::DWORD>(lParam));
     Control* child = FromWindow(bar);
     if (child != nullptr && child->controlClass->custom)
         win16::SendMessage(bar, vudazo::kScrollNotificationMessage, wParam, lParam);
+    else if (child != nullptr && child->controlClass->kind == IntrinsicKind::ScrollBar)
+        OnIntrinsicScroll(*child, wParam, static_cast<win16::INT16>(win16::LOWORD(static_cast<win16::DWORD>(lParam))));
     return 0;
 }
 

@@ -128,6 +128,8 @@ ControlClass ReadControlModel(SEGPTR record) {
         read.events.push_back(std::move(name));
         custom.events.push_back(event);
     }
+    if (model.defaultProperty < read.properties.size())
+        read.defaultProperty = std::string(read.properties[model.defaultProperty].Name());
     read.custom = std::move(custom);
     return read;
 }

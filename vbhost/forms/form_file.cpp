@@ -14,6 +14,8 @@ namespace {
 // before they can exhaust the stack of anything that walks the tree.
 constexpr int kDeepestNesting = 50;
 
+constexpr std::string_view kVersions[] = {"1.00", "2.00", "3.00"};
+
 // The line without its comment: a ' that is not inside a text.
 std::string_view WithoutComment(std::string_view line) {
     bool inText = false;
@@ -46,19 +48,20 @@ class Parser {
 public:
     Parser(std::string_view text, const std::string& file) : text_(text), file_(file) {}
 
-    ControlBlock Parse() {
+    FormFile Parse() {
         std::optional<std::string_view> first = NextLine();
         if (!first) Fail("the file is empty; a form file starts with VERSION 1.00");
         std::vector<std::string_view> version = Words(*first);
         if (version.size() != 2 || !SameName(version[0], "VERSION")) Fail("a form file starts with VERSION 1.00");
-        if (version[1] != "1.00") Fail("version " + std::string(version[1]) + " is not 1.00");
+        if (std::ranges::find(kVersions, version[1]) == std::end(kVersions))
+            Fail("version " + std::string(version[1]) + " is not 1.00, 2.00 or 3.00");
         std::optional<std::string_view> begin = NextLine();
         if (!begin) Fail("no Begin Form follows the version");
         if (std::vector<std::string_view> words = Words(*begin); words.size() < 2 || !SameName(words[1], "Form"))
             Fail("a form file holds one Begin Form NAME block, not '" + std::string(*begin) + "'");
-        ControlBlock form = Block(*begin, 0);
-        if (NextLine()) Fail("the form ended at its End; nothing may follow it");
-        return form;
+        FormFile parsed{std::string(version[1]), Block(*begin, 0), "", line_ + 1};
+        if (at_ < text_.size()) parsed.code = std::string(text_.substr(at_));
+        return parsed;
     }
 
 private:
@@ -116,6 +119,6 @@ private:
 
 }  // namespace
 
-ControlBlock ParseFormFile(std::string_view text, const std::string& file) { return Parser(text, file).Parse(); }
+FormFile ParseFormFile(std::string_view text, const std::string& file) { return Parser(text, file).Parse(); }
 
 }  // namespace vbhost

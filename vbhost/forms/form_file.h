@@ -7,9 +7,12 @@
 //         Left = 240
 //      End
 //   End
+//   Sub Form_Load ()
+//   ...
 //
-// A ' outside a text starts a comment. Which classes and properties exist is the loader's matter;
-// here only the shape of the file is checked.
+// A ' outside a text starts a comment. What follows the form's End is its code section. Files of
+// the later versions 2.00 and 3.00 are read too. Which classes and properties exist is the
+// loader's matter; here only the shape of the file is checked.
 #pragma once
 #include <stdexcept>
 #include <string>
@@ -22,7 +25,18 @@ namespace vbhost {
 class FormFileError : public std::runtime_error {
 public:
     FormFileError(const std::string& file, int line, const std::string& message)
-        : std::runtime_error(file + ":" + std::to_string(line) + ": " + message) {}
+        : std::runtime_error(file + ":" + std::to_string(line) + ": " + message),
+          file_(file),
+          line_(line),
+          message_(message) {}
+    const std::string& file() const { return file_; }
+    int line() const { return line_; }
+    const std::string& message() const { return message_; }
+
+private:
+    std::string file_;
+    int line_;
+    std::string message_;
 };
 
 struct PropertyLine {
@@ -39,6 +53,13 @@ struct ControlBlock {
     std::vector<ControlBlock> children;
 };
 
-ControlBlock ParseFormFile(std::string_view text, const std::string& file);
+struct FormFile {
+    std::string version;  // "1.00", "2.00" or "3.00"
+    ControlBlock form;
+    std::string code;  // everything after the form's End
+    int codeLine = 0;  // the file's line where the code starts
+};
+
+FormFile ParseFormFile(std::string_view text, const std::string& file);
 
 }  // namespace vbhost

@@ -1,6 +1,7 @@
 #include "vbhost/forms/forms.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -19,6 +20,7 @@
 #include "win16/machine.h"
 #include "win16/memory/far_memory.h"
 #include "win16/user/messages.h"
+#include "win16/user/system_facts.h"
 #include "win16/user/window_classes.h"
 #include "win16/user/windows.h"
 
@@ -33,6 +35,15 @@ namespace {
 constexpr win16::DWORD kFirstControlHandle = 0x7C010001;
 
 constexpr win16::COLORREF kWhite = 0x00FFFFFF;
+
+// Files of the later versions name the system's colours with the high bit and the colour's number.
+int32_t ColourOf(int32_t value) {
+    constexpr int32_t kSystemColour = static_cast<int32_t>(0x80000000);
+    constexpr int32_t kLastSystemColour = win16::COLOR_BTNHIGHLIGHT;
+    const int32_t number = value & 0xFF;
+    if ((value & kSystemColour) == 0 || (value & 0x7FFFFF00) != 0 || number > kLastSystemColour) return value;
+    return static_cast<int32_t>(win16::GetSysColor(static_cast<win16::INT16>(number)));
+}
 
 // Every class starts with these where it has the property.
 const std::pair<std::string_view, int32_t> kCommonDefaults[] = {
@@ -96,9 +107,18 @@ void Forms::ReadCustomClasses() {
 }
 
 Control* Forms::Find(std::string_view name) {
+    std::optional<int16_t> index;
+    if (size_t open = name.find('('); open != std::string_view::npos && name.ends_with(')')) {
+        int value = 0;
+        std::string_view digits = name.substr(open + 1, name.size() - open - 2);
+        auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (parsed.ec != std::errc{} || parsed.ptr != digits.data() + digits.size() || value < -32768 || value > 32767)
+            return nullptr;
+        index = static_cast<int16_t>(value);
+        name = name.substr(0, open);
+    }
     for (const auto& form : forms_)
-        for (const auto& control : form->controls)
-            if (SameName(control->name, name)) return control.get();
+        if (Control* control = form->Find(name, index)) return control;
     return nullptr;
 }
 
@@ -120,8 +140,13 @@ Control* Forms::FromWindow(HWND window) {
     return found == byWindow_.end() ? nullptr : found->second;
 }
 
-void Forms::RaiseEvent(Control& control, std::string_view event) {
-    if (eventHandler_) eventHandler_(control, control.ProcedurePrefix() + "_" + std::string(event));
+void Forms::RaiseEvent(Control& control, std::string_view event, std::span<int32_t> arguments) {
+    if (!eventHandler_) return;
+    std::vector<int32_t> given;
+    if (control.index) given.push_back(*control.index);
+    given.insert(given.end(), arguments.begin(), arguments.end());
+    eventHandler_(control, control.ProcedurePrefix() + "_" + std::string(event), given);
+    std::copy(given.end() - static_cast<std::ptrdiff_t>(arguments.size()), given.end(), arguments.begin());
 }
 
 win16::INT16 Forms::Pixels(int32_t twips) const {
@@ -139,21 +164,24 @@ Form& Forms::LoadFile(const std::filesystem::path& path) {
     return Load(text.str(), path.string());
 }
 
-Form& Forms::Load(std::string_view text, const std::string& file) {
-    ControlBlock root = ParseFormFile(text, file);
+Form& Forms::Load(std::string_view text, const std::string& file) { return Load(ParseFormFile(text, file), file); }
+
+Form& Forms::Load(const FormFile& parsed, const std::string& file, Showing showing) {
     auto form = std::make_unique<Form>();
     form->file = file;
+    form->version = parsed.version;
     std::vector<Pending> plan;
-    std::map<std::string, std::string> names;  // upper case -> as written
+    std::map<std::string, NameUse> names;
     Cleanup unmake([&] { Destroy(*form); });
-    Build(*form, root, nullptr, plan, names);
+    Build(*form, parsed.form, nullptr, plan, names);
     for (Pending& pending : plan) {
         pending.file = file;
         CreateWindowOf(pending);
     }
     unmake.Dismiss();
     Control& self = form->self();
-    if (StoredNumber(self, "Visible") != 0) {
+    if (showing == Showing::Hidden) self.values[*self.controlClass->FindProperty("Visible")].number = 0;
+    else if (StoredNumber(self, "Visible") != 0) {
         win16::ShowWindow(self.window, win16::SW_SHOWNORMAL);
         win16::SetActiveWindow(self.window);
     }
@@ -161,16 +189,30 @@ Form& Forms::Load(std::string_view text, const std::string& file) {
     return *forms_.back();
 }
 
+// What the form's controls of one name have been so far: one control, or the elements of an array.
+struct Forms::NameUse {
+    std::string written;
+    const ControlClass* controlClass;
+    std::set<int16_t> indexes;  // empty for a control that is no array's element
+};
+
+void Forms::Check(const FormFile& parsed, const std::string& file) {
+    Form form;
+    form.file = file;
+    form.version = parsed.version;
+    std::vector<Pending> plan;
+    std::map<std::string, NameUse> names;
+    Cleanup forget([&] { Destroy(form); });
+    Build(form, parsed.form, nullptr, plan, names);
+}
+
 void Forms::Build(Form& form, const ControlBlock& block, Control* container, std::vector<Pending>& plan,
-                  std::map<std::string, std::string>& names) {
+                  std::map<std::string, NameUse>& names) {
     const std::string& file = form.file.string();
     const ControlClass* controlClass = FindClass(block.className);
     if (controlClass == nullptr) throw FormFileError(file, block.line, "unknown control class " + block.className);
     if (container != nullptr && controlClass->isForm)
         throw FormFileError(file, block.line, "a form cannot lie on a form");
-    if (auto existing = names.find(UpperCase(block.name)); existing != names.end())
-        throw FormFileError(file, block.line, "the form has a control named " + existing->second + " already");
-    names.emplace(UpperCase(block.name), block.name);
 
     auto owned = std::make_unique<Control>();
     Control& control = *owned;
@@ -184,31 +226,68 @@ void Forms::Build(Form& form, const ControlBlock& block, Control* container, std
 
     // Child window ids count the controls of the form from 1, in the order of the file.
     Pending pending{&control, static_cast<WORD>(form.controls.size() - 1), block.line, file, {}};
-    for (const PropertyLine& line : block.properties) {
-        std::optional<WORD> number = controlClass->FindProperty(line.name);
-        if (!number) throw FormFileError(file, line.line, controlClass->name + " has no property " + line.name);
-        const PropertyEntry& property = controlClass->properties[*number];
-        if (property.Access() == PropertyAccess::ReadOnly)
-            throw FormFileError(
-                file, line.line,
-                property.Name() == "Name" ? "the Begin line gives the name" : line.name + " cannot be set");
-        try {
-            PropertyValue value = ParsePropertyValue(property, line.value, ValueSyntax::FormFile);
-            if (property.standard != nullptr) {
-                Store(control, *number, value);
-                pending.fontAssigned = pending.fontAssigned || property.Name().starts_with("Font");
-            }
-            if (controlClass->custom) pending.assignments.emplace_back(*number, std::move(value));
-        } catch (const PropertyError& error) {
-            throw FormFileError(file, line.line, error.what());
-        }
-    }
+    ReadProperties(form, block, control, pending);
+    CheckName(form, block, control, names);
     plan.push_back(std::move(pending));
     for (const ControlBlock& child : block.children) {
         if (!controlClass->holdsControls)
             throw FormFileError(file, child.line, "a " + controlClass->name + " cannot hold controls");
         Build(form, child, &control, plan, names);
     }
+}
+
+void Forms::ReadProperties(Form& form, const ControlBlock& block, Control& control, Pending& pending) {
+    const std::string& file = form.file.string();
+    const ControlClass& controlClass = *control.controlClass;
+    for (const PropertyLine& line : block.properties) {
+        std::optional<WORD> number = controlClass.FindProperty(line.name);
+        if (!number && form.version != "1.00") {
+            const std::string warning = file + ":" + std::to_string(line.line) + ": warning: " + controlClass.name +
+                                        " has no property " + line.name + " in this host; skipped";
+            if (warningHandler_ && warned_.insert(warning).second) warningHandler_(warning);
+            continue;
+        }
+        if (!number) throw FormFileError(file, line.line, controlClass.name + " has no property " + line.name);
+        const PropertyEntry& property = controlClass.properties[*number];
+        if (property.Access() == PropertyAccess::ReadOnly)
+            throw FormFileError(
+                file, line.line,
+                property.Name() == "Name" ? "the Begin line gives the name" : line.name + " cannot be set");
+        try {
+            PropertyValue value = ParsePropertyValue(property, line.value, ValueSyntax::FormFile);
+            if (property.Kind() == PropertyKind::Colour) value = ColourOf(std::get<int32_t>(value));
+            if (property.standard != nullptr) {
+                Store(control, *number, value);
+                pending.fontAssigned = pending.fontAssigned || property.Name().starts_with("Font");
+                if (property.Name() == "Index") control.index = static_cast<int16_t>(std::get<int32_t>(value));
+            }
+            if (controlClass.custom) pending.assignments.emplace_back(*number, std::move(value));
+        } catch (const PropertyError& error) {
+            throw FormFileError(file, line.line, error.what());
+        }
+    }
+}
+
+// One name is one control, or the elements of one control array: of one class, each with an
+// Index of its own.
+void Forms::CheckName(const Form& form, const ControlBlock& block, const Control& control,
+                      std::map<std::string, NameUse>& names) const {
+    const std::string& file = form.file.string();
+    auto [use, isNew] = names.try_emplace(UpperCase(block.name), NameUse{block.name, control.controlClass, {}});
+    if (isNew) {
+        if (control.index) use->second.indexes.insert(*control.index);
+        return;
+    }
+    NameUse& known = use->second;
+    if (!control.index || known.indexes.empty())
+        throw FormFileError(file, block.line, "the form has a control named " + known.written + " already");
+    if (known.controlClass != control.controlClass)
+        throw FormFileError(file, block.line,
+                            "the elements of the control array " + known.written + " are of one class, " +
+                                known.controlClass->name + ", not " + control.controlClass->name);
+    if (!known.indexes.insert(*control.index).second)
+        throw FormFileError(file, block.line,
+                            known.written + "(" + std::to_string(*control.index) + ") is on the form already");
 }
 
 void Forms::StoreDefaults(Control& control) {
@@ -262,7 +341,19 @@ void Forms::CreateWindowOf(Pending& pending) {
             "the window of " + control.name + " (window class " + controlClass.windowClass + ") could not be made");
     control.window = window;
     byWindow_[window] = &control;
+    // The built-in classes' windows get the host's procedure in front of their own, for events.
+    if (!controlClass.custom && !controlClass.holdsControls && controlClass.kind != IntrinsicKind::Timer) {
+        control.classProcedure = static_cast<win16::FARPROC>(win16::GetWindowLong(window, win16::GWL_WNDPROC));
+        win16::SetWindowLong(window, win16::GWL_WNDPROC, static_cast<win16::LONG>(intrinsicProcedure_));
+    }
     if (pending.fontAssigned) ApplyFont(control);
+    switch (controlClass.kind) {
+    case IntrinsicKind::CheckBox:
+    case IntrinsicKind::OptionButton:
+    case IntrinsicKind::ScrollBar: ShowValue(control, false); break;
+    case IntrinsicKind::Timer: StartOrStopTimer(control); break;
+    case IntrinsicKind::Plain: break;
+    }
     if (!controlClass.custom) return;
     if ((controlClass.custom->classFlags & vudazo::kClassWantsInitialise) != 0)
         win16::SendMessage(window, vudazo::kControlInitialiseMessage, 0, 0);

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "vbhost/forms/control.h"
 #include "vbhost/forms/form_file.h"
 #include "vbhost/forms/property_texts.h"
+#include "win16/gdi/objects.h"
 #include "win16/types.h"
 
 namespace win16 {
@@ -40,9 +42,13 @@ public:
     Forms& operator=(const Forms&) = delete;
 
     // Throws FormFileError naming the file and line, or std::runtime_error for a file that
-    // cannot be read.
+    // cannot be read. The form shows when its Visible says so, or stays hidden.
+    enum class Showing { AsItsFileSays, Hidden };
     Form& LoadFile(const std::filesystem::path& path);
     Form& Load(std::string_view text, const std::string& file);
+    Form& Load(const FormFile& parsed, const std::string& file, Showing showing = Showing::AsItsFileSays);
+    // Throws as Load would, without making any window.
+    void Check(const FormFile& parsed, const std::string& file);
     void Unload(Form& form);
     const std::vector<std::unique_ptr<Form>>& forms() const { return forms_; }
 
@@ -53,7 +59,12 @@ public:
     // In the order registered.
     const std::vector<std::unique_ptr<ControlClass>>& customClasses() const { return customClasses_; }
 
-    // "Text1" or "Form1"; nullptr when no loaded form has it.
+    // What a form file of a later version sets that this host lacks is skipped, with a warning
+    // ("FILE:LINE: warning: ...") for this handler, once however often the form loads.
+    using WarningHandler = std::function<void(const std::string& warning)>;
+    void SetWarningHandler(WarningHandler handler) { warningHandler_ = std::move(handler); }
+
+    // "Text1", "Option1(2)" or "Form1"; nullptr when no loaded form has it.
     Control* Find(std::string_view name);
     // Throws std::invalid_argument naming what is missing.
     Control& Get(std::string_view name);
@@ -66,10 +77,13 @@ public:
     PropertyValue GetProperty(Control& control, win16::WORD number);
     void SetProperty(Control& control, win16::WORD number, const PropertyValue& value);
 
-    // The program's event procedures: called with the control and "Clock1_Alarm".
-    using EventHandler = std::function<void(Control& control, const std::string& procedure)>;
+    // The program's event procedures: called with the control, "Clock1_Alarm" and the event's
+    // arguments (KeyAscii, Button, X in twips...), with a control array's Index first; changed
+    // ones come back in `arguments`.
+    using EventHandler =
+        std::function<void(Control& control, const std::string& procedure, std::span<int32_t> arguments)>;
     void SetEventHandler(EventHandler handler) { eventHandler_ = std::move(handler); }
-    void RaiseEvent(Control& control, std::string_view event);
+    void RaiseEvent(Control& control, std::string_view event, std::span<int32_t> arguments = {});
 
     // The host services that act on controls (their numbers in the dispatcher).
     win16::SEGPTR DerefControl(ControlHandle handle);
@@ -82,12 +96,21 @@ public:
     win16::HWND ControlWindow(ControlHandle handle);
 
     win16::INT16 Pixels(int32_t twips) const;
+    // The font the control's Font properties describe.
+    win16::LOGFONT FontOf(const Control& control) const;
+
+    // The focus to the form's first control that takes the keyboard, or to the form.
+    void FocusFirst(Form& form);
 
 private:
     struct Pending;
-    // `names`: the names the form's controls have so far, upper case to as written.
+    struct NameUse;
+    // `names`: the names the form's controls have so far, by upper case.
     void Build(Form& form, const ControlBlock& block, Control* container, std::vector<Pending>& plan,
-               std::map<std::string, std::string>& names);
+               std::map<std::string, NameUse>& names);
+    void ReadProperties(Form& form, const ControlBlock& block, Control& control, Pending& pending);
+    void CheckName(const Form& form, const ControlBlock& block, const Control& control,
+                   std::map<std::string, NameUse>& names) const;
     void StoreDefaults(Control& control);
     void CreateWindowOf(Pending& pending);
     void EnsureWindowClass(ControlClass& controlClass);
@@ -107,11 +130,28 @@ private:
     void ApplyFont(Control& control);
     win16::RECT StoredRect(const Control& control) const;
 
+    // Check boxes, option buttons, scroll bars and timers (value_controls.cpp).
+    void ShowValue(Control& control, bool raisesEvents);
+    void OnChoiceClicked(Control& control);
+    void OnIntrinsicScroll(Control& control, win16::WORD code, win16::INT16 position);
+    void StartOrStopTimer(Control& control);
+
+    // A person's input (input_events.cpp, focus_order.cpp): true when the program's KeyPress or
+    // KeyDown took the key away.
+    bool RaiseInputEvents(Control& control, win16::UINT message, win16::WPARAM& wParam, win16::LPARAM lParam);
+    void RaiseFocusEvent(Control& control, win16::UINT message);
+    void MoveFocus(Control& from, bool backwards);
+
     // Window procedures (control_windows.cpp).
     Control* Bound(win16::HWND window);
     win16::LRESULT CustomProcedure(win16::HWND window, win16::UINT message, win16::WPARAM wParam, win16::LPARAM lParam);
     win16::LRESULT ContainerProcedure(win16::HWND window, win16::UINT message, win16::WPARAM wParam,
                                       win16::LPARAM lParam);
+    win16::LRESULT IntrinsicProcedure(win16::HWND window, win16::UINT message, win16::WPARAM wParam,
+                                      win16::LPARAM lParam);
+    win16::LRESULT OnContainerInput(Control& control, win16::UINT message, win16::WPARAM wParam, win16::LPARAM lParam);
+    void PaintContainer(Control& control);
+    void RaiseClicks(Control& control, win16::UINT message);
     win16::LRESULT OnCommand(win16::LPARAM lParam);
     win16::LRESULT OnScroll(win16::UINT message, win16::WPARAM wParam, win16::LPARAM lParam);
     win16::LRESULT OnControlColour(win16::HWND window, win16::WPARAM dc, win16::LPARAM lParam);
@@ -135,7 +175,10 @@ private:
     win16::DWORD nextHandle_;
     win16::FARPROC customProcedure_ = 0;
     win16::FARPROC containerProcedure_ = 0;
+    win16::FARPROC intrinsicProcedure_ = 0;
     EventHandler eventHandler_;
+    WarningHandler warningHandler_;
+    std::set<std::string> warned_;
 };
 
 }  // namespace vbhost

@@ -1,5 +1,6 @@
 #include "vbhost/forms/intrinsic_classes.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,7 @@
 #include "win16/user/controls/control_drawing.h"
 #include "win16/user/controls/edit.h"
 #include "win16/user/controls/listbox.h"
+#include "win16/user/controls/scrollbar.h"
 #include "win16/user/controls/static.h"
 #include "win16/user/windows.h"
 
@@ -33,12 +35,12 @@ constexpr std::string_view kCommonAfter[] = {"FontName", "FontBold", "FontItalic
 
 using Names = std::vector<std::string_view>;
 
-std::vector<PropertyEntry> Properties(std::initializer_list<Names> groups,
-                                      const StandardProperty* (*named)(std::string_view) = &StandardPropertyNamed) {
+// `own`: the class's own properties, found before the standard ones of the same name.
+std::vector<PropertyEntry> Properties(std::initializer_list<Names> groups, std::span<const StandardProperty> own = {}) {
     std::vector<PropertyEntry> entries;
     for (const Names& group : groups)
         for (std::string_view name : group) {
-            const StandardProperty* standard = named(name);
+            const StandardProperty* standard = StandardPropertyNamed(name, own);
             if (standard == nullptr) throw std::logic_error("no standard property " + std::string(name));
             entries.push_back(PropertyEntry{standard, {}});
         }
@@ -49,6 +51,25 @@ Names Common() {
     Names names(std::begin(kCommonFirst), std::end(kCommonFirst));
     names.insert(names.end(), std::begin(kCommonAfter), std::end(kCommonAfter));
     return names;
+}
+
+// A scroll bar shows no text.
+Names CommonWithoutFont() {
+    Names names(std::begin(kCommonFirst), std::end(kCommonFirst));
+    for (std::string_view name : kCommonAfter)
+        if (!name.starts_with("Font")) names.push_back(name);
+    return names;
+}
+
+// The events of every control that takes the focus and the keyboard, and of the mouse.
+const std::vector<std::string> kFocusAndKeys{"GotFocus", "LostFocus", "KeyDown", "KeyPress", "KeyUp"};
+const std::vector<std::string> kMouse{"MouseDown", "MouseMove", "MouseUp"};
+
+std::vector<std::string> Events(std::initializer_list<std::string_view> own,
+                                std::initializer_list<const std::vector<std::string>*> groups) {
+    std::vector<std::string> events(own.begin(), own.end());
+    for (const std::vector<std::string>* group : groups) events.insert(events.end(), group->begin(), group->end());
+    return events;
 }
 
 DWORD VisibilityAndState(const Control& control) {
@@ -102,12 +123,32 @@ DWORD LabelStyle(const Control& control) {
 DWORD CommandButtonStyle(const Control& control) {
     return VisibilityAndState(control) | win16::WS_TABSTOP | win16::BS_PUSHBUTTON;
 }
+// The host checks them itself as their Value changes, a check box with its greyed third state.
+DWORD CheckBoxStyle(const Control& control) {
+    return VisibilityAndState(control) | win16::WS_TABSTOP | win16::BS_3STATE;
+}
+DWORD OptionButtonStyle(const Control& control) {
+    return VisibilityAndState(control) | win16::WS_TABSTOP | win16::BS_RADIOBUTTON;
+}
+DWORD HScrollBarStyle(const Control& control) {
+    return VisibilityAndState(control) | win16::WS_TABSTOP | win16::SBS_HORZ;
+}
+DWORD VScrollBarStyle(const Control& control) {
+    return VisibilityAndState(control) | win16::WS_TABSTOP | win16::SBS_VERT;
+}
+// Never seen: a window only for its timer.
+DWORD TimerStyle(const Control&) { return win16::WS_CHILD; }
 
 std::vector<ControlClass> MakeClasses() {
     std::vector<ControlClass> classes;
     auto add = [&](std::string name, std::string_view windowClass, std::vector<PropertyEntry> properties,
                    std::vector<std::string> events, DWORD (*styleOf)(const Control&)) -> ControlClass& {
         ControlClass& added = classes.emplace_back();
+        for (std::string_view candidate : {"Value", "Text", "Caption"})
+            if (added.defaultProperty.empty() && std::ranges::any_of(properties, [&](const PropertyEntry& property) {
+                    return property.Name() == candidate;
+                }))
+                added.defaultProperty = std::string(candidate);
         added.name = std::move(name);
         added.windowClass = std::string(windowClass);
         added.properties = std::move(properties);
@@ -121,39 +162,70 @@ std::vector<ControlClass> MakeClasses() {
             {{"Name",           "BackColor",     "ForeColor", "Left",        "Top",        "Width",     "Height",
               "Enabled",        "Tag",           "Caption",   "Visible",     "FontName",   "FontBold",  "FontItalic",
               "FontStrikethru", "FontUnderline", "FontSize",  "BorderStyle", "ControlBox", "MinButton", "MaxButton"}},
-            &FormPropertyNamed),
-        {"Click"}, &FormStyle);
+            FormProperties()),
+        Events({"Click", "DblClick", "Load", "Unload", "Resize", "Paint"}, {&kFocusAndKeys, &kMouse}), &FormStyle);
     form.isForm = form.holdsControls = true;
+    form.defaultProperty.clear();  // a form's name alone is the form
     form.defaults = {{"Width", 6000},    {"Height", 4500},  {"BorderStyle", 2},
                      {"ControlBox", -1}, {"MinButton", -1}, {"MaxButton", -1}};
 
-    ControlClass& textBox =
-        add("TextBox", "edit", Properties({Common(), {"BorderStyle", "Text", "MultiLine"}}), {"Change"}, &TextBoxStyle);
+    ControlClass& textBox = add("TextBox", "edit", Properties({Common(), {"BorderStyle", "Text", "MultiLine"}}),
+                                Events({"Change"}, {&kFocusAndKeys}), &TextBoxStyle);
     textBox.notifications = {{win16::EN_CHANGE, "Change"}};
     textBox.defaults = {{"BorderStyle", 1}};
 
-    ControlClass& listBox =
-        add("ListBox", "listbox", Properties({Common(), {"Sorted"}}), {"Click", "DblClick"}, &ListBoxStyle);
+    ControlClass& listBox = add("ListBox", "listbox", Properties({Common(), {"Sorted"}}),
+                                Events({"Click", "DblClick"}, {&kFocusAndKeys, &kMouse}), &ListBoxStyle);
+    listBox.defaultProperty = "Text";  // its selected item, which the window holds
     listBox.notifications = {{win16::LBN_SELCHANGE, "Click"}, {win16::LBN_DBLCLK, "DblClick"}};
 
     ControlClass& comboBox = add("ComboBox", "combobox", Properties({Common(), {"Style", "Sorted", "Text"}}),
-                                 {"Click", "Change"}, &ComboBoxStyle);
-    comboBox.notifications = {{win16::LBN_SELCHANGE, "Click"}, {win16::CBN_EDITCHANGE, "Change"}};
+                                 Events({"Click", "Change", "DropDown"}, {&kFocusAndKeys}), &ComboBoxStyle);
+    comboBox.notifications = {
+        {win16::LBN_SELCHANGE, "Click"}, {win16::CBN_EDITCHANGE, "Change"}, {win16::CBN_DROPDOWN, "DropDown"}};
 
-    ControlClass& pictureBox =
-        add("PictureBox", kPictureWindowClass, Properties({Common(), {"BorderStyle"}}), {"Click"}, &PictureBoxStyle);
+    ControlClass& pictureBox = add("PictureBox", kPictureWindowClass, Properties({Common(), {"BorderStyle"}}),
+                                   Events({"Click", "DblClick", "Paint"}, {&kFocusAndKeys, &kMouse}), &PictureBoxStyle);
     pictureBox.holdsControls = true;
     pictureBox.defaults = {{"BorderStyle", 1}};
 
-    ControlClass& frame = add("Frame", kFrameWindowClass, Properties({Common(), {"Caption"}}), {}, &FrameStyle);
+    ControlClass& frame = add("Frame", kFrameWindowClass, Properties({Common(), {"Caption"}}),
+                              Events({"Click", "DblClick"}, {&kMouse}), &FrameStyle);
     frame.holdsControls = true;
 
-    add("Label", "static", Properties({Common(), {"Alignment", "BorderStyle", "Caption"}}), {}, &LabelStyle);
+    add("Label", "static", Properties({Common(), {"Alignment", "BorderStyle", "Caption"}}),
+        Events({"Click", "DblClick"}, {&kMouse}), &LabelStyle);
 
-    ControlClass& button =
-        add("CommandButton", "button", Properties({Common(), {"Caption"}}), {"Click"}, &CommandButtonStyle);
+    ControlClass& button = add("CommandButton", "button", Properties({Common(), {"Caption"}}),
+                               Events({"Click"}, {&kFocusAndKeys}), &CommandButtonStyle);
     button.notifications = {{win16::BN_CLICKED, "Click"}};
     button.defaults = {{"BackColor", static_cast<int32_t>(kButtonFace)}};
+
+    ControlClass& checkBox =
+        add("CheckBox", "button", Properties({Common(), {"Caption", "Value"}}, CheckBoxProperties()),
+            Events({"Click"}, {&kFocusAndKeys}), &CheckBoxStyle);
+    checkBox.kind = IntrinsicKind::CheckBox;
+
+    ControlClass& optionButton =
+        add("OptionButton", "button", Properties({Common(), {"Caption", "Value"}}, OptionButtonProperties()),
+            Events({"Click", "DblClick"}, {&kFocusAndKeys}), &OptionButtonStyle);
+    optionButton.kind = IntrinsicKind::OptionButton;
+
+    for (auto [name, style] : {std::pair{"HScrollBar", &HScrollBarStyle}, std::pair{"VScrollBar", &VScrollBarStyle}}) {
+        ControlClass& bar = add(name, "scrollbar",
+                                Properties({CommonWithoutFont(), {"Value", "Min", "Max", "SmallChange", "LargeChange"}},
+                                           ScrollBarProperties()),
+                                Events({"Change"}, {&kFocusAndKeys}), style);
+        bar.kind = IntrinsicKind::ScrollBar;
+        bar.defaults = {{"Max", 32767}, {"SmallChange", 1}, {"LargeChange", 1}};
+    }
+
+    ControlClass& timer =
+        add("Timer", kTimerWindowClass,
+            Properties({{"Name", "Index", "Enabled", "Interval", "Left", "Top", "Tag"}}, TimerProperties()), {"Timer"},
+            &TimerStyle);
+    timer.kind = IntrinsicKind::Timer;
+    timer.defaultProperty = "Enabled";
     return classes;
 }
 

@@ -1,5 +1,6 @@
 // The host's own classes: the form, and the intrinsic controls text box, list box, combo box,
-// picture box, frame, label and command button. Every intrinsic control has Visible at number 10.
+// picture box, frame, label, command button, check box, option button, the two scroll bars and
+// the timer. Every intrinsic control but the timer, which is never seen, has Visible at number 10.
 #pragma once
 #include <span>
 #include <string_view>
@@ -12,6 +13,7 @@ namespace vbhost {
 constexpr std::string_view kFormWindowClass = "ThunderForm";
 constexpr std::string_view kPictureWindowClass = "ThunderPicture";
 constexpr std::string_view kFrameWindowClass = "ThunderFrame";
+constexpr std::string_view kTimerWindowClass = "ThunderTimer";
 
 // The form's class first.
 std::span<const ControlClass> IntrinsicClasses();

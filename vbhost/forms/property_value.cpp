@@ -93,6 +93,8 @@ void CheckValueFits(const PropertyEntry& property, const PropertyValue& value) {
                             std::string(property.Name()) + (isText ? " takes a text" : " takes a number"));
     if (isText) return;
     int32_t number = std::get<int32_t>(value);
+    if (property.standard != nullptr)
+        CheckRange(property, number, property.standard->lowest, property.standard->highest);
     switch (property.Kind()) {
     case PropertyKind::Integer:
     case PropertyKind::Boolean: CheckRange(property, number, -32768, 32767); break;

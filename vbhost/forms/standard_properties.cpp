@@ -63,6 +63,24 @@ constexpr std::array kFormProperties{
     StandardProperty{kHostOnly, "MaxButton", Boolean, LoadOnly},
 };
 
+constexpr std::string_view kCheckValues[] = {"0 - Unchecked", "1 - Checked", "2 - Grayed"};
+
+constexpr std::array kCheckBoxProperties{StandardProperty{kHostOnly, "Value", Enumerated, ReadWrite, kCheckValues}};
+constexpr std::array kOptionButtonProperties{StandardProperty{kHostOnly, "Value", Boolean, ReadWrite}};
+constexpr std::array kScrollBarProperties{
+    StandardProperty{kHostOnly, "Value", Integer, ReadWrite},
+    StandardProperty{kHostOnly, "Min", Integer, ReadWrite},
+    StandardProperty{kHostOnly, "Max", Integer, ReadWrite},
+    StandardProperty{kHostOnly, "SmallChange", Integer, ReadWrite, {}, 1, 32767},
+    StandardProperty{kHostOnly, "LargeChange", Integer, ReadWrite, {}, 1, 32767},
+};
+constexpr std::array kTimerProperties{StandardProperty{kHostOnly, "Interval", Long, ReadWrite, {}, 0, 65535}};
+
+const StandardProperty* Named(std::span<const StandardProperty> properties, std::string_view name) {
+    auto found = std::ranges::find_if(properties, [&](const StandardProperty& p) { return SameName(p.name, name); });
+    return found == properties.end() ? nullptr : &*found;
+}
+
 }  // namespace
 
 win16::WORD ValueWidth(PropertyKind kind) {
@@ -86,17 +104,16 @@ const StandardProperty* StandardPropertyOfCode(vudazo::StandardPropertyCode code
     return found == kStandardProperties.end() ? nullptr : &*found;
 }
 
-const StandardProperty* StandardPropertyNamed(std::string_view name) {
-    auto found =
-        std::ranges::find_if(kStandardProperties, [&](const StandardProperty& p) { return SameName(p.name, name); });
-    return found == kStandardProperties.end() ? nullptr : &*found;
+const StandardProperty* StandardPropertyNamed(std::string_view name, std::span<const StandardProperty> own) {
+    const StandardProperty* found = Named(own, name);
+    return found != nullptr ? found : Named(kStandardProperties, name);
 }
 
-const StandardProperty* FormPropertyNamed(std::string_view name) {
-    auto found =
-        std::ranges::find_if(kFormProperties, [&](const StandardProperty& p) { return SameName(p.name, name); });
-    return found == kFormProperties.end() ? StandardPropertyNamed(name) : &*found;
-}
+std::span<const StandardProperty> FormProperties() { return kFormProperties; }
+std::span<const StandardProperty> CheckBoxProperties() { return kCheckBoxProperties; }
+std::span<const StandardProperty> OptionButtonProperties() { return kOptionButtonProperties; }
+std::span<const StandardProperty> ScrollBarProperties() { return kScrollBarProperties; }
+std::span<const StandardProperty> TimerProperties() { return kTimerProperties; }
 
 std::string_view StandardEventName(win16::INT16 code) { return code == -1 ? "Click" : ""; }
 

@@ -4,6 +4,7 @@
 // HostGetProperty writes a value in its kind's width: 16 bits for Integer, Boolean and enumerated
 // values, 32 bits for Long, colour and twips values, and for a text a 32-bit PropertyText.
 #pragma once
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -29,6 +30,9 @@ struct StandardProperty {
     PropertyKind kind;
     PropertyAccess access;
     std::span<const std::string_view> enumeration = {};  // the texts of values 0, 1, ...
+    // A number's range, where it is narrower than its kind's.
+    int32_t lowest = INT32_MIN;
+    int32_t highest = INT32_MAX;
 };
 
 // Bits that HostGetProperty writes for a value of the kind.
@@ -37,11 +41,20 @@ win16::WORD ValueWidth(PropertyKind kind);
 std::span<const StandardProperty> StandardProperties();
 // nullptr when the host has no such code.
 const StandardProperty* StandardPropertyOfCode(vudazo::StandardPropertyCode code);
-// By name, without regard to case; nullptr for none.
-const StandardProperty* StandardPropertyNamed(std::string_view name);
-// The same for a form, whose BorderStyle has values of its own, and which alone has ControlBox,
-// MinButton and MaxButton.
-const StandardProperty* FormPropertyNamed(std::string_view name);
+// By name, without regard to case: among a class's own properties first, then the standard ones;
+// nullptr for none.
+const StandardProperty* StandardPropertyNamed(std::string_view name, std::span<const StandardProperty> own = {});
+
+// Properties whose values differ by class. A form's BorderStyle has values of its own, and it
+// alone has ControlBox, MinButton and MaxButton.
+std::span<const StandardProperty> FormProperties();
+// Value: a check box's 0 Unchecked, 1 Checked, 2 Grayed; an option button's Boolean; a scroll
+// bar's Integer, with its Min, Max, SmallChange and LargeChange.
+std::span<const StandardProperty> CheckBoxProperties();
+std::span<const StandardProperty> OptionButtonProperties();
+std::span<const StandardProperty> ScrollBarProperties();
+// A timer's Interval, milliseconds from 0 (no Timer events) to 65535.
+std::span<const StandardProperty> TimerProperties();
 
 // The one standard event code the records use: -1, Click.
 std::string_view StandardEventName(win16::INT16 code);

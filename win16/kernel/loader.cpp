@@ -41,7 +41,8 @@ HINSTANCE Loader::LoadLibrary(const std::string& requested) {
     HINSTANCE instance = dataSegment;  // a library's instance handle is its data segment
     LoadedModule& module = loaded_[instance] = LoadedModule{&definition, dataSegment, 1, {}};
     for (const ExportDefinition& entry : definition.exports)
-        module.entries[entry.name] = thunks_.Create(Thunk{entry.routine, nullptr, entry.argumentBytes, dataSegment});
+        module.entries[UpperCase(entry.name)] =
+            thunks_.Create(Thunk{entry.routine, nullptr, entry.argumentBytes, dataSegment});
     if (!ApplyFixups(module)) {
         Unload(instance);
         return 11;
@@ -62,7 +63,7 @@ HINSTANCE Loader::LoadLibrary(const std::string& requested) {
 bool Loader::ApplyFixups(const LoadedModule& module) {
     DWORD segmentSize = selectors_.Size(module.dataSegment);
     for (const DataFixup& fixup : module.definition->dataFixups) {
-        auto entry = module.entries.find(fixup.exportName);
+        auto entry = module.entries.find(UpperCase(fixup.exportName));
         if (entry == module.entries.end() || DWORD{fixup.offset} + 4 > segmentSize) return false;
         auto target = selectors_.Bytes(MAKESEGPTR(module.dataSegment, fixup.offset), 4);
         for (size_t i = 0; i < 4; ++i) target[i] = static_cast<BYTE>(entry->second >> (8 * i));
@@ -73,7 +74,7 @@ bool Loader::ApplyFixups(const LoadedModule& module) {
 FARPROC Loader::GetProcAddress(HINSTANCE instance, const std::string& name) const {
     const LoadedModule* module = Loaded(instance);
     if (module == nullptr) return 0;
-    auto found = module->entries.find(name);
+    auto found = module->entries.find(UpperCase(name));
     return found == module->entries.end() ? 0 : found->second;
 }
 

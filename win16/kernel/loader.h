@@ -44,6 +44,7 @@ public:
     // (2: no such module, 11: the module is broken (a fix-up names no entry or lies outside its
     // data segment), 14: the entry point refused).
     HINSTANCE LoadLibrary(const std::string& name);
+    // Names are found in any case, as KERNEL finds them.
     FARPROC GetProcAddress(HINSTANCE instance, const std::string& name) const;
     void FreeLibrary(HINSTANCE instance);
     WORD DataSegment(HINSTANCE instance) const;

@@ -117,9 +117,15 @@ BOOL PeekMessage(MSG& message, HWND window, UINT first, UINT last, UINT removal)
     return 1;
 }
 
+void WaitMessage() {
+    const auto& wait = Machine::Current().user().inputWait();
+    if (!wait) throw MessageLoopStalled();
+    wait();
+}
+
 BOOL GetMessage(MSG& message, HWND window, UINT first, UINT last) {
     auto next = NextMessage({window, first, last}, true);
-    if (!next) throw MessageLoopStalled();
+    for (; !next; next = NextMessage({window, first, last}, true)) WaitMessage();
     message = *next;
     return message.message == WM_QUIT ? 0 : 1;
 }

@@ -60,8 +60,12 @@ private:
 // arrive: on a real machine the program would wait for ever.
 class MessageLoopStalled : public std::runtime_error {
 public:
-    MessageLoopStalled() : std::runtime_error("GetMessage: no message waits and none can arrive") {}
+    MessageLoopStalled() : std::runtime_error("the message loop waits for a message, and none can arrive") {}
 };
+
+// Sleeps until input arrives or a timer falls due, as the machine's input wait brings them;
+// without one (headless) nothing can arrive: MessageLoopStalled.
+void WaitMessage();
 
 // The Windows API; `message` is a far pointer to an MSG record.
 BOOL GetMessage(SEGPTR message, HWND window, UINT first, UINT last);

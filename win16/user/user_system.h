@@ -1,6 +1,8 @@
 // The machine's USER state: window classes, the window tree, the message queue, timers, the
 // keyboard and mouse, and what the system records for tests to read.
 #pragma once
+#include <functional>
+
 #include "win16/types.h"
 #include "win16/user/controls/controls.h"
 #include "win16/user/keyboard.h"
@@ -35,6 +37,11 @@ public:
     SystemFacts& facts() { return facts_; }
     Controls& controls() { return controls_; }
 
+    // What WaitMessage does: whoever shows the machine (the live window) brings input and lets
+    // time pass until a timer is due. None headless, where nothing can arrive.
+    const std::function<void()>& inputWait() const { return inputWait_; }
+    void SetInputWait(std::function<void()> wait) { inputWait_ = std::move(wait); }
+
 private:
     const UserConfiguration& configuration_;
     WindowClassTable classes_;
@@ -46,6 +53,7 @@ private:
     Mouse mouse_;
     SystemFacts facts_;
     Controls controls_;
+    std::function<void()> inputWait_;
 };
 
 }  // namespace win16

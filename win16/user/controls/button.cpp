@@ -5,6 +5,7 @@
 #include "win16/gdi/device_contexts.h"
 #include "win16/gdi/fill.h"
 #include "win16/gdi/text.h"
+#include "win16/user/controls/check_buttons.h"
 #include "win16/user/controls/control_drawing.h"
 #include "win16/user/controls/controls.h"
 #include "win16/user/keyboard.h"
@@ -84,6 +85,7 @@ LRESULT OnPaint(HWND window) {
     ControlPaint paint(window, CTLCOLOR_BTN);
     DWORD kind = KindOf(window);
     if (kind == BS_GROUPBOX) PaintGroupBox(window, paint);
+    else if (IsCheckButton(kind)) PaintCheckButton(window, paint, kind, StateOf(window));
     else PaintPushButton(window, paint, kind == BS_DEFPUSHBUTTON);
     return 0;
 }
@@ -130,6 +132,19 @@ LRESULT OnButtonUp(HWND window) {
     return 0;
 }
 
+// Only a three-state box takes the greyed state; any other nonzero state checks.
+LRESULT OnSetCheck(HWND window, WPARAM state) {
+    DWORD kind = KindOf(window);
+    if (!IsCheckButton(kind)) return 0;
+    WORD check = state == BST_UNCHECKED ? BST_UNCHECKED : BST_CHECKED;
+    if (kind == BS_3STATE && state == BST_GREYED) check = BST_GREYED;
+    ButtonState& button = StateOf(window);
+    if (button.check == check) return 0;
+    button.check = check;
+    InvalidateRect(window, 0, 0);
+    return 0;
+}
+
 }  // namespace
 
 LRESULT ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -147,6 +162,8 @@ LRESULT ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         if (wParam == VK_SPACE) LetGo(window);
         return 0;
     case WM_PAINT: return OnPaint(window);
+    case BM_GETCHECK: return StateOf(window).check;
+    case BM_SETCHECK: return OnSetCheck(window, wParam);
     case WM_SETFOCUS:
     case WM_KILLFOCUS: InvalidateRect(window, 0, 0); return 0;
     case WM_SETTEXT:

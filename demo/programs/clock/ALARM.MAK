@@ -1,0 +1,4 @@
+GLOBAL.BAS
+ALARM.FRM
+ALARM.BAS
+Title="Alarm Clock"

@@ -1,0 +1,4 @@
+GLOBAL.BAS
+COPIER.FRM
+COPIER.BAS
+Title="File Copier"

@@ -1,0 +1,4 @@
+GLOBAL.BAS
+PHONES.FRM
+PHONES.BAS
+Title="Phone List"

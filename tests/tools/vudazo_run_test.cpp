@@ -1,0 +1,143 @@
+// `vudazo run` without a window: a program from its files, a script that plays its user, the
+// time it may take, and how it ends: its output, its errors and its exit status.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "tests/support/temporary_folder.h"
+#include "tests/tools/run_vudazo.h"
+
+namespace {
+
+constexpr const char* kForm = R"(VERSION 1.00
+Begin Form Form1
+   Caption         =   "Ask"
+   Begin CommandButton Command1
+      Caption         =   "Go"
+   End
+   Begin TextBox Text1
+      Top             =   600
+   End
+   Begin Timer Timer1
+      Interval        =   1000
+   End
+End
+Sub Command1_Click ()
+    Debug.Print "answer"; MsgBox("Sure?", 4)
+    Text1.Text = InputBox$("Name?", "", "nobody")
+End Sub
+Sub Timer1_Timer ()
+    Text1.Text = Text1.Text & "."
+End Sub
+Sub Form_Unload (Cancel As Integer)
+    Debug.Print "unloaded"
+End Sub
+)";
+
+class VudazoRunTest : public ::testing::Test {
+protected:
+    std::string Path(const std::string& name) const { return (folder.path() / name).string(); }
+    void Write(const std::string& name, const std::string& text) const {
+        std::ofstream(Path(name), std::ios::binary) << text;
+    }
+    Output RunWith(const std::string& program, const std::string& script, std::vector<std::string> more = {}) {
+        Write("script.txt", script);
+        std::vector<std::string> words{
+            "run",     Path(program),        "--script", Path("script.txt"), "--drive", "C=" + folder.path().string(),
+            "--clock", "1993-09-13T10:00:00"};
+        words.insert(words.end(), more.begin(), more.end());
+        return Vudazo(words);
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(VudazoRunTest, AScriptClicksAnswersWaitsAndReadsAndItsEndUnloadsTheForms) {
+    Write("ASK.FRM", kForm);
+    Output run = RunWith("ASK.FRM",
+                         ":click Command1 5 5\n:answer no\n:answer Ann\n' a comment\n:wait 2500\n"
+                         ":get Text1.Text\n:set Text1.SelStart 1\n:get Text1.SelStart\n:click Command1 5 5\n"
+                         ":get Text1.Text\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "MsgBox: Sure?\nanswer 7 \nInputBox: Name?\nAnn..\n1\nMsgBox: Sure?\nanswer 6 \n"
+              "InputBox: Name?\nnobody\nunloaded\n")
+        << "without an :answer, the default button";
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(VudazoRunTest, JsonGivesEveryOutputAsOneValue) {
+    Write("ASK.FRM", kForm);
+    Output run = RunWith("ASK.FRM", ":click Command1 5 5\n:answer Yes\n:get Text1.Text\n", {"--json"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "{\"msgbox\": \"Sure?\"}\n{\"debug\": \"answer 6 \\u000a\"}\n{\"inputbox\": \"Name?\"}\n"
+              "\"nobody\"\n{\"debug\": \"unloaded\\u000a\"}\n");
+}
+
+TEST_F(VudazoRunTest, AWrongScriptLineEndsTheRunWithItsPlace) {
+    Write("ASK.FRM", kForm);
+    Output run = RunWith("ASK.FRM", ":get Text1.Text\n\n:click Nowhere 1 1\n:get Text1.Text\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, Path("script.txt") + ":3: no loaded form has a control named Nowhere\n");
+    EXPECT_EQ(run.out, "Text1\nunloaded\n");
+    run = RunWith("ASK.FRM", ":click Command1 5 5\n:answer Maybe\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(":2: :answer Maybe names no button of the box, which has Yes, No"), std::string::npos)
+        << run.err;
+}
+
+TEST_F(VudazoRunTest, AProgramThatDoesNotCompileIsRefusedWithEveryProblem) {
+    Write("BAD.BAS", "Sub Main ()\n    x = (1\n    Call Nowhere\nEnd Sub\n");
+    Output run = Vudazo({"run", Path("BAD.BAS"), "--for", "0"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, Path("BAD.BAS") + ":2: expected ) but found the end of the statement\n" + Path("BAD.BAS") +
+                           ":3: Sub or Function not defined: Nowhere\n");
+}
+
+TEST_F(VudazoRunTest, AnErrorNothingTrapsEndsTheProgramWithStatusOne) {
+    Write("DIVIDE.BAS", "Sub Main ()\n    Debug.Print \"before\"\n    x% = 1 \\ 0\nEnd Sub\n");
+    Output run = Vudazo({"run", Path("DIVIDE.BAS"), "--for", "0"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "before\n");
+    EXPECT_EQ(run.err, Path("DIVIDE.BAS") + ":3: run-time error 11: Division by zero\n");
+}
+
+TEST_F(VudazoRunTest, AProgramThatLoopsForeverIsStoppedByItsTimeAndKeepsTheFilesItClosed) {
+    Write("LOOP.FRM",
+          "VERSION 1.00\nBegin Form Loop\nEnd\nSub Form_Load ()\n    Open \"C:\\LOG.TXT\" For Output As #1\n"
+          "    Print #1, \"started\"\n    Close #1\n    Open \"C:\\MORE.TXT\" For Output As #2\n"
+          "    Do\n        Print #2, \"x\";\n    Loop\nEnd Sub\n"
+          "Sub Form_Unload (Cancel As Integer)\n    Debug.Print \"not after a stop\"\nEnd Sub\n");
+    Output run = Vudazo({"run", Path("LOOP.FRM"), "--for", "50", "--drive", "C=" + folder.path().string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    std::ifstream log(Path("LOG.TXT"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(log), {}), "started\r\n");
+}
+
+// Machine time passes in a scripted run only as the script waits and as the program works.
+TEST_F(VudazoRunTest, ALoopThatWaitsForTimerGetsThereInMachineTime) {
+    Write("WAIT.BAS",
+          "Sub Main ()\n    Start! = Timer\n    Do While Timer < Start! + .3\n    Loop\n"
+          "    Debug.Print \"waited\"\nEnd Sub\n");
+    Output run = RunWith("WAIT.BAS", "", {"--for", "1000"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "waited\n");
+}
+
+TEST_F(VudazoRunTest, ForLetsMachineTimePassAndEndUnloadsNothing) {
+    Write("TICK.FRM",
+          "VERSION 1.00\nBegin Form Tick\n   Begin Timer Timer1\n      Interval = 500\n   End\nEnd\n"
+          "Dim Ticks As Integer\nSub Timer1_Timer ()\n    Ticks = Ticks + 1\n    Debug.Print Ticks;\n"
+          "    If Ticks = 4 Then End\nEnd Sub\nSub Form_Unload (Cancel As Integer)\n"
+          "    Debug.Print \"unloaded\"\nEnd Sub\n");
+    Output run = Vudazo({"run", Path("TICK.FRM"), "--for", "1200"});
+    EXPECT_EQ(run.out, " 1  2 unloaded\n") << "1.2 s of machine time, then the forms unload";
+    run = Vudazo({"run", Path("TICK.FRM"), "--for", "60000"});
+    EXPECT_EQ(run.out, " 1  2  3  4 ") << "End unloads without Form_Unload";
+    EXPECT_EQ(run.status, 0);
+}
+
+}  // namespace

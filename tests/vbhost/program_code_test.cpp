@@ -1,0 +1,302 @@
+// A form's code over the host's forms: properties read and assigned by name, the run-time ones
+// its windows hold, methods, Print, events with their arguments, and the forms' lifetime.
+#include <gtest/gtest.h>
+
+#include "tests/vbhost/program_fixture.h"
+#include "vbhost/forms/forms.h"
+#include "win16/gdi/gdi_system.h"
+#include "win16/user/keyboard.h"
+#include "win16/user/message_queue.h"
+#include "win16/user/timers.h"
+#include "win16/user/windows.h"
+
+namespace {
+
+constexpr const char* kControls = R"(VERSION 1.00
+Begin Form Form1
+   Caption         =   "Form1"
+   Width           =   7200
+   Height          =   5400
+   BackColor       =   &H00FFFFFF&
+   Begin TextBox Text1
+      Left            =   120
+      Top             =   120
+      Width           =   3000
+      Height          =   360
+   End
+   Begin ListBox List1
+      Left            =   120
+      Top             =   600
+      Width           =   3000
+      Height          =   1200
+   End
+   Begin CommandButton Command1
+      Caption         =   "Go"
+      Left            =   3300
+      Top             =   120
+      Width           =   1200
+      Height          =   420
+   End
+   Begin Meter Meter1
+      Left            =   3300
+      Top             =   700
+      Width           =   3000
+      Height          =   420
+   End
+   Begin Timer Timer1
+      Interval        =   1000
+   End
+End
+)";
+
+class ProgramCodeTest : public ProgramFixture {
+protected:
+    void StartForm(const std::string& code, const std::string& second = "") {
+        Write("FORM1.FRM", std::string(kControls) + code);
+        Write("GLOBAL.BAS", "Global Keep As Integer\n");
+        std::string project = "FORM1.FRM\nGLOBAL.BAS\n";
+        if (!second.empty()) {
+            Write("FORM2.FRM", second);
+            project += "FORM2.FRM\n";
+        }
+        Write("TEST.MAK", project);
+        Start("TEST.MAK");
+    }
+};
+
+TEST_F(ProgramCodeTest, PropertiesByNameReachTheWindowsAndTheLibrarysControls) {
+    StartForm(R"(Sub Form_Load ()
+    Text1.Text = "abcdef"
+    Text1.SelStart = 2
+    Text1.SelLength = 3
+    Debug.Print Text1.SelText; Text1.SelStart; Text1.SelLength
+    Text1.SelText = "X"
+    Text1.Tag = "kept"
+    Meter1.UnitsDone = 50
+    Debug.Print Text1; Text1.Tag; Meter1.UnitsDone; Meter1.UnitsTotal
+    Caption = "Set " & Me.Caption
+    Debug.Print Text1.hWnd = GETCTRLHND(Text1)
+End Sub
+Declare Function GETCTRLHND Lib "VUDAZO" (Target As Control) As Integer
+)");
+    EXPECT_EQ(OutcomeText(), "");
+    EXPECT_EQ(debug, "cde 2  3 \nabXfkept 50  100 \n-1 \n");
+    EXPECT_EQ(win16::GetWindowText(Control("Form1").window), "Set Form1");
+}
+
+TEST_F(ProgramCodeTest, ListsFillAndEmptyByTheirMethods) {
+    StartForm(R"(Sub Form_Load ()
+    List1.AddItem "beta"
+    List1.AddItem "alpha", 0
+    List1.AddItem "gamma"
+    List1.ListIndex = 1
+    Debug.Print List1.ListCount; List1.List(0); " "; List1; List1.ListIndex
+    List1.RemoveItem 0
+    List1.List(1) = "delta"
+    Debug.Print List1.List(0); " "; List1.List(1); "["; List1.List(9); "]"
+    On Error Resume Next
+    List1.RemoveItem 5
+    Debug.Print Err
+    List1.Clear
+    Debug.Print List1.ListCount
+End Sub
+Sub List1_Click ()
+    Debug.Print "click"; List1.ListIndex
+End Sub
+)");
+    EXPECT_EQ(debug, "click 1 \n 3 alpha beta 1 \nbeta delta[]\n 5 \n 0 \n");
+}
+
+TEST_F(ProgramCodeTest, ErrorsOfPropertiesAndMethodsAreVisualBasicsAndTrappable) {
+    StartForm(R"(Sub Form_Load ()
+    On Error Resume Next
+    Text1.Colour = 1: Debug.Print Err;
+    Err = 0: Text1.MultiLine = -1: Debug.Print Err;
+    Err = 0: Text1.Name = "x": Debug.Print Err;
+    Err = 0: Meter1.UnitsDone = "lots": Debug.Print Err;
+    Err = 0: Text1.Text = 5: Debug.Print Err;
+    Err = 0: Timer1.Interval = 70000: Debug.Print Err;
+    Err = 0: Text1.AddItem "x": Debug.Print Err;
+    Err = 0: Load Text1: Debug.Print Err
+    Err = 0: Text1.Move 1: Debug.Print Err
+End Sub
+)");
+    EXPECT_EQ(debug, " 422  382  383  13  13  380  421  361 \n 0 \n");
+}
+
+TEST_F(ProgramCodeTest, EventsRunTheProceduresWithTheirArguments) {
+    StartForm(R"(Dim Ticks As Integer
+Sub Command1_Click ()
+    Debug.Print "clicked"
+End Sub
+Sub Text1_KeyPress (KeyAscii As Integer)
+    KeyAscii = Asc(UCase$(Chr$(KeyAscii)))
+End Sub
+Sub Timer1_Timer ()
+    Ticks = Ticks + 1
+    If Ticks = 3 Then Timer1.Enabled = False: Debug.Print "three"
+End Sub
+)");
+    Click("Command1");
+    win16::SetFocus(Control("Text1").window);
+    Control("Text1");
+    host.forms().SetProperty(Control("Text1"), host.forms().PropertyNumber(Control("Text1"), "Text"), std::string());
+    for (win16::BYTE key : {win16::BYTE{'O'}, win16::BYTE{'K'}}) {
+        win16::PressKey(key);
+        win16::ReleaseKey(key);
+    }
+    win16::DispatchWaitingMessages();
+    win16::RunFor(*clock, std::chrono::milliseconds(10000));
+    EXPECT_EQ(debug, "clicked\nthree\n");
+    EXPECT_EQ(Text("Text1"), "OK");
+}
+
+TEST_F(ProgramCodeTest, PrintDrawsAtCurrentXAndCurrentYInTheFormsForeColorAndClsErasesIt) {
+    StartForm(R"(Sub Command1_Click ()
+    CurrentX = 1500: CurrentY = 1500
+    ForeColor = RGB(255, 0, 0)
+    Print "Red";
+    Debug.Print CurrentX > 1500; CurrentY
+    Print
+    Debug.Print CurrentX; CurrentY > 1500
+End Sub
+Sub Form_Click ()
+    Cls
+    Debug.Print CurrentX; CurrentY
+End Sub
+)");
+    Click("Command1");
+    win16::POINT origin = win16::ClientToScreen(Control("Form1").window, win16::POINT{100, 100});
+    auto redPixels = [&] {
+        int count = 0;
+        for (win16::INT16 y = 0; y < 20; ++y)
+            for (win16::INT16 x = 0; x < 40; ++x)
+                count += machine.gdi().Pixel(static_cast<win16::INT16>(origin.x + x),
+                                             static_cast<win16::INT16>(origin.y + y)) == 0x0000FF
+                             ? 1
+                             : 0;
+        return count;
+    };
+    EXPECT_GT(redPixels(), 10);
+    EXPECT_EQ(debug, "-1  1500 \n 0 -1 \n");
+    Click("Form1", 300, 300);
+    EXPECT_EQ(redPixels(), 0);
+    EXPECT_EQ(debug, "-1  1500 \n 0 -1 \n 0  0 \n");
+}
+
+TEST_F(ProgramCodeTest, ResizeAndPaintComeWhenTheFormShowsAndRefreshPaintsAgain) {
+    StartForm(R"(Sub Form_Resize ()
+    Debug.Print "resize";
+End Sub
+Sub Form_Paint ()
+    Debug.Print "paint";
+End Sub
+Sub Command1_Click ()
+    Refresh
+End Sub
+)");
+    EXPECT_EQ(debug, "resizepaint");
+    Click("Command1");
+    EXPECT_EQ(debug, "resizepaintpaint");
+}
+
+constexpr const char* kSecondForm = R"(VERSION 1.00
+Begin Form Form2
+   Begin Label Label1
+   End
+End
+Sub Form_Load ()
+    Debug.Print "Form2 loads"
+End Sub
+Sub Form_Unload (Cancel As Integer)
+    Debug.Print "Form2 unloads"
+    Cancel = Keep
+End Sub
+)";
+
+TEST_F(ProgramCodeTest, FormsLoadWhenNamedShowAndUnloadAsTheProgramAsks) {
+    StartForm(R"(Sub Command1_Click ()
+    Form2.Label1.Caption = "named"
+    Debug.Print Form2.Visible
+    Form2.Show
+    Keep = -1
+    Unload Form2
+    Keep = 0
+    Unload Form2
+    Unload Form1
+End Sub
+Sub Form_Unload (Cancel As Integer)
+    Debug.Print "Form1 unloads"
+End Sub
+)",
+              std::string(kSecondForm));
+    EXPECT_EQ(debug, "");
+    Click("Command1");
+    EXPECT_EQ(debug, "Form2 loads\n 0 \nForm2 unloads\nForm2 unloads\nForm1 unloads\n");
+    EXPECT_TRUE(program->Over()) << "its last form has gone";
+    EXPECT_EQ(OutcomeText(), "");
+}
+
+TEST_F(ProgramCodeTest, AtTheEndEveryFormUnloadsWithItsFormUnloadButEndUnloadsWithout) {
+    StartForm(R"(Sub Command1_Click ()
+    Form2.Show
+    Keep = -1
+End Sub
+Sub Form_Unload (Cancel As Integer)
+    Debug.Print "Form1 unloads"
+End Sub
+)",
+              std::string(kSecondForm));
+    Click("Command1");
+    program->Close();
+    EXPECT_EQ(debug, "Form2 loads\nForm2 unloads\nForm1 unloads\n") << "Cancel cannot keep a form at the end";
+    EXPECT_TRUE(host.forms().forms().empty());
+
+    debug.clear();
+    StartForm(
+        "Sub Command1_Click ()\n    End\nEnd Sub\nSub Form_Unload (Cancel As Integer)\n    Debug.Print \"no\"\n"
+        "End Sub\n");
+    Click("Command1");
+    EXPECT_TRUE(program->Over());
+    program->Close();
+    EXPECT_EQ(debug, "");
+}
+
+TEST_F(ProgramCodeTest, AnErrorNothingTrapsEndsTheProgramWithItsPlace) {
+    StartForm("Sub Command1_Click ()\n    x% = 1 / 0\nEnd Sub\n");
+    Click("Command1");
+    EXPECT_TRUE(program->Over());
+    EXPECT_EQ(OutcomeText(), "FORM1.FRM:37: run-time error 11: Division by zero");
+}
+
+// Each Change sets the text again, nesting through the window system until no stack is left.
+TEST_F(ProgramCodeTest, AnEventThatRaisesItselfWithoutEndIsOutOfStackSpaceAtItsProcedure) {
+    StartForm(
+        "Sub Form_Load ()\n    Text1.Text = \"a\"\nEnd Sub\nSub Text1_Change ()\n"
+        "    Text1.Text = Text1.Text & \"b\"\nEnd Sub\n");
+    EXPECT_TRUE(program->Over());
+    EXPECT_EQ(OutcomeText(), "FORM1.FRM:39: run-time error 28: Out of stack space");
+    EXPECT_GT(Text("Text1").size(), 50u);
+}
+
+// No statement of the program loaded it, so the place is the form's own.
+TEST_F(ProgramCodeTest, AStartUpFormThatUnloadsItselfInFormLoadIsError364AtItsBeginLine) {
+    StartForm("Sub Form_Load ()\n    Unload Me\nEnd Sub\n");
+    EXPECT_TRUE(program->Over());
+    EXPECT_EQ(OutcomeText(), "FORM1.FRM:2: run-time error 364: Object was unloaded");
+}
+
+TEST_F(ProgramCodeTest, MessageBoxesAndInputBoxesAskTheUserUnderTheProgramsTitle) {
+    dialogs.answers = {7};
+    dialogs.inputs = {std::string("Ann")};
+    StartForm(R"(Sub Form_Load ()
+    Debug.Print MsgBox("Sure?", 4);
+    Debug.Print InputBox$("Name?", "Who")
+    MsgBox "Bye", 0, "Done"
+End Sub
+)");
+    EXPECT_EQ(debug, " 7 Ann\n");
+    EXPECT_EQ(dialogs.asked, (std::vector<std::string>{"TEST: Sure?", "Who: Name?", "Done: Bye"}));
+}
+
+}  // namespace

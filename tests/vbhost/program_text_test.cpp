@@ -1,0 +1,95 @@
+// A program from its files: a project with its forms and modules found in its folder, a single
+// form with its code, a module with Sub Main; every problem listed before anything runs.
+#include <gtest/gtest.h>
+
+#include "tests/vbhost/program_fixture.h"
+#include "win16/user/windows.h"
+
+namespace {
+
+class ProgramTextTest : public ProgramFixture {};
+
+constexpr const char* kForm = R"(VERSION 1.00
+Begin Form Main
+   Caption         =   "Main"
+   Begin TextBox Text1
+   End
+End
+Sub Form_Load ()
+    Text1.Text = Greeting()
+    Debug.Print "loaded"; Counter
+End Sub
+)";
+
+TEST_F(ProgramTextTest, AProjectsFilesAreFoundWhateverTheirCaseAndItsFirstFormStartsIt) {
+    Write("GREET.MAK", "OTHER.FRM\r\nmain.frm\r\nC:\\VB\\GLOBAL.BAS\r\nGreet.bas\r\nTitle=\"Greeter\"\r\n");
+    Write("main.frm", kForm);
+    Write("OTHER.FRM", "VERSION 1.00\nBegin Form Other\nEnd\nSub Form_Load ()\nDebug.Print \"other\"\nEnd Sub\n");
+    Write("GLOBAL.BAS", "Global Counter As Integer\n");
+    Write("GREET.BAS", "Function Greeting () As String\nCounter = Counter + 1\nGreeting = \"Hello\"\nEnd Function\n");
+    Start("GREET.MAK");
+    EXPECT_EQ(debug, "other\n") << "the project's first form starts it";
+    EXPECT_EQ(program->text().title, "Greeter");
+    EXPECT_FALSE(program->Over());
+}
+
+TEST_F(ProgramTextTest, ASingleFormRunsWithItsCodeAndWarnsOfWhatALaterVersionAdds) {
+    Write("MAIN.FRM",
+          "VERSION 3.00\nBegin Form Main\n   LinkTopic = \"Main\"\n   Begin TextBox Text1\n   End\nEnd\n"
+          "Sub Form_Load ()\n    Text1.Text = Greeting()\n    Debug.Print \"loaded\"\nEnd Sub\n"
+          "Function Greeting () As String\nGreeting = \"Hi\"\nEnd Function\n");
+    Start("MAIN.FRM");
+    EXPECT_EQ(Text("Text1"), "Hi");
+    EXPECT_EQ(debug, "loaded\n");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings[0].ends_with("MAIN.FRM:3: warning: Form has no property LinkTopic in this host; skipped"))
+        << warnings[0];
+    EXPECT_EQ(win16::IsWindowVisible(Control("Main").window), 1) << "the start-up form is shown";
+}
+
+TEST_F(ProgramTextTest, AModuleStartsInSubMainAndEndsWithIt) {
+    Write("HELLO.BAS", "Sub Main ()\nDebug.Print \"hello\"\nEnd Sub\n");
+    Start("HELLO.BAS");
+    EXPECT_EQ(debug, "hello\n");
+    EXPECT_TRUE(program->Over());
+    EXPECT_EQ(OutcomeText(), "");
+}
+
+TEST_F(ProgramTextTest, AProjectWithSubMainStartsThereAndLoadsItsFirstFormOnlyWhenNamed) {
+    std::string form = kForm;
+    form.replace(form.find("Form Main"), 9, "Form Greeter");
+    Write("GREETER.MAK", "GREETER.FRM\nSTART.BAS\n");
+    Write("GREETER.FRM", form);
+    Write("START.BAS",
+          "Global Counter As Integer\nFunction Greeting () As String\nGreeting = \"Hello\"\nEnd Function\n"
+          "Sub Main ()\nDebug.Print \"main\"\nCounter = 7\nGreeter.Show\nEnd Sub\n");
+    Start("GREETER.MAK");
+    EXPECT_EQ(debug, "main\nloaded 7 \n");
+    EXPECT_EQ(Text("Text1"), "Hello");
+    EXPECT_FALSE(program->Over()) << "the form it showed keeps it running";
+}
+
+TEST_F(ProgramTextTest, EveryProblemOfCodeAndFormsIsListedBeforeAnythingRuns) {
+    Write("BAD.MAK", "BAD.FRM\nBAD.BAS\nMISSING.BAS\n../OUTSIDE.BAS\nnonsense\n");
+    Write("BAD.FRM",
+          "VERSION 1.00\nBegin Form Bad\n   Begin TextBox Text1\n      Colour = 1\n   End\nEnd\n"
+          "Sub Form_Load ()\n    x = \nEnd Sub\n");
+    Write("BAD.BAS", "Sub Helper ()\n    Call Nowhere\nEnd Sub\n");
+    EXPECT_EQ(Prepare("BAD.MAK"),
+              (std::vector<std::string>{"BAD.MAK:5: 'nonsense' is neither a form (.FRM) nor a module (.BAS)",
+                                        "BAD.MAK:3: MISSING.BAS is not in the project's folder",
+                                        "BAD.MAK:4: ../OUTSIDE.BAS is not in the project's folder",
+                                        "BAD.FRM:8: expected an expression but found the end of the statement",
+                                        "BAD.BAS:2: Sub or Function not defined: Nowhere",
+                                        "BAD.FRM:4: TextBox has no property Colour"}));
+    EXPECT_FALSE(program);
+    EXPECT_TRUE(host.forms().forms().empty());
+}
+
+TEST_F(ProgramTextTest, AModuleWithoutSubMainHasNothingToStart) {
+    Write("NOTHING.BAS", "Sub Helper ()\nEnd Sub\n");
+    EXPECT_EQ(Prepare("NOTHING.BAS"),
+              std::vector<std::string>{"NOTHING.BAS:1: the program has no form and no Sub Main to start with"});
+}
+
+}  // namespace

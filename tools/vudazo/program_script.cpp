@@ -1,0 +1,43 @@
+#include "tools/vudazo/program_script.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include "tools/vudazo/shell_words.h"
+#include "vbhost/source_text.h"
+
+namespace cli {
+
+namespace {
+
+bool IsSkipped(const std::string& line) {
+    size_t first = line.find_first_not_of(" \t");
+    return first == std::string::npos || line[first] == '\'';
+}
+
+}  // namespace
+
+ProgramScript::ProgramScript(const std::filesystem::path& path) : file_(path.string()) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read the script " + file_);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (line.ends_with('\r')) line.pop_back();
+        if (IsSkipped(line)) continue;
+        try {
+            lines_.push_back({number, SplitShellWords(line)});
+        } catch (const std::invalid_argument& error) {
+            throw std::invalid_argument(file_ + ":" + std::to_string(number) + ": " + error.what());
+        }
+    }
+}
+
+std::optional<std::string> ProgramScript::TakeAnswer() {
+    if (!HasMore() || !vbhost::SameName(lines_[next_].words.front(), ":answer")) return std::nullopt;
+    const std::vector<std::string>& words = lines_[next_++].words;
+    std::string answer;
+    for (size_t i = 1; i < words.size(); ++i) answer += (i > 1 ? " " : "") + words[i];
+    return answer;
+}
+
+}  // namespace cli

@@ -1,0 +1,35 @@
+// MsgBox and InputBox$ without a window: the text goes to standard output ("MsgBox: TEXT",
+// "InputBox: PROMPT"; in JSON {"msgbox": TEXT}, {"inputbox": PROMPT}) and the script's next
+// ":answer BUTTON|TEXT" line answers, or else the default button (an input box's OK with its
+// initial text).
+#pragma once
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+#include "tools/vudazo/program_script.h"
+#include "vbhost/running/program_dialogs.h"
+
+namespace cli {
+
+class ScriptedDialogs : public vbhost::ProgramDialogs {
+public:
+    // `script` may be none; `refused` hears of an answer that names no button of the box.
+    ScriptedDialogs(ProgramScript* script, std::ostream& out, bool json,
+                    std::function<void(const std::string& problem)> refused)
+        : script_(script), out_(out), json_(json), refused_(std::move(refused)) {}
+
+    int16_t MessageBox(std::string_view text, int16_t buttons, std::string_view title) override;
+    std::optional<std::string> InputBox(std::string_view prompt, std::string_view title,
+                                        std::string_view initial) override;
+
+private:
+    void Show(std::string_view kind, std::string_view key, std::string_view text);
+
+    ProgramScript* script_;
+    std::ostream& out_;
+    bool json_;
+    std::function<void(const std::string&)> refused_;
+};
+
+}  // namespace cli

@@ -1,0 +1,98 @@
+// The events of a person's input, raised for the controls whose classes have them: KeyPress
+// (KeyAscii, which the program may change or make 0 to drop the key), KeyDown and KeyUp (KeyCode,
+// Shift), MouseDown, MouseUp and MouseMove (Button, Shift, X, Y in twips of the control's client
+// area), GotFocus and LostFocus. Tab and Shift+Tab move the focus in TabIndex order, as Visual
+// Basic moves it, before any control sees them.
+#include "vbhost/forms/forms.h"
+#include "win16/machine.h"
+#include "win16/user/keyboard.h"
+#include "win16/user/messages.h"
+#include "win16/user/mouse.h"
+
+namespace vbhost {
+
+using win16::UINT;
+using win16::WPARAM;
+
+namespace {
+
+// Visual Basic's Shift argument: 1 Shift, 2 Ctrl, 4 Alt.
+int32_t ShiftState() {
+    auto down = [](win16::BYTE key) { return (win16::GetKeyState(key) & 0x8000) != 0; };
+    return (down(win16::VK_SHIFT) ? 1 : 0) | (down(win16::VK_CONTROL) ? 2 : 0) | (down(win16::VK_MENU) ? 4 : 0);
+}
+
+// Visual Basic's Button argument: 1 left, 2 right, 4 middle; of the button a press or release
+// names, or for a move the buttons held.
+int32_t ButtonOf(UINT message, WPARAM keys) {
+    switch (message) {
+    case win16::WM_LBUTTONDOWN:
+    case win16::WM_LBUTTONUP: return 1;
+    case win16::WM_RBUTTONDOWN:
+    case win16::WM_RBUTTONUP: return 2;
+    case win16::WM_MBUTTONDOWN:
+    case win16::WM_MBUTTONUP: return 4;
+    default:
+        return ((keys & win16::MK_LBUTTON) != 0 ? 1 : 0) | ((keys & win16::MK_RBUTTON) != 0 ? 2 : 0) |
+               ((keys & win16::MK_MBUTTON) != 0 ? 4 : 0);
+    }
+}
+
+const char* MouseEventOf(UINT message) {
+    switch (message) {
+    case win16::WM_MOUSEMOVE: return "MouseMove";
+    case win16::WM_LBUTTONDOWN:
+    case win16::WM_RBUTTONDOWN:
+    case win16::WM_MBUTTONDOWN: return "MouseDown";
+    case win16::WM_LBUTTONUP:
+    case win16::WM_RBUTTONUP:
+    case win16::WM_MBUTTONUP: return "MouseUp";
+    default: return nullptr;
+    }
+}
+
+bool IsTab(UINT message, WPARAM wParam) {
+    return (message == win16::WM_KEYDOWN && wParam == win16::VK_TAB) || (message == win16::WM_CHAR && wParam == '\t') ||
+           (message == win16::WM_KEYUP && wParam == win16::VK_TAB);
+}
+
+}  // namespace
+
+bool Forms::RaiseInputEvents(Control& control, UINT message, WPARAM& wParam, win16::LPARAM lParam) {
+    const ControlClass& controlClass = *control.controlClass;
+    if (IsTab(message, wParam)) {
+        if (message == win16::WM_KEYDOWN) MoveFocus(control, (ShiftState() & 1) != 0);
+        return true;
+    }
+    if (message == win16::WM_CHAR && controlClass.HasEvent("KeyPress")) {
+        int32_t arguments[] = {static_cast<int32_t>(wParam & 0xFF)};
+        RaiseEvent(control, "KeyPress", arguments);
+        wParam = static_cast<WPARAM>(arguments[0] & 0xFF);
+        return arguments[0] == 0;
+    }
+    if ((message == win16::WM_KEYDOWN || message == win16::WM_KEYUP) && controlClass.HasEvent("KeyDown")) {
+        int32_t arguments[] = {static_cast<int32_t>(wParam), ShiftState()};
+        RaiseEvent(control, message == win16::WM_KEYDOWN ? "KeyDown" : "KeyUp", arguments);
+        wParam = static_cast<WPARAM>(arguments[0]);
+        return arguments[0] == 0;
+    }
+    const char* mouseEvent = MouseEventOf(message);
+    if (mouseEvent != nullptr && controlClass.HasEvent(mouseEvent)) {
+        const win16::DWORD point = static_cast<win16::DWORD>(lParam);
+        const int32_t twips = 1440 / machine_.configuration().gdi.pixelsPerInch;
+        const int32_t shift = ((wParam & win16::MK_SHIFT) != 0 ? 1 : 0) | ((wParam & win16::MK_CONTROL) != 0 ? 2 : 0) |
+                              (ShiftState() & 4);
+        int32_t arguments[] = {ButtonOf(message, wParam), shift,
+                               static_cast<win16::INT16>(win16::LOWORD(point)) * twips,
+                               static_cast<win16::INT16>(win16::HIWORD(point)) * twips};
+        RaiseEvent(control, mouseEvent, arguments);
+    }
+    return false;
+}
+
+void Forms::RaiseFocusEvent(Control& control, UINT message) {
+    const char* event = message == win16::WM_SETFOCUS ? "GotFocus" : "LostFocus";
+    if (control.controlClass->HasEvent(event)) RaiseEvent(control, event);
+}
+
+}  // namespace vbhost

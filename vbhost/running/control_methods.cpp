@@ -1,0 +1,116 @@
+#include "vbhost/running/control_methods.h"
+
+#include <array>
+
+#include "vbhost/basic/run_time_error.h"
+#include "vbhost/running/far_text.h"
+#include "vbhost/running/form_printing.h"
+#include "vbhost/running/list_controls.h"
+#include "vbhost/source_text.h"
+#include "win16/user/controls/combobox.h"
+#include "win16/user/controls/listbox.h"
+#include "win16/user/keyboard.h"
+#include "win16/user/messages.h"
+#include "win16/user/painting.h"
+#include "win16/user/windows.h"
+
+namespace vbhost {
+
+namespace {
+
+using basic::Scalar;
+using win16::UINT;
+
+using Arguments = std::span<const Scalar>;
+
+void ExpectArguments(Arguments arguments, size_t fewest, size_t most) {
+    if (arguments.size() < fewest || arguments.size() > most) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
+}
+
+void AddItem(Forms&, Control& control, Arguments arguments) {
+    ExpectArguments(arguments, 1, 2);
+    FarText item(basic::ToText(arguments[0]));
+    win16::LRESULT result;
+    if (arguments.size() == 2) {
+        const int16_t index = basic::ToInteger(arguments[1]);
+        if (index < 0 || index > ItemCount(control)) basic::Raise(basic::ErrorNumber::kIllegalFunctionCall);
+        result = SendToList(control, win16::LB_INSERTSTRING, win16::CB_INSERTSTRING, static_cast<win16::WPARAM>(index),
+                            static_cast<win16::LPARAM>(item.address()));
+    } else {
+        result = SendToList(control, win16::LB_ADDSTRING, win16::CB_ADDSTRING, 0,
+                            static_cast<win16::LPARAM>(item.address()));
+    }
+    if (result < 0) basic::Raise(basic::ErrorNumber::kOutOfMemory);
+}
+
+void RemoveItem(Forms&, Control& control, Arguments arguments) {
+    ExpectArguments(arguments, 1, 1);
+    const int16_t index = basic::ToInteger(arguments[0]);
+    if (index < 0 || index >= ItemCount(control)) basic::Raise(basic::ErrorNumber::kIllegalFunctionCall);
+    SendToList(control, win16::LB_DELETESTRING, win16::CB_DELETESTRING, static_cast<win16::WPARAM>(index));
+}
+
+void Clear(Forms&, Control& control, Arguments arguments) {
+    ExpectArguments(arguments, 0, 0);
+    SendToList(control, win16::LB_RESETCONTENT, win16::CB_RESETCONTENT);
+}
+
+// The arguments left out keep the control where it is.
+void Move(Forms& forms, Control& control, Arguments arguments) {
+    ExpectArguments(arguments, 1, 4);
+    constexpr std::array<std::string_view, 4> kPlaces{"Left", "Top", "Width", "Height"};
+    for (size_t i = 0; i < arguments.size(); ++i)
+        forms.SetProperty(control, forms.PropertyNumber(control, kPlaces[i]), basic::ToLong(arguments[i]));
+}
+
+void Refresh(Forms&, Control& control, Arguments arguments) {
+    ExpectArguments(arguments, 0, 0);
+    win16::InvalidateRect(control.window, 0, 1);
+    win16::UpdateWindow(control.window);
+}
+
+// Only a control that can be seen and used takes the focus.
+void SetFocus(Forms&, Control& control, Arguments arguments) {
+    ExpectArguments(arguments, 0, 0);
+    if (win16::IsWindowVisible(control.window) == 0 || win16::IsWindowEnabled(control.window) == 0)
+        basic::Raise(basic::ErrorNumber::kIllegalFunctionCall);
+    win16::SetFocus(control.window);
+}
+
+void Cls(Forms&, Control& control, Arguments arguments) {
+    ExpectArguments(arguments, 0, 0);
+    ClearDrawing(control);
+}
+
+bool AnyControl(const Control&) { return true; }
+bool DrawsPrint(const Control& control) { return control.IsForm() || control.controlClass->name == "PictureBox"; }
+
+struct Method {
+    std::string_view name;
+    bool (*has)(const Control& control);
+    void (*call)(Forms& forms, Control& control, Arguments arguments);
+};
+
+constexpr std::array kMethods{
+    Method{"AddItem", &IsList, &AddItem},     Method{"RemoveItem", &IsList, &RemoveItem},
+    Method{"Clear", &IsList, &Clear},         Method{"Move", &AnyControl, &Move},
+    Method{"Refresh", &AnyControl, &Refresh}, Method{"SetFocus", &AnyControl, &SetFocus},
+    Method{"Cls", &DrawsPrint, &Cls},
+};
+
+constexpr std::array<std::string_view, 6> kFormMethods{"Show", "Hide", "Move", "Refresh", "SetFocus", "Cls"};
+
+}  // namespace
+
+void CallControlMethod(Forms& forms, Control& control, std::string_view name, Arguments arguments) {
+    for (const Method& method : kMethods)
+        if (SameName(method.name, name) && method.has(control)) {
+            method.call(forms, control, arguments);
+            return;
+        }
+    basic::Raise(basic::ErrorNumber::kMethodNotApplicable);
+}
+
+std::span<const std::string_view> FormMethods() { return kFormMethods; }
+
+}  // namespace vbhost

@@ -1,0 +1,117 @@
+#include "vbhost/running/program_forms.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "vbhost/basic/run_time_error.h"
+#include "vbhost/source_text.h"
+#include "win16/user/message_queue.h"
+#include "win16/user/messages.h"
+#include "win16/user/windows.h"
+
+namespace vbhost {
+
+namespace {
+
+int32_t& VisibleOf(Control& control) { return control.values[*control.controlClass->FindProperty("Visible")].number; }
+
+}  // namespace
+
+void ProgramForms::Check(basic::Diagnostics& diagnostics) {
+    for (const ProgramForm& form : program_.forms) {
+        try {
+            forms_.Check(form.parsed, form.file);
+        } catch (const FormFileError& error) {
+            diagnostics.push_back({error.file(), error.line(), error.message()});
+        }
+    }
+}
+
+Form* ProgramForms::Find(std::string_view name) {
+    for (const auto& form : forms_.forms())
+        if (SameName(form->self().name, name)) return form.get();
+    return nullptr;
+}
+
+Form& ProgramForms::Loaded(std::string_view name) {
+    if (Form* form = Find(name)) return *form;
+    if (closing_) basic::Raise(basic::ErrorNumber::kObjectWasUnloaded);
+    auto text =
+        std::ranges::find_if(program_.forms, [&](const ProgramForm& form) { return SameName(form.name(), name); });
+    if (text == program_.forms.end()) basic::Raise(basic::ErrorNumber::kObjectRequired);
+    Form& form = forms_.Load(text->parsed, text->file, Forms::Showing::Hidden);
+    const std::string loaded = form.self().name;
+    forms_.RaiseEvent(form.self(), "Load");
+    // Form_Load may have unloaded it again.
+    if (Form* still = Find(loaded)) return *still;
+    basic::Raise(basic::ErrorNumber::kObjectWasUnloaded);
+}
+
+void ProgramForms::Show(Form& form, bool modal, const std::function<bool()>& over) {
+    Control& self = form.self();
+    const win16::HWND window = self.window;
+    if (VisibleOf(self) == 0) {
+        VisibleOf(self) = -1;
+        win16::ShowWindow(window, win16::SW_SHOWNORMAL);
+        if (!std::exchange(form.shown, true)) forms_.RaiseEvent(self, "Resize");
+    }
+    if (win16::IsWindow(window) == 0) return;
+    win16::SetActiveWindow(window);
+    forms_.FocusFirst(form);
+    if (!modal) return;
+    std::vector<win16::HWND> disabled;
+    for (const auto& other : forms_.forms())
+        if (other.get() != &form && win16::IsWindowEnabled(other->self().window) != 0)
+            disabled.push_back(other->self().window);
+    for (win16::HWND other : disabled) win16::EnableWindow(other, 0);
+    while (win16::IsWindow(window) != 0 && win16::IsWindowVisible(window) != 0 && !over()) {
+        win16::MSG message;
+        if (win16::PeekMessage(message, 0, 0, 0, win16::PM_REMOVE) == 0) {
+            win16::WaitMessage();
+            continue;
+        }
+        if (message.message == win16::WM_QUIT) {
+            win16::PostQuitMessage(static_cast<win16::INT16>(message.wParam));
+            break;
+        }
+        win16::TranslateMessage(message);
+        win16::DispatchMessage(message);
+    }
+    for (win16::HWND other : disabled)
+        if (win16::IsWindow(other) != 0) win16::EnableWindow(other, 1);
+}
+
+void ProgramForms::Hide(Form& form) {
+    VisibleOf(form.self()) = 0;
+    win16::ShowWindow(form.self().window, win16::SW_HIDE);
+}
+
+bool ProgramForms::Unload(Form& form) {
+    const std::string name = form.self().name;
+    int32_t cancel[] = {0};
+    forms_.RaiseEvent(form.self(), "Unload", cancel);
+    Form* still = Find(name);  // Form_Unload may have unloaded it itself
+    if (still == nullptr || (cancel[0] != 0 && !closing_)) return still == nullptr;
+    Unmake(*still);
+    return true;
+}
+
+void ProgramForms::UnloadAll() {
+    closing_ = true;
+    while (AnyLoaded()) Unload(*forms_.forms().back());
+}
+
+void ProgramForms::Unmake(Form& form) {
+    const bool wasActive = win16::GetActiveWindow() == form.self().window;
+    forms_.Unload(form);
+    // Another form takes over the keyboard, as Windows activates the next window.
+    if (wasActive && AnyLoaded()) {
+        Form& next = *forms_.forms().back();
+        if (win16::IsWindowVisible(next.self().window) != 0) {
+            win16::SetActiveWindow(next.self().window);
+            forms_.FocusFirst(next);
+        }
+    }
+}
+
+}  // namespace vbhost

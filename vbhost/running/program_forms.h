@@ -1,0 +1,44 @@
+// The forms of a running program, as Visual Basic keeps them: a form is loaded the first time
+// the program names it (Load, Show, or any of its properties or controls), runs Form_Load then,
+// shows with Show (Form_Resize the first time; Show 1 waits, modal, until it is hidden or
+// unloaded), and unloads after Form_Unload (Cancel As Integer), which may keep it.
+#pragma once
+#include <functional>
+#include <string_view>
+
+#include "vbhost/forms/forms.h"
+#include "vbhost/running/program_text.h"
+
+namespace vbhost {
+
+class ProgramForms {
+public:
+    ProgramForms(Forms& forms, const ProgramText& program) : forms_(forms), program_(program) {}
+
+    // Every form checked, its classes and properties, without making its windows.
+    void Check(basic::Diagnostics& diagnostics);
+
+    // The loaded form of that name; loaded (Form_Load runs) when it is not. Error 364 once the
+    // program is closing.
+    Form& Loaded(std::string_view name);
+    Form* Find(std::string_view name);
+    bool AnyLoaded() const { return !forms_.forms().empty(); }
+
+    // `over`: the program has ended or been told to stop, which ends a modal wait.
+    void Show(Form& form, bool modal, const std::function<bool()>& over);
+    void Hide(Form& form);
+    // False when Form_Unload cancelled.
+    bool Unload(Form& form);
+    // At the end of the program: every form, the last loaded first; Form_Unload runs while the
+    // program does, and cannot keep its form.
+    void UnloadAll();
+
+private:
+    void Unmake(Form& form);
+
+    Forms& forms_;
+    const ProgramText& program_;
+    bool closing_ = false;
+};
+
+}  // namespace vbhost

@@ -1,0 +1,134 @@
+#include "vbhost/running/program_surroundings.h"
+
+#include "vbhost/basic/run_time_error.h"
+#include "vbhost/forms/property_error.h"
+#include "vbhost/running/control_methods.h"
+#include "vbhost/running/form_printing.h"
+#include "vbhost/running/property_access.h"
+#include "vbhost/running/system_objects.h"
+#include "vbhost/source_text.h"
+#include "win16/user/message_queue.h"
+#include "win16/user/system_facts.h"
+
+namespace vbhost {
+
+namespace {
+
+using basic::ObjectName;
+using basic::Scalar;
+
+// A refusal of the forms, as the program's error of the same number.
+template <typename Body>
+auto Trapped(Body body) {
+    try {
+        return body();
+    } catch (const PropertyError& error) {
+        basic::Raise(static_cast<int16_t>(error.number()));
+    }
+}
+
+}  // namespace
+
+ProgramSurroundings::ProgramSurroundings(Forms& forms, ProgramForms& programForms, const ProgramText& program,
+                                         ProgramDialogs& dialogs, Output debugOutput)
+    : forms_(forms),
+      programForms_(programForms),
+      program_(program),
+      dialogs_(dialogs),
+      debugOutput_(std::move(debugOutput)) {}
+
+std::string_view ProgramSurroundings::TitleOr(std::string_view title) const {
+    return title.empty() ? std::string_view(program_.title) : title;
+}
+
+int16_t ProgramSurroundings::MessageBox(std::string_view text, int16_t buttons, std::string_view title) {
+    return dialogs_.MessageBox(text, buttons, TitleOr(title));
+}
+
+std::optional<std::string> ProgramSurroundings::InputBox(std::string_view prompt, std::string_view title,
+                                                         std::string_view initial) {
+    return dialogs_.InputBox(prompt, TitleOr(title), initial);
+}
+
+int16_t ProgramSurroundings::DoEvents() {
+    lookOutside_();
+    win16::DispatchWaitingMessages();
+    return static_cast<int16_t>(forms_.forms().size());
+}
+
+void ProgramSurroundings::Busy() { lookOutside_(); }
+
+void ProgramSurroundings::Beep() { win16::MessageBeep(0); }
+
+Control& ProgramSurroundings::ControlOf(const ObjectName& object) {
+    Form& form = programForms_.Loaded(object.form);
+    if (object.control.empty()) return form.self();
+    Control* control = form.Find(object.control, object.index);
+    if (control == nullptr)
+        basic::Raise(object.index ? basic::ErrorNumber::kControlArrayElementMissing
+                                  : basic::ErrorNumber::kObjectRequired);
+    return *control;
+}
+
+Scalar ProgramSurroundings::GetProperty(const ObjectName& object, std::string_view name,
+                                        std::span<const Scalar> indexes) {
+    if (IsSystemObject(object.form)) return SystemObjectProperty(object.form, name);
+    Control& control = ControlOf(object);
+    return Trapped([&] { return ReadProperty(forms_, control, name, indexes); });
+}
+
+void ProgramSurroundings::SetProperty(const ObjectName& object, std::string_view name, std::span<const Scalar> indexes,
+                                      const Scalar& value) {
+    if (IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kIllegalFunctionCall);
+    Control& control = ControlOf(object);
+    // A form shown by its Visible is shown as Show shows it.
+    if (control.IsForm() && SameName(name, "Visible") && indexes.empty()) {
+        if (basic::ToInteger(value) != 0) programForms_.Show(*control.form, false, over_);
+        else programForms_.Hide(*control.form);
+        return;
+    }
+    Trapped([&] { AssignProperty(forms_, control, name, indexes, value); });
+}
+
+void ProgramSurroundings::CallMethod(const ObjectName& object, std::string_view name,
+                                     std::span<const Scalar> arguments) {
+    if (IsSystemObject(object.form)) {
+        CallSystemObjectMethod(object.form, name, arguments);
+        return;
+    }
+    Control& control = ControlOf(object);
+    if (control.IsForm() && SameName(name, "Show")) {
+        const bool modal = !arguments.empty() && basic::ToInteger(arguments[0]) != 0;
+        programForms_.Show(*control.form, modal, over_);
+    } else if (control.IsForm() && SameName(name, "Hide")) {
+        programForms_.Hide(*control.form);
+    } else {
+        Trapped([&] { CallControlMethod(forms_, control, name, arguments); });
+    }
+}
+
+void ProgramSurroundings::Print(const ObjectName& object, const basic::PrintList& list) {
+    if (IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kMethodNotApplicable);
+    Control& control = ControlOf(object);
+    if (!control.IsForm() && control.controlClass->name != "PictureBox")
+        basic::Raise(basic::ErrorNumber::kMethodNotApplicable);
+    PrintOn(forms_, control, list);
+}
+
+// Controls cannot be made or taken away while the program runs: only forms load and unload.
+void ProgramSurroundings::Load(const ObjectName& object) {
+    if (!object.control.empty() || IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kCannotLoadOrUnload);
+    programForms_.Loaded(object.form);
+}
+
+void ProgramSurroundings::Unload(const ObjectName& object) {
+    if (!object.control.empty() || IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kCannotLoadOrUnload);
+    if (Form* form = programForms_.Find(object.form)) programForms_.Unload(*form);
+}
+
+vudazo::ControlHandle ProgramSurroundings::HandleOf(const ObjectName& object) {
+    if (IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kObjectRequired);
+    return ControlOf(object).handle;
+}
+
+}  // namespace vbhost

@@ -1,0 +1,60 @@
+// What a running program reaches beyond its own variables, over the host's forms: its forms and
+// controls by name (a form is loaded the first time it is named), their properties and methods,
+// Print on forms and picture boxes, the Debug window, MsgBox and InputBox$ through the dialogs,
+// and DoEvents over the machine's message loop.
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "vbhost/basic/surroundings.h"
+#include "vbhost/running/program_dialogs.h"
+#include "vbhost/running/program_forms.h"
+
+namespace vbhost {
+
+class ProgramSurroundings : public basic::Surroundings {
+public:
+    using Output = std::function<void(std::string_view text)>;
+
+    ProgramSurroundings(Forms& forms, ProgramForms& programForms, const ProgramText& program, ProgramDialogs& dialogs,
+                        Output debugOutput);
+
+    // True once the program has ended or been told to stop: a modal form stops waiting.
+    void SetOver(std::function<bool()> over) { over_ = std::move(over); }
+    // What DoEvents and a long loop give a turn to: whoever shows the machine (its window's
+    // input, a time limit).
+    void SetLookOutside(std::function<void()> look) { lookOutside_ = std::move(look); }
+
+    void DebugOutput(std::string_view text) override { debugOutput_(text); }
+    int16_t MessageBox(std::string_view text, int16_t buttons, std::string_view title) override;
+    std::optional<std::string> InputBox(std::string_view prompt, std::string_view title,
+                                        std::string_view initial) override;
+    int16_t DoEvents() override;
+    void Busy() override;
+    void Beep() override;
+    basic::Scalar GetProperty(const basic::ObjectName& object, std::string_view name,
+                              std::span<const basic::Scalar> indexes) override;
+    void SetProperty(const basic::ObjectName& object, std::string_view name, std::span<const basic::Scalar> indexes,
+                     const basic::Scalar& value) override;
+    void CallMethod(const basic::ObjectName& object, std::string_view name,
+                    std::span<const basic::Scalar> arguments) override;
+    void Print(const basic::ObjectName& object, const basic::PrintList& list) override;
+    void Load(const basic::ObjectName& object) override;
+    void Unload(const basic::ObjectName& object) override;
+    vudazo::ControlHandle HandleOf(const basic::ObjectName& object) override;
+
+private:
+    Control& ControlOf(const basic::ObjectName& object);
+    std::string_view TitleOr(std::string_view title) const;
+
+    Forms& forms_;
+    ProgramForms& programForms_;
+    const ProgramText& program_;
+    ProgramDialogs& dialogs_;
+    Output debugOutput_;
+    std::function<bool()> over_ = [] { return false; };
+    std::function<void()> lookOutside_ = [] {};
+};
+
+}  // namespace vbhost

@@ -1,0 +1,143 @@
+#include "vbhost/running/program_text.h"
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "vbhost/basic/project_file.h"
+#include "vbhost/forms/intrinsic_classes.h"
+#include "vbhost/running/control_methods.h"
+#include "vbhost/running/run_time_properties.h"
+#include "vbhost/source_text.h"
+
+namespace vbhost {
+
+namespace {
+
+std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool HasExtension(const std::filesystem::path& path, std::string_view extension) {
+    return SameName(path.extension().string(), extension);
+}
+
+// The entry's file name, after any DOS or Linux folders and drive.
+std::string FileNameOf(std::string_view entry) {
+    size_t cut = entry.find_last_of("\\/:");
+    return std::string(cut == std::string_view::npos ? entry : entry.substr(cut + 1));
+}
+
+std::optional<std::filesystem::path> FindInFolder(const std::filesystem::path& folder, const std::string& name) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.is_regular_file(error) && SameName(entry.path().filename().string(), name)) return entry.path();
+    return std::nullopt;
+}
+
+class Reader {
+public:
+    explicit Reader(basic::Diagnostics& diagnostics) : diagnostics_(diagnostics) {}
+
+    void Add(const std::filesystem::path& path) {
+        const std::string file = path.string();
+        std::optional<std::string> text = ReadWhole(path);
+        if (!text) {
+            diagnostics_.push_back({file, 0, "cannot read the file"});
+            return;
+        }
+        if (HasExtension(path, ".FRM")) AddForm(file, *text);
+        else program_.modules.push_back({file, std::move(*text), 1, std::nullopt});
+    }
+
+    void AddProject(const std::filesystem::path& path) {
+        std::optional<std::string> text = ReadWhole(path);
+        if (!text) {
+            diagnostics_.push_back({path.string(), 0, "cannot read the file"});
+            return;
+        }
+        basic::ProjectFile project = basic::ReadProjectFile(*text, path.string(), diagnostics_);
+        const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+        std::vector<basic::ProjectEntry> entries = project.modules;
+        entries.insert(entries.end(), project.forms.begin(), project.forms.end());
+        for (const basic::ProjectEntry& entry : entries) {
+            if (std::optional<std::filesystem::path> found = FindInFolder(folder, FileNameOf(entry.file))) Add(*found);
+            else diagnostics_.push_back({path.string(), entry.line, entry.file + " is not in the project's folder"});
+        }
+        if (auto title = project.settings.find("TITLE"); title != project.settings.end()) {
+            std::string_view value = title->second;
+            if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+                value = value.substr(1, value.size() - 2);
+            program_.title = std::string(value);
+        }
+        // The project's first form starts it, whatever the order of its lines.
+        if (!project.forms.empty()) {
+            const std::string first = FileNameOf(project.StartupForm());
+            std::stable_partition(program_.forms.begin(), program_.forms.end(), [&](const ProgramForm& form) {
+                return SameName(std::filesystem::path(form.file).filename().string(), first);
+            });
+        }
+    }
+
+    ProgramText Take() { return std::move(program_); }
+    ProgramText& program() { return program_; }
+
+private:
+    void AddForm(const std::string& file, const std::string& text) {
+        try {
+            program_.forms.push_back({file, ParseFormFile(text, file)});
+        } catch (const FormFileError& error) {
+            diagnostics_.push_back({error.file(), error.line(), error.message()});
+        }
+    }
+
+    basic::Diagnostics& diagnostics_;
+    ProgramText program_;
+};
+
+void Outline(const ControlBlock& block, std::vector<basic::ControlOutline>& controls) {
+    for (const ControlBlock& child : block.children) {
+        const bool element = std::ranges::any_of(child.properties,
+                                                 [](const PropertyLine& line) { return SameName(line.name, "Index"); });
+        auto known = std::ranges::find_if(
+            controls, [&](const basic::ControlOutline& control) { return SameName(control.name, child.name); });
+        if (known == controls.end()) controls.push_back({child.name, element});
+        Outline(child, controls);
+    }
+}
+
+}  // namespace
+
+ProgramText ReadProgram(const std::filesystem::path& path, basic::Diagnostics& diagnostics) {
+    Reader reader(diagnostics);
+    if (HasExtension(path, ".MAK")) reader.AddProject(path);
+    else reader.Add(path);
+    if (reader.program().title.empty()) reader.program().title = path.stem().string();
+    return reader.Take();
+}
+
+basic::ProgramSource SourceOf(const ProgramText& program) {
+    basic::ProgramSource source;
+    source.modules = program.modules;
+    for (const ProgramForm& form : program.forms) {
+        source.modules.push_back({form.file, form.parsed.code, form.parsed.codeLine, form.name()});
+        basic::FormOutline outline{form.name(), {}, FormMembers()};
+        Outline(form.parsed.form, outline.controls);
+        source.forms.push_back(std::move(outline));
+    }
+    return source;
+}
+
+std::vector<std::string> FormMembers() {
+    std::vector<std::string> members;
+    for (const PropertyEntry& property : IntrinsicClasses().front().properties) members.emplace_back(property.Name());
+    for (std::string_view name : FormRunTimeProperties()) members.emplace_back(name);
+    for (std::string_view name : FormMethods()) members.emplace_back(name);
+    return members;
+}
+
+}  // namespace vbhost

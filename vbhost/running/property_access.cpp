@@ -1,0 +1,62 @@
+#include "vbhost/running/property_access.h"
+
+#include "vbhost/basic/run_time_error.h"
+#include "vbhost/running/run_time_properties.h"
+
+namespace vbhost {
+
+namespace {
+
+using basic::Scalar;
+
+std::string_view NameOrDefault(const Control& control, std::string_view name) {
+    if (!name.empty()) return name;
+    if (control.controlClass->defaultProperty.empty()) basic::Raise(basic::ErrorNumber::kInvalidObjectUse);
+    return control.controlClass->defaultProperty;
+}
+
+Scalar ToScalar(const PropertyEntry& property, const PropertyValue& value) {
+    if (const std::string* text = std::get_if<std::string>(&value)) return *text;
+    const int32_t number = std::get<int32_t>(value);
+    if (ValueWidth(property.Kind()) == 16) return static_cast<int16_t>(number);
+    return number;
+}
+
+PropertyValue FromScalar(const PropertyEntry& property, const Scalar& value) {
+    const bool isText = basic::KindOf(value) == basic::ValueKind::String;
+    if (isText != (property.Kind() == PropertyKind::Text)) basic::Raise(basic::ErrorNumber::kTypeMismatch);
+    if (isText) return basic::ToText(value);
+    return basic::ToLong(value);
+}
+
+}  // namespace
+
+Scalar ReadProperty(Forms& forms, Control& control, std::string_view name, std::span<const Scalar> indexes) {
+    name = NameOrDefault(control, name);
+    if (const RunTimeProperty* property = FindRunTimeProperty(control, name)) {
+        if (indexes.size() != property->indexes) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
+        return property->get(control, indexes);
+    }
+    const win16::WORD number = forms.PropertyNumber(control, name);
+    if (!indexes.empty()) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
+    return ToScalar(control.controlClass->properties[number], forms.GetProperty(control, number));
+}
+
+void AssignProperty(Forms& forms, Control& control, std::string_view name, std::span<const Scalar> indexes,
+                    const Scalar& value) {
+    name = NameOrDefault(control, name);
+    if (const RunTimeProperty* property = FindRunTimeProperty(control, name)) {
+        if (indexes.size() != property->indexes) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
+        if (property->set == nullptr) basic::Raise(basic::ErrorNumber::kPropertyIsReadOnly);
+        property->set(control, indexes, value);
+        return;
+    }
+    const win16::WORD number = forms.PropertyNumber(control, name);
+    if (!indexes.empty()) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
+    const PropertyEntry& property = control.controlClass->properties[number];
+    if (property.Access() == PropertyAccess::LoadOnly) basic::Raise(basic::ErrorNumber::kCannotBeSetAtRunTime);
+    if (property.Access() == PropertyAccess::ReadOnly) basic::Raise(basic::ErrorNumber::kPropertyIsReadOnly);
+    forms.SetProperty(control, number, FromScalar(property, value));
+}
+
+}  // namespace vbhost

@@ -1,0 +1,170 @@
+#include "vbhost/running/run_time_properties.h"
+
+#include <algorithm>
+#include <array>
+
+#include "vbhost/basic/run_time_error.h"
+#include "vbhost/forms/intrinsic_classes.h"
+#include "vbhost/running/far_text.h"
+#include "vbhost/running/list_controls.h"
+#include "vbhost/running/twips.h"
+#include "vbhost/source_text.h"
+#include "win16/user/controls/combobox.h"
+#include "win16/user/controls/control_drawing.h"
+#include "win16/user/controls/edit.h"
+#include "win16/user/controls/listbox.h"
+#include "win16/user/messages.h"
+#include "win16/user/windows.h"
+
+namespace vbhost {
+
+namespace {
+
+using basic::Scalar;
+using win16::LRESULT;
+using win16::UINT;
+
+bool IsClass(const Control& control, std::string_view name) { return control.controlClass->name == name; }
+bool IsTextBox(const Control& control) { return IsClass(control, "TextBox"); }
+bool IsListBox(const Control& control) { return IsClass(control, "ListBox"); }
+bool DrawsPrint(const Control& control) { return control.IsForm() || IsClass(control, "PictureBox"); }
+bool HasWindow(const Control& control) { return control.controlClass->kind != IntrinsicKind::Timer; }
+
+int16_t ItemIndex(const Control& control, const Scalar& index) {
+    const int16_t item = basic::ToInteger(index);
+    if (item < 0 || item >= ItemCount(control)) basic::Raise(basic::ErrorNumber::kInvalidPropertyArrayIndex);
+    return item;
+}
+
+std::string ItemText(const Control& control, int16_t item) {
+    auto length = SendToList(control, win16::LB_GETTEXTLEN, win16::CB_GETLBTEXTLEN, static_cast<win16::WPARAM>(item));
+    FarText buffer("", static_cast<win16::DWORD>(std::max<LRESULT>(length, 0)));
+    SendToList(control, win16::LB_GETTEXT, win16::CB_GETLBTEXT, static_cast<win16::WPARAM>(item),
+               static_cast<win16::LPARAM>(buffer.address()));
+    return buffer.Read();
+}
+
+Scalar GetWindowHandle(Control& control, std::span<const Scalar>) { return static_cast<int16_t>(control.window); }
+
+Scalar GetList(Control& control, std::span<const Scalar> indexes) {
+    // Past the end of the list an item reads empty, as Visual Basic reads it.
+    const int16_t item = basic::ToInteger(indexes[0]);
+    if (item < 0 || item >= ItemCount(control)) return std::string();
+    return ItemText(control, item);
+}
+
+void SetList(Control& control, std::span<const Scalar> indexes, const Scalar& value) {
+    const int16_t item = ItemIndex(control, indexes[0]);
+    const int16_t selected = static_cast<int16_t>(SendToList(control, win16::LB_GETCURSEL, win16::CB_GETCURSEL));
+    FarText text(basic::ToText(value));
+    SendToList(control, win16::LB_DELETESTRING, win16::CB_DELETESTRING, static_cast<win16::WPARAM>(item));
+    SendToList(control, win16::LB_INSERTSTRING, win16::CB_INSERTSTRING, static_cast<win16::WPARAM>(item),
+               static_cast<win16::LPARAM>(text.address()));
+    if (selected == item)
+        SendToList(control, win16::LB_SETCURSEL, win16::CB_SETCURSEL, static_cast<win16::WPARAM>(item));
+}
+
+Scalar GetListCount(Control& control, std::span<const Scalar>) { return ItemCount(control); }
+
+Scalar GetListIndex(Control& control, std::span<const Scalar>) {
+    return static_cast<int16_t>(SendToList(control, win16::LB_GETCURSEL, win16::CB_GETCURSEL));
+}
+
+// -1 takes the selection away; the list tells its parent, which raises Click.
+void SetListIndex(Control& control, std::span<const Scalar>, const Scalar& value) {
+    const int16_t item = basic::ToInteger(value);
+    if (item < -1 || item >= ItemCount(control)) basic::Raise(basic::ErrorNumber::kInvalidPropertyArrayIndex);
+    SendToList(control, win16::LB_SETCURSEL, win16::CB_SETCURSEL,
+               static_cast<win16::WPARAM>(static_cast<uint16_t>(item)));
+    win16::SendMessage(win16::GetParent(control.window), win16::WM_COMMAND, 0,
+                       static_cast<win16::LPARAM>(win16::MAKELONG(control.window, win16::LBN_SELCHANGE)));
+}
+
+Scalar GetSelectedItem(Control& control, std::span<const Scalar>) {
+    const auto selected = static_cast<int16_t>(win16::SendMessage(control.window, win16::LB_GETCURSEL, 0, 0));
+    return selected < 0 ? std::string() : ItemText(control, selected);
+}
+
+// A text box's selection: its start and end, the end never before the start.
+std::pair<int16_t, int16_t> Selection(const Control& control) {
+    const auto selection = static_cast<win16::DWORD>(win16::SendMessage(control.window, win16::EM_GETSEL, 0, 0));
+    const auto start = static_cast<int16_t>(win16::LOWORD(selection));
+    const auto end = static_cast<int16_t>(win16::HIWORD(selection));
+    return {std::min(start, end), std::max(start, end)};
+}
+
+void Select(const Control& control, int32_t start, int32_t length) {
+    const int32_t size = win16::GetWindowTextLength(control.window);
+    if (start < 0 || length < 0) basic::Raise(basic::ErrorNumber::kIllegalFunctionCall);
+    start = std::min(start, size);
+    const int32_t end = std::min(start + length, size);
+    win16::SendMessage(
+        control.window, win16::EM_SETSEL, 0,
+        static_cast<win16::LPARAM>(win16::MAKELONG(static_cast<win16::WORD>(start), static_cast<win16::WORD>(end))));
+}
+
+Scalar GetSelStart(Control& control, std::span<const Scalar>) { return Selection(control).first; }
+Scalar GetSelLength(Control& control, std::span<const Scalar>) {
+    auto [start, end] = Selection(control);
+    return static_cast<int16_t>(end - start);
+}
+Scalar GetSelText(Control& control, std::span<const Scalar>) {
+    auto [start, end] = Selection(control);
+    return win16::GetWindowText(control.window).substr(static_cast<size_t>(start), static_cast<size_t>(end - start));
+}
+// A new start takes the selection away, as Visual Basic moves the caret.
+void SetSelStart(Control& control, std::span<const Scalar>, const Scalar& value) {
+    Select(control, basic::ToLong(value), 0);
+}
+void SetSelLength(Control& control, std::span<const Scalar>, const Scalar& value) {
+    Select(control, Selection(control).first, basic::ToLong(value));
+}
+void SetSelText(Control& control, std::span<const Scalar>, const Scalar& value) {
+    FarText text(basic::ToText(value));
+    win16::SendMessage(control.window, win16::EM_REPLACESEL, 0, static_cast<win16::LPARAM>(text.address()));
+}
+
+Scalar GetScaleWidth(Control& control, std::span<const Scalar>) {
+    return static_cast<float>(TwipsOf(win16::GetClientRect(control.window).right));
+}
+Scalar GetScaleHeight(Control& control, std::span<const Scalar>) {
+    return static_cast<float>(TwipsOf(win16::GetClientRect(control.window).bottom));
+}
+Scalar GetCurrentX(Control& control, std::span<const Scalar>) { return control.currentX; }
+Scalar GetCurrentY(Control& control, std::span<const Scalar>) { return control.currentY; }
+void SetCurrentX(Control& control, std::span<const Scalar>, const Scalar& value) {
+    control.currentX = basic::ToSingle(value);
+}
+void SetCurrentY(Control& control, std::span<const Scalar>, const Scalar& value) {
+    control.currentY = basic::ToSingle(value);
+}
+
+constexpr std::array kProperties{
+    RunTimeProperty{"hWnd", &HasWindow, &GetWindowHandle, nullptr},
+    RunTimeProperty{"List", &IsList, &GetList, &SetList, 1},
+    RunTimeProperty{"ListCount", &IsList, &GetListCount, nullptr},
+    RunTimeProperty{"ListIndex", &IsList, &GetListIndex, &SetListIndex},
+    RunTimeProperty{"Text", &IsListBox, &GetSelectedItem, nullptr},
+    RunTimeProperty{"SelStart", &IsTextBox, &GetSelStart, &SetSelStart},
+    RunTimeProperty{"SelLength", &IsTextBox, &GetSelLength, &SetSelLength},
+    RunTimeProperty{"SelText", &IsTextBox, &GetSelText, &SetSelText},
+    RunTimeProperty{"ScaleWidth", &DrawsPrint, &GetScaleWidth, nullptr},
+    RunTimeProperty{"ScaleHeight", &DrawsPrint, &GetScaleHeight, nullptr},
+    RunTimeProperty{"CurrentX", &DrawsPrint, &GetCurrentX, &SetCurrentX},
+    RunTimeProperty{"CurrentY", &DrawsPrint, &GetCurrentY, &SetCurrentY},
+};
+
+constexpr std::array<std::string_view, 5> kFormProperties{"hWnd", "ScaleWidth", "ScaleHeight", "CurrentX", "CurrentY"};
+
+}  // namespace
+
+const RunTimeProperty* FindRunTimeProperty(const Control& control, std::string_view name) {
+    auto found = std::ranges::find_if(kProperties, [&](const RunTimeProperty& property) {
+        return SameName(property.name, name) && property.has(control);
+    });
+    return found == kProperties.end() ? nullptr : &*found;
+}
+
+std::span<const std::string_view> FormRunTimeProperties() { return kFormProperties; }
+
+}  // namespace vbhost

@@ -1,0 +1,94 @@
+#include "vbhost/running/running_program.h"
+
+#include <vector>
+
+#include "vbhost/basic/run_time_error.h"
+#include "vbhost/forms/forms.h"
+#include "vbhost/source_text.h"
+
+namespace vbhost {
+
+std::unique_ptr<RunningProgram> RunningProgram::Prepare(Host& host, ProgramText text, ProgramDialogs& dialogs,
+                                                        ProgramSurroundings::Output debugOutput,
+                                                        basic::Diagnostics& diagnostics) {
+    basic::CompileResult compiled = basic::Compile(SourceOf(text));
+    diagnostics.insert(diagnostics.end(), compiled.diagnostics.begin(), compiled.diagnostics.end());
+    ProgramForms(host.forms(), text).Check(diagnostics);
+    if (diagnostics.empty() && text.forms.empty() && compiled.program->main == nullptr) {
+        const std::string file = text.modules.empty() ? text.title : text.modules.front().file;
+        diagnostics.push_back({file, 1, "the program has no form and no Sub Main to start with"});
+    }
+    if (!diagnostics.empty()) return nullptr;
+    return std::unique_ptr<RunningProgram>(
+        new RunningProgram(host, std::move(text), std::move(compiled.program), dialogs, std::move(debugOutput)));
+}
+
+RunningProgram::RunningProgram(Host& host, ProgramText text, std::unique_ptr<basic::CompiledProgram> compiled,
+                               ProgramDialogs& dialogs, ProgramSurroundings::Output debugOutput)
+    : host_(host), text_(std::move(text)), compiled_(std::move(compiled)), forms_(host.forms(), text_) {
+    surroundings_ = std::make_unique<ProgramSurroundings>(host.forms(), forms_, text_, dialogs, std::move(debugOutput));
+    surroundings_->SetOver([this] { return Stopping(); });
+    interpreter_ = std::make_unique<basic::Interpreter>(host, *surroundings_, *compiled_);
+    host.forms().SetEventHandler([this](Control& control, const std::string& procedure, std::span<int32_t> arguments) {
+        RunEvent(control, procedure, arguments);
+    });
+}
+
+RunningProgram::~RunningProgram() {
+    // The forms outlive the program on the host: they call into it no more, and go with it.
+    Forms& forms = host_.forms();
+    forms.SetEventHandler(nullptr);
+    while (!forms.forms().empty()) forms.Unload(*forms.forms().back());
+}
+
+// The event's numbers go in as Long and come back as the procedure left them.
+void RunningProgram::RunEvent(Control& control, const std::string& procedure, std::span<int32_t> arguments) {
+    std::vector<basic::Scalar> values(arguments.begin(), arguments.end());
+    if (!interpreter_->RunEvent(control.form->self().name, procedure, values)) return;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        try {
+            arguments[i] = basic::ToLong(values[i]);
+        } catch (const basic::RuntimeError&) {
+            // a value the event cannot take back leaves the argument as it was
+        }
+    }
+}
+
+void RunningProgram::Start() {
+    started_ = true;
+    try {
+        if (interpreter_->HasMain()) {
+            inMain_ = true;
+            interpreter_->RunMain();
+            inMain_ = false;
+        } else if (!text_.forms.empty()) {
+            Form& form = forms_.Loaded(text_.forms.front().name());
+            if (!Stopping()) forms_.Show(form, false, [this] { return Stopping(); });
+        }
+    } catch (const basic::RuntimeError& error) {
+        // No statement of the program loaded the start-up form: the place is its Begin Form line.
+        const ProgramForm& startup = text_.forms.front();
+        failure_ = basic::RunOutcome{basic::RunOutcome::Ending::Error, startup.file, startup.parsed.form.line,
+                                     error.number(), error.what()};
+    } catch (const std::exception& error) {
+        failure_ = basic::RunOutcome{basic::RunOutcome::Ending::Fault, "", 0, 0, error.what()};
+    }
+}
+
+bool RunningProgram::Stopping() const { return stopAsked_ || interpreter_->ended() || failure_; }
+
+bool RunningProgram::Over() const { return Stopping() || (started_ && !inMain_ && !forms_.AnyLoaded()); }
+
+std::optional<basic::RunOutcome> RunningProgram::outcome() const {
+    if (failure_) return failure_;
+    return interpreter_->ended();
+}
+
+void RunningProgram::RequestStop() {
+    stopAsked_ = true;
+    interpreter_->RequestStop();
+}
+
+void RunningProgram::Close() { forms_.UnloadAll(); }
+
+}  // namespace vbhost
