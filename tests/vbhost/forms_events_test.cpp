@@ -2,6 +2,7 @@
 // and the events of a person's keys, mouse and focus, each with its arguments.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #include "vbhost/running/program_text.h"
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <sstream>
