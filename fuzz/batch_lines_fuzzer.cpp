@@ -18,12 +18,12 @@ fuzz::SandboxDrive& Drive() {
     return drive;
 }
 
+// Anywhere in the line, in any case: the batch's own reading skips more kinds of blank than a
+// harness should have to know.
 bool WritesAHostFile(std::string_view line) {
-    size_t first = line.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return false;
-    std::string word(line.substr(first, 5));
-    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return word == ":shot";
+    std::string lowered(line);
+    for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lowered.find(":shot") != std::string::npos;
 }
 
 }  // namespace
