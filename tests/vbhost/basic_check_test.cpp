@@ -50,6 +50,15 @@ TEST_F(Checking, BoundsAndLengthsMustBeNumbers) {
                             "TEST.BAS:5: Type mismatch"));
 }
 
+TEST_F(Checking, NumbersBeyondTheirTypeAreOverflowsBeforeTheRun) {
+    EXPECT_THAT(Problems("Sub Main ()\nx = 1E+300@\nx = 1E+300!\nx = 1E+400#\nx = 1E+400\nx = 99999%\nEnd Sub\n"),
+                ElementsAre("TEST.BAS:2: Overflow: the number does not fit its type character",
+                            "TEST.BAS:3: Overflow: the number does not fit its type character",
+                            "TEST.BAS:4: Overflow: the number does not fit its type character",
+                            "TEST.BAS:5: Overflow: the number does not fit its type character",
+                            "TEST.BAS:6: Overflow: the number does not fit its type character"));
+}
+
 TEST_F(Checking, ByReferenceArgumentsMustHaveTheParametersType) {
     EXPECT_THAT(Problems("Sub Main ()\nDim l As Long\nBump l\nBump (l)\nEnd Sub\nSub Bump (n As Integer)\nEnd Sub\n"),
                 ElementsAre("TEST.BAS:3: ByRef argument type mismatch: n"));

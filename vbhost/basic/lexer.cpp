@@ -223,11 +223,18 @@ private:
         case '&':
             if (floating || value > 2147483647.0) break;
             return static_cast<int32_t>(value);
-        case '!': return static_cast<float>(value);
-        case '#': return value;
-        case '@': return CurrencyFrom(value);
+        case '!':
+            if (!FitsSingle(value)) break;
+            return static_cast<float>(value);
+        case '#':
+            if (!std::isfinite(value)) break;
+            return value;
+        case '@':
+            if (!FitsCurrency(value)) break;
+            return CurrencyFrom(value);
         default:
-            if (floating || !std::isfinite(value) || value > 2147483647.0) return value;
+            if (!std::isfinite(value)) break;
+            if (floating || value > 2147483647.0) return value;
             if (value > 32767) return static_cast<int32_t>(value);
             return static_cast<int16_t>(value);
         }

@@ -58,13 +58,17 @@ int32_t LongFrom(double value) {
     return static_cast<int32_t>(rounded);
 }
 
+bool FitsSingle(double value) { return !std::isnan(value) && std::fabs(value) <= static_cast<double>(FLT_MAX); }
+
+bool FitsCurrency(double value) { return !std::isnan(value) && std::fabs(value) <= kCurrencyLimit; }
+
 float SingleFrom(double value) {
-    if (std::isnan(value) || std::fabs(value) > static_cast<double>(FLT_MAX)) Raise(ErrorNumber::kOverflow);
+    if (!FitsSingle(value)) Raise(ErrorNumber::kOverflow);
     return static_cast<float>(value);
 }
 
 Currency CurrencyFrom(double value) {
-    if (std::isnan(value) || std::fabs(value) > kCurrencyLimit) Raise(ErrorNumber::kOverflow);
+    if (!FitsCurrency(value)) Raise(ErrorNumber::kOverflow);
     return Currency{static_cast<int64_t>(std::nearbyint(value * kCurrencyScale))};
 }
 

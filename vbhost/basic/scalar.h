@@ -32,6 +32,10 @@ constexpr ValueKind KindOf(const Scalar& value) { return static_cast<ValueKind>(
 constexpr bool IsNumeric(ValueKind kind) { return kind <= ValueKind::Currency; }
 const char* KindName(ValueKind kind);
 
+// Whether a Double lies within the range of a Single, or of a Currency.
+bool FitsSingle(double value);
+bool FitsCurrency(double value);
+
 // From a floating value (error 6 when it does not fit).
 int16_t IntegerFrom(double value);
 int32_t LongFrom(double value);
