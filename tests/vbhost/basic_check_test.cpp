@@ -55,6 +55,29 @@ TEST_F(Checking, ByReferenceArgumentsMustHaveTheParametersType) {
                 ElementsAre("TEST.BAS:3: ByRef argument type mismatch: n"));
 }
 
+TEST_F(Checking, ByValAtTheCallIsOnlyForAnAsAnyParameterOfADeclare) {
+    EXPECT_THAT(Problems(R"(Declare Function VARPTR Lib "VUDAZO" (Variable As Any) As Integer
+Declare Function MAXI Lib "VUDAZO" (ByVal A As Integer, ByVal B As Integer) As Integer
+Sub Main ()
+x% = MAXI(ByVal 1, 2)
+Own ByVal 1
+x% = Len(ByVal "a")
+Dim a(2)
+a(ByVal 1) = 0
+x% = VARPTR(ByVal 0&, 1)
+x% = VARPTR(ByVal a)
+End Sub
+Sub Own (n As Integer)
+End Sub
+)"),
+                ElementsAre("TEST.BAS:4: ByVal belongs only before an argument for an As Any parameter: A As Integer",
+                            "TEST.BAS:5: ByVal belongs only before an argument for an As Any parameter of a Declare",
+                            "TEST.BAS:6: ByVal belongs only before an argument for an As Any parameter of a Declare",
+                            "TEST.BAS:8: ByVal belongs only before an argument for an As Any parameter of a Declare",
+                            "TEST.BAS:9: Wrong number of arguments: VARPTR takes 1, 2 given",
+                            "TEST.BAS:10: a is an array: give its subscripts"));
+}
+
 TEST_F(Checking, DeclarationsStayOutsideProceduresAndStatementsInside) {
     EXPECT_THAT(Problems("x = 1\nSub Main ()\nDeclare Sub Y Lib \"VUDAZO\" ()\nEnd Sub\nEnd Sub\n"),
                 ElementsAre("TEST.BAS:1: only declarations may stand outside a Sub or Function",

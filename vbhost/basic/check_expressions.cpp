@@ -180,6 +180,7 @@ ExpressionNode ProcedureCompiler::CheckOperand(const ExpressionSyntax& expressio
         if (target.form == ExpressionForm::Member) return MemberOperand(target, &expression.arguments);
         Fail("only a name or a property can have arguments");
     }
+    case ExpressionForm::ByValue: Fail("ByVal belongs only before an argument for an As Any parameter of a Declare");
     }
     Fail("unknown expression");
 }

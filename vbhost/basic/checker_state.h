@@ -177,6 +177,7 @@ private:
     // check_calls.cpp
     ExpressionNode ProcedureCallOf(const Meaning& symbol, const std::vector<ArgumentSyntax>& arguments, bool asValue);
     std::vector<BoundArgument> BindArguments(const Procedure& procedure, const std::vector<ArgumentSyntax>& arguments);
+    size_t DeclarationForCall(size_t declared, const std::vector<ArgumentSyntax>& arguments);
     std::vector<DeclaredArgument> BindDeclared(const vbhost::Declaration& declaration,
                                                const std::vector<ArgumentSyntax>& arguments);
     ExpressionNode BuiltinCallOf(const Builtin& builtin, const std::vector<ArgumentSyntax>& arguments, bool asValue);

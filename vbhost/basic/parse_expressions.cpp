@@ -205,7 +205,7 @@ std::vector<ArgumentSyntax> Parser::ParseParenthesisedArguments() {
     do {
         ArgumentSyntax argument;
         argument.fileNumber = AcceptSymbol(Symbol::Hash);
-        argument.value = ParseExpression();
+        argument.value = ParseArgumentValue();
         arguments.push_back(std::move(argument));
     } while (AcceptSymbol(Symbol::Comma));
     ExpectSymbol(Symbol::RightParenthesis, ")");
@@ -217,10 +217,18 @@ std::vector<ArgumentSyntax> Parser::ParseBareArguments() {
     if (AtStatementEnd()) return arguments;
     do {
         ArgumentSyntax argument;
-        argument.value = ParseExpression();
+        argument.value = ParseArgumentValue();
         arguments.push_back(std::move(argument));
     } while (AcceptSymbol(Symbol::Comma));
     return arguments;
+}
+
+ExpressionPointer Parser::ParseArgumentValue() {
+    if (!AcceptKeyword(Keyword::ByVal)) return ParseExpression();
+    auto node = MakeNode(ExpressionForm::ByValue);
+    node->target = ParseExpression();
+    node->depth = DepthOf(node->target) + 1;
+    return node;
 }
 
 }  // namespace vbhost::basic

@@ -20,7 +20,8 @@ struct ArgumentSyntax {
     bool fileNumber = false;  // written #n
 };
 
-enum class ExpressionForm : uint8_t { Literal, Name, Me, Call, Member, Unary, Binary, Parenthesized };
+// ByValue is an argument written ByVal x.
+enum class ExpressionForm : uint8_t { Literal, Name, Me, Call, Member, Unary, Binary, Parenthesized, ByValue };
 
 struct ExpressionSyntax {
     ExpressionForm form = ExpressionForm::Literal;
@@ -30,8 +31,9 @@ struct ExpressionSyntax {
     std::string name;  // a Name's or a Member's name
     char suffix = 0;
     Operator op = Operator::Add;
-    ExpressionPointer target;  // Call: what is called; Member: the object; Unary, Parenthesized: the operand
-    ExpressionPointer right;   // Binary: the right operand (the left one is `target`)
+    // Call: what is called; Member: the object; Unary, Parenthesized, ByValue: the operand.
+    ExpressionPointer target;
+    ExpressionPointer right;                // Binary: the right operand (the left one is `target`)
     std::vector<ArgumentSyntax> arguments;  // Call
 };
 
