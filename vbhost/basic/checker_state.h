@@ -171,6 +171,7 @@ private:
     void CheckSuffix(const Meaning& symbol, char suffix) const;
     std::vector<ExpressionNode> Indexes(const std::vector<ArgumentSyntax>& arguments);
     const ControlOutline* FormControl(std::string_view name) const;
+    const FormOutline* KnownForm(const ExpressionSyntax& object) const;
     bool IsFormMember(std::string_view name) const;
     ExpressionNode Me() const;
 

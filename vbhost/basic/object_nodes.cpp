@@ -1,5 +1,6 @@
 #include "vbhost/basic/object_nodes.h"
 
+#include "vbhost/basic/run_time_error.h"
 #include "vbhost/basic/runtime.h"
 
 namespace vbhost::basic {
@@ -18,6 +19,14 @@ ObjectName ObjectReference::ObjectValue(Frame& frame) const {
 }
 
 ObjectName ObjectParameter::ObjectValue(Frame& frame) const { return frame.objects[slot_]; }
+
+ObjectName NamedControl::ObjectValue(Frame& frame) const {
+    ObjectName form = form_->ObjectValue(frame);
+    if (!form.control.empty()) Raise(ErrorNumber::kObjectRequired);
+    ObjectName name{form.form, control_, std::nullopt};
+    if (index_) name.index = index_->IntegerValue(frame);
+    return name;
+}
 
 Scalar PropertyRead::Evaluate(Frame& frame) const {
     ObjectName object = object_->ObjectValue(frame);

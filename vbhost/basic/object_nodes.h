@@ -34,6 +34,22 @@ private:
     uint16_t slot_;
 };
 
+// A control named on a form that only the running program knows: F!Text1 for a parameter F As Form.
+class NamedControl : public Expression {
+public:
+    NamedControl(ExpressionNode form, std::string control, ExpressionNode index)
+        : Expression(ValueKind::Object),
+          form_(std::move(form)),
+          control_(std::move(control)),
+          index_(std::move(index)) {}
+    ObjectName ObjectValue(Frame& frame) const override;
+
+private:
+    ExpressionNode form_;
+    std::string control_;
+    ExpressionNode index_;
+};
+
 class PropertyRead : public Expression {
 public:
     PropertyRead(ExpressionNode object, std::string name, std::vector<ExpressionNode> indexes)

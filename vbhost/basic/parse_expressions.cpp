@@ -180,12 +180,14 @@ ExpressionPointer Parser::ParsePostfix(ExpressionPointer node) {
             call->depth = depth + 1;
             call->target = std::move(node);
             node = std::move(call);
-        } else if (IsSymbol(Symbol::Dot)) {
-            Next();
+        } else if (IsSymbol(Symbol::Dot) || IsSymbol(Symbol::Bang)) {
+            bool bang = Next().symbol == Symbol::Bang;
             const Token& member = Peek();
+            if (bang && member.kind != TokenKind::Name)
+                Fail("expected a control's name after ! but found " + Describe(member));
             if (member.kind != TokenKind::Name && member.kind != TokenKind::Keyword)
                 Fail("expected a property or method name after . but found " + Describe(member));
-            auto access = MakeNode(ExpressionForm::Member);
+            auto access = MakeNode(bang ? ExpressionForm::Bang : ExpressionForm::Member);
             access->name = member.text;
             access->suffix = member.suffix;
             access->depth = DepthOf(node) + 1;
