@@ -278,7 +278,7 @@ ExpressionNode ProcedureCompiler::MemberOperand(const ExpressionSyntax& member,
             arguments != nullptr ? CheckValueOfKind(*(*arguments)[0].value, false, "an index") : nullptr;
         ExpressionNode form = ObjectOf(object);
         if (dynamic_cast<const ObjectParameter*>(form.get()) == nullptr) Fail("! follows a form: " + member.name);
-        return std::make_unique<NamedControl>(std::move(form), member.name, std::move(index));
+        return std::make_unique<ObjectReference>("", member.name, std::move(index), std::move(form));
     }
     ExpressionNode base = CheckOperand(object, Use::Value);
     if (base->kind() == ValueKind::Record) {

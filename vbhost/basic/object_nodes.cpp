@@ -13,20 +13,17 @@ std::vector<Scalar> ValuesOf(const std::vector<ExpressionNode>& expressions, Fra
 }
 
 ObjectName ObjectReference::ObjectValue(Frame& frame) const {
-    ObjectName name{form_, control_, std::nullopt};
+    ObjectName name{formName_, control_, std::nullopt};
+    if (form_) {
+        ObjectName form = form_->ObjectValue(frame);
+        if (!form.control.empty()) Raise(ErrorNumber::kObjectRequired);
+        name.form = form.form;
+    }
     if (index_) name.index = index_->IntegerValue(frame);
     return name;
 }
 
 ObjectName ObjectParameter::ObjectValue(Frame& frame) const { return frame.objects[slot_]; }
-
-ObjectName NamedControl::ObjectValue(Frame& frame) const {
-    ObjectName form = form_->ObjectValue(frame);
-    if (!form.control.empty()) Raise(ErrorNumber::kObjectRequired);
-    ObjectName name{form.form, control_, std::nullopt};
-    if (index_) name.index = index_->IntegerValue(frame);
-    return name;
-}
 
 Scalar PropertyRead::Evaluate(Frame& frame) const {
     ObjectName object = object_->ObjectValue(frame);
