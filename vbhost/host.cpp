@@ -170,6 +170,15 @@ void Host::PushArgument(const Parameter& parameter, const Variable& argument, Ca
         }
         return;
     }
+    if (parameter.passing == Passing::ByVal && type.base == BaseType::Any) {  // ByVal written at the call
+        if (IsNumber(given.base)) words.PushValue(machine_.selectors().Bytes(argument.address, SizeOf(given)));
+        else if (given.base == BaseType::String)
+            words.PushDword(GuardedCharacters(vudazo::StringAtSlot(argument.address)));
+        else if (given.base == BaseType::FixedString)
+            words.PushDword(GuardedCharacters(temporaries.StringFor(argument, false)));
+        else throw CallError("ByVal cannot pass " + parameter.name + " given " + TypeName(given));
+        return;
+    }
     if (parameter.passing == Passing::ByVal && type.base == BaseType::String) {
         if (given.base == BaseType::String)
             words.PushDword(strings_.Characters(vudazo::StringAtSlot(argument.address)));

@@ -67,7 +67,8 @@ public:
     const std::vector<std::string>& declarationOrder() const { return declarationOrder_; }
 
     // Calls the declared export with one variable per parameter, in order; ByVal parameters take
-    // the variable's value. Returns the function's result (none for a procedure).
+    // the variable's value, and a ByVal one As Any (ByVal written at the call) the value of the
+    // variable's own type. Returns the function's result (none for a procedure).
     std::optional<Value> Call(const Declaration& declaration, std::span<const Variable> arguments);
 
 private:

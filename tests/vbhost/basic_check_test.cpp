@@ -64,6 +64,47 @@ TEST_F(Checking, ByReferenceArgumentsMustHaveTheParametersType) {
                 ElementsAre("TEST.BAS:3: ByRef argument type mismatch: n"));
 }
 
+TEST_F(Checking, ByValAtTheCallIsOnlyForAnAsAnyParameterOfADeclare) {
+    EXPECT_THAT(Problems(R"(Declare Function VARPTR Lib "VUDAZO" (Variable As Any) As Integer
+Declare Function MAXI Lib "VUDAZO" (ByVal A As Integer, ByVal B As Integer) As Integer
+Sub Main ()
+x% = MAXI(ByVal 1, 2)
+Own ByVal 1
+x% = Len(ByVal "a")
+Dim a(2)
+a(ByVal 1) = 0
+x% = VARPTR(ByVal 0&, 1)
+x% = VARPTR(ByVal a)
+End Sub
+Sub Own (n As Integer)
+End Sub
+)"),
+                ElementsAre("TEST.BAS:4: ByVal belongs only before an argument for an As Any parameter: A As Integer",
+                            "TEST.BAS:5: ByVal belongs only before an argument for an As Any parameter of a Declare",
+                            "TEST.BAS:6: ByVal belongs only before an argument for an As Any parameter of a Declare",
+                            "TEST.BAS:8: ByVal belongs only before an argument for an As Any parameter of a Declare",
+                            "TEST.BAS:9: Wrong number of arguments: VARPTR takes 1, 2 given",
+                            "TEST.BAS:10: a is an array: give its subscripts"));
+}
+
+TEST_F(Checking, ABangNamesAControlTheFormHas) {
+    EXPECT_THAT(Problems(R"(Sub Main ()
+Form2!txtName.Text = "x"
+Form2!txtNone.Text = "x"
+x = Form2!lstNames(1)
+x = Form2!Options.Value
+y = 1
+Debug.Print y!Text1
+Debug.Print Screen!Text1
+End Sub
+)",
+                         {{"Form2", {{"txtName", false}, {"lstNames", false}, {"Options", true}}, {}}}),
+                ElementsAre("TEST.BAS:3: Control not found: Form2 has no txtNone",
+                            "TEST.BAS:4: lstNames is not a control array",
+                            "TEST.BAS:5: Options is a control array: give its index",
+                            "TEST.BAS:7: Object required: a form or a control", "TEST.BAS:8: ! follows a form: Text1"));
+}
+
 TEST_F(Checking, DeclarationsStayOutsideProceduresAndStatementsInside) {
     EXPECT_THAT(Problems("x = 1\nSub Main ()\nDeclare Sub Y Lib \"VUDAZO\" ()\nEnd Sub\nEnd Sub\n"),
                 ElementsAre("TEST.BAS:1: only declarations may stand outside a Sub or Function",

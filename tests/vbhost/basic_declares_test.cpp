@@ -121,6 +121,41 @@ TEST_F(Declares, PushingTheWrongNumberOfBytesIsError49) {
     EXPECT_EQ(RunError(), "run-time error 49: Bad DLL calling convention");
 }
 
+constexpr const char* kAnyDeclares = R"(Declare Function VARSEG Lib "VUDAZO" (Variable As Any) As Integer
+Declare Function VARPTR Lib "VUDAZO" (Variable As Any) As Integer
+Declare Function MEMCOMPA Lib "VUDAZO" (First As Any, Second As Any, ByVal Count As Integer) As Integer
+Declare Sub SWAPL Lib "VUDAZO" (First As Any, Second As Any)
+)";
+
+TEST_F(Declares, ByValAtTheCallPassesTheValueItselfForAnAsAnyParameter) {
+    std::string printed = RunModule(std::string(kAnyDeclares) + R"(Sub Main ()
+Debug.Print VARSEG(ByVal 0&); VARPTR(ByVal 0&)
+p& = &H12345678
+Debug.Print Hex$(VARSEG(ByVal p&)); " "; Hex$(VARPTR(ByVal (p& + 1)))
+Call VARPTR(ByVal 0&)
+s$ = "abc": t$ = s$ & Chr$(0)
+Debug.Print MEMCOMPA(ByVal s$, ByVal t$, 2); MEMCOMPA(ByVal "aXc", ByVal t$, 2)
+Dim f As String * 4
+f = t$
+Debug.Print MEMCOMPA(ByVal f, ByVal s$, 2)
+End Sub
+)");
+    EXPECT_EQ(printed, " 0  0 \n1234 5679\n 2  1 \n 2 \n") << "a String's characters and their zero";
+}
+
+TEST_F(Declares, ByValOfTheWrongWidthIsError49AndANullPointerFaultsInTheLibrary) {
+    const std::pair<const char*, const char*> kCalls[] = {
+        {"x% = VARPTR(ByVal 5%)", "TEST.BAS:6: run-time error 49: Bad DLL calling convention"},
+        {"x% = VARPTR(ByVal 1.5#)", "TEST.BAS:6: run-time error 49: Bad DLL calling convention"},
+        {"SWAPL ByVal 0&, a&", "TEST.BAS:6: general protection fault at 0000:0000"},
+    };
+    for (const auto& [call, error] : kCalls) {
+        RunModule(std::string(kAnyDeclares) + "Sub Main ()\n" + call + "\nEnd Sub\n");
+        EXPECT_TRUE(outcome.ToText().starts_with(error)) << call << ": " << outcome.ToText();
+        EXPECT_NE(outcome.ending, vbhost::basic::RunOutcome::Ending::Finished) << call;
+    }
+}
+
 }  // namespace
 
 namespace {

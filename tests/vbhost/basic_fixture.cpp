@@ -87,8 +87,8 @@ std::string BasicFixture::RunModule(const std::string& text, const std::vector<F
     return surroundings.debug;
 }
 
-std::vector<std::string> BasicFixture::Problems(const std::string& text) {
-    ProgramSource source{{{"TEST.BAS", text, 1, std::nullopt}}, {}};
+std::vector<std::string> BasicFixture::Problems(const std::string& text, const std::vector<FormOutline>& forms) {
+    ProgramSource source{{{"TEST.BAS", text, 1, std::nullopt}}, forms};
     CompileResult result = Compile(source);
     std::vector<std::string> problems;
     for (const Diagnostic& diagnostic : result.diagnostics) problems.push_back(diagnostic.ToText());

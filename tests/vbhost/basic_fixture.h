@@ -64,7 +64,8 @@ protected:
     // Sub Main with these statements.
     std::string Run(const std::string& body) { return RunModule("Sub Main ()\n" + body + "\nEnd Sub\n"); }
     // The diagnostics of a module that does not check, as FILE:LINE: message lines.
-    std::vector<std::string> Problems(const std::string& text);
+    std::vector<std::string> Problems(const std::string& text,
+                                      const std::vector<vbhost::basic::FormOutline>& forms = {});
     // "run-time error N: text" of the last run, or "" when it ended without one.
     std::string RunError() const;
 

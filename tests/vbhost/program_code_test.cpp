@@ -237,6 +237,40 @@ End Sub
     EXPECT_EQ(OutcomeText(), "");
 }
 
+TEST_F(ProgramCodeTest, ControlsOfAnotherFormAreNamedWithBangAndTheFormLoadsWhenFirstNamed) {
+    StartForm(R"(Sub Command1_Click ()
+    Form2!txtName.Text = "x"
+    Form2!lstNames.AddItem "a"
+    Form2!lstNames.AddItem "b"
+    Debug.Print Form2!txtName; Form2!lstNames.ListCount; Form2.lstNames.List(1)
+    Form1!Meter1.UnitsDone = 5
+    Me!Text1 = "mine"
+    Debug.Print Meter1.UnitsDone; Me.Text1.Text; Form2!txtName.Tag
+    Fill Form2
+End Sub
+Sub Fill (F As Form)
+    F!txtName.Text = "from a parameter"
+    Debug.Print Form2!txtName.Text
+End Sub
+)",
+              R"(VERSION 1.00
+Begin Form Form2
+   Begin TextBox txtName
+   End
+   Begin ListBox lstNames
+   End
+End
+Sub Form_Load ()
+    Debug.Print "Form2 loads"
+    txtName.Tag = "loaded"
+End Sub
+)");
+    EXPECT_EQ(debug, "");
+    Click("Command1");
+    EXPECT_EQ(OutcomeText(), "");
+    EXPECT_EQ(debug, "Form2 loads\nx 2 b\n 5 mineloaded\nfrom a parameter\n");
+}
+
 TEST_F(ProgramCodeTest, AtTheEndEveryFormUnloadsWithItsFormUnloadButEndUnloadsWithout) {
     StartForm(R"(Sub Command1_Click ()
     Form2.Show

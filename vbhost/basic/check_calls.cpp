@@ -3,6 +3,7 @@
 // Declare says, and to the run-time library's by their kinds.
 #include <cctype>
 #include <cstring>
+#include <optional>
 
 #include "vbhost/basic/builtins.h"
 #include "vbhost/basic/call_nodes.h"
@@ -36,15 +37,18 @@ void CheckFits(const Expression& value, const TypeRef& type, const std::string& 
 
 bool IsParenthesized(const ArgumentSyntax& argument) { return argument.value->form == ExpressionForm::Parenthesized; }
 
+bool IsByValue(const ArgumentSyntax& argument) { return argument.value->form == ExpressionForm::ByValue; }
+
 }  // namespace
 
 ExpressionNode ProcedureCompiler::ProcedureCallOf(const Meaning& meaning, const std::vector<ArgumentSyntax>& arguments,
                                                   bool asValue) {
     if (meaning.kind == Meaning::Kind::Declared) {
-        const vbhost::Declaration& declaration = checker_.program().declarations[meaning.declaration];
+        size_t index = DeclarationForCall(meaning.declaration, arguments);
+        const vbhost::Declaration& declaration = checker_.program().declarations[index];
         if (asValue && !declaration.isFunction) Fail("Sub " + declaration.name + " gives no value");
         ValueKind kind = declaration.isFunction ? KindOfType(declaration.result) : ValueKind::None;
-        return std::make_unique<DeclaredCall>(kind, meaning.declaration, BindDeclared(declaration, arguments));
+        return std::make_unique<DeclaredCall>(kind, index, BindDeclared(declaration, arguments));
     }
     const Procedure& procedure = *meaning.procedure;
     if (asValue && !procedure.isFunction) Fail("Sub " + procedure.name + " gives no value");
@@ -92,6 +96,26 @@ std::vector<BoundArgument> ProcedureCompiler::BindArguments(const Procedure& pro
     return bound;
 }
 
+// A call that writes ByVal before an argument for an As Any parameter passes the argument's value
+// in place of its address: it calls a declaration of its own, whose parameter there is ByVal.
+size_t ProcedureCompiler::DeclarationForCall(size_t declared, const std::vector<ArgumentSyntax>& arguments) {
+    const vbhost::Declaration& declaration = checker_.program().declarations[declared];
+    CheckArgumentCount(arguments.size(), declaration.parameters.size(), declaration.name);
+    std::optional<vbhost::Declaration> ownCopy;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        if (!IsByValue(arguments[i])) continue;
+        const Parameter& parameter = declaration.parameters[i];
+        if (parameter.type.base != BaseType::Any)
+            Fail("ByVal belongs only before an argument for an As Any parameter: " + parameter.name + " As " +
+                 TypeName(parameter.type));
+        if (!ownCopy) ownCopy = declaration;
+        ownCopy->parameters[i].passing = Passing::ByVal;
+    }
+    if (!ownCopy) return declared;
+    checker_.program().declarations.push_back(std::move(*ownCopy));
+    return checker_.program().declarations.size() - 1;
+}
+
 std::vector<DeclaredArgument> ProcedureCompiler::BindDeclared(const vbhost::Declaration& declaration,
                                                               const std::vector<ArgumentSyntax>& arguments) {
     CheckArgumentCount(arguments.size(), declaration.parameters.size(), declaration.name);
@@ -104,6 +128,12 @@ std::vector<DeclaredArgument> ProcedureCompiler::BindDeclared(const vbhost::Decl
         if (type.base == BaseType::Control) {
             binding.mode = DeclaredArgument::Mode::Object;
             binding.expression = ObjectOf(*arguments[i].value);
+            bound.push_back(std::move(binding));
+            continue;
+        }
+        if (IsByValue(arguments[i])) {
+            binding.mode = DeclaredArgument::Mode::Value;
+            binding.expression = CheckValue(*arguments[i].value->target);
             bound.push_back(std::move(binding));
             continue;
         }

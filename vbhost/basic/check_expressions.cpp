@@ -173,13 +173,16 @@ ExpressionNode ProcedureCompiler::CheckOperand(const ExpressionSyntax& expressio
     case ExpressionForm::Binary: return OperatorNode(expression);
     case ExpressionForm::Name: return NameOperand(expression, nullptr, use);
     case ExpressionForm::Me: return Me();
-    case ExpressionForm::Member: return MemberOperand(expression, nullptr);
+    case ExpressionForm::Member:
+    case ExpressionForm::Bang: return MemberOperand(expression, nullptr);
     case ExpressionForm::Call: {
         const ExpressionSyntax& target = *expression.target;
         if (target.form == ExpressionForm::Name) return NameOperand(target, &expression.arguments, use);
-        if (target.form == ExpressionForm::Member) return MemberOperand(target, &expression.arguments);
+        if (target.form == ExpressionForm::Member || target.form == ExpressionForm::Bang)
+            return MemberOperand(target, &expression.arguments);
         Fail("only a name or a property can have arguments");
     }
+    case ExpressionForm::ByValue: Fail("ByVal belongs only before an argument for an As Any parameter of a Declare");
     }
     Fail("unknown expression");
 }
@@ -251,15 +254,31 @@ ExpressionNode ProcedureCompiler::MeaningOperand(const Meaning& meaning, const E
     Fail("unknown name " + name.name);
 }
 
-// X.Y and X.Y(...): a record's field, a control of another form, or a property of an object.
+// The form an object names before the program runs: a form by its name, or Me.
+const FormOutline* ProcedureCompiler::KnownForm(const ExpressionSyntax& object) const {
+    if (object.form == ExpressionForm::Me) return module_.form;
+    if (object.form == ExpressionForm::Name && LookUp(object.name) == nullptr) return checker_.FindForm(object.name);
+    return nullptr;
+}
+
+// X.Y and X.Y(...): a record's field, a control of a form, or a property of an object; X!Y: a
+// control of a form, found when the program runs where X is a parameter As Form.
 ExpressionNode ProcedureCompiler::MemberOperand(const ExpressionSyntax& member,
                                                 const std::vector<ArgumentSyntax>* arguments) {
     const ExpressionSyntax& object = *member.target;
-    if (object.form == ExpressionForm::Name && LookUp(object.name) == nullptr) {
-        if (const FormOutline* form = checker_.FindForm(object.name)) {
-            for (const ControlOutline& control : form->controls)
-                if (SameName(control.name, member.name)) return ControlOf(form->name, control, arguments);
-        }
+    const bool bang = member.form == ExpressionForm::Bang;
+    if (const FormOutline* form = KnownForm(object)) {
+        for (const ControlOutline& control : form->controls)
+            if (SameName(control.name, member.name)) return ControlOf(form->name, control, arguments);
+        if (bang) Fail("Control not found: " + form->name + " has no " + member.name);
+    }
+    if (bang) {
+        if (arguments != nullptr && arguments->size() != 1) Fail(member.name + " takes one index of its array");
+        ExpressionNode index =
+            arguments != nullptr ? CheckValueOfKind(*(*arguments)[0].value, false, "an index") : nullptr;
+        ExpressionNode form = ObjectOf(object);
+        if (dynamic_cast<const ObjectParameter*>(form.get()) == nullptr) Fail("! follows a form: " + member.name);
+        return std::make_unique<ObjectReference>("", member.name, std::move(index), std::move(form));
     }
     ExpressionNode base = CheckOperand(object, Use::Value);
     if (base->kind() == ValueKind::Record) {

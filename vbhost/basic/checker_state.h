@@ -171,12 +171,14 @@ private:
     void CheckSuffix(const Meaning& symbol, char suffix) const;
     std::vector<ExpressionNode> Indexes(const std::vector<ArgumentSyntax>& arguments);
     const ControlOutline* FormControl(std::string_view name) const;
+    const FormOutline* KnownForm(const ExpressionSyntax& object) const;
     bool IsFormMember(std::string_view name) const;
     ExpressionNode Me() const;
 
     // check_calls.cpp
     ExpressionNode ProcedureCallOf(const Meaning& symbol, const std::vector<ArgumentSyntax>& arguments, bool asValue);
     std::vector<BoundArgument> BindArguments(const Procedure& procedure, const std::vector<ArgumentSyntax>& arguments);
+    size_t DeclarationForCall(size_t declared, const std::vector<ArgumentSyntax>& arguments);
     std::vector<DeclaredArgument> BindDeclared(const vbhost::Declaration& declaration,
                                                const std::vector<ArgumentSyntax>& arguments);
     ExpressionNode BuiltinCallOf(const Builtin& builtin, const std::vector<ArgumentSyntax>& arguments, bool asValue);

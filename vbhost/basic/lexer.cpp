@@ -173,7 +173,7 @@ private:
         std::optional<Keyword> keyword = KeywordOf(token.text);
         bool isKeyword = keyword.has_value();
         // Only $ joins a keyword (Error$, Input$); "Print#1" is Print and #1.
-        if (at_ < text_.size() && IsTypeCharacter(text_[at_]) && !FollowsAsOperator() &&
+        if (at_ < text_.size() && IsTypeCharacter(text_[at_]) && !FollowsAsOperator() && !StartsBang() &&
             (!isKeyword || text_[at_] == '$'))
             token.suffix = text_[at_++];
         token.kind = TokenKind::Name;
@@ -182,6 +182,9 @@ private:
             token.keyword = *keyword;
         }
     }
+
+    // Form1!Text1: a ! followed by a name names a control, it is not a Single's type character.
+    bool StartsBang() const { return text_[at_] == '!' && at_ + 1 < text_.size() && IsNameStart(text_[at_ + 1]); }
 
     // "a&H10" and "a &b" are rare; a & followed by H and a hex digit is taken as a number.
     bool FollowsAsOperator() const { return text_[at_] == '&' && at_ + 1 < text_.size() && StartsRadix(); }
@@ -318,6 +321,7 @@ private:
         case ';': symbol = Symbol::Semicolon; break;
         case ':': symbol = Symbol::Colon; break;
         case '.': symbol = Symbol::Dot; break;
+        case '!': symbol = Symbol::Bang; break;
         case '#': symbol = Symbol::Hash; break;
         default: return false;
         }

@@ -1,5 +1,6 @@
 #include "vbhost/basic/object_nodes.h"
 
+#include "vbhost/basic/run_time_error.h"
 #include "vbhost/basic/runtime.h"
 
 namespace vbhost::basic {
@@ -12,7 +13,12 @@ std::vector<Scalar> ValuesOf(const std::vector<ExpressionNode>& expressions, Fra
 }
 
 ObjectName ObjectReference::ObjectValue(Frame& frame) const {
-    ObjectName name{form_, control_, std::nullopt};
+    ObjectName name{formName_, control_, std::nullopt};
+    if (form_) {
+        ObjectName form = form_->ObjectValue(frame);
+        if (!form.control.empty()) Raise(ErrorNumber::kObjectRequired);
+        name.form = form.form;
+    }
     if (index_) name.index = index_->IntegerValue(frame);
     return name;
 }

@@ -9,19 +9,24 @@
 
 namespace vbhost::basic {
 
+// A form or a control by name; the form may be one only the running program knows (F!Text1 for a
+// parameter F As Form), and then it comes from `form`.
 class ObjectReference : public Expression {
 public:
-    ObjectReference(std::string form, std::string control, ExpressionNode index = nullptr)
+    ObjectReference(std::string formName, std::string control, ExpressionNode index = nullptr,
+                    ExpressionNode form = nullptr)
         : Expression(ValueKind::Object),
-          form_(std::move(form)),
+          formName_(std::move(formName)),
           control_(std::move(control)),
-          index_(std::move(index)) {}
+          index_(std::move(index)),
+          form_(std::move(form)) {}
     ObjectName ObjectValue(Frame& frame) const override;
 
 private:
-    std::string form_;
+    std::string formName_;
     std::string control_;
     ExpressionNode index_;  // an element of a control array
+    ExpressionNode form_;
 };
 
 // A parameter As Control or As Form.

@@ -180,12 +180,14 @@ ExpressionPointer Parser::ParsePostfix(ExpressionPointer node) {
             call->depth = depth + 1;
             call->target = std::move(node);
             node = std::move(call);
-        } else if (IsSymbol(Symbol::Dot)) {
-            Next();
+        } else if (IsSymbol(Symbol::Dot) || IsSymbol(Symbol::Bang)) {
+            bool bang = Next().symbol == Symbol::Bang;
             const Token& member = Peek();
+            if (bang && member.kind != TokenKind::Name)
+                Fail("expected a control's name after ! but found " + Describe(member));
             if (member.kind != TokenKind::Name && member.kind != TokenKind::Keyword)
                 Fail("expected a property or method name after . but found " + Describe(member));
-            auto access = MakeNode(ExpressionForm::Member);
+            auto access = MakeNode(bang ? ExpressionForm::Bang : ExpressionForm::Member);
             access->name = member.text;
             access->suffix = member.suffix;
             access->depth = DepthOf(node) + 1;
@@ -205,7 +207,7 @@ std::vector<ArgumentSyntax> Parser::ParseParenthesisedArguments() {
     do {
         ArgumentSyntax argument;
         argument.fileNumber = AcceptSymbol(Symbol::Hash);
-        argument.value = ParseExpression();
+        argument.value = ParseArgumentValue();
         arguments.push_back(std::move(argument));
     } while (AcceptSymbol(Symbol::Comma));
     ExpectSymbol(Symbol::RightParenthesis, ")");
@@ -217,10 +219,18 @@ std::vector<ArgumentSyntax> Parser::ParseBareArguments() {
     if (AtStatementEnd()) return arguments;
     do {
         ArgumentSyntax argument;
-        argument.value = ParseExpression();
+        argument.value = ParseArgumentValue();
         arguments.push_back(std::move(argument));
     } while (AcceptSymbol(Symbol::Comma));
     return arguments;
+}
+
+ExpressionPointer Parser::ParseArgumentValue() {
+    if (!AcceptKeyword(Keyword::ByVal)) return ParseExpression();
+    auto node = MakeNode(ExpressionForm::ByValue);
+    node->target = ParseExpression();
+    node->depth = DepthOf(node->target) + 1;
+    return node;
 }
 
 }  // namespace vbhost::basic

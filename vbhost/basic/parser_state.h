@@ -92,6 +92,8 @@ private:
     ExpressionPointer ParsePostfix(ExpressionPointer node);
     std::vector<ArgumentSyntax> ParseParenthesisedArguments();
     std::vector<ArgumentSyntax> ParseBareArguments();
+    // An argument, with ByVal before it when it is written so.
+    ExpressionPointer ParseArgumentValue();
     ExpressionPointer MakeNode(ExpressionForm form) const;
     ExpressionPointer MakeBinary(Operator op, ExpressionPointer left, ExpressionPointer right) const;
     ExpressionPointer MakeUnary(Operator op, ExpressionPointer operand) const;

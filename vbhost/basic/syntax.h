@@ -20,18 +20,20 @@ struct ArgumentSyntax {
     bool fileNumber = false;  // written #n
 };
 
-enum class ExpressionForm : uint8_t { Literal, Name, Me, Call, Member, Unary, Binary, Parenthesized };
+// Bang is Form1!Text1, a control named on its form; ByValue is an argument written ByVal x.
+enum class ExpressionForm : uint8_t { Literal, Name, Me, Call, Member, Bang, Unary, Binary, Parenthesized, ByValue };
 
 struct ExpressionSyntax {
     ExpressionForm form = ExpressionForm::Literal;
     int line = 0;
     int depth = 1;  // of the tree below and including this node
     Scalar literal;
-    std::string name;  // a Name's or a Member's name
+    std::string name;  // a Name's, a Member's or a Bang's name
     char suffix = 0;
     Operator op = Operator::Add;
-    ExpressionPointer target;  // Call: what is called; Member: the object; Unary, Parenthesized: the operand
-    ExpressionPointer right;   // Binary: the right operand (the left one is `target`)
+    // Call: what is called; Member, Bang: the object; Unary, Parenthesized, ByValue: the operand.
+    ExpressionPointer target;
+    ExpressionPointer right;                // Binary: the right operand (the left one is `target`)
     std::vector<ArgumentSyntax> arguments;  // Call
 };
 

@@ -103,6 +103,7 @@ enum class Symbol : uint8_t {
     Semicolon,
     Colon,
     Dot,
+    Bang,  // Form1!Text1
     Hash,
 };
 
