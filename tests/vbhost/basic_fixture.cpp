@@ -101,7 +101,7 @@ void FakeSurroundings::SavePicture(int16_t picture, std::string_view file) {
     calls.push_back("SavePicture " + std::to_string(picture) + " " + std::string(file));
 }
 
-vudazo::ControlHandle FakeSurroundings::HandleOf(const ObjectName& object) {
+vbapi::ControlHandle FakeSurroundings::HandleOf(const ObjectName& object) {
     auto found = handles.find(Key(object, ""));
     if (found == handles.end()) throw RuntimeError(424);
     return found->second;
