@@ -10,7 +10,9 @@ class GraphicsCode : public BasicFixture {
 protected:
     std::vector<std::string> DrawnBy(const std::string& body) {
         Load("Sub Form_Click ()\n" + body + "\nEnd Sub\n");
-        if (interpreter) EXPECT_TRUE(interpreter->RunEvent("Form1", "Form_Click", arguments)) << RunError();
+        if (interpreter) {
+            EXPECT_TRUE(interpreter->RunEvent("Form1", "Form_Click", arguments)) << RunError();
+        }
         return surroundings.calls;
     }
     std::vector<std::string> ProblemsOf(const std::string& body, bool formCode = true) {
