@@ -13,7 +13,8 @@ void ProgramFixture::Write(const std::string& name, const std::string& text) con
 
 std::vector<std::string> ProgramFixture::Prepare(const std::string& file) {
     program.reset();  // one program at a time on a host
-    host.forms().SetWarningHandler([this](const std::string& warning) { warnings.push_back(warning); });
+    host.forms().SetWarningHandler(
+        [this](const vbhost::basic::Diagnostic& warning) { warnings.push_back(warning.ToText()); });
     vbhost::basic::Diagnostics diagnostics;
     vbhost::ProgramText text = vbhost::ReadProgram(programFolder.path() / file, diagnostics);
     program = vbhost::RunningProgram::Prepare(

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "vbhost/basic/diagnostics.h"
 #include "vbhost/forms/control.h"
 #include "vbhost/forms/form_file.h"
 #include "vbhost/forms/property_texts.h"
@@ -47,8 +48,8 @@ public:
     Form& LoadFile(const std::filesystem::path& path);
     Form& Load(std::string_view text, const std::string& file);
     Form& Load(const FormFile& parsed, const std::string& file, Showing showing = Showing::AsItsFileSays);
-    // Throws as Load would, without making any window.
-    void Check(const FormFile& parsed, const std::string& file);
+    // Every problem that Load would throw at the first of, without making any window.
+    std::vector<FormFileError> Check(const FormFile& parsed, const std::string& file);
     void Unload(Form& form);
     const std::vector<std::unique_ptr<Form>>& forms() const { return forms_; }
 
@@ -61,7 +62,7 @@ public:
 
     // What a form file of a later version sets that this host lacks is skipped, with a warning
     // ("FILE:LINE: warning: ...") for this handler, once however often the form loads.
-    using WarningHandler = std::function<void(const std::string& warning)>;
+    using WarningHandler = std::function<void(const basic::Diagnostic& warning)>;
     void SetWarningHandler(WarningHandler handler) { warningHandler_ = std::move(handler); }
 
     // "Text1", "Option1(2)" or "Form1"; nullptr when no loaded form has it.
@@ -112,7 +113,9 @@ private:
                std::map<std::string, NameUse>& names);
     void ReadProperties(Form& form, const ControlBlock& block, Control& control, Pending& pending);
     void CheckName(const Form& form, const ControlBlock& block, const Control& control,
-                   std::map<std::string, NameUse>& names) const;
+                   std::map<std::string, NameUse>& names);
+    // Throws, or while a check collects them, keeps the problem and goes on.
+    void Refuse(const std::string& file, int line, const std::string& message);
     void StoreDefaults(Control& control);
     void CreateWindowOf(Pending& pending);
     void EnsureWindowClass(ControlClass& controlClass);
@@ -184,6 +187,7 @@ private:
     EventHandler eventHandler_;
     WarningHandler warningHandler_;
     std::set<std::string> warned_;
+    std::vector<FormFileError>* collecting_ = nullptr;
 };
 
 }  // namespace vbhost
