@@ -8,6 +8,7 @@
 
 #include "vbapi/host_interface.h"
 #include "vbhost/cleanup.h"
+#include "vbhost/file_text.h"
 #include "vbhost/forms/custom_classes.h"
 #include "vbhost/forms/intrinsic_classes.h"
 #include "vbhost/forms/property_error.h"
@@ -159,9 +160,11 @@ win16::INT16 Forms::Pixels(int32_t twips) const {
 Form& Forms::LoadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read the form file " + path.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Load(text.str(), path.string());
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (std::optional<std::string> problem = NotTextProblem(bytes.str(), "form"))
+        throw FormFileError(path.string(), 1, *problem);
+    return Load(FileText(bytes.str()), path.string());
 }
 
 Form& Forms::Load(std::string_view text, const std::string& file) { return Load(ParseFormFile(text, file), file); }
