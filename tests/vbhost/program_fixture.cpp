@@ -18,7 +18,7 @@ std::vector<std::string> ProgramFixture::Prepare(const std::string& file) {
     vbhost::basic::Diagnostics diagnostics;
     vbhost::ProgramText text = vbhost::ReadProgram(programFolder.path() / file, diagnostics);
     program = vbhost::RunningProgram::Prepare(
-        host, std::move(text), dialogs, [this](std::string_view output) { debug += output; }, diagnostics);
+        host, std::move(text), *programDialogs, [this](std::string_view output) { debug += output; }, diagnostics);
     std::vector<std::string> problems;
     const std::string folder = programFolder.path().string() + "/";
     for (const auto& diagnostic : diagnostics) {

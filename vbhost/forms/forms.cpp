@@ -317,10 +317,6 @@ void Forms::StoreDefaults(Control& control) {
     };
     for (const auto& [name, value] : kCommonDefaults) set(name, value);
     for (const auto& [name, value] : controlClass.defaults) set(name, value);
-    // As the designer names a new intrinsic control's text; a custom control's text starts empty.
-    for (std::string_view name : {"Caption", "Text"})
-        if (std::optional<WORD> number = controlClass.FindProperty(name); number && !controlClass.custom)
-            control.values[*number].text = control.name;
     if (std::optional<WORD> number = controlClass.FindProperty("FontName")) control.values[*number].text = "Helv";
 }
 

@@ -77,6 +77,8 @@ public:
     win16::WORD PropertyNumber(const Control& control, std::string_view name) const;
     PropertyValue GetProperty(Control& control, win16::WORD number);
     void SetProperty(Control& control, win16::WORD number, const PropertyValue& value);
+    // The Move method: Left, Top, Width and Height as far as given, the window moved once.
+    void Move(Control& control, std::span<const int32_t> place);
 
     // The program's event procedures: called with the control, "Clock1_Alarm" and the event's
     // arguments (KeyAscii, Button, X in twips...), with a control array's Index first; changed
@@ -134,6 +136,7 @@ private:
     win16::RECT StoredRect(const Control& control) const;
 
     // Check boxes, option buttons, scroll bars and timers (value_controls.cpp).
+    void CheckRangedValue(const Control& control, const PropertyEntry& property, const PropertyValue& value) const;
     void ShowValue(Control& control, bool raisesEvents);
     void OnChoiceClicked(Control& control);
     void OnIntrinsicScroll(Control& control, win16::WORD code, win16::INT16 position);
@@ -142,6 +145,8 @@ private:
     // A person's input (input_events.cpp, focus_order.cpp): true when the program's KeyPress or
     // KeyDown took the key away.
     bool RaiseInputEvents(Control& control, win16::UINT message, win16::WPARAM& wParam, win16::LPARAM lParam);
+    // Tab and Shift+Tab, which move the focus before any control sees them.
+    bool TakeFocusKey(Control& control, win16::UINT message, win16::WPARAM wParam);
     void RaiseFocusEvent(Control& control, win16::UINT message);
     void MoveFocus(Control& from, bool backwards);
 

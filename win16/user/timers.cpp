@@ -15,7 +15,7 @@ Timer* TimerTable::Find(HWND window, UINT id) {
 }
 
 UINT TimerTable::Set(HWND window, UINT id, UINT interval, FARPROC callback, std::chrono::system_clock::time_point now) {
-    interval = std::max<UINT>(interval, 1);
+    interval = std::max<UINT>(interval, kShortestTimerInterval);
     auto due = now + std::chrono::milliseconds(interval);
     if (Timer* existing = window != 0 ? Find(window, id) : nullptr) {
         *existing = Timer{window, id, interval, callback, due};
