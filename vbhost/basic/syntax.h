@@ -132,6 +132,8 @@ enum class StatementKind : uint8_t {
     Type,
     DefType,
     OptionBase,
+    OptionExplicit,
+    OptionCompare,  // `flag`: Text
     Procedure,
     EndProcedure,
 };
