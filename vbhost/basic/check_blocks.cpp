@@ -227,8 +227,8 @@ void ProcedureCompiler::CaseStatement(const StatementSyntax& statement) {
 void ProcedureCompiler::ForStatement(const StatementSyntax& statement) {
     const ExpressionSyntax& counter = *statement.expressions[0];
     if (blocks_.size() >= kMostNestedBlocks) Fail("blocks nested too deeply");
-    OpenBlock block{StatementKind::For, line_, {}, nullptr, Here(), {}, false, false, 0, {}, ValueKind::Integer,
-                    nullptr, nullptr};
+    OpenBlock block{StatementKind::For, line_,   {},     nullptr, Here(), {}, false, false, 0, {},
+                    ValueKind::Integer, nullptr, nullptr};
     block.counter = counter.form == ExpressionForm::Name ? UpperCase(counter.name) : std::string();
     // A For whose head is wrong still opens its block, so that its Next is no second problem.
     try {
@@ -238,9 +238,8 @@ void ProcedureCompiler::ForStatement(const StatementSyntax& statement) {
         block.counterKind = node->kind();
         ExpressionNode start = CheckValueOfKind(*statement.expressions[1], false, "the start");
         ExpressionNode end = CheckValueOfKind(*statement.expressions[2], false, "the end");
-        ExpressionNode step = statement.expressions.size() > 3
-                                  ? CheckValueOfKind(*statement.expressions[3], false, "the step")
-                                  : nullptr;
+        ExpressionNode step =
+            statement.expressions.size() > 3 ? CheckValueOfKind(*statement.expressions[3], false, "the step") : nullptr;
         block.scratch = NewScratch(2);
         std::unique_ptr<Jumping> first = ForStartOf(block.counterKind, std::move(node), std::move(start),
                                                     std::move(end), std::move(step), block.scratch);

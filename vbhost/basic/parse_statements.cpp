@@ -453,7 +453,8 @@ StatementPointer Parser::ParseOption() {
     if (AcceptWord("Compare")) {
         auto statement = Make(StatementKind::OptionCompare);
         if (AcceptWord("Text")) statement->flag = true;
-        else if (!AcceptWord("Binary")) Fail("expected Text or Binary after Option Compare but found " + Describe(Peek()));
+        else if (!AcceptWord("Binary"))
+            Fail("expected Text or Binary after Option Compare but found " + Describe(Peek()));
         return statement;
     }
     if (!AcceptWord("Base")) Fail("expected Base, Explicit or Compare after Option but found " + Describe(Peek()));
