@@ -68,7 +68,7 @@ void FakeSurroundings::Print(const ObjectName& object, const PrintList& list) {
     calls.push_back(Key(object, "Print") + " " + text);
 }
 
-vudazo::ControlHandle FakeSurroundings::HandleOf(const ObjectName& object) {
+vbapi::ControlHandle FakeSurroundings::HandleOf(const ObjectName& object) {
     auto found = handles.find(Key(object, ""));
     if (found == handles.end()) throw RuntimeError(424);
     return found->second;

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "vbapi/types.h"
 #include "vbhost/basic/scalar.h"
-#include "vudazo/frame/types.h"
 #include "win16/types.h"
 
 namespace vbhost::basic {
@@ -69,7 +69,7 @@ public:
     virtual void Load(const ObjectName& object) = 0;
     virtual void Unload(const ObjectName& object) = 0;
     // The ControlHandle a declared export receives for a parameter As Control or As Form.
-    virtual vudazo::ControlHandle HandleOf(const ObjectName& object) = 0;
+    virtual vbapi::ControlHandle HandleOf(const ObjectName& object) = 0;
 };
 
 }  // namespace vbhost::basic

@@ -5,9 +5,9 @@
 // paint themselves in their BackColor.
 #include <utility>
 
+#include "vbapi/host_interface.h"
 #include "vbhost/forms/forms.h"
 #include "vbhost/forms/intrinsic_classes.h"
-#include "vudazo/frame/host_interface.h"
 #include "win16/gdi/fill.h"
 #include "win16/gdi/lines.h"
 #include "win16/gdi/objects.h"
@@ -176,7 +176,7 @@ LRESULT Forms::OnScroll(UINT message, WPARAM wParam, LPARAM lParam) {
     HWND bar = win16::HIWORD(static_cast<win16::DWORD>(lParam));
     Control* child = FromWindow(bar);
     if (child != nullptr && child->controlClass->custom)
-        win16::SendMessage(bar, vudazo::kScrollNotificationMessage, wParam, lParam);
+        win16::SendMessage(bar, vbapi::kScrollNotificationMessage, wParam, lParam);
     else if (child != nullptr && child->controlClass->kind == IntrinsicKind::ScrollBar)
         OnIntrinsicScroll(*child, wParam, static_cast<win16::INT16>(win16::LOWORD(static_cast<win16::DWORD>(lParam))));
     return 0;

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "vbapi/host_interface.h"
 #include "vbhost/cleanup.h"
 #include "vbhost/forms/custom_classes.h"
 #include "vbhost/forms/intrinsic_classes.h"
@@ -13,7 +14,6 @@
 #include "vbhost/forms/property_value.h"
 #include "vbhost/service_dispatcher.h"
 #include "vbhost/source_text.h"
-#include "vudazo/frame/host_interface.h"
 #include "win16/gdi/objects.h"
 #include "win16/kernel/far_call.h"
 #include "win16/kernel/pascal_call.h"
@@ -355,11 +355,11 @@ void Forms::CreateWindowOf(Pending& pending) {
     case IntrinsicKind::Plain: break;
     }
     if (!controlClass.custom) return;
-    if ((controlClass.custom->classFlags & vudazo::kClassWantsInitialise) != 0)
-        win16::SendMessage(window, vudazo::kControlInitialiseMessage, 0, 0);
+    if ((controlClass.custom->classFlags & vbapi::kClassWantsInitialise) != 0)
+        win16::SendMessage(window, vbapi::kControlInitialiseMessage, 0, 0);
     for (const auto& [number, value] : pending.assignments) Assign(control, number, value);
-    if ((controlClass.custom->classFlags & vudazo::kClassWantsLoaded) != 0)
-        win16::SendMessage(window, vudazo::kControlLoadedMessage, 0, 0);
+    if ((controlClass.custom->classFlags & vbapi::kClassWantsLoaded) != 0)
+        win16::SendMessage(window, vbapi::kControlLoadedMessage, 0, 0);
 }
 
 void Forms::EnsureWindowClass(ControlClass& controlClass) {

@@ -12,7 +12,7 @@ namespace {
 
 using enum PropertyKind;
 using enum PropertyAccess;
-using Code = vudazo::StandardPropertyCode;
+using Code = vbapi::StandardPropertyCode;
 
 constexpr std::string_view kDragModes[] = {"0 - Manual", "1 - Automatic"};
 constexpr std::string_view kBorderStyles[] = {"0 - None", "1 - Fixed Single"};
@@ -98,7 +98,7 @@ win16::WORD ValueWidth(PropertyKind kind) {
 
 std::span<const StandardProperty> StandardProperties() { return kStandardProperties; }
 
-const StandardProperty* StandardPropertyOfCode(vudazo::StandardPropertyCode code) {
+const StandardProperty* StandardPropertyOfCode(vbapi::StandardPropertyCode code) {
     if (code == kHostOnly) return nullptr;
     auto found = std::ranges::find(kStandardProperties, code, &StandardProperty::code);
     return found == kStandardProperties.end() ? nullptr : &*found;

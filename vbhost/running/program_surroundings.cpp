@@ -126,7 +126,7 @@ void ProgramSurroundings::Unload(const ObjectName& object) {
     if (Form* form = programForms_.Find(object.form)) programForms_.Unload(*form);
 }
 
-vudazo::ControlHandle ProgramSurroundings::HandleOf(const ObjectName& object) {
+vbapi::ControlHandle ProgramSurroundings::HandleOf(const ObjectName& object) {
     if (IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kObjectRequired);
     return ControlOf(object).handle;
 }

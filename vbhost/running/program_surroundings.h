@@ -42,7 +42,7 @@ public:
     void Print(const basic::ObjectName& object, const basic::PrintList& list) override;
     void Load(const basic::ObjectName& object) override;
     void Unload(const basic::ObjectName& object) override;
-    vudazo::ControlHandle HandleOf(const basic::ObjectName& object) override;
+    vbapi::ControlHandle HandleOf(const basic::ObjectName& object) override;
 
 private:
     Control& ControlOf(const basic::ObjectName& object);

@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "vudazo/frame/host_interface.h"
+#include "vbapi/host_interface.h"
 
-namespace vudazo {
+namespace vbapi {
 
 struct PropertyDescription {
     const char* name;
@@ -76,4 +76,10 @@ constexpr DWORD kStoredAndReported = kStored | kPropertyHostReports;
 
 inline constexpr StandardEventCode kStandardEvents[] = {StandardEventCode::Click};
 
-}  // namespace vudazo
+constexpr bool EveryClassFitsItsBlock(std::span<const ClassDescription* const> classes) {
+    for (const ClassDescription* description : classes)
+        if (!description->members->FitIn(description->privateDataSize)) return false;
+    return true;
+}
+
+}  // namespace vbapi

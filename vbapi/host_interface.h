@@ -4,9 +4,9 @@
 #pragma once
 #include <cstddef>
 
-#include "vudazo/frame/types.h"
+#include "vbapi/types.h"
 
-namespace vudazo {
+namespace vbapi {
 
 // Services ----------------------------------------------------------------------------------
 
@@ -224,4 +224,4 @@ static_assert(offsetof(EventInfo, parameterTypes) == 6);
 static_assert(offsetof(EventInfo, parameterDescription) == 8);
 static_assert(offsetof(EventInfo, flags) == 10);
 
-}  // namespace vudazo
+}  // namespace vbapi
