@@ -86,6 +86,30 @@ TEST_F(ProgramTextTest, EveryProblemOfCodeAndFormsIsListedBeforeAnythingRuns) {
     EXPECT_TRUE(host.forms().forms().empty());
 }
 
+TEST_F(ProgramTextTest, FilesEndAtTheDosEndOfFileAndAByteOrderMarkIsSkippedWithTheUtf8TakenBack) {
+    Write("CAFE.MAK", "CAFE.FRM\r\nCAFE.BAS\r\n\x1A");
+    Write("CAFE.FRM",
+          "\xEF\xBB\xBFVERSION 2.00\r\nBegin Form Cafe\r\n   Caption = \"Caf\xC3\xA9\"\r\nEnd\r\n"
+          "Sub Form_Load ()\r\n    Debug.Print Caption; Shared\r\nEnd Sub\r\n");
+    Write("CAFE.BAS", "Global Shared As Integer\r\n\x1A\x1A\x1A\x1A what a record's padding left\r\n");
+    Start("CAFE.MAK");
+    EXPECT_EQ(debug, "Caf\xE9 0 \n");
+}
+
+TEST_F(ProgramTextTest, AFileThatIsNoTextIsOneProblemSayingWhatItIs) {
+    std::string binary("\xFF\xCC\x2C\x00\x01\x00\x02", 7);
+    for (int i = 0; i < 200; ++i) binary += std::string("\x05\x00Form1\x00\x10", 9);
+    Write("BIN.MAK", "BIN.FRM\nMAIN.BAS\n");
+    Write("BIN.FRM", binary);
+    Write("MAIN.BAS", "Sub Main ()\nEnd Sub\n");
+    EXPECT_EQ(Prepare("BIN.MAK"),
+              std::vector<std::string>{"BIN.FRM:1: the form is saved in Visual Basic's binary format, which this host "
+                                       "does not read yet; save it as text"});
+    Write("TOOL.EXE", std::string("MZ\x90\x00\x03\x00\x00\x00", 8) + binary);
+    EXPECT_EQ(Prepare("TOOL.EXE"),
+              std::vector<std::string>{"TOOL.EXE:1: the file is a compiled program (.EXE), not the text of a module"});
+}
+
 TEST_F(ProgramTextTest, AModuleWithoutSubMainHasNothingToStart) {
     Write("NOTHING.BAS", "Sub Helper ()\nEnd Sub\n");
     EXPECT_EQ(Prepare("NOTHING.BAS"),

@@ -61,7 +61,8 @@ void RunProgram(const Options& options, std::span<const std::string> operands, S
 
     Session session(options.machine, streams.err);
     session.PrintSoundsTo(streams.out);
-    session.host.forms().SetWarningHandler([&](const std::string& warning) { streams.err << warning << '\n'; });
+    session.host.forms().SetWarningHandler(
+        [&](const vbhost::basic::Diagnostic& warning) { streams.err << warning.ToText() << '\n'; });
     vbhost::basic::Diagnostics diagnostics;
     vbhost::ProgramText text = vbhost::ReadProgram(operands[0], diagnostics);
     const std::string title = StartupCaption(text);

@@ -59,6 +59,7 @@ void ProcedureCompiler::Statement(const StatementSyntax& statement) {
         case StatementKind::Assign: Assignment(statement); return;
         case StatementKind::Call: CallStatement(statement); return;
         case StatementKind::Print: Print(statement); return;
+        case StatementKind::Graphics: Graphics(statement); return;
         case StatementKind::WriteFile:
         case StatementKind::InputFile:
         case StatementKind::LineInputFile:

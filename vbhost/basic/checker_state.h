@@ -136,6 +136,9 @@ private:
     void FileStatement(const StatementSyntax& statement);
     ExpressionNode StringTarget(const ExpressionSyntax& target);
 
+    // check_graphics.cpp
+    void Graphics(const StatementSyntax& statement);
+
     // check_blocks.cpp: If, Select, For, Do, While, jumps and the error handler's statements.
     void Block(const StatementSyntax& statement);
     void LineIf(const StatementSyntax& statement);

@@ -138,7 +138,8 @@ StatementPointer Parser::ParseKeywordStatement(Keyword keyword) {
     case Keyword::Print: return ParsePrint(nullptr);
     case Keyword::Write: return ParseWrite();
     case Keyword::Input: return ParseInput();
-    case Keyword::Line: return ParseLineInput();
+    case Keyword::Line:
+        return IsKeyword(Keyword::Input) ? ParseLineInput() : ParseGraphics(GraphicsMethod::Line, nullptr);
     case Keyword::Open: return ParseOpen();
     case Keyword::Close: return ParseClose();
     case Keyword::Get: return ParseGetPut(false);
@@ -178,6 +179,7 @@ StatementPointer Parser::ParseNameStatement() {
         at_ = lastCallOpen_;  // Debug.Print (a + b) * 2: the parentheses belong to the first item
         return ParsePrint(std::move(chain->target->target));
     }
+    if (IsGraphicsCall(*chain)) return ParseGraphicsCall(std::move(chain));
     auto statement = Make(StatementKind::Call);
     if (chain->form == ExpressionForm::Call && AtStatementEnd()) {
         // S (x) passes x as a value in parentheses, as Visual Basic reads it.

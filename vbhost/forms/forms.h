@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "vbhost/basic/diagnostics.h"
 #include "vbhost/forms/control.h"
 #include "vbhost/forms/form_file.h"
 #include "vbhost/forms/property_texts.h"
@@ -47,8 +48,8 @@ public:
     Form& LoadFile(const std::filesystem::path& path);
     Form& Load(std::string_view text, const std::string& file);
     Form& Load(const FormFile& parsed, const std::string& file, Showing showing = Showing::AsItsFileSays);
-    // Throws as Load would, without making any window.
-    void Check(const FormFile& parsed, const std::string& file);
+    // Every problem that Load would throw at the first of, without making any window.
+    std::vector<FormFileError> Check(const FormFile& parsed, const std::string& file);
     void Unload(Form& form);
     const std::vector<std::unique_ptr<Form>>& forms() const { return forms_; }
 
@@ -61,7 +62,7 @@ public:
 
     // What a form file of a later version sets that this host lacks is skipped, with a warning
     // ("FILE:LINE: warning: ...") for this handler, once however often the form loads.
-    using WarningHandler = std::function<void(const std::string& warning)>;
+    using WarningHandler = std::function<void(const basic::Diagnostic& warning)>;
     void SetWarningHandler(WarningHandler handler) { warningHandler_ = std::move(handler); }
 
     // "Text1", "Option1(2)" or "Form1"; nullptr when no loaded form has it.
@@ -76,6 +77,8 @@ public:
     win16::WORD PropertyNumber(const Control& control, std::string_view name) const;
     PropertyValue GetProperty(Control& control, win16::WORD number);
     void SetProperty(Control& control, win16::WORD number, const PropertyValue& value);
+    // The Move method: Left, Top, Width and Height as far as given, the window moved once.
+    void Move(Control& control, std::span<const int32_t> place);
 
     // The program's event procedures: called with the control, "Clock1_Alarm" and the event's
     // arguments (KeyAscii, Button, X in twips...), with a control array's Index first; changed
@@ -110,7 +113,9 @@ private:
                std::map<std::string, NameUse>& names);
     void ReadProperties(Form& form, const ControlBlock& block, Control& control, Pending& pending);
     void CheckName(const Form& form, const ControlBlock& block, const Control& control,
-                   std::map<std::string, NameUse>& names) const;
+                   std::map<std::string, NameUse>& names);
+    // Throws, or while a check collects them, keeps the problem and goes on.
+    void Refuse(const std::string& file, int line, const std::string& message);
     void StoreDefaults(Control& control);
     void CreateWindowOf(Pending& pending);
     void EnsureWindowClass(ControlClass& controlClass);
@@ -131,6 +136,7 @@ private:
     win16::RECT StoredRect(const Control& control) const;
 
     // Check boxes, option buttons, scroll bars and timers (value_controls.cpp).
+    void CheckRangedValue(const Control& control, const PropertyEntry& property, const PropertyValue& value) const;
     void ShowValue(Control& control, bool raisesEvents);
     void OnChoiceClicked(Control& control);
     void OnIntrinsicScroll(Control& control, win16::WORD code, win16::INT16 position);
@@ -139,6 +145,8 @@ private:
     // A person's input (input_events.cpp, focus_order.cpp): true when the program's KeyPress or
     // KeyDown took the key away.
     bool RaiseInputEvents(Control& control, win16::UINT message, win16::WPARAM& wParam, win16::LPARAM lParam);
+    // Tab and Shift+Tab, which move the focus before any control sees them.
+    bool TakeFocusKey(Control& control, win16::UINT message, win16::WPARAM wParam);
     void RaiseFocusEvent(Control& control, win16::UINT message);
     void MoveFocus(Control& from, bool backwards);
 
@@ -179,6 +187,7 @@ private:
     EventHandler eventHandler_;
     WarningHandler warningHandler_;
     std::set<std::string> warned_;
+    std::vector<FormFileError>* collecting_ = nullptr;
 };
 
 }  // namespace vbhost

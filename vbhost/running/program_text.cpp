@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "vbhost/basic/project_file.h"
+#include "vbhost/file_text.h"
 #include "vbhost/forms/intrinsic_classes.h"
 #include "vbhost/running/control_methods.h"
 #include "vbhost/running/run_time_properties.h"
@@ -46,21 +47,16 @@ public:
 
     void Add(const std::filesystem::path& path) {
         const std::string file = path.string();
-        std::optional<std::string> text = ReadWhole(path);
-        if (!text) {
-            diagnostics_.push_back({file, 0, "cannot read the file"});
-            return;
-        }
-        if (HasExtension(path, ".FRM")) AddForm(file, *text);
+        const bool form = HasExtension(path, ".FRM");
+        std::optional<std::string> text = ReadText(path, form ? "form" : "module");
+        if (!text) return;
+        if (form) AddForm(file, *text);
         else program_.modules.push_back({file, std::move(*text), 1, std::nullopt});
     }
 
     void AddProject(const std::filesystem::path& path) {
-        std::optional<std::string> text = ReadWhole(path);
-        if (!text) {
-            diagnostics_.push_back({path.string(), 0, "cannot read the file"});
-            return;
-        }
+        std::optional<std::string> text = ReadText(path, "project file");
+        if (!text) return;
         basic::ProjectFile project = basic::ReadProjectFile(*text, path.string(), diagnostics_);
         const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
         std::vector<basic::ProjectEntry> entries = project.modules;
@@ -88,6 +84,20 @@ public:
     ProgramText& program() { return program_; }
 
 private:
+    // The file's text, or none with its one problem.
+    std::optional<std::string> ReadText(const std::filesystem::path& path, std::string_view what) {
+        std::optional<std::string> bytes = ReadWhole(path);
+        if (!bytes) {
+            diagnostics_.push_back({path.string(), 0, "cannot read the file"});
+            return std::nullopt;
+        }
+        if (std::optional<std::string> problem = NotTextProblem(*bytes, what)) {
+            diagnostics_.push_back({path.string(), 1, *problem});
+            return std::nullopt;
+        }
+        return FileText(*bytes);
+    }
+
     void AddForm(const std::string& file, const std::string& text) {
         try {
             program_.forms.push_back({file, ParseFormFile(text, file)});
