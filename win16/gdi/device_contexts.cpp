@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "win16/gdi/objects.h"
+#include "win16/gdi/pixel_mask.h"
 #include "win16/memory/far_memory.h"
 
 namespace win16 {
@@ -26,8 +28,64 @@ DeviceContext* DeviceContexts::Find(HDC dc) {
 bool DeviceContexts::AnySelects(HANDLE object) const {
     return std::any_of(contexts_.begin(), contexts_.end(), [object](const auto& entry) {
         const DeviceContext& c = entry.second;
-        return c.pen == object || c.brush == object || c.font == object;
+        return c.pen == object || c.brush == object || c.font == object || c.bitmap == object;
     });
+}
+
+COLORREF MonochromeOf(COLORREF colour) {
+    const unsigned red = colour & 0xFF;
+    const unsigned green = (colour >> 8) & 0xFF;
+    const unsigned blue = (colour >> 16) & 0xFF;
+    return red * 30 + green * 59 + blue * 11 >= 128 * 100 ? 0xFFFFFF : 0x000000;
+}
+
+Canvas::Canvas(const DeviceContext& context)
+    : surface_(*context.surface),
+      originX_(context.origin.x),
+      originY_(context.origin.y),
+      clip_(context.clip),
+      rasterOperation_(context.rasterOperation),
+      monochrome_(context.monochrome) {}
+
+PixelRect Canvas::LogicalClip() const {
+    return {clip_.left - originX_, clip_.top - originY_, clip_.right - originX_, clip_.bottom - originY_};
+}
+
+void Canvas::Put(int x, int y, COLORREF colour) {
+    surface_.Set(x + originX_, y + originY_, monochrome_ ? MonochromeOf(colour) : colour);
+}
+
+void Canvas::Plot(int x, int y, COLORREF colour) {
+    if (clip_.Contains(x + originX_, y + originY_)) Put(x, y, colour);
+}
+
+void Canvas::Fill(const PixelRect& logical, COLORREF colour) {
+    surface_.Fill(ToSurface(logical).Intersect(clip_), monochrome_ ? MonochromeOf(colour) : colour);
+}
+
+void Canvas::Invert(const PixelRect& logical) { surface_.Invert(ToSurface(logical).Intersect(clip_)); }
+
+COLORREF Canvas::Pixel(int x, int y) const {
+    if (!clip_.Contains(x + originX_, y + originY_)) return kInvalidColour;
+    return surface_.Pixel(x + originX_, y + originY_);
+}
+
+void Canvas::Mix(const PixelMask& mask, COLORREF colour) {
+    const PixelRect area = mask.bounds().Intersect(LogicalClip());
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            if (mask.Covers(x, y)) Put(x, y, MixBinary(rasterOperation_, colour, Pixel(x, y)));
+}
+
+void Canvas::MixBrush(const PixelMask& mask, const Brush& brush, COLORREF gaps) {
+    const PixelRect area = mask.bounds().Intersect(LogicalClip());
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) {
+            if (!mask.Covers(x, y)) continue;
+            COLORREF colour = brush.ColourAt(x, y);
+            if (colour == kInvalidColour) colour = gaps;
+            if (colour != kInvalidColour) Put(x, y, MixBinary(rasterOperation_, colour, Pixel(x, y)));
+        }
 }
 
 PixelRect ToPixelRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }

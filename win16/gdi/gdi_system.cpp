@@ -13,12 +13,24 @@ Gdi::~Gdi() = default;
 
 HDC Gdi::OpenDeviceContext(POINT origin, RECT clip) {
     DeviceContext context;
+    context.surface = &screen_;
     context.origin = origin;
     context.clip = ToPixelRect(clip).Intersect(screen_.bounds());
     context.pen = objects_.Stock(BLACK_PEN);
     context.brush = objects_.Stock(WHITE_BRUSH);
     context.font = objects_.Stock(SYSTEM_FONT);
     return contexts_.Open(context);
+}
+
+HDC Gdi::OpenMemoryContext() {
+    DeviceContext context;
+    context.kind = DeviceKind::Memory;
+    context.pen = objects_.Stock(BLACK_PEN);
+    context.brush = objects_.Stock(WHITE_BRUSH);
+    context.font = objects_.Stock(SYSTEM_FONT);
+    HDC dc = contexts_.Open(context);
+    SelectObject(dc, objects_.DefaultBitmap());
+    return dc;
 }
 
 void Gdi::CloseDeviceContext(HDC dc) { contexts_.Close(dc); }
