@@ -46,6 +46,7 @@ struct CustomEvent {
 // What a ControlModel record says beyond the lists.
 struct CustomModel {
     win16::SEGPTR record = 0;
+    win16::HINSTANCE library = 0;  // whose VBINITCC registered it: its windows are that module's
     win16::DWORD classFlags = 0;
     win16::FARPROC controlProcedure = 0;
     win16::WORD classStyle = 0;

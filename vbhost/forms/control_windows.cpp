@@ -70,6 +70,8 @@ Control* Forms::Bound(HWND window) {
 LRESULT Forms::CustomProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     Control* control = Bound(window);
     if (control == nullptr) return win16::DefWindowProc(window, message, wParam, lParam);
+    // Tab and Shift+Tab move the focus whatever keys the control itself takes.
+    if (TakeFocusKey(*control, message, wParam)) return 0;
     auto words = win16::PascalArgumentWords(control->handle, window, message, wParam, lParam);
     return static_cast<LRESULT>(win16::CallFarProcedure(control->controlClass->custom->controlProcedure, words));
 }

@@ -8,7 +8,9 @@
 
 #include "vbapi/host_interface.h"
 #include "vbhost/cleanup.h"
+#include "vbhost/file_text.h"
 #include "vbhost/forms/custom_classes.h"
+#include "vbhost/forms/era_classes.h"
 #include "vbhost/forms/intrinsic_classes.h"
 #include "vbhost/forms/property_error.h"
 #include "vbhost/forms/property_value.h"
@@ -83,6 +85,8 @@ Forms::Forms(const FormsContext& context)
 
 Forms::~Forms() {
     while (!forms_.empty()) Unload(*forms_.back());
+    for (const auto& [file, instance] : controlLibraries_)
+        if (instance != 0) machine_.loader().FreeLibrary(instance);
 }
 
 const ControlClass* Forms::FindClass(std::string_view name) {
@@ -91,19 +95,63 @@ const ControlClass* Forms::FindClass(std::string_view name) {
     ReadCustomClasses();
     for (const auto& custom : customClasses_)
         if (SameName(custom->name, name)) return custom.get();
-    return nullptr;
+    const EraClass* known = FindEraClass(name);
+    if (known == nullptr || known->library.empty() || controlLibraries_.contains(UpperCase(known->library)))
+        return nullptr;
+    return LoadControlLibrary(known->library) ? FindClass(name) : nullptr;
+}
+
+bool Forms::LoadControlLibrary(std::string_view file) {
+    auto [known, isNew] = controlLibraries_.try_emplace(UpperCase(file), 0);
+    if (!isNew) return known->second != 0;
+    win16::HINSTANCE instance = machine_.loader().LoadLibrary(known->first);
+    if (instance < 32) return false;
+    known->second = instance;
+    // As the run-time of Visual Basic 3.0 initialises the libraries of its toolbox.
+    constexpr win16::INT16 kVisualBasic3 = 0x0300;
+    ReadCustomClasses();
+    InitialiseControls(instance, kVisualBasic3, 1);
+    ReadCustomClasses();
+    return true;
+}
+
+void Forms::InitialiseControls(win16::HINSTANCE instance, win16::INT16 version, win16::INT16 runtime) {
+    win16::FARPROC entry = machine_.loader().GetProcAddress(instance, "VBINITCC");
+    if (entry != 0) win16::CallFarProcedure(entry, win16::PascalArgumentWords(version, runtime));
 }
 
 void Forms::ReadCustomClasses() {
     if (!initialisedCustomClasses_) {
         initialisedCustomClasses_ = true;
-        win16::FARPROC entry = machine_.loader().GetProcAddress(library_, "VBINITCC");
-        if (entry != 0) win16::CallFarProcedure(entry, win16::PascalArgumentWords(win16::INT16{0}, win16::INT16{0}));
+        InitialiseControls(library_, 0, 0);
     }
     for (const RegisteredModel& registered : services_.models()) {
         if (!readModels_.insert(registered.model).second) continue;
-        customClasses_.push_back(std::make_unique<ControlClass>(ReadControlModel(registered.model)));
+        auto controlClass = std::make_unique<ControlClass>(ReadControlModel(registered.model));
+        controlClass->custom->library = registered.instance;
+        customClasses_.push_back(std::move(controlClass));
     }
+}
+
+std::string Forms::UnknownClassMessage(std::string_view name) const {
+    std::string message = "unknown control class " + std::string(name);
+    if (const EraClass* known = FindEraClass(name))
+        return message + (known->library.empty() ? ", built into Visual Basic, not yet into this host"
+                                                 : ", from " + std::string(known->library));
+    // Else one of the libraries the program named that the loader lacks, most likely the one
+    // named after it (Tack of TACK.VBX).
+    std::vector<std::string> missing;
+    for (const auto& [file, instance] : controlLibraries_)
+        if (instance == 0) missing.push_back(file);
+    auto namedAfter = std::ranges::find_if(missing, [&](const std::string& file) {
+        const std::string stem = file.substr(0, file.find('.'));
+        return UpperCase(name).starts_with(stem) || stem.starts_with(UpperCase(name));
+    });
+    if (namedAfter != missing.end()) return message + ", from " + *namedAfter;
+    if (missing.empty()) return message;
+    message += ", perhaps from ";
+    for (size_t i = 0; i < missing.size(); ++i) message += (i == 0 ? "" : " or ") + missing[i];
+    return message;
 }
 
 Control* Forms::Find(std::string_view name) {
@@ -159,9 +207,11 @@ win16::INT16 Forms::Pixels(int32_t twips) const {
 Form& Forms::LoadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read the form file " + path.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Load(text.str(), path.string());
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (std::optional<std::string> problem = NotTextProblem(bytes.str(), "form"))
+        throw FormFileError(path.string(), 1, *problem);
+    return Load(FileText(bytes.str()), path.string());
 }
 
 Form& Forms::Load(std::string_view text, const std::string& file) { return Load(ParseFormFile(text, file), file); }
@@ -223,7 +273,7 @@ void Forms::Build(Form& form, const ControlBlock& block, Control* container, std
     const ControlClass* controlClass = FindClass(block.className);
     if (controlClass == nullptr || (container != nullptr && controlClass->isForm)) {
         Refuse(file, block.line,
-               controlClass == nullptr ? "unknown control class " + block.className : "a form cannot lie on a form");
+               controlClass == nullptr ? UnknownClassMessage(block.className) : "a form cannot lie on a form");
         // A check goes on with the controls inside it.
         for (const ControlBlock& child : block.children) Build(form, child, container, plan, names);
         return;
@@ -314,10 +364,6 @@ void Forms::StoreDefaults(Control& control) {
     };
     for (const auto& [name, value] : kCommonDefaults) set(name, value);
     for (const auto& [name, value] : controlClass.defaults) set(name, value);
-    // As the designer names a new intrinsic control's text; a custom control's text starts empty.
-    for (std::string_view name : {"Caption", "Text"})
-        if (std::optional<WORD> number = controlClass.FindProperty(name); number && !controlClass.custom)
-            control.values[*number].text = control.name;
     if (std::optional<WORD> number = controlClass.FindProperty("FontName")) control.values[*number].text = "Helv";
 }
 
@@ -350,7 +396,7 @@ void Forms::CreateWindowOf(Pending& pending) {
         window = win16::CreateWindow(controlClass.windowClass, text, style, place.left, place.top,
                                      static_cast<win16::INT16>(place.right - place.left),
                                      static_cast<win16::INT16>(place.bottom - place.top), parent, pending.id,
-                                     controlClass.custom ? library_ : program_);
+                                     controlClass.custom ? controlClass.custom->library : program_);
     }
     if (window == 0)
         throw FormFileError(
@@ -386,7 +432,7 @@ void Forms::EnsureWindowClass(ControlClass& controlClass) {
     windowClass.name = controlClass.windowClass;
     windowClass.style = model.classStyle;
     windowClass.procedure = customProcedure_;
-    windowClass.instance = library_;
+    windowClass.instance = model.library;
     if (!model.parentWindowClass.empty()) {
         std::optional<win16::WindowClass> parent = win16::GetClassInfo(model.parentWindowClass);
         if (!parent)

@@ -44,6 +44,7 @@ Canvas::Canvas(const DeviceContext& context)
       originX_(context.origin.x),
       originY_(context.origin.y),
       clip_(context.clip),
+      excluded_(context.excluded),
       rasterOperation_(context.rasterOperation),
       monochrome_(context.monochrome) {}
 
@@ -51,19 +52,50 @@ PixelRect Canvas::LogicalClip() const {
     return {clip_.left - originX_, clip_.top - originY_, clip_.right - originX_, clip_.bottom - originY_};
 }
 
-void Canvas::Put(int x, int y, COLORREF colour) {
-    surface_.Set(x + originX_, y + originY_, monochrome_ ? MonochromeOf(colour) : colour);
+bool Canvas::Reaches(int x, int y) const {
+    if (!clip_.Contains(x, y)) return false;
+    for (const PixelRect& covered : excluded_)
+        if (covered.Contains(x, y)) return false;
+    return true;
 }
 
-void Canvas::Plot(int x, int y, COLORREF colour) {
-    if (clip_.Contains(x + originX_, y + originY_)) Put(x, y, colour);
+std::vector<PixelRect> Canvas::Reached(const PixelRect& area) const {
+    std::vector<PixelRect> pieces{area.Intersect(clip_)};
+    for (const PixelRect& covered : excluded_) {
+        std::vector<PixelRect> left;
+        for (const PixelRect& piece : pieces) {
+            const PixelRect overlap = piece.Intersect(covered);
+            if (overlap.Empty()) {
+                left.push_back(piece);
+                continue;
+            }
+            // What lies above, below, left and right of the covered part.
+            left.push_back({piece.left, piece.top, piece.right, overlap.top});
+            left.push_back({piece.left, overlap.bottom, piece.right, piece.bottom});
+            left.push_back({piece.left, overlap.top, overlap.left, overlap.bottom});
+            left.push_back({overlap.right, overlap.top, piece.right, overlap.bottom});
+        }
+        std::erase_if(left, [](const PixelRect& piece) { return piece.Empty(); });
+        pieces = std::move(left);
+    }
+    return pieces;
 }
+
+void Canvas::Put(int x, int y, COLORREF colour) {
+    if (Reaches(x + originX_, y + originY_))
+        surface_.Set(x + originX_, y + originY_, monochrome_ ? MonochromeOf(colour) : colour);
+}
+
+void Canvas::Plot(int x, int y, COLORREF colour) { Put(x, y, colour); }
 
 void Canvas::Fill(const PixelRect& logical, COLORREF colour) {
-    surface_.Fill(ToSurface(logical).Intersect(clip_), monochrome_ ? MonochromeOf(colour) : colour);
+    for (const PixelRect& piece : Reached(ToSurface(logical)))
+        surface_.Fill(piece, monochrome_ ? MonochromeOf(colour) : colour);
 }
 
-void Canvas::Invert(const PixelRect& logical) { surface_.Invert(ToSurface(logical).Intersect(clip_)); }
+void Canvas::Invert(const PixelRect& logical) {
+    for (const PixelRect& piece : Reached(ToSurface(logical))) surface_.Invert(piece);
+}
 
 COLORREF Canvas::Pixel(int x, int y) const {
     if (!clip_.Contains(x + originX_, y + originY_)) return kInvalidColour;

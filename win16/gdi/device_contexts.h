@@ -4,6 +4,7 @@
 // rectangle is in the surface's pixels.
 #pragma once
 #include <map>
+#include <vector>
 
 #include "win16/gdi/framebuffer.h"
 #include "win16/gdi/raster_operations.h"
@@ -25,6 +26,9 @@ struct DeviceContext {
     bool monochrome = false;         // a monochrome bitmap: every colour becomes black or white
     POINT origin;
     PixelRect clip;  // the surface's pixels, within the surface
+    // Screen pixels inside the clip that the context leaves alone: the windows that lie over the
+    // window it draws on (its clipped children, the windows above it).
+    std::vector<PixelRect> excluded;
     HPEN pen = 0;
     HBRUSH brush = 0;
     HFONT font = 0;
@@ -85,6 +89,10 @@ public:
     void Put(int x, int y, COLORREF colour);
 
 private:
+    bool Reaches(int x, int y) const;
+    // The parts of a surface rectangle that the clip holds and no exclusion covers.
+    std::vector<PixelRect> Reached(const PixelRect& area) const;
+
     PixelRect ToSurface(const PixelRect& r) const {
         return {r.left + originX_, r.top + originY_, r.right + originX_, r.bottom + originY_};
     }
@@ -93,6 +101,7 @@ private:
     int originX_;
     int originY_;
     PixelRect clip_;
+    const std::vector<PixelRect>& excluded_;
     INT16 rasterOperation_;
     bool monochrome_;
 };
