@@ -54,6 +54,7 @@ const std::pair<std::string_view, int32_t> kCommonDefaults[] = {
     {"Height", 480},
     {"FontSize", 8},
     {"FontBold", -1},
+    {"TabStop", -1},
 };
 
 }  // namespace
@@ -83,6 +84,7 @@ Forms::Forms(const FormsContext& context)
 
 Forms::~Forms() {
     while (!forms_.empty()) Unload(*forms_.back());
+    for (const auto& [file, instance] : controlLibraries_) machine_.loader().FreeLibrary(instance);
 }
 
 const ControlClass* Forms::FindClass(std::string_view name) {
@@ -102,8 +104,23 @@ void Forms::ReadCustomClasses() {
     }
     for (const RegisteredModel& registered : services_.models()) {
         if (!readModels_.insert(registered.model).second) continue;
-        customClasses_.push_back(std::make_unique<ControlClass>(ReadControlModel(registered.model)));
+        auto read = std::make_unique<ControlClass>(ReadControlModel(registered.model));
+        read->custom->library = registered.instance;
+        customClasses_.push_back(std::move(read));
     }
+}
+
+win16::HINSTANCE Forms::LoadControlLibrary(std::string_view file) {
+    std::string name = UpperCase(file.substr(file.find_last_of("\\:/") + 1));
+    if (auto loaded = controlLibraries_.find(name); loaded != controlLibraries_.end()) return loaded->second;
+    win16::HINSTANCE instance = machine_.loader().LoadLibrary(name);
+    if (instance < 32) return instance;
+    controlLibraries_[name] = instance;
+    // As Visual Basic 3.0 calls it at run time.
+    if (win16::FARPROC entry = machine_.loader().GetProcAddress(instance, "VBINITCC"); entry != 0)
+        win16::CallFarProcedure(entry, win16::PascalArgumentWords(win16::INT16{0x0300}, win16::INT16{1}));
+    ReadCustomClasses();
+    return instance;
 }
 
 Control* Forms::Find(std::string_view name) {
@@ -313,7 +330,10 @@ void Forms::CreateWindowOf(Pending& pending) {
             if (custom.get() == &controlClass) EnsureWindowClass(*custom);
         // A class without Visible or Enabled in its list is always visible and enabled.
         style = controlClass.custom->windowStyle | win16::WS_CHILD;
-        if (!controlClass.FindProperty("Visible") || StoredNumber(control, "Visible") != 0) style |= win16::WS_VISIBLE;
+        const bool hiddenWhileRunning = (controlClass.custom->classFlags & vbapi::kClassInvisibleAtRun) != 0 &&
+                                        services_.mode == vbapi::kHostModeRunning;
+        if ((!controlClass.FindProperty("Visible") || StoredNumber(control, "Visible") != 0) && !hiddenWhileRunning)
+            style |= win16::WS_VISIBLE;
         if (controlClass.FindProperty("Enabled") && StoredNumber(control, "Enabled") == 0) style |= win16::WS_DISABLED;
         control.dataSelector = machine_.selectors().Allocate(
             std::max<win16::DWORD>(controlClass.custom->privateDataSize, 1), "control data");
@@ -333,7 +353,7 @@ void Forms::CreateWindowOf(Pending& pending) {
         window = win16::CreateWindow(controlClass.windowClass, text, style, place.left, place.top,
                                      static_cast<win16::INT16>(place.right - place.left),
                                      static_cast<win16::INT16>(place.bottom - place.top), parent, pending.id,
-                                     controlClass.custom ? library_ : program_);
+                                     controlClass.custom ? controlClass.custom->library : program_);
     }
     if (window == 0)
         throw FormFileError(
@@ -369,7 +389,7 @@ void Forms::EnsureWindowClass(ControlClass& controlClass) {
     windowClass.name = controlClass.windowClass;
     windowClass.style = model.classStyle;
     windowClass.procedure = customProcedure_;
-    windowClass.instance = library_;
+    windowClass.instance = model.library;
     if (!model.parentWindowClass.empty()) {
         std::optional<win16::WindowClass> parent = win16::GetClassInfo(model.parentWindowClass);
         if (!parent)

@@ -58,6 +58,10 @@ public:
     void ReadCustomClasses();
     // In the order registered.
     const std::vector<std::unique_ptr<ControlClass>>& customClasses() const { return customClasses_; }
+    // Loads a control file by its name ("THREED.VBX"; a folder before it is not looked at), once
+    // however often it is asked for, and reads the classes its VBINITCC registers. The module's
+    // instance handle, or the loader's error below 32.
+    win16::HINSTANCE LoadControlLibrary(std::string_view file);
 
     // What a form file of a later version sets that this host lacks is skipped, with a warning
     // ("FILE:LINE: warning: ...") for this handler, once however often the form loads.
@@ -89,7 +93,8 @@ public:
     win16::SEGPTR DerefControl(ControlHandle handle);
     win16::LRESULT DefControlProc(ControlHandle handle, win16::HWND window, win16::UINT message, win16::WPARAM wParam,
                                   win16::LPARAM lParam);
-    win16::WORD FireEvent(ControlHandle handle, win16::WORD event);
+    // `parameters`: far pointers to the event's values, the last parameter's first.
+    win16::WORD FireEvent(ControlHandle handle, win16::WORD event, win16::SEGPTR parameters);
     win16::WORD SetPropertyService(ControlHandle handle, win16::WORD number, win16::DWORD value);
     win16::WORD GetPropertyService(ControlHandle handle, win16::WORD number, win16::SEGPTR result);
     win16::SEGPTR DerefPropertyText(PropertyText text) const { return texts_.Characters(text); }
@@ -166,6 +171,7 @@ private:
     win16::HINSTANCE program_;
     PropertyTexts texts_;
     bool initialisedCustomClasses_ = false;
+    std::map<std::string, win16::HINSTANCE> controlLibraries_;  // by upper-case file name
     std::set<win16::SEGPTR> readModels_;
     std::vector<std::unique_ptr<ControlClass>> customClasses_;
     std::vector<std::unique_ptr<Form>> forms_;
