@@ -62,6 +62,7 @@ void SetStandardInput(Options& options, const std::string& value) {
 }
 void SetForm(Options& options, const std::string& value) { options.form = value; }
 void SetDesign(Options& options, const std::string&) { options.design = true; }
+void AddControlFile(Options& options, const std::string& value) { options.controlFiles.push_back(value); }
 void SetFor(Options& options, const std::string& value) {
     size_t used = 0;
     try {
@@ -100,12 +101,13 @@ constexpr OptionSpec kSoundHeld{"--sound-held", true, &SetSoundHeld};
 constexpr OptionSpec kStandardInput{"--stdin", true, &SetStandardInput};
 constexpr OptionSpec kForm{"--form", true, &SetForm};
 constexpr OptionSpec kDesign{"--design", false, &SetDesign};
+constexpr OptionSpec kControlFile{"--vbx", true, &AddControlFile};
 
 // How the machine is set up, for every command that makes one.
 constexpr std::array kMachineOptions{kDrive,           kVersion,     kTail,           kEquipment,   kFloppy,
                                      kClock,           kTrace,       kWindowsVersion, kWindowsMode, kWindowsDirectory,
                                      kSystemDirectory, kProgramFile, kFreeMemory,     kLocks,       kSoundHeld,
-                                     kDesign};
+                                     kDesign,          kControlFile};
 
 template <size_t First, size_t Second>
 constexpr std::array<OptionSpec, First + Second> Join(const std::array<OptionSpec, First>& first,

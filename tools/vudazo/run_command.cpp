@@ -60,6 +60,7 @@ void RunProgram(const Options& options, std::span<const std::string> operands, S
         options.script.empty() ? nullptr : std::make_unique<ProgramScript>(options.script);
 
     Session session(options.machine, streams.err);
+    session.LoadControlFiles(options.controlFiles);
     session.PrintSoundsTo(streams.out);
     session.host.forms().SetWarningHandler([&](const std::string& warning) { streams.err << warning << '\n'; });
     vbhost::basic::Diagnostics diagnostics;

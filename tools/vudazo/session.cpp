@@ -59,9 +59,16 @@ Session::Session(const Options& options, std::ostream& trace, std::ostream& even
     });
     PrintSoundsTo(events);
     if (options.design) host.services().mode = kDesignMode;
+    LoadControlFiles(options.controlFiles);
     if (options.form.empty()) return;
     host.forms().LoadFile(options.form);
     win16::DispatchWaitingMessages();
+}
+
+void Session::LoadControlFiles(const std::vector<std::string>& files) {
+    for (const std::string& file : files)
+        if (host.forms().LoadControlLibrary(file) < 32)
+            throw UsageError(file + " is not a control file this host provides");
 }
 
 void Session::PrintSoundsTo(std::ostream& out) {

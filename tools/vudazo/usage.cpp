@@ -48,7 +48,8 @@ Commands:
                                 and notes are printed as they start
   list [--json]                 every export with its declaration
   declares                      the Type blocks and Declare statements for a program's module
-  classes [--json]              the library's control classes as the host read their records:
+  classes [--json] [FILE]       the library's control classes, or those of the control file
+                                FILE (THREED.VBX), as the host read their records:
                                 window class, styles, data size, flags, default property and
                                 event, every property and event with its code or flags, type,
                                 offset and value texts
@@ -95,6 +96,8 @@ The machine that call, batch, shot and run run on:
                       events its controls raise are printed as they happen:
                       {"event": "Clock1_Alarm"}
   --design            the host reports design time (mode 1) instead of run time (mode 2)
+  --vbx FILE          load the control file FILE (THREED.VBX) before any form, as a project
+                      that lists it does (repeatable)
   --stdin FILE        DOS's standard input (handle 0) reads the host file FILE (default: the
                       command's own standard input for call and run, nothing for batch, whose
                       calls come from there)
