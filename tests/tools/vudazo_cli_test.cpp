@@ -366,12 +366,9 @@ TEST(VudazoClasses, AControlFileNamedGivesItsOwnClassesOnly) {
         << missing.err;
 }
 
-TEST(VudazoShot, VbxLoadsAControlFileBeforeTheForm) {
-    Output without = Vudazo({"shot", VUDAZO_DEMO_FORMS "/threed.frm", "/dev/null"});
-    EXPECT_NE(without.status, 0);
-    EXPECT_NE(without.err.find("unknown control class SSPanel"), std::string::npos) << without.err;
-    Output with = Vudazo({"shot", "--vbx", "THREED.VBX", VUDAZO_DEMO_FORMS "/threed.frm", "/dev/null"});
-    EXPECT_EQ(with.status, 0) << with.err;
+TEST(VudazoShot, ALoneFormLoadsTheControlFileOfItsClasses) {
+    Output run = Vudazo({"shot", VUDAZO_DEMO_FORMS "/threed.frm", "/dev/null"});
+    EXPECT_EQ(run.status, 0) << run.err;
 }
 
 TEST(VudazoList, TextShowsEachExportsSignature) {

@@ -32,6 +32,10 @@ public:
     void CallMethod(const vbhost::basic::ObjectName& object, std::string_view name,
                     std::span<const vbhost::basic::Scalar> arguments) override;
     void Print(const vbhost::basic::ObjectName& object, const vbhost::basic::PrintList& list) override;
+    // "FORM1.PICTURE1 Line (1,2)-Step(3,4) [255] BF": points, then the values, _ for one left out.
+    void Draw(const vbhost::basic::ObjectName& object, const vbhost::basic::GraphicsCall& call) override;
+    int16_t LoadPicture(std::string_view file) override;
+    void SavePicture(int16_t picture, std::string_view file) override;
     void Load(const vbhost::basic::ObjectName& object) override { calls.push_back("Load " + Key(object, "")); }
     void Unload(const vbhost::basic::ObjectName& object) override { calls.push_back("Unload " + Key(object, "")); }
     vbapi::ControlHandle HandleOf(const vbhost::basic::ObjectName& object) override;

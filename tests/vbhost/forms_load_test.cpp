@@ -300,7 +300,8 @@ Sub Command1_Click ()
 End Sub
 )";
     std::vector<std::string> warnings;
-    host.forms().SetWarningHandler([&](const std::string& warning) { warnings.push_back(warning); });
+    host.forms().SetWarningHandler(
+        [&](const vbhost::basic::Diagnostic& warning) { warnings.push_back(warning.ToText()); });
     vbhost::FormFile parsed = vbhost::ParseFormFile(kLaterForm, "later.frm");
     EXPECT_EQ(parsed.version, "3.00");
     EXPECT_EQ(parsed.codeLine, 11);

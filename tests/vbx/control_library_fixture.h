@@ -17,7 +17,7 @@
 class ControlLibraryFixture : public FormsFixture {
 protected:
     explicit ControlLibraryFixture(const char* file) {
-        EXPECT_GE(host.forms().LoadControlLibrary(file), 32u);
+        EXPECT_TRUE(host.forms().LoadControlLibrary(file));
         host.forms().SetEventHandler(
             [this](vbhost::Control&, const std::string& procedure, std::span<int32_t> arguments) {
                 if (vbhost::IsInputOrRepaintEvent(procedure.substr(procedure.find('_') + 1))) return;

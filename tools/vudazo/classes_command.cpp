@@ -114,15 +114,19 @@ void RunClasses(const Options& options, std::span<const std::string> operands, S
     Session session;
     vbhost::Forms& forms = session.host.forms();
     forms.ReadCustomClasses();
-    // The library's own, or those of the control file named.
-    win16::HINSTANCE library = session.host.LibraryInstance("VUDAZO");
-    if (!operands.empty()) {
-        library = forms.LoadControlLibrary(operands[0]);
-        if (library < 32) throw UsageError(operands[0] + " is not a control file this host provides");
-    }
+    // The library's own, or those that the control file named registers.
     std::vector<const ControlClass*> classes;
-    for (const auto& controlClass : forms.customClasses())
-        if (controlClass->custom->library == library) classes.push_back(controlClass.get());
+    const win16::HINSTANCE library = session.host.LibraryInstance("VUDAZO");
+    if (operands.empty()) {
+        for (const auto& controlClass : forms.customClasses())
+            if (controlClass->custom->library == library) classes.push_back(controlClass.get());
+    } else {
+        const size_t before = forms.customClasses().size();
+        if (!forms.LoadControlLibrary(operands[0]))
+            throw UsageError(operands[0] + " is not a control file this host provides");
+        for (size_t i = before; i < forms.customClasses().size(); ++i)
+            classes.push_back(forms.customClasses()[i].get());
+    }
     if (!options.json) {
         for (const ControlClass* controlClass : classes) WriteText(*controlClass, streams.out);
         return;

@@ -62,7 +62,6 @@ void SetStandardInput(Options& options, const std::string& value) {
 }
 void SetForm(Options& options, const std::string& value) { options.form = value; }
 void SetDesign(Options& options, const std::string&) { options.design = true; }
-void AddControlFile(Options& options, const std::string& value) { options.controlFiles.push_back(value); }
 void SetFor(Options& options, const std::string& value) {
     size_t used = 0;
     try {
@@ -101,13 +100,12 @@ constexpr OptionSpec kSoundHeld{"--sound-held", true, &SetSoundHeld};
 constexpr OptionSpec kStandardInput{"--stdin", true, &SetStandardInput};
 constexpr OptionSpec kForm{"--form", true, &SetForm};
 constexpr OptionSpec kDesign{"--design", false, &SetDesign};
-constexpr OptionSpec kControlFile{"--vbx", true, &AddControlFile};
 
 // How the machine is set up, for every command that makes one.
 constexpr std::array kMachineOptions{kDrive,           kVersion,     kTail,           kEquipment,   kFloppy,
                                      kClock,           kTrace,       kWindowsVersion, kWindowsMode, kWindowsDirectory,
                                      kSystemDirectory, kProgramFile, kFreeMemory,     kLocks,       kSoundHeld,
-                                     kDesign,          kControlFile};
+                                     kDesign};
 
 template <size_t First, size_t Second>
 constexpr std::array<OptionSpec, First + Second> Join(const std::array<OptionSpec, First>& first,
@@ -130,6 +128,8 @@ constexpr OptionSpec kMute{"--mute", false, &SetMute};
 constexpr OptionSpec kScript{"--script", true, &SetScript};
 constexpr auto kRunOptions =
     Join(std::array{kHelp, kJson, kScale, kMute, kScript, kFor, kStandardInput}, kMachineOptions);
+// check: the output, and the machine whose drives a project's entries may name.
+constexpr auto kCheckOptions = Join(std::array{kHelp, kJson}, kMachineOptions);
 constexpr std::array kListOptions{kHelp, kJson};
 constexpr std::array kPlainOptions{kHelp};
 
@@ -147,6 +147,7 @@ bool LooksLikeOption(const std::string& word) { return word.size() > 1 && word.f
 std::span<const OptionSpec> CallOptions() { return kCallOptions; }
 std::span<const OptionSpec> ShotOptions() { return kShotOptions; }
 std::span<const OptionSpec> RunOptions() { return kRunOptions; }
+std::span<const OptionSpec> CheckOptions() { return kCheckOptions; }
 std::span<const OptionSpec> ListOptions() { return kListOptions; }
 std::span<const OptionSpec> PlainOptions() { return kPlainOptions; }
 

@@ -31,10 +31,9 @@ struct Options {
     bool json = false;
     bool help = false;
     MachineOptions machine;
-    std::string form;                       // --form: the form file to load first
-    std::vector<std::string> controlFiles;  // --vbx: control files loaded before any form
-    bool design = false;                    // --design: the host reports design time (mode 1), not run time
-    int64_t forMilliseconds = 0;            // --for: machine time a shot lets pass, or a program runs at most
+    std::string form;             // --form: the form file to load first
+    bool design = false;          // --design: the host reports design time (mode 1), not run time
+    int64_t forMilliseconds = 0;  // --for: machine time a shot lets pass, or a program runs at most
     bool forGiven = false;
     std::string script;  // --script: the lines that act on a running program's forms
     int scale = 0;       // --scale: window pixels per screen pixel; 0 chooses by the display
@@ -50,6 +49,7 @@ struct OptionSpec {
 std::span<const OptionSpec> CallOptions();  // call and batch
 std::span<const OptionSpec> ShotOptions();
 std::span<const OptionSpec> RunOptions();
+std::span<const OptionSpec> CheckOptions();
 std::span<const OptionSpec> ListOptions();
 std::span<const OptionSpec> PlainOptions();  // --help alone
 

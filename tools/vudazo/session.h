@@ -6,8 +6,6 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "tools/vudazo/advancing_clock.h"
 #include "tools/vudazo/options.h"
@@ -32,8 +30,6 @@ struct Session {
     void RunFor(std::chrono::milliseconds span, const std::function<bool()>& stop = {});
     // Every beep and note as it starts: {"beep": 1}.
     void PrintSoundsTo(std::ostream& out);
-    // Loads each as a project's line would; throws UsageError for a file this host lacks.
-    void LoadControlFiles(const std::vector<std::string>& files);
 
     std::unique_ptr<AdvancingClock> ownedClock = std::make_unique<AdvancingClock>();
     AdvancingClock* clock = ownedClock.get();  // owned by the machine once it is made

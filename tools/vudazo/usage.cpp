@@ -46,6 +46,17 @@ Commands:
                                 with FILE:LINE: run-time error N: text (status 1); a wrong script
                                 line ends the script with SCRIPT:LINE: message (status 2). Beeps
                                 and notes are printed as they start
+  check PROGRAM... [--json] [MACHINE OPTIONS]
+                                read and check each program as run would before it starts,
+                                without running it: every problem and warning as FILE:LINE:
+                                message, then the problems and the warnings counted by cause
+                                (CAUSE: N uses in M files), then a line a program saying
+                                whether it would run. --json: one object, {"programs":
+                                [{"program", "runs", "problems", "warnings"}, ...],
+                                "problem_causes": [{"cause", "uses", "files"}, ...],
+                                "warning_causes": [...]}, each problem {"file", "line",
+                                "message", "cause"}. Status 0 when every program would run,
+                                2 when one would not
   list [--json]                 every export with its declaration
   declares                      the Type blocks and Declare statements for a program's module
   classes [--json] [FILE]       the library's control classes, or those of the control file
@@ -60,7 +71,7 @@ next word or follows '=' (--clock=1993-09-13T10:00:00):
   --json    one JSON value per output: {"result": R, "out": {"name": V, ...}}
   --help    this text
 
-The machine that call, batch, shot and run run on:
+The machine that call, batch, shot, run and check run on:
   --drive L=PATH[,label=TEXT][,remote][,capacity=BYTES]
                       drive L: is the host folder PATH, with a volume label of up to 11
                       characters, reported as a network drive, or full after BYTES bytes;
@@ -96,8 +107,6 @@ The machine that call, batch, shot and run run on:
                       events its controls raise are printed as they happen:
                       {"event": "Clock1_Alarm"}
   --design            the host reports design time (mode 1) instead of run time (mode 2)
-  --vbx FILE          load the control file FILE (THREED.VBX) before any form, as a project
-                      that lists it does (repeatable)
   --stdin FILE        DOS's standard input (handle 0) reads the host file FILE (default: the
                       command's own standard input for call and run, nothing for batch, whose
                       calls come from there)

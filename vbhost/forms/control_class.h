@@ -49,8 +49,8 @@ struct CustomEvent {
 // What a ControlModel record says beyond the lists.
 struct CustomModel {
     win16::SEGPTR record = 0;
+    win16::HINSTANCE library = 0;  // whose VBINITCC registered it: its windows are that module's
     win16::DWORD classFlags = 0;
-    win16::HINSTANCE library = 0;  // whose data segment holds the record
     win16::FARPROC controlProcedure = 0;
     win16::WORD classStyle = 0;
     win16::DWORD windowStyle = 0;

@@ -72,6 +72,7 @@ void Forms::SetProperty(Control& control, WORD number, const PropertyValue& valu
 void Forms::Assign(Control& control, WORD number, const PropertyValue& value) {
     const PropertyEntry& property = control.controlClass->properties.at(number);
     CheckValueFits(property, value);
+    CheckRangedValue(control, property, value);
     if (property.standard == nullptr) {
         const bool stores = (property.custom.flags & vbapi::kPropertyHostStores) != 0;
         if (stores) WriteCustom(control, property, value);
@@ -82,6 +83,20 @@ void Forms::Assign(Control& control, WORD number, const PropertyValue& value) {
     Store(control, number, value);
     ApplyStandard(control, property);
     if (control.controlClass->custom) ReportChange(control, number, RawValue(control, number));
+}
+
+void Forms::Move(Control& control, std::span<const int32_t> place) {
+    constexpr std::string_view kPlaces[] = {"Left", "Top", "Width", "Height"};
+    std::vector<WORD> numbers;
+    for (size_t i = 0; i < place.size() && i < std::size(kPlaces); ++i) {
+        const WORD number = PropertyNumber(control, kPlaces[i]);
+        CheckValueFits(control.controlClass->properties[number], place[i]);
+        numbers.push_back(number);
+    }
+    for (size_t i = 0; i < numbers.size(); ++i) Store(control, numbers[i], place[i]);
+    if (control.window != 0) MoveToStoredPlace(control);
+    if (control.controlClass->custom)
+        for (WORD number : numbers) ReportChange(control, number, RawValue(control, number));
 }
 
 // A value that the host does not store, as the control gets it to store itself.

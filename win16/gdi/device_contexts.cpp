@@ -30,6 +30,43 @@ bool DeviceContexts::AnySelects(HANDLE object) const {
     });
 }
 
+bool Canvas::Reaches(int x, int y) const {
+    if (!clip_.Contains(x, y)) return false;
+    for (const PixelRect& covered : excluded_)
+        if (covered.Contains(x, y)) return false;
+    return true;
+}
+
+std::vector<PixelRect> Canvas::Reached(const PixelRect& screen) const {
+    std::vector<PixelRect> pieces{screen.Intersect(clip_)};
+    for (const PixelRect& covered : excluded_) {
+        std::vector<PixelRect> left;
+        for (const PixelRect& piece : pieces) {
+            const PixelRect overlap = piece.Intersect(covered);
+            if (overlap.Empty()) {
+                left.push_back(piece);
+                continue;
+            }
+            // What lies above, below, left and right of the covered part.
+            left.push_back({piece.left, piece.top, piece.right, overlap.top});
+            left.push_back({piece.left, overlap.bottom, piece.right, piece.bottom});
+            left.push_back({piece.left, overlap.top, overlap.left, overlap.bottom});
+            left.push_back({overlap.right, overlap.top, piece.right, overlap.bottom});
+        }
+        std::erase_if(left, [](const PixelRect& piece) { return piece.Empty(); });
+        pieces = std::move(left);
+    }
+    return pieces;
+}
+
+void Canvas::Fill(const PixelRect& logical, COLORREF colour) {
+    for (const PixelRect& piece : Reached(ToScreen(logical))) screen_.Fill(piece, colour);
+}
+
+void Canvas::Invert(const PixelRect& logical) {
+    for (const PixelRect& piece : Reached(ToScreen(logical))) screen_.Invert(piece);
+}
+
 PixelRect ToPixelRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 RECT ReadRect(SEGPTR rect) {

@@ -3,6 +3,7 @@
 // origin; the clip rectangle is in screen pixels.
 #pragma once
 #include <map>
+#include <vector>
 
 #include "win16/gdi/framebuffer.h"
 #include "win16/types.h"
@@ -15,6 +16,9 @@ constexpr INT16 OPAQUE = 2;
 struct DeviceContext {
     POINT origin;
     PixelRect clip;  // screen pixels, within the screen
+    // Screen pixels inside the clip that the context leaves alone: the windows that lie over the
+    // window it draws on (its clipped children, the windows above it).
+    std::vector<PixelRect> excluded;
     HPEN pen = 0;
     HBRUSH brush = 0;
     HFONT font = 0;
@@ -43,7 +47,11 @@ private:
 class Canvas {
 public:
     Canvas(Framebuffer& screen, const DeviceContext& context)
-        : screen_(screen), originX_(context.origin.x), originY_(context.origin.y), clip_(context.clip) {}
+        : screen_(screen),
+          originX_(context.origin.x),
+          originY_(context.origin.y),
+          clip_(context.clip),
+          excluded_(context.excluded) {}
 
     // Narrows the clip further to a rectangle in logical coordinates.
     void ClipTo(const PixelRect& logical) { clip_ = clip_.Intersect(ToScreen(logical)); }
@@ -52,12 +60,16 @@ public:
     bool Touches(const PixelRect& logical) const { return !ToScreen(logical).Intersect(clip_).Empty(); }
 
     void Plot(int x, int y, COLORREF colour) {
-        if (clip_.Contains(x + originX_, y + originY_)) screen_.Set(x + originX_, y + originY_, colour);
+        if (Reaches(x + originX_, y + originY_)) screen_.Set(x + originX_, y + originY_, colour);
     }
-    void Fill(const PixelRect& logical, COLORREF colour) { screen_.Fill(ToScreen(logical).Intersect(clip_), colour); }
-    void Invert(const PixelRect& logical) { screen_.Invert(ToScreen(logical).Intersect(clip_)); }
+    void Fill(const PixelRect& logical, COLORREF colour);
+    void Invert(const PixelRect& logical);
 
 private:
+    bool Reaches(int x, int y) const;
+    // The parts of a screen rectangle that the clip holds and no exclusion covers.
+    std::vector<PixelRect> Reached(const PixelRect& screen) const;
+
     PixelRect ToScreen(const PixelRect& r) const {
         return {r.left + originX_, r.top + originY_, r.right + originX_, r.bottom + originY_};
     }
@@ -66,6 +78,7 @@ private:
     int originX_;
     int originY_;
     PixelRect clip_;
+    const std::vector<PixelRect>& excluded_;
 };
 
 PixelRect ToPixelRect(const RECT& r);

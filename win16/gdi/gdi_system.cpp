@@ -11,10 +11,12 @@ Gdi::Gdi(Machine& machine)
 
 Gdi::~Gdi() = default;
 
-HDC Gdi::OpenDeviceContext(POINT origin, RECT clip) {
+HDC Gdi::OpenDeviceContext(POINT origin, RECT clip, std::vector<PixelRect> excluded) {
     DeviceContext context;
     context.origin = origin;
     context.clip = ToPixelRect(clip).Intersect(screen_.bounds());
+    std::erase_if(excluded, [&](const PixelRect& covered) { return covered.Intersect(context.clip).Empty(); });
+    context.excluded = std::move(excluded);
     context.pen = objects_.Stock(BLACK_PEN);
     context.brush = objects_.Stock(WHITE_BRUSH);
     context.font = objects_.Stock(SYSTEM_FONT);

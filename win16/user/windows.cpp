@@ -53,9 +53,23 @@ private:
 
 bool Activates(INT16 command) { return command != SW_SHOWNOACTIVATE && command != SW_SHOWNA; }
 
-// The caption of the window that was active takes the inactive look.
+// A window that comes to the top repaints what the windows above it covered.
+void BringToTop(HWND window) {
+    Window* found = Windows().Find(window);
+    if (found == nullptr) return;
+    bool covered = false;
+    const RECT place = Windows().WindowRectOnScreen(*found);
+    for (const RECT& over : Windows().CoveringRects(*found, false))
+        covered = covered || !RectIsEmpty(IntersectRects(over, place));
+    Windows().BringToTop(*found);
+    if (covered) InvalidateWholeWindow(window);
+}
+
+// The window comes to the top, and the caption of the window that was active takes the inactive
+// look.
 HWND Activate(HWND window) {
     HWND previous = Windows().active();
+    BringToTop(window);
     Windows().SetActive(window);
     if (previous != window && Windows().IsVisible(previous)) PaintFrame(previous);
     return previous;
