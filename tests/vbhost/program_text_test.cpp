@@ -121,6 +121,23 @@ TEST_F(ProgramTextTest, AnEntryThatIsNotThereIsAProblemAndNeverTheProjectsOwnFil
         << "a drive's folder is not left by .. nor by a link; LINKED.BAS lies beside the project";
 }
 
+TEST_F(ProgramTextTest, TheProjectsSettingsAreWhatTheAppObjectKnowsOfTheProgram) {
+    std::filesystem::create_directories(HostPath("Ledger Book"));
+    std::ofstream(HostPath("Ledger Book/LEDGER.MAK"))
+        << "START.BAS\r\nProjWinSize=80,744,269,602\r\nProjWinShow=2\r\nIconForm=\"frmMain\"\r\n"
+           "HelpFile=\"LEDGER.HLP\"\r\nTitle=\"Ledger 2\"\r\nExeName=\"C:\\APPS\\LEDGER.EXE\"\r\n";
+    std::ofstream(HostPath("Ledger Book/START.BAS"))
+        << "Sub Main ()\nDebug.Print App.Title; \"|\"; App.EXEName; \"|\"; App.Path; \"|\"; App.PrevInstance; "
+           "\"|\"; App.HelpFile\nx = MsgBox(\"first\")\nApp.Title = \"Renamed\"\nApp.HelpFile = \"OTHER.HLP\"\n"
+           "x = MsgBox(\"then\")\nDebug.Print App.HelpFile\nOn Error Resume Next\nApp.Path = \"D:\\\"\n"
+           "Debug.Print Err\nEnd Sub\n";
+    for (const std::string& problem : Prepare(HostPath("Ledger Book/LEDGER.MAK").string())) ADD_FAILURE() << problem;
+    ASSERT_TRUE(program);
+    program->Start();
+    EXPECT_EQ(debug, "Ledger 2|LEDGER|C:\\LEDGER~1| 0 |LEDGER.HLP\nOTHER.HLP\n 383 \n");
+    EXPECT_EQ(dialogs.asked, (std::vector<std::string>{"Ledger 2: first", "Renamed: then"}));
+}
+
 TEST_F(ProgramTextTest, FilesEndAtTheDosEndOfFileAndAByteOrderMarkIsSkippedWithTheUtf8TakenBack) {
     Write("CAFE.MAK", "CAFE.FRM\r\nCAFE.BAS\r\n\x1A");
     Write("CAFE.FRM",
