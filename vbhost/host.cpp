@@ -4,6 +4,7 @@
 #include "vbhost/forms/forms.h"
 #include "vbhost/library_declarations.h"
 #include "vbhost/source_text.h"
+#include "vbx/control_libraries.h"
 #include "vudazo/frame/export_table.h"
 #include "win16/faults.h"
 #include "win16/memory/far_memory.h"
@@ -69,6 +70,7 @@ Host::Host(win16::Machine& machine)
     services_.programInstance = stackSegment_;  // a program's instance handle is its data segment
 
     machine.loader().Register(vudazo::ModuleDefinition());
+    vbx::RegisterControlLibraries(machine.loader());
     library_ = machine.loader().LoadLibrary("VUDAZO");
     if (library_ < 32) throw std::runtime_error("the library VUDAZO could not be loaded");
     userLibrary_ = machine.loader().LoadLibrary("USER");
