@@ -2,6 +2,8 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "win16/cpu_registers.h"
 #include "win16/dos/dos_configuration.h"
@@ -29,6 +31,12 @@ public:
     // Makes `drive` the drive `letter`, in place of any drive there (files open on that one stay
     // open); its current directory is the root.
     void Mount(char letter, std::unique_ptr<Drive> drive);
+
+    // Whole files by DOS name, read or replaced at once (whole_files.h): what Windows keeps in
+    // files of its own.
+    WORD ReadWholeFile(std::string_view name, std::string& contents);
+    WORD ReplaceWholeFile(std::string_view name, std::string_view contents);
+    WORD MakeFolders(std::string_view name);
 
 private:
     std::unique_ptr<DosState> state_;

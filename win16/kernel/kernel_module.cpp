@@ -7,6 +7,7 @@
 #include "win16/kernel/module_calls.h"
 #include "win16/kernel/module_exports.h"
 #include "win16/kernel/open_file.h"
+#include "win16/kernel/profiles.h"
 #include "win16/kernel/system_info.h"
 #include "win16/kernel/task_control.h"
 #include "win16/kernel/tasks.h"
@@ -39,6 +40,9 @@ ModuleDefinition KernelModuleDefinition() {
         Export<static_cast<FARPROC (*)(HANDLE, SEGPTR)>(&GetProcAddress)>("GetProcAddress", 50),
         Export<&Catch>("Catch", 55),
         Export<&Throw>("Throw", 56),
+        Export<&GetProfileInt>("GetProfileInt", 57),
+        Export<&GetProfileString>("GetProfileString", 58),
+        Export<&WriteProfileString>("WriteProfileString", 59),
         Export<&OpenFile>("OpenFile", 74),
         Export<&_lclose>("_lclose", 81),
         Export<&_lread>("_lread", 82),
@@ -54,6 +58,9 @@ ModuleDefinition KernelModuleDefinition() {
         Export<static_cast<void (*)(HINSTANCE)>(&FreeLibrary)>("FreeLibrary", 96),
         Export<&SetErrorMode>("SetErrorMode", 107),
         Export<&OutputDebugString>("OutputDebugString", 115),
+        Export<&GetPrivateProfileInt>("GetPrivateProfileInt", 127),
+        Export<&GetPrivateProfileString>("GetPrivateProfileString", 128),
+        Export<&WritePrivateProfileString>("WritePrivateProfileString", 129),
         Export<&GetWinFlags>("GetWinFlags", 132),
         Export<&GetWindowsDirectory>("GetWindowsDirectory", 134),
         Export<&GetSystemDirectory>("GetSystemDirectory", 135),
@@ -61,6 +68,7 @@ ModuleDefinition KernelModuleDefinition() {
         Export<&GetNumTasks>("GetNumTasks", 152),
         Export<&GetFreeSpace>("GetFreeSpace", 169),
         Export<&SwapRecording>("SwapRecording", 204),
+        Export<&WriteOutProfiles>("WriteOutProfiles", 315),
         Export<&IsTask>("IsTask", 320),
         Export<&IsBadReadPtr>("IsBadReadPtr", 334),
         Export<&IsBadWritePtr>("IsBadWritePtr", 335),
