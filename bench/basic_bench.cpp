@@ -59,7 +59,7 @@ public:
     void Print(const vbhost::basic::ObjectName&, const vbhost::basic::PrintList&) override {}
     void Load(const vbhost::basic::ObjectName&) override {}
     void Unload(const vbhost::basic::ObjectName&) override {}
-    vudazo::ControlHandle HandleOf(const vbhost::basic::ObjectName&) override { return {}; }
+    vbapi::ControlHandle HandleOf(const vbhost::basic::ObjectName&) override { return {}; }
     std::string printed;
 };
 

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "desktop/desktop_error.h"
@@ -43,6 +44,14 @@ bool WaitForEvent(SDL_Event& event, milliseconds limit) {
     return SDL_WaitEventTimeout(&event, static_cast<int>(std::min(limit, kLongestWait).count())) != 0;
 }
 
+std::string DisplayNamed() {
+    std::string named;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(variable); value != nullptr && *value != '\0')
+            named += (named.empty() ? "" : ", ") + std::string(variable) + "=" + value;
+    return named.empty() ? "no DISPLAY" : named;
+}
+
 }  // namespace
 
 LiveDesktop::SdlVideo::SdlVideo() {
@@ -51,8 +60,11 @@ LiveDesktop::SdlVideo::SdlVideo() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // As on Windows, the click that brings the window forward also reaches what it falls on.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Only a display a person sees: SDL would otherwise fall back on drawing off the screen, and
+    // the program would run where nobody can reach it. SDL_VIDEODRIVER, set by hand, still wins.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw DesktopError(std::string("cannot open a window (") + SDL_GetError() +
+        throw DesktopError("cannot reach a display to open a window on (" + DisplayNamed() + "; " + SDL_GetError() +
                            "); without one, run the program from a script: vudazo run PROGRAM --script FILE");
 }
 

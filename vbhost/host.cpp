@@ -1,10 +1,11 @@
 #include "vbhost/host.h"
 
+#include "vbapi/host_interface.h"
 #include "vbhost/forms/forms.h"
 #include "vbhost/library_declarations.h"
 #include "vbhost/source_text.h"
+#include "vbx/control_libraries.h"
 #include "vudazo/frame/export_table.h"
-#include "vudazo/frame/host_interface.h"
 #include "win16/faults.h"
 #include "win16/memory/far_memory.h"
 
@@ -65,11 +66,12 @@ Host::Host(win16::Machine& machine)
     machine.registers().sp = static_cast<WORD>(kStackSize - 2);
     dispatcherThunk_ =
         machine.thunks().Create(win16::Thunk{&ServiceDispatcher::Entry, &services_, win16::kVariableArgumentBytes, 0});
-    win16::FarWriteDword(win16::MAKESEGPTR(stackSegment_, vudazo::kDispatcherSlot), dispatcherThunk_);
+    win16::FarWriteDword(win16::MAKESEGPTR(stackSegment_, vbapi::kDispatcherSlot), dispatcherThunk_);
     services_.programInstance = stackSegment_;  // a program's instance handle is its data segment
     task_ = win16::StartProgramTask(machine, services_.programInstance, stackSegment_);
 
     machine.loader().Register(vudazo::ModuleDefinition());
+    vbx::RegisterControlLibraries(machine.loader());
     library_ = machine.loader().LoadLibrary("VUDAZO");
     if (library_ < 32) throw std::runtime_error("the library VUDAZO could not be loaded");
     const LibraryDeclarations& declarations = ParsedLibraryDeclarations();
@@ -179,15 +181,14 @@ void Host::PushArgument(const Parameter& parameter, const Variable& argument, Ca
     if (parameter.passing == Passing::ByVal && type.base == BaseType::Any) {  // ByVal written at the call
         if (IsNumber(given.base)) words.PushValue(machine_.selectors().Bytes(argument.address, SizeOf(given)));
         else if (given.base == BaseType::String)
-            words.PushDword(GuardedCharacters(vudazo::StringAtSlot(argument.address)));
+            words.PushDword(GuardedCharacters(vbapi::StringAtSlot(argument.address)));
         else if (given.base == BaseType::FixedString)
             words.PushDword(GuardedCharacters(temporaries.StringFor(argument, false)));
         else throw CallError("ByVal cannot pass " + parameter.name + " given " + TypeName(given));
         return;
     }
     if (parameter.passing == Passing::ByVal && type.base == BaseType::String) {
-        if (given.base == BaseType::String)
-            words.PushDword(strings_.Characters(vudazo::StringAtSlot(argument.address)));
+        if (given.base == BaseType::String) words.PushDword(strings_.Characters(vbapi::StringAtSlot(argument.address)));
         else if (given.base == BaseType::FixedString)
             words.PushDword(strings_.Characters(temporaries.StringFor(argument, false)));
         else throw CallError("Type mismatch: " + parameter.name + " As String given " + TypeName(given));
@@ -207,7 +208,7 @@ void Host::PushArgument(const Parameter& parameter, const Variable& argument, Ca
         return;
     }
     if (type.base == BaseType::Any) {
-        words.PushDword(given.base == BaseType::String ? GuardedCharacters(vudazo::StringAtSlot(argument.address))
+        words.PushDword(given.base == BaseType::String ? GuardedCharacters(vbapi::StringAtSlot(argument.address))
                                                        : argument.address);
         return;
     }

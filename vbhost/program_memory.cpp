@@ -60,7 +60,7 @@ Variable ProgramMemory::Allocate(const TypeRef& type, WORD count, bool isArray) 
     if (type.base == BaseType::String) {
         HostString first = count == 1 && !isArray ? strings_.Create("") : strings_.CreateArray(count);
         if (first == HostString{}) throw std::length_error("Out of string space");
-        variable.address = vudazo::SlotAddress(first);
+        variable.address = vbapi::SlotAddress(first);
         return variable;
     }
     DWORD size = static_cast<DWORD>(SizeOf(type)) * count;
@@ -91,7 +91,7 @@ void ProgramMemory::ReleaseTo(Mark mark) {
 
 void ProgramMemory::ReleaseStrings(const Variable& variable) {
     if (variable.type.base != BaseType::String) return;
-    const HostString first = vudazo::StringAtSlot(variable.address);
+    const HostString first = vbapi::StringAtSlot(variable.address);
     if (variable.isArray || variable.count > 1) strings_.ReleaseArray(first, variable.count);
     else strings_.Release(first);
 }
@@ -132,7 +132,7 @@ Value ProgramMemory::ReadAt(const TypeRef& type, SEGPTR address) const {
     case BaseType::Single: return Value{Load<float>(bytes(4))};
     case BaseType::Double: return Value{Load<double>(bytes(8))};
     case BaseType::Currency: return Value{Currency{Load<int64_t>(bytes(8))}};
-    case BaseType::String: return Value{strings_.Read(vudazo::StringAtSlot(address))};
+    case BaseType::String: return Value{strings_.Read(vbapi::StringAtSlot(address))};
     case BaseType::FixedString: {
         auto characters = bytes(type.fixedLength);
         return Value{std::string(characters.begin(), characters.end())};
@@ -167,7 +167,7 @@ void ProgramMemory::WriteAt(const TypeRef& type, SEGPTR address, const Value& va
         return;
     }
     case BaseType::String:
-        if (!strings_.Set(vudazo::StringAtSlot(address), AsString(value)))
+        if (!strings_.Set(vbapi::StringAtSlot(address), AsString(value)))
             throw std::length_error("Out of string space");
         return;
     case BaseType::FixedString: {

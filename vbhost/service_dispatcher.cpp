@@ -34,7 +34,7 @@ struct ServiceEntry {
 
 // The handler answers the service with the signature the interface gives it.
 template <typename Service, auto Handler>
-constexpr std::pair<vudazo::HostService, ServiceEntry> Bind() {
+constexpr std::pair<vbapi::HostService, ServiceEntry> Bind() {
     using Binder = win16::PascalBinder<Handler>;
     static_assert(std::is_same_v<typename Binder::Signature, typename Service::Type>,
                   "the handler's signature is not the service's");
@@ -42,28 +42,28 @@ constexpr std::pair<vudazo::HostService, ServiceEntry> Bind() {
 }
 
 using Dispatcher = ServiceDispatcher;
-constexpr std::pair<vudazo::HostService, ServiceEntry> kBindings[] = {
-    Bind<vudazo::RegisterModelService, &Dispatcher::RegisterModel>(),
-    Bind<vudazo::DerefControlService, &Dispatcher::DerefControl>(),
-    Bind<vudazo::DefControlProcService, &Dispatcher::DefControlProc>(),
-    Bind<vudazo::FireEventService, &Dispatcher::FireEvent>(),
-    Bind<vudazo::SetPropertyService, &Dispatcher::SetProperty>(),
-    Bind<vudazo::GetPropertyService, &Dispatcher::GetProperty>(),
-    Bind<vudazo::DerefPropertyTextService, &Dispatcher::DerefPropertyText>(),
-    Bind<vudazo::GetControlWindowService, &Dispatcher::GetControlWindow>(),
-    Bind<vudazo::GetModeService, &Dispatcher::GetMode>(),
-    Bind<vudazo::GetInstanceService, &Dispatcher::GetInstance>(),
-    Bind<vudazo::CreateStringService, &Dispatcher::CreateString>(),
-    Bind<vudazo::SetStringService, &Dispatcher::SetString>(),
-    Bind<vudazo::DerefStringService, &Dispatcher::DerefString>(),
-    Bind<vudazo::StringLengthService, &Dispatcher::StringLength>(),
-    Bind<vudazo::TwipsToPixelsXService, &Dispatcher::TwipsToPixels>(),
-    Bind<vudazo::TwipsToPixelsYService, &Dispatcher::TwipsToPixels>(),
+constexpr std::pair<vbapi::HostService, ServiceEntry> kBindings[] = {
+    Bind<vbapi::RegisterModelService, &Dispatcher::RegisterModel>(),
+    Bind<vbapi::DerefControlService, &Dispatcher::DerefControl>(),
+    Bind<vbapi::DefControlProcService, &Dispatcher::DefControlProc>(),
+    Bind<vbapi::FireEventService, &Dispatcher::FireEvent>(),
+    Bind<vbapi::SetPropertyService, &Dispatcher::SetProperty>(),
+    Bind<vbapi::GetPropertyService, &Dispatcher::GetProperty>(),
+    Bind<vbapi::DerefPropertyTextService, &Dispatcher::DerefPropertyText>(),
+    Bind<vbapi::GetControlWindowService, &Dispatcher::GetControlWindow>(),
+    Bind<vbapi::GetModeService, &Dispatcher::GetMode>(),
+    Bind<vbapi::GetInstanceService, &Dispatcher::GetInstance>(),
+    Bind<vbapi::CreateStringService, &Dispatcher::CreateString>(),
+    Bind<vbapi::SetStringService, &Dispatcher::SetString>(),
+    Bind<vbapi::DerefStringService, &Dispatcher::DerefString>(),
+    Bind<vbapi::StringLengthService, &Dispatcher::StringLength>(),
+    Bind<vbapi::TwipsToPixelsXService, &Dispatcher::TwipsToPixels>(),
+    Bind<vbapi::TwipsToPixelsYService, &Dispatcher::TwipsToPixels>(),
 };
 
 // By number.
 constexpr auto kServices = [] {
-    std::array<ServiceEntry, vudazo::kLastHostService + 1> table{};
+    std::array<ServiceEntry, vbapi::kLastHostService + 1> table{};
     for (const auto& [number, entry] : kBindings) table[static_cast<WORD>(number)] = entry;
     return table;
 }();
@@ -91,8 +91,8 @@ LONG ServiceDispatcher::DefControlProc(ControlHandle control, WORD window, WORD 
 }
 
 // The parameter block is always null: the library's events have no parameters.
-INT16 ServiceDispatcher::FireEvent(ControlHandle control, INT16 event, SEGPTR) {
-    return forms_ == nullptr ? 0 : static_cast<INT16>(forms_->FireEvent(control, static_cast<WORD>(event)));
+INT16 ServiceDispatcher::FireEvent(ControlHandle control, INT16 event, SEGPTR parameters) {
+    return forms_ == nullptr ? 0 : static_cast<INT16>(forms_->FireEvent(control, static_cast<WORD>(event), parameters));
 }
 
 INT16 ServiceDispatcher::SetProperty(ControlHandle control, INT16 property, LONG value) {

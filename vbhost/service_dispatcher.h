@@ -4,16 +4,16 @@
 #pragma once
 #include <vector>
 
+#include "vbapi/host_interface.h"
 #include "vbhost/string_space.h"
-#include "vudazo/frame/host_interface.h"
 #include "win16/kernel/far_call.h"
 
 namespace vbhost {
 
 class Forms;
 
-using vudazo::ControlHandle;
-using vudazo::PropertyText;
+using vbapi::ControlHandle;
+using vbapi::PropertyText;
 
 struct RegisteredModel {
     win16::HINSTANCE instance;
@@ -33,7 +33,7 @@ public:
     void AttachForms(Forms* forms) { forms_ = forms; }
 
     // 2 while the program runs, as the library expects of a running program; 1 at design time.
-    win16::INT16 mode = vudazo::kHostModeRunning;
+    win16::INT16 mode = vbapi::kHostModeRunning;
     win16::HINSTANCE programInstance = 0;
     const std::vector<RegisteredModel>& models() const { return models_; }
 

@@ -124,7 +124,7 @@ HostString StringSpace::Create(std::string_view characters) {
     WORD slot = segment.freeSlots.back();
     if (!segment.Store(slot, characters, selectors_)) return {};
     segment.freeSlots.pop_back();
-    return vudazo::StringAtSlot(win16::MAKESEGPTR(segment.selector, slot));
+    return vbapi::StringAtSlot(win16::MAKESEGPTR(segment.selector, slot));
 }
 
 HostString StringSpace::CreateArray(WORD count) {
@@ -132,18 +132,18 @@ HostString StringSpace::CreateArray(WORD count) {
     Segment& segment = SegmentFor(true, count, 0);
     for (WORD index = 0; index < count; ++index) segment.Store(segment.SlotOffset(index), {}, selectors_);
     segment.freeSlots.clear();
-    return vudazo::StringAtSlot(win16::MAKESEGPTR(segment.selector, kFirstSlot));
+    return vbapi::StringAtSlot(win16::MAKESEGPTR(segment.selector, kFirstSlot));
 }
 
 bool StringSpace::Set(HostString string, std::string_view characters) {
-    const SEGPTR slot = vudazo::SlotAddress(string);
+    const SEGPTR slot = vbapi::SlotAddress(string);
     Segment* segment = Find(win16::SELECTOROF(slot));
     if (segment == nullptr || !segment->IsLiveSlot(win16::OFFSETOF(slot))) return false;
     return segment->Store(win16::OFFSETOF(slot), characters, selectors_);
 }
 
 void StringSpace::Release(HostString string) {
-    const SEGPTR slot = vudazo::SlotAddress(string);
+    const SEGPTR slot = vbapi::SlotAddress(string);
     Segment* segment = Find(win16::SELECTOROF(slot));
     if (segment == nullptr || segment->holdsArray || !segment->IsLiveSlot(win16::OFFSETOF(slot))) return;
     Body& body = segment->BodyAt(win16::OFFSETOF(slot));
@@ -157,7 +157,7 @@ void StringSpace::Release(HostString string) {
 void StringSpace::ReleaseArray(HostString first, WORD count) {
     (void)count;  // an array owns its whole segment
     auto found = std::find_if(segments_.begin(), segments_.end(), [&](const auto& segment) {
-        return segment->selector == win16::SELECTOROF(vudazo::SlotAddress(first));
+        return segment->selector == win16::SELECTOROF(vbapi::SlotAddress(first));
     });
     if (found == segments_.end() || !(*found)->holdsArray) return;
     selectors_.Free((*found)->selector);  // and the aliases of its strings with it
@@ -165,13 +165,13 @@ void StringSpace::ReleaseArray(HostString first, WORD count) {
 }
 
 bool StringSpace::IsString(HostString string) const {
-    const SEGPTR slot = vudazo::SlotAddress(string);
+    const SEGPTR slot = vbapi::SlotAddress(string);
     Segment* segment = Find(win16::SELECTOROF(slot));
     return segment != nullptr && segment->IsLiveSlot(win16::OFFSETOF(slot));
 }
 
 std::pair<StringSpace::Segment*, WORD> StringSpace::LiveSlot(HostString string) const {
-    const SEGPTR slot = vudazo::SlotAddress(string);
+    const SEGPTR slot = vbapi::SlotAddress(string);
     Segment* segment = Find(win16::SELECTOROF(slot));
     if (segment == nullptr || !segment->IsLiveSlot(win16::OFFSETOF(slot)))
         throw win16::GeneralProtectionFault(slot, 2, "not a string of the host");

@@ -15,13 +15,13 @@
 #include <utility>
 #include <vector>
 
-#include "vudazo/frame/types.h"
+#include "vbapi/types.h"
 #include "win16/memory/selector_table.h"
 #include "win16/types.h"
 
 namespace vbhost {
 
-using vudazo::HostString;
+using vbapi::HostString;
 
 class StringSpace {
 public:

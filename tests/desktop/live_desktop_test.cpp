@@ -271,4 +271,13 @@ TEST(RunCommandTest, WithoutADisplayItSaysSoAndSuggestsAScript) {
     EXPECT_NE(run.err.find("vudazo run " + kControlsForm + " --script FILE"), std::string::npos) << run.err;
 }
 
+TEST(RunCommandTest, ADisplayThatNamesNoServerIsSaidAndEndsWithStatusTwo) {
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("DISPLAY", ":65533", 1);
+    Output run = Vudazo({"run", kControlsForm, "--mute"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("cannot reach a display to open a window on (DISPLAY=:65533"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("--script FILE"), std::string::npos) << run.err;
+}
+
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(VudazoRunTest, AWrongScriptLineEndsTheRunWithItsPlace) {
     Output run = RunWith("ASK.FRM", ":get Text1.Text\n\n:click Nowhere 1 1\n:get Text1.Text\n");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, Path("script.txt") + ":3: no loaded form has a control named Nowhere\n");
-    EXPECT_EQ(run.out, "Text1\nunloaded\n");
+    EXPECT_EQ(run.out, "\nunloaded\n") << "a text box without a Text line starts empty";
     run = RunWith("ASK.FRM", ":click Command1 5 5\n:answer Maybe\n");
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find(":2: :answer Maybe names no button of the box, which has Yes, No"), std::string::npos)
@@ -138,6 +138,13 @@ TEST_F(VudazoRunTest, ForLetsMachineTimePassAndEndUnloadsNothing) {
     run = Vudazo({"run", Path("TICK.FRM"), "--for", "60000"});
     EXPECT_EQ(run.out, " 1  2  3  4 ") << "End unloads without Form_Unload";
     EXPECT_EQ(run.status, 0);
+}
+
+TEST_F(VudazoRunTest, TheProjectsCommandIsCommandWhenTheMachineIsGivenNone) {
+    Write("ARGS.MAK", "ARGS.BAS\r\nCommand=\"/q DATA.TXT\"\r\n");
+    Write("ARGS.BAS", "Sub Main ()\n    Debug.Print \"[\"; Command$; \"]\"\nEnd Sub\n");
+    EXPECT_EQ(Vudazo({"run", Path("ARGS.MAK"), "--for", "0"}).out, "[/q DATA.TXT]\n");
+    EXPECT_EQ(Vudazo({"run", Path("ARGS.MAK"), "--for", "0", "--command-line", "given"}).out, "[given]\n");
 }
 
 }  // namespace

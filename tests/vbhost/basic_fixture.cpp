@@ -68,7 +68,40 @@ void FakeSurroundings::Print(const ObjectName& object, const PrintList& list) {
     calls.push_back(Key(object, "Print") + " " + text);
 }
 
-vudazo::ControlHandle FakeSurroundings::HandleOf(const ObjectName& object) {
+void FakeSurroundings::Draw(const ObjectName& object, const GraphicsCall& call) {
+    static constexpr const char* kMethods[] = {"Line", "Circle", "PSet", "Scale"};
+    auto number = [](double value) {
+        std::string text = std::to_string(value);
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.ends_with('.')) text.pop_back();
+        return text;
+    };
+    auto point = [&](const std::optional<GraphicsPoint>& at) {
+        if (!at) return std::string();
+        return std::string(at->step ? "Step" : "") + "(" + number(at->x) + "," + number(at->y) + ")";
+    };
+    std::string text = Key(object, "") + " " + kMethods[static_cast<int>(call.method)] + " " + point(call.first);
+    if (call.second) text += "-" + point(call.second);
+    if (!call.values.empty()) {
+        text += " [";
+        for (size_t i = 0; i < call.values.size(); ++i)
+            text += (i == 0 ? "" : " ") + (call.values[i] ? number(*call.values[i]) : std::string("_"));
+        text += "]";
+    }
+    if (call.box) text += call.filled ? " BF" : " B";
+    calls.push_back(text);
+}
+
+int16_t FakeSurroundings::LoadPicture(std::string_view file) {
+    calls.push_back("LoadPicture " + std::string(file));
+    return 7;
+}
+
+void FakeSurroundings::SavePicture(int16_t picture, std::string_view file) {
+    calls.push_back("SavePicture " + std::to_string(picture) + " " + std::string(file));
+}
+
+vbapi::ControlHandle FakeSurroundings::HandleOf(const ObjectName& object) {
     auto found = handles.find(Key(object, ""));
     if (found == handles.end()) throw RuntimeError(424);
     return found->second;

@@ -32,9 +32,13 @@ public:
     void CallMethod(const vbhost::basic::ObjectName& object, std::string_view name,
                     std::span<const vbhost::basic::Scalar> arguments) override;
     void Print(const vbhost::basic::ObjectName& object, const vbhost::basic::PrintList& list) override;
+    // "FORM1.PICTURE1 Line (1,2)-Step(3,4) [255] BF": points, then the values, _ for one left out.
+    void Draw(const vbhost::basic::ObjectName& object, const vbhost::basic::GraphicsCall& call) override;
+    int16_t LoadPicture(std::string_view file) override;
+    void SavePicture(int16_t picture, std::string_view file) override;
     void Load(const vbhost::basic::ObjectName& object) override { calls.push_back("Load " + Key(object, "")); }
     void Unload(const vbhost::basic::ObjectName& object) override { calls.push_back("Unload " + Key(object, "")); }
-    vudazo::ControlHandle HandleOf(const vbhost::basic::ObjectName& object) override;
+    vbapi::ControlHandle HandleOf(const vbhost::basic::ObjectName& object) override;
 
     // "FORM1.TEXT1(2).TEXT": the key of a property; an empty name is the default property.
     static std::string Key(const vbhost::basic::ObjectName& object, std::string_view property);
@@ -44,7 +48,7 @@ public:
     std::deque<int16_t> answers;  // MsgBox answers; 1 (OK) when none are left
     std::deque<std::optional<std::string>> inputs;
     std::map<std::string, vbhost::basic::Scalar> properties;
-    std::map<std::string, vudazo::ControlHandle> handles;
+    std::map<std::string, vbapi::ControlHandle> handles;
     std::vector<std::string> calls;  // methods, Load and Unload, Print on objects
     std::function<void()> onDoEvents;
     std::function<void()> onBeep;

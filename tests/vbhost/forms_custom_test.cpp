@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "tests/vbhost/forms_fixture.h"
-#include "vudazo/frame/host_interface.h"
-#include "vudazo/frame/host_services.h"
+#include "vbapi/host_interface.h"
+#include "vbapi/host_services.h"
 #include "win16/kernel/caller_stack.h"
 #include "win16/kernel/far_call.h"
 #include "win16/kernel/lstr.h"
@@ -20,11 +20,11 @@
 
 namespace {
 
+using vbapi::kControlInitialiseMessage;
+using vbapi::kControlLoadedMessage;
+using vbapi::kPropertyChangedMessage;
+using vbapi::kScrollNotificationMessage;
 using vbhost::PropertyValue;
-using vudazo::kControlInitialiseMessage;
-using vudazo::kControlLoadedMessage;
-using vudazo::kPropertyChangedMessage;
-using vudazo::kScrollNotificationMessage;
 using win16::DWORD;
 using win16::SEGPTR;
 using win16::WORD;
@@ -35,7 +35,7 @@ bool IsHostMessage(WORD message) {
 }
 
 struct ProcedureCall {
-    vudazo::ControlHandle control;
+    vbapi::ControlHandle control;
     win16::HWND window;
     WORD message;
     WORD wParam;
@@ -45,13 +45,13 @@ struct ProcedureCall {
 // A control procedure as the library's are: five arguments, everything passed on.
 DWORD ProbeProcedure(void* log, const win16::CallFrame& frame) {
     win16::PascalArgumentReader arguments(frame.words);
-    ProcedureCall call{arguments.Next<vudazo::ControlHandle>(), arguments.Word(), arguments.Word(), arguments.Word(),
+    ProcedureCall call{arguments.Next<vbapi::ControlHandle>(), arguments.Word(), arguments.Word(), arguments.Word(),
                        arguments.Dword()};
     static_cast<std::vector<ProcedureCall>*>(log)->push_back(call);
     // As the Meter does: a starting colour of its own, which the form file's value replaces.
-    if (call.message == win16::WM_CREATE) vudazo::HostSetProperty(call.control, 1, 0x00123456);
-    return static_cast<DWORD>(vudazo::HostDefControlProc(call.control, call.window, call.message, call.wParam,
-                                                         static_cast<win16::LONG>(call.lParam)));
+    if (call.message == win16::WM_CREATE) vbapi::HostSetProperty(call.control, 1, 0x00123456);
+    return static_cast<DWORD>(vbapi::HostDefControlProc(call.control, call.window, call.message, call.wParam,
+                                                        static_cast<win16::LONG>(call.lParam)));
 }
 
 // Numbers in the probe's property list.
@@ -92,10 +92,10 @@ protected:
     // A ControlModel record with its texts and lists in a segment of its own, registered as the
     // library registers its records.
     void RegisterProbe(const std::string& name, DWORD classFlags) {
-        using vudazo::PropertyFlags;
-        using enum vudazo::PropertyType;
-        constexpr DWORD kStored = vudazo::kPropertyHostStores;
-        constexpr DWORD kReported = vudazo::kPropertyHostReports;
+        using vbapi::PropertyFlags;
+        using enum vbapi::PropertyType;
+        constexpr DWORD kStored = vbapi::kPropertyHostStores;
+        constexpr DWORD kReported = vbapi::kPropertyHostReports;
         WORD segment = machine.selectors().Allocate(0x200, "probe records");
         SEGPTR base = win16::MAKESEGPTR(segment, 0);
         auto at = [&](WORD offset) { return win16::FarAdvance(base, offset); };
@@ -105,7 +105,7 @@ protected:
         };
         auto property = [&](WORD offset, WORD nameOffset, DWORD flags, win16::BYTE dataOffset, WORD texts,
                             win16::BYTE highest) {
-            vudazo::PropertyInfo record{};
+            vbapi::PropertyInfo record{};
             record.name = nameOffset;
             record.flags = flags;
             record.dataOffset = dataOffset;
@@ -129,20 +129,20 @@ protected:
         property(0x120, 0x80, PropertyFlags(Text, kStored | kReported), 4, 0, 0);
         property(0x130, 0x88, PropertyFlags(Enumerated, kStored | kReported), 8, 0xA0, 1);  // one byte
         property(0x140, 0x90, PropertyFlags(Integer, kReported), 10, 0, 0);                 // for the control to store
-        vudazo::EventInfo ring{};
+        vbapi::EventInfo ring{};
         ring.name = 0x98;
         win16::FarWriteRecord(at(0x160), ring);
-        using Code = vudazo::StandardPropertyCode;
+        using Code = vbapi::StandardPropertyCode;
         std::vector<WORD> list;
         for (auto code : {Code::Name, Code::BackColor, Code::Left, Code::Top, Code::Width, Code::Height, Code::Visible,
                           Code::Enabled})
             list.push_back(static_cast<WORD>(code));
         list.insert(list.end(), {0x100, 0x110, 0x120, 0x130, 0x140, 0});
         for (size_t i = 0; i < list.size(); ++i) win16::FarWriteWord(at(static_cast<WORD>(0x180 + 2 * i)), list[i]);
-        win16::FarWriteWord(at(0x1A0), static_cast<WORD>(vudazo::StandardEventCode::Click));
+        win16::FarWriteWord(at(0x1A0), static_cast<WORD>(vbapi::StandardEventCode::Click));
         win16::FarWriteWord(at(0x1A2), 0x160);
-        vudazo::ControlModel model{};
-        model.version = vudazo::kModelVersion;
+        vbapi::ControlModel model{};
+        model.version = vbapi::kModelVersion;
         model.classFlags = classFlags;
         model.controlProcedure = procedure;
         model.windowClassStyle = 3;
@@ -154,7 +154,7 @@ protected:
         model.propertyList = 0x180;
         model.eventList = 0x1A0;
         win16::FarWriteRecord(base, model);
-        vudazo::HostRegisterModel(host.library(), base);
+        vbapi::HostRegisterModel(host.library(), base);
     }
 
     // The host's own messages that the control procedure got.
@@ -168,11 +168,11 @@ protected:
     DWORD ServiceGet(const std::string& control, WORD number) {
         win16::StackLocal result(4);
         win16::FarWriteDword(result.address(), 0xAAAAAAAA);
-        vudazo::HostGetProperty(Get(control).handle, static_cast<win16::INT16>(number), result.address());
+        vbapi::HostGetProperty(Get(control).handle, static_cast<win16::INT16>(number), result.address());
         return win16::FarReadDword(result.address());
     }
 
-    SEGPTR Block(const std::string& control) { return vudazo::HostDerefControl(Get(control).handle); }
+    SEGPTR Block(const std::string& control) { return vbapi::HostDerefControl(Get(control).handle); }
 
     std::vector<ProcedureCall> calls;
     std::vector<win16::UINT> baseMessages;
@@ -197,7 +197,7 @@ End
 )";
 
 TEST_F(FormsCustomTest, AProbeRecordBecomesAClassWhoseInstancesGetTheHostsMessages) {
-    RegisterProbe("Probe", vudazo::kClassWantsInitialise | vudazo::kClassWantsLoaded);
+    RegisterProbe("Probe", vbapi::kClassWantsInitialise | vbapi::kClassWantsLoaded);
     Load(kProbeForm);
     vbhost::Control& probe = Get("Probe1");
     EXPECT_EQ(win16::GetClassName(probe.window), "Probe1");
@@ -226,7 +226,7 @@ TEST_F(FormsCustomTest, AProbeRecordBecomesAClassWhoseInstancesGetTheHostsMessag
     std::vector<ProcedureCall> reported = HostMessages("Probe1");
     EXPECT_EQ(reported[6].lParam, 0x00ABCDEFu);
     EXPECT_EQ(reported[7].lParam, 7u);
-    EXPECT_EQ(win16::FarReadByte(vudazo::HostDerefPropertyText(vudazo::PropertyText{reported[8].lParam})), 'a');
+    EXPECT_EQ(win16::FarReadByte(vbapi::HostDerefPropertyText(vbapi::PropertyText{reported[8].lParam})), 'a');
     EXPECT_EQ(reported[9].lParam, 1u);
     EXPECT_EQ(reported[10].lParam, 9u);  // reported for the control to keep
     EXPECT_EQ(Property("Probe1", "BackColor"), vbhost::PropertyValue(0x00ABCDEF));
@@ -241,8 +241,8 @@ TEST_F(FormsCustomTest, ClassFlagsChooseTheInitialiseAndLoadedMessages) {
         DWORD flags;
         std::vector<WORD> messages;
     };
-    constexpr DWORD kInitialise = vudazo::kClassWantsInitialise;
-    constexpr DWORD kLoaded = vudazo::kClassWantsLoaded;
+    constexpr DWORD kInitialise = vbapi::kClassWantsInitialise;
+    constexpr DWORD kLoaded = vbapi::kClassWantsLoaded;
     const Case cases[] = {{"None", 0, {}},
                           {"Init", kInitialise, {kControlInitialiseMessage}},
                           {"Made", kLoaded, {kControlLoadedMessage}},
@@ -263,7 +263,7 @@ TEST_F(FormsCustomTest, ClassFlagsChooseTheInitialiseAndLoadedMessages) {
 }
 
 TEST_F(FormsCustomTest, PropertiesStoredByTheHostLieInThePrivateDataBlock) {
-    RegisterProbe("Probe", vudazo::kClassWantsInitialise | vudazo::kClassWantsLoaded);
+    RegisterProbe("Probe", vbapi::kClassWantsInitialise | vbapi::kClassWantsLoaded);
     Load(kProbeForm);
     SEGPTR block = Block("Probe1");
     EXPECT_EQ(win16::SELECTOROF(block), Get("Probe1").dataSelector);
@@ -271,16 +271,15 @@ TEST_F(FormsCustomTest, PropertiesStoredByTheHostLieInThePrivateDataBlock) {
     EXPECT_EQ(win16::FarReadWord(win16::FarAdvance(block, 2)), 3);
     EXPECT_EQ(win16::FarReadByte(win16::FarAdvance(block, 8)), 1);
     EXPECT_EQ(win16::FarReadWord(win16::FarAdvance(block, 10)), 0);  // Free: the control's to store
-    SEGPTR note =
-        vudazo::HostDerefPropertyText(win16::FarReadRecord<vudazo::PropertyText>(win16::FarAdvance(block, 4)));
+    SEGPTR note = vbapi::HostDerefPropertyText(win16::FarReadRecord<vbapi::PropertyText>(win16::FarAdvance(block, 4)));
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(win16::FarBytes(note, 4).data())), "abc");
-    EXPECT_EQ(win16::FarReadByte(vudazo::HostDerefPropertyText({})), 0);  // never set: an empty text
+    EXPECT_EQ(win16::FarReadByte(vbapi::HostDerefPropertyText({})), 0);  // never set: an empty text
     EXPECT_EQ(Property("Probe1", "Note"), vbhost::PropertyValue(std::string("abc")));
     EXPECT_EQ(Property("Probe1", "Mood"), vbhost::PropertyValue(1));
 }
 
 TEST_F(FormsCustomTest, GetAndSetPropertyServicesWorkInEachPropertysWidth) {
-    RegisterProbe("Probe", vudazo::kClassWantsInitialise | vudazo::kClassWantsLoaded);
+    RegisterProbe("Probe", vbapi::kClassWantsInitialise | vbapi::kClassWantsLoaded);
     Load(kProbeForm);
     EXPECT_EQ(ServiceGet("Probe1", kBackColour), 0x00ABCDEFu);  // 32 bits
     EXPECT_EQ(ServiceGet("Probe1", kVisible), 0xAAAAFFFFu);     // 16 bits: True
@@ -288,15 +287,15 @@ TEST_F(FormsCustomTest, GetAndSetPropertyServicesWorkInEachPropertysWidth) {
     EXPECT_EQ(ServiceGet("Probe1", kLeft), 150u);
 
     calls.clear();
-    EXPECT_EQ(vudazo::HostSetProperty(Get("Probe1").handle, kBackColour, 0x000000FF), 0);
+    EXPECT_EQ(vbapi::HostSetProperty(Get("Probe1").handle, kBackColour, 0x000000FF), 0);
     EXPECT_EQ(ServiceGet("Probe1", kBackColour), 0x000000FFu);
-    EXPECT_EQ(vudazo::HostSetProperty(Get("Probe1").handle, kLevel, 12), 0);
+    EXPECT_EQ(vbapi::HostSetProperty(Get("Probe1").handle, kLevel, 12), 0);
     EXPECT_EQ(win16::FarReadWord(Block("Probe1")), 12);
-    EXPECT_EQ(vudazo::HostSetProperty(Get("Probe1").handle, kQuiet, 5), 0);
-    EXPECT_EQ(vudazo::HostSetProperty(Get("Probe1").handle, kWidth, 3000), 0);
+    EXPECT_EQ(vbapi::HostSetProperty(Get("Probe1").handle, kQuiet, 5), 0);
+    EXPECT_EQ(vbapi::HostSetProperty(Get("Probe1").handle, kWidth, 3000), 0);
     EXPECT_EQ(PlaceInParent(Get("Probe1").window), (win16::RECT{10, 10, 210, 60}));
-    EXPECT_EQ(vudazo::HostSetProperty(Get("Probe1").handle, kMood, 2), 380);  // beyond the last text
-    EXPECT_EQ(vudazo::HostSetProperty(Get("Probe1").handle, kName, 0), 383);
+    EXPECT_EQ(vbapi::HostSetProperty(Get("Probe1").handle, kMood, 2), 380);  // beyond the last text
+    EXPECT_EQ(vbapi::HostSetProperty(Get("Probe1").handle, kName, 0), 383);
 
     // Every standard property reports its change; a custom one only with the reporting flag.
     std::vector<std::pair<WORD, DWORD>> reported;
@@ -305,14 +304,14 @@ TEST_F(FormsCustomTest, GetAndSetPropertyServicesWorkInEachPropertysWidth) {
 }
 
 TEST_F(FormsCustomTest, EventsRunTheProgramsProceduresAndScrollNotificationsAreForwarded) {
-    RegisterProbe("Probe", vudazo::kClassWantsInitialise | vudazo::kClassWantsLoaded);
+    RegisterProbe("Probe", vbapi::kClassWantsInitialise | vbapi::kClassWantsLoaded);
     Load(kProbeForm);
     std::vector<std::string> procedures;
     host.forms().SetEventHandler(
         [&](vbhost::Control&, const std::string& procedure, std::span<int32_t>) { procedures.push_back(procedure); });
     vbhost::ControlHandle handle = Get("Probe1").handle;
-    EXPECT_EQ(vudazo::HostFireEvent(handle, 1, 0), 0);
-    EXPECT_EQ(vudazo::HostFireEvent(handle, 0, 0), 0);
+    EXPECT_EQ(vbapi::HostFireEvent(handle, 1, 0), 0);
+    EXPECT_EQ(vbapi::HostFireEvent(handle, 0, 0), 0);
     win16::SendMessage(Get("Probe1").window, win16::WM_LBUTTONUP, 0, 0);  // the host's default handling
     EXPECT_EQ(procedures, (std::vector<std::string>{"Probe1_Ring", "Probe1_Click", "Probe1_Click"}));
 
@@ -332,17 +331,17 @@ TEST_F(FormsCustomTest, EventsRunTheProgramsProceduresAndScrollNotificationsAreF
 }
 
 TEST_F(FormsCustomTest, ServicesAnswerForControlsFormsAndUnknownHandles) {
-    RegisterProbe("Probe", vudazo::kClassWantsInitialise | vudazo::kClassWantsLoaded);
+    RegisterProbe("Probe", vbapi::kClassWantsInitialise | vbapi::kClassWantsLoaded);
     Load(kProbeForm);
-    EXPECT_EQ(vudazo::HostGetControlWindow(Get("Probe1").handle), Get("Probe1").window);
-    EXPECT_EQ(vudazo::HostGetControlWindow(Get("Form1").handle), Get("Form1").window);
-    EXPECT_EQ(vudazo::HostGetControlWindow(vudazo::ControlHandle{0x1234}), 0);
-    EXPECT_EQ(vudazo::HostDerefControl(vudazo::ControlHandle{0x1234}), 0u);
-    EXPECT_EQ(vudazo::HostFireEvent(Get("Probe1").handle, 2, 0), 1);
-    EXPECT_EQ(vudazo::HostGetMode(), 2);
+    EXPECT_EQ(vbapi::HostGetControlWindow(Get("Probe1").handle), Get("Probe1").window);
+    EXPECT_EQ(vbapi::HostGetControlWindow(Get("Form1").handle), Get("Form1").window);
+    EXPECT_EQ(vbapi::HostGetControlWindow(vbapi::ControlHandle{0x1234}), 0);
+    EXPECT_EQ(vbapi::HostDerefControl(vbapi::ControlHandle{0x1234}), 0u);
+    EXPECT_EQ(vbapi::HostFireEvent(Get("Probe1").handle, 2, 0), 1);
+    EXPECT_EQ(vbapi::HostGetMode(), 2);
     host.services().mode = 1;
-    EXPECT_EQ(vudazo::HostGetMode(), 1);
-    EXPECT_EQ(vudazo::HostGetInstance(), host.services().programInstance);
+    EXPECT_EQ(vbapi::HostGetMode(), 1);
+    EXPECT_EQ(vbapi::HostGetInstance(), host.services().programInstance);
     EXPECT_EQ(CallInteger("GETCTRLHND", {"Probe1"}), Get("Probe1").window);
 }
 
@@ -386,8 +385,8 @@ TEST_F(FormsCustomTest, TheLibrarysClassesFromVbinitccMakeTheirWindows) {
     EXPECT_EQ(win16::FarReadWord(win16::FarAdvance(Block("Clock1"), 2)), 7);
     EXPECT_EQ(win16::FarReadByte(win16::FarAdvance(Block("Clock1"), 9)), 1);
     EXPECT_EQ(win16::FarReadByte(Block("KBStat1")), 2);
-    SEGPTR bad = vudazo::HostDerefPropertyText(
-        win16::FarReadRecord<vudazo::PropertyText>(win16::FarAdvance(Block("XtdEd1"), 6)));
+    SEGPTR bad =
+        vbapi::HostDerefPropertyText(win16::FarReadRecord<vbapi::PropertyText>(win16::FarAdvance(Block("XtdEd1"), 6)));
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(win16::FarBytes(bad, 4).data())), "xyz");
     EXPECT_NE(win16::GetWindowLong(Get("EVScroll1").window, win16::GWL_STYLE) & 1, 0);  // SBS_VERT
     // XtdEd1 subclasses "edit": what its control procedure passes on reaches the edit control.
@@ -397,8 +396,8 @@ TEST_F(FormsCustomTest, TheLibrarysClassesFromVbinitccMakeTheirWindows) {
     std::vector<std::string> procedures;
     host.forms().SetEventHandler(
         [&](vbhost::Control&, const std::string& procedure, std::span<int32_t>) { procedures.push_back(procedure); });
-    vudazo::HostFireEvent(Get("Clock1").handle, 1, 0);
-    vudazo::HostFireEvent(Get("EHScroll1").handle, 0, 0);
+    vbapi::HostFireEvent(Get("Clock1").handle, 1, 0);
+    vbapi::HostFireEvent(Get("EHScroll1").handle, 0, 0);
     EXPECT_EQ(procedures, (std::vector<std::string>{"Clock1_Alarm", "EHScroll1_Change"}));
 }
 
@@ -412,8 +411,8 @@ TEST_F(FormsCustomTest, TheExtendedEditsTextIsItsWindowsText) {
     EXPECT_EQ(Property("XtdEd1", "Text"), PropertyValue(win16::GetWindowText(box.window)));
     // Number 8 of its list, standard code -28, is what the library reads as a PropertyText.
     EXPECT_EQ(box.controlClass->properties[8].Name(), "Text");
-    auto characters = win16::TerminatedText(
-        vudazo::HostDerefPropertyText(static_cast<vudazo::PropertyText>(ServiceGet("XtdEd1", 8))));
+    auto characters =
+        win16::TerminatedText(vbapi::HostDerefPropertyText(static_cast<vbapi::PropertyText>(ServiceGet("XtdEd1", 8))));
     EXPECT_EQ(std::string(characters.begin(), characters.end()), win16::GetWindowText(box.window));
 }
 

@@ -252,7 +252,7 @@ TEST_F(FormsEventsTest, TabMovesTheFocusInTabIndexOrderWithTheFocusEvents) {
     EXPECT_EQ(win16::GetFocus(), Get("Text2").window) << "TabIndex 0";
     Key(win16::VK_TAB);
     EXPECT_EQ(win16::GetFocus(), Get("Text1").window);
-    EXPECT_EQ(win16::GetWindowText(Get("Text1").window), "Text1") << "no tab typed";
+    EXPECT_EQ(win16::GetWindowText(Get("Text1").window), "") << "no tab typed";
     win16::PressKey(win16::VK_SHIFT);
     Key(win16::VK_TAB);
     win16::ReleaseKey(win16::VK_SHIFT);

@@ -90,6 +90,22 @@ INSTANTIATE_TEST_SUITE_P(BadForms, FormsFileErrorsTest, ::testing::ValuesIn(kBad
                              return name;
                          });
 
+TEST_F(FormsFixture, ACheckFindsEveryProblemOfTheFileWithTheControlsInsideAnUnknownOneAndMakesNoForm) {
+    const std::string text = Form(
+        "   Begin Panel Panel1\n      Begin Slider Slider1\n      End\n      Begin TextBox Text1\n"
+        "         TabIndex = 40000\n      End\n   End\n   Begin Label Text1\n      Colour = 5\n   End\n");
+    std::vector<std::string> problems;
+    for (const vbhost::FormFileError& problem : host.forms().Check(vbhost::ParseFormFile(text, "test.frm"), "test.frm"))
+        problems.push_back(problem.what());
+    EXPECT_EQ(problems, (std::vector<std::string>{
+                            "test.frm:3: unknown control class Panel", "test.frm:4: unknown control class Slider",
+                            "test.frm:7: 40000 does not fit TabIndex, which takes -32768 to 32767",
+                            "test.frm:11: Label has no property Colour",
+                            "test.frm:10: the form has a control named Text1 already"}));
+    EXPECT_TRUE(host.forms().forms().empty());
+    EXPECT_NO_THROW(Load(Form("   Begin Label Label1\n   End\n"))) << "the check leaves the forms as they were";
+}
+
 TEST_F(FormsFixture, AFileThatCannotBeReadIsNamed) {
     EXPECT_THROW(
         {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/vbhost/forms_fixture.h"
+#include "vbapi/host_services.h"
 #include "vbhost/forms/intrinsic_classes.h"
 #include "vbhost/forms/property_error.h"
-#include "vudazo/frame/host_services.h"
 #include "win16/gdi/gdi_system.h"
 #include "win16/kernel/caller_stack.h"
 #include "win16/memory/far_memory.h"
@@ -275,13 +275,13 @@ TEST_F(FormsLoadTest, TheLibraryReadsNumberTenAsVisibleAndTwipsAsPixels) {
     Load(kDemoForm);
     auto visible = [&](const char* control) {
         win16::StackLocal result(2);
-        vudazo::HostGetProperty(Get(control).handle, 10, result.address());
+        vbapi::HostGetProperty(Get(control).handle, 10, result.address());
         return static_cast<win16::INT16>(win16::FarReadWord(result.address()));
     };
     EXPECT_EQ(visible("Text1"), -1);
     EXPECT_EQ(visible("Label1"), 0);
-    EXPECT_EQ(vudazo::HostTwipsToPixelsX(1440), 96);
-    EXPECT_EQ(vudazo::HostTwipsToPixelsY(-15), -1);
+    EXPECT_EQ(vbapi::HostTwipsToPixelsX(1440), 96);
+    EXPECT_EQ(vbapi::HostTwipsToPixelsY(-15), -1);
 }
 
 TEST_F(FormsLoadTest, ALaterVersionsFileLoadsWithoutWhatThisHostLacksAndItsCodeFollowsTheEnd) {
@@ -300,7 +300,8 @@ Sub Command1_Click ()
 End Sub
 )";
     std::vector<std::string> warnings;
-    host.forms().SetWarningHandler([&](const std::string& warning) { warnings.push_back(warning); });
+    host.forms().SetWarningHandler(
+        [&](const vbhost::basic::Diagnostic& warning) { warnings.push_back(warning.ToText()); });
     vbhost::FormFile parsed = vbhost::ParseFormFile(kLaterForm, "later.frm");
     EXPECT_EQ(parsed.version, "3.00");
     EXPECT_EQ(parsed.codeLine, 11);

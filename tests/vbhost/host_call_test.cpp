@@ -47,7 +47,7 @@ TEST_F(HostCall, ByValStringPassesTheStringsOwnCharacters) {
     program.Dim("P AS INTEGER");
     host.Declare("Declare Function VARPTR Lib \"VUDAZO\" (ByVal Text As String) As Integer");
     auto offset = static_cast<win16::WORD>(CallInteger("VARPTR", {"@S"}));
-    EXPECT_EQ(offset, win16::OFFSETOF(host.strings().Characters(vudazo::StringAtSlot(program.Find("S").address))));
+    EXPECT_EQ(offset, win16::OFFSETOF(host.strings().Characters(vbapi::StringAtSlot(program.Find("S").address))));
 }
 
 TEST_F(HostCall, ArgumentsThatDoNotFitTheirTypeAreErrorsOfTheCall) {

@@ -4,6 +4,7 @@
 
 #include "tests/support/person_at_the_machine.h"
 #include "tests/vbhost/program_fixture.h"
+#include "win16/gdi/gdi_system.h"
 #include "win16/user/keyboard.h"
 #include "win16/user/message_queue.h"
 #include "win16/user/user_system.h"
@@ -72,6 +73,40 @@ End Sub
     Click("Ask");
     EXPECT_EQ(debug, "answered yes\n");
     EXPECT_NE(win16::IsWindowEnabled(Control("Main").window), 0);
+}
+
+// The box goes, what it covered is erased at once, and what the code paints after it stands.
+TEST_F(WaitingTest, WhatTheCodePaintsAfterAMessageBoxStays) {
+    Write("FILL.FRM", R"(VERSION 1.00
+Begin Form Fill
+   Width = 9600
+   Height = 7200
+   Begin CommandButton Ask
+   End
+   Begin Meter Meter1
+      Left = 2400
+      Top = 2400
+      Width = 4800
+      Height = 1200
+   End
+End
+Sub Ask_Click ()
+    MsgBox "Fill it?"
+    Meter1.UnitsDone = 100
+    Meter1.Refresh
+End Sub
+)");
+    vbhost::WindowDialogs windows;
+    programDialogs = &windows;
+    Start("FILL.FRM");
+    steps.push_back([&] { win16::PressKey(win16::VK_RETURN); });
+    Click("Ask");
+    win16::DispatchWaitingMessages();
+    const win16::RECT meter = win16::GetWindowRect(Control("Meter1").window);
+    EXPECT_EQ(machine.gdi().Pixel(static_cast<win16::INT16>((meter.left + meter.right) / 2),
+                                  static_cast<win16::INT16>(meter.top + 5)),
+              0x0000FFu)
+        << "the meter's bar stays red";
 }
 
 }  // namespace

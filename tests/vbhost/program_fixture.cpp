@@ -13,11 +13,13 @@ void ProgramFixture::Write(const std::string& name, const std::string& text) con
 
 std::vector<std::string> ProgramFixture::Prepare(const std::string& file) {
     program.reset();  // one program at a time on a host
-    host.forms().SetWarningHandler([this](const std::string& warning) { warnings.push_back(warning); });
+    host.forms().SetWarningHandler(
+        [this](const vbhost::basic::Diagnostic& warning) { warnings.push_back(warning.ToText()); });
     vbhost::basic::Diagnostics diagnostics;
-    vbhost::ProgramText text = vbhost::ReadProgram(programFolder.path() / file, diagnostics);
+    vbhost::ProgramText text =
+        vbhost::ReadProgram(programFolder.path() / file, diagnostics, machine.configuration().dos.drives);
     program = vbhost::RunningProgram::Prepare(
-        host, std::move(text), dialogs, [this](std::string_view output) { debug += output; }, diagnostics);
+        host, std::move(text), *programDialogs, [this](std::string_view output) { debug += output; }, diagnostics);
     std::vector<std::string> problems;
     const std::string folder = programFolder.path().string() + "/";
     for (const auto& diagnostic : diagnostics) {

@@ -52,6 +52,8 @@ protected:
 
     TemporaryFolder programFolder;
     AnsweringDialogs dialogs;
+    // What the programs prepared from now on ask: the answers above, or boxes in the machine's windows.
+    vbhost::ProgramDialogs* programDialogs = &dialogs;
     std::string debug;
     std::vector<std::string> warnings;
     std::unique_ptr<vbhost::RunningProgram> program;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "tests/support/host_fixture.h"
-#include "vudazo/frame/host_interface.h"
-#include "vudazo/frame/host_services.h"
+#include "vbapi/host_interface.h"
+#include "vbapi/host_services.h"
 #include "win16/faults.h"
 #include "win16/kernel/caller_stack.h"
 #include "win16/kernel/pascal_binder.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-using vudazo::HostService;
+using vbapi::HostService;
 using win16::WORD;
 
 struct ServiceBytes {
@@ -30,20 +30,20 @@ constexpr ServiceBytes BytesOf() {
 }
 
 constexpr ServiceBytes kServices[] = {
-    BytesOf<vudazo::RegisterModelService>(),     BytesOf<vudazo::DerefControlService>(),
-    BytesOf<vudazo::DefControlProcService>(),    BytesOf<vudazo::FireEventService>(),
-    BytesOf<vudazo::SetPropertyService>(),       BytesOf<vudazo::GetPropertyService>(),
-    BytesOf<vudazo::DerefPropertyTextService>(), BytesOf<vudazo::GetControlWindowService>(),
-    BytesOf<vudazo::GetModeService>(),           BytesOf<vudazo::GetInstanceService>(),
-    BytesOf<vudazo::CreateStringService>(),      BytesOf<vudazo::SetStringService>(),
-    BytesOf<vudazo::DerefStringService>(),       BytesOf<vudazo::StringLengthService>(),
-    BytesOf<vudazo::TwipsToPixelsXService>(),    BytesOf<vudazo::TwipsToPixelsYService>(),
+    BytesOf<vbapi::RegisterModelService>(),     BytesOf<vbapi::DerefControlService>(),
+    BytesOf<vbapi::DefControlProcService>(),    BytesOf<vbapi::FireEventService>(),
+    BytesOf<vbapi::SetPropertyService>(),       BytesOf<vbapi::GetPropertyService>(),
+    BytesOf<vbapi::DerefPropertyTextService>(), BytesOf<vbapi::GetControlWindowService>(),
+    BytesOf<vbapi::GetModeService>(),           BytesOf<vbapi::GetInstanceService>(),
+    BytesOf<vbapi::CreateStringService>(),      BytesOf<vbapi::SetStringService>(),
+    BytesOf<vbapi::DerefStringService>(),       BytesOf<vbapi::StringLengthService>(),
+    BytesOf<vbapi::TwipsToPixelsXService>(),    BytesOf<vbapi::TwipsToPixelsYService>(),
 };
 
 // The host's designations are distinct types: one passed for another does not compile.
-static_assert(!std::is_invocable_v<decltype(&vudazo::HostStringLength), vudazo::ControlHandle>);
-static_assert(!std::is_invocable_v<decltype(&vudazo::HostGetControlWindow), vudazo::HostString>);
-static_assert(!std::is_invocable_v<decltype(&vudazo::HostDerefPropertyText), win16::DWORD>);
+static_assert(!std::is_invocable_v<decltype(&vbapi::HostStringLength), vbapi::ControlHandle>);
+static_assert(!std::is_invocable_v<decltype(&vbapi::HostGetControlWindow), vbapi::HostString>);
+static_assert(!std::is_invocable_v<decltype(&vbapi::HostDerefPropertyText), win16::DWORD>);
 
 using ServiceDispatcherTest = HostFixture;
 
@@ -55,13 +55,13 @@ TEST_F(ServiceDispatcherTest, EveryServiceRefusesOneWordTooFewOrTooMany) {
         const auto number = static_cast<WORD>(service.number);
         if (words > 0) {
             try {
-                vudazo::ServiceStub(number, std::span(zeros).first(words - 1));
+                vbapi::ServiceStub(number, std::span(zeros).first(words - 1));
                 ADD_FAILURE() << "one word too few went through";
             } catch (const win16::CallingConventionFault& fault) {
                 EXPECT_TRUE(std::string(fault.what()).starts_with("Bad DLL calling convention"));
             }
         }
-        EXPECT_THROW(vudazo::ServiceStub(number, std::span(zeros).first(words + 1)), win16::CallingConventionFault);
+        EXPECT_THROW(vbapi::ServiceStub(number, std::span(zeros).first(words + 1)), win16::CallingConventionFault);
     }
 }
 
@@ -78,22 +78,22 @@ TEST_F(ServiceDispatcherTest, ARefusedServiceChangesNothing) {
     // length word, the handler would have to read past what was pushed.
     const auto all = win16::PascalArgumentWords(slot.address(), text.address(), WORD{3});
     const std::span<const WORD> withoutLength = std::span(all).subspan(1);
-    EXPECT_THROW(vudazo::ServiceStub(static_cast<WORD>(HostService::SetString), withoutLength),
+    EXPECT_THROW(vbapi::ServiceStub(static_cast<WORD>(HostService::SetString), withoutLength),
                  win16::CallingConventionFault);
     EXPECT_EQ(vbhost::AsString(program.Print("S")), "kept");
 
     const size_t models = host.services().models().size();
     const auto registration = win16::PascalArgumentWords(WORD{1}, win16::SEGPTR{0});
-    EXPECT_THROW(vudazo::ServiceStub(static_cast<WORD>(HostService::RegisterModel), std::span(registration).first(2)),
+    EXPECT_THROW(vbapi::ServiceStub(static_cast<WORD>(HostService::RegisterModel), std::span(registration).first(2)),
                  win16::CallingConventionFault);
     EXPECT_EQ(host.services().models().size(), models);
 
-    EXPECT_EQ(vudazo::HostSetString(slot.address(), text.address(), 3), 0);
+    EXPECT_EQ(vbapi::HostSetString(slot.address(), text.address(), 3), 0);
     EXPECT_EQ(vbhost::AsString(program.Print("S")), "new");
 }
 
 TEST_F(ServiceDispatcherTest, NumbersTheHostDoesNotOfferAnswerZero) {
-    for (int number : {6, 22, 46}) EXPECT_EQ(vudazo::ServiceStub(static_cast<WORD>(number), {}), 0u) << number;
+    for (int number : {6, 22, 46}) EXPECT_EQ(vbapi::ServiceStub(static_cast<WORD>(number), {}), 0u) << number;
 }
 
 }  // namespace

@@ -18,12 +18,12 @@ protected:
 
 // Element `index` of the String array whose first element is `first`.
 HostString Element(HostString first, WORD index) {
-    return vudazo::StringAtSlot(FarAdvance(vudazo::SlotAddress(first), static_cast<WORD>(2 * index)));
+    return vbapi::StringAtSlot(FarAdvance(vbapi::SlotAddress(first), static_cast<WORD>(2 * index)));
 }
 
 TEST_F(StringSpaceTest, SlotPointsToLengthCharactersAndAnUncountedZero) {
     HostString string = strings.Create("abc");
-    SEGPTR slot = vudazo::SlotAddress(string);
+    SEGPTR slot = vbapi::SlotAddress(string);
     SEGPTR body = MAKESEGPTR(SELECTOROF(slot), FarReadWord(slot));
     EXPECT_EQ(FarReadWord(body), 3);
     EXPECT_EQ(FarReadByte(FarAdvance(body, 2)), 'a');

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "tests/vbhost/forms_fixture.h"
+#include "vbapi/host_services.h"
 #include "vudazo/frame/data_segment.h"
-#include "vudazo/frame/host_services.h"
 #include "vudazo/system/keyboard_locks.h"
 #include "win16/memory/far_memory.h"
 #include "win16/user/controls/controls.h"
@@ -65,7 +65,7 @@ protected:
     std::string Text() { return win16::GetWindowText(window); }
     size_t Beeps() { return machine.user().facts().beeps().size(); }
     WORD BlockWord(WORD offset) {
-        return win16::FarReadWord(win16::FarAdvance(vudazo::HostDerefControl(Get("XtdEd1").handle), offset));
+        return win16::FarReadWord(win16::FarAdvance(vbapi::HostDerefControl(Get("XtdEd1").handle), offset));
     }
 
     win16::HWND window = 0;
@@ -295,8 +295,8 @@ Begin Form Form1
    End
 End
 )");
-    EXPECT_EQ(win16::FarReadDword(win16::FarAdvance(vudazo::HostDerefControl(Get("XtdEd1").handle), 16)), 0xFFFFFFFBu);
-    EXPECT_EQ(win16::FarReadDword(win16::FarAdvance(vudazo::HostDerefControl(Get("XtdEd1").handle), 20)), 70000u);
+    EXPECT_EQ(win16::FarReadDword(win16::FarAdvance(vbapi::HostDerefControl(Get("XtdEd1").handle), 16)), 0xFFFFFFFBu);
+    EXPECT_EQ(win16::FarReadDword(win16::FarAdvance(vbapi::HostDerefControl(Get("XtdEd1").handle), 20)), 70000u);
     SetProperty("XtdEd1", "NumsOnly", -1);
     Type("99");  // out of range, taken all the same
     EXPECT_EQ(Text(), "99");

@@ -9,8 +9,8 @@
 #include <variant>
 
 #include "tests/vbhost/forms_fixture.h"
+#include "vbapi/host_services.h"
 #include "vbhost/service_dispatcher.h"
-#include "vudazo/frame/host_services.h"
 #include "win16/gdi/device_caps.h"
 #include "win16/gdi/gdi_system.h"
 #include "win16/gdi/objects.h"
@@ -51,7 +51,7 @@ protected:
     }
 
     win16::HWND Window() { return Get("KBStat1").window; }
-    win16::SEGPTR Block() { return vudazo::HostDerefControl(Get("KBStat1").handle); }
+    win16::SEGPTR Block() { return vbapi::HostDerefControl(Get("KBStat1").handle); }
     win16::WORD BlockWord(win16::WORD offset) { return win16::FarReadWord(win16::FarAdvance(Block(), offset)); }
 
     // A pixel of the control's client area.

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/vbhost/forms_fixture.h"
-#include "vudazo/frame/host_services.h"
+#include "vbapi/host_services.h"
 #include "win16/gdi/gdi_system.h"
 #include "win16/memory/far_memory.h"
 #include "win16/user/message_queue.h"
@@ -53,7 +53,7 @@ protected:
 
     win16::HWND Meter() { return Get("Meter1").window; }
     WORD Field(WORD offset) {
-        return win16::FarReadWord(win16::FarAdvance(vudazo::HostDerefControl(Get("Meter1").handle), offset));
+        return win16::FarReadWord(win16::FarAdvance(vbapi::HostDerefControl(Get("Meter1").handle), offset));
     }
     void Set(const std::string& property, int32_t value) {
         SetProperty("Meter1", property, PropertyValue(value));
@@ -221,13 +221,13 @@ TEST_F(MeterTest, ChangesOfUnitsDoneInverseAndSilentRepaint) {
 
 TEST_F(MeterTest, Message1001MeasuresTheWindowAndResizesKeepTheOldScaleUntilThen) {
     LoadMeter(200, 20, "  UnitsDone = 50\n");
-    EXPECT_EQ(win16::ReadRect(win16::FarAdvance(vudazo::HostDerefControl(Get("Meter1").handle), kClientRect)),
+    EXPECT_EQ(win16::ReadRect(win16::FarAdvance(vbapi::HostDerefControl(Get("Meter1").handle), kClientRect)),
               (win16::RECT{0, 0, 200, 20}));
     SetProperty("Meter1", "Width", (300 + 2) * 15);
     win16::DispatchWaitingMessages();
     EXPECT_EQ(Row(0, 300), Split(300, 100, kRed, kWhite));
 
-    EXPECT_EQ(win16::SendMessage(Meter(), vudazo::kControlLoadedMessage, 0, 0), 0);
+    EXPECT_EQ(win16::SendMessage(Meter(), vbapi::kControlLoadedMessage, 0, 0), 0);
     EXPECT_EQ(Field(kMeasuredWidth), 300);
     EXPECT_EQ(Field(kMeasuredHeight), 20);
     EXPECT_EQ(Field(kPercentShown), 0);
@@ -236,10 +236,10 @@ TEST_F(MeterTest, Message1001MeasuresTheWindowAndResizesKeepTheOldScaleUntilThen
 
     // As wide as high counts as horizontal.
     SetProperty("Meter1", "Width", (20 + 2) * 15);
-    win16::SendMessage(Meter(), vudazo::kControlLoadedMessage, 0, 0);
+    win16::SendMessage(Meter(), vbapi::kControlLoadedMessage, 0, 0);
     EXPECT_EQ(Field(kHorizontal), 1);
     SetProperty("Meter1", "Width", (19 + 2) * 15);
-    win16::SendMessage(Meter(), vudazo::kControlLoadedMessage, 0, 0);
+    win16::SendMessage(Meter(), vbapi::kControlLoadedMessage, 0, 0);
     EXPECT_EQ(Field(kHorizontal), 0);
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/support/host_fixture.h"
-#include "vudazo/frame/host_interface.h"
+#include "vbapi/host_interface.h"
 #include "win16/kernel/far_call.h"
 #include "win16/memory/far_memory.h"
 
@@ -19,9 +19,9 @@ Field Value(Field field) {
     return field;
 }
 
-using vudazo::ControlModel;
-using vudazo::EventInfo;
-using vudazo::PropertyInfo;
+using vbapi::ControlModel;
+using vbapi::EventInfo;
+using vbapi::PropertyInfo;
 using win16::BYTE;
 using win16::DWORD;
 using win16::SEGPTR;

@@ -204,7 +204,7 @@ TEST_F(BordersTest, AHiddenControlGetsNoBorderWhateverItsPropertyTenHolds) {
     Draw("CONVEXCTL", {hidden, "3"});
 
     ExpectScreen({});
-    EXPECT_EQ(services, std::vector{vudazo::HostService::GetControlWindow});
+    EXPECT_EQ(services, std::vector{vbapi::HostService::GetControlWindow});
 }
 
 TEST_F(BordersTest, AControlCountOfMinusOneRunsThroughAllRingsAndWrapsRoundInsideTheControl) {

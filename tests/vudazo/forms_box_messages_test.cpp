@@ -75,7 +75,7 @@ TEST_F(BoxMessagesTest, TheControlsWindowIsAskedOfTheHostOnEveryCall) {
     EXPECT_EQ(CallInteger("GETCTRLHND", {boxControl}), box);
     EXPECT_EQ(CallInteger("GETCTRLHND", {boxControl}), box);
     EXPECT_EQ(CallInteger("LBGETFIRST", {boxControl}), 1);
-    EXPECT_EQ(services, (std::vector<vudazo::HostService>(3, vudazo::HostService::GetControlWindow)));
+    EXPECT_EQ(services, (std::vector<vbapi::HostService>(3, vbapi::HostService::GetControlWindow)));
 }
 
 TEST_F(BoxMessagesTest, PasswordSetsTheStyleBitFirstAndThenSendsTheCharacter) {

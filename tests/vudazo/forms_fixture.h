@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "tests/support/host_fixture.h"
+#include "vbapi/host_interface.h"
+#include "vbapi/types.h"
 #include "vbhost/host.h"
 #include "vudazo/frame/export_table.h"
-#include "vudazo/frame/host_interface.h"
-#include "vudazo/frame/types.h"
 #include "win16/kernel/far_call.h"
 #include "win16/kernel/lstr.h"
 #include "win16/kernel/pascal_call.h"
@@ -59,7 +59,7 @@ std::string ControlsPassedByValue(std::string declaration);
 class FormsFixture : public DriveFixture {
 protected:
     FormsFixture() {
-        slot_ = win16::MAKESEGPTR(host.stackSegment(), vudazo::kDispatcherSlot);
+        slot_ = win16::MAKESEGPTR(host.stackSegment(), vbapi::kDispatcherSlot);
         original_ = win16::FarReadDword(slot_);
         win16::FarWriteDword(slot_,
                              machine.thunks().Create(win16::Thunk{&Answer, this, win16::kVariableArgumentBytes, 0}));
@@ -80,7 +80,7 @@ protected:
 
     // A handle of the host's kind for the window, as a call argument.
     std::string Control(win16::HWND window) {
-        auto handle = static_cast<vudazo::ControlHandle>(0x00C00001 + controls_.size());
+        auto handle = static_cast<vbapi::ControlHandle>(0x00C00001 + controls_.size());
         controls_[handle] = window;
         return std::to_string(static_cast<win16::DWORD>(handle));
     }
@@ -124,7 +124,7 @@ protected:
         }
     }
 
-    std::vector<vudazo::HostService> services;
+    std::vector<vbapi::HostService> services;
     std::map<win16::HWND, std::vector<std::string>> boxItems;
     std::map<win16::HWND, size_t> boxCapacity;  // adds beyond it fail with LB_ERRSPACE
     std::map<win16::HWND, std::map<win16::UINT, win16::LRESULT>> boxAnswers;
@@ -141,11 +141,11 @@ private:
 
     static win16::DWORD Answer(void* context, const win16::CallFrame& frame) {
         auto& self = *static_cast<FormsFixture*>(context);
-        auto service = static_cast<vudazo::HostService>(frame.ax / 4);
+        auto service = static_cast<vbapi::HostService>(frame.ax / 4);
         self.services.push_back(service);
         win16::PascalArgumentReader arguments(frame.words);
-        if (service == vudazo::HostService::GetControlWindow)
-            return self.controls_.at(arguments.Next<vudazo::ControlHandle>());
+        if (service == vbapi::HostService::GetControlWindow)
+            return self.controls_.at(arguments.Next<vbapi::ControlHandle>());
         return win16::CallFarProcedure(self.original_, frame);
     }
 
@@ -191,7 +191,7 @@ private:
 
     win16::SEGPTR slot_ = 0;
     win16::SEGPTR original_ = 0;
-    std::map<vudazo::ControlHandle, win16::HWND> controls_;
+    std::map<vbapi::ControlHandle, win16::HWND> controls_;
 };
 
 }  // namespace forms_test

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/support/host_fixture.h"
-#include "vudazo/frame/host_interface.h"
+#include "vbapi/host_interface.h"
 #include "win16/kernel/global_heap.h"
 #include "win16/memory/far_memory.h"
 #include "win16/user/ansi_characters.h"
@@ -137,7 +137,7 @@ TEST_F(StringsTest, TextsLongerThan32767CharactersKeepTheirWholeLength) {
 class StringsServiceTest : public HostFixture {
 protected:
     struct ServiceCall {
-        vudazo::HostService number;
+        vbapi::HostService number;
         std::vector<win16::WORD> words;
         size_t liveBlocks;       // global blocks while the service ran
         win16::DWORD blockSize;  // for HostCreateString: the size of the block the characters are in
@@ -145,7 +145,7 @@ protected:
     };
 
     StringsServiceTest() {
-        slot_ = win16::MAKESEGPTR(host.stackSegment(), vudazo::kDispatcherSlot);
+        slot_ = win16::MAKESEGPTR(host.stackSegment(), vbapi::kDispatcherSlot);
         original_ = win16::FarReadDword(slot_);
         win16::FarWriteDword(slot_,
                              machine.thunks().Create(win16::Thunk{&Record, this, win16::kVariableArgumentBytes, 0}));
@@ -153,12 +153,12 @@ protected:
 
     static win16::DWORD Record(void* context, const win16::CallFrame& frame) {
         auto& self = *static_cast<StringsServiceTest*>(context);
-        ServiceCall call{static_cast<vudazo::HostService>(frame.ax / 4),
+        ServiceCall call{static_cast<vbapi::HostService>(frame.ax / 4),
                          {frame.words.begin(), frame.words.end()},
                          self.machine.globalHeap().LiveBlocks(),
                          0,
                          {}};
-        if (call.number == vudazo::HostService::CreateString) {
+        if (call.number == vbapi::HostService::CreateString) {
             // Stack order: the length, then the characters' offset and selector.
             win16::SEGPTR characters = win16::MAKESEGPTR(call.words[2], call.words[1]);
             call.blockSize = win16::GlobalSize(static_cast<win16::HGLOBAL>(call.words[2] & ~1));
@@ -183,7 +183,7 @@ TEST_F(StringsServiceTest, PcaseMakesItsResultFromOneWorkingBlockAndFreesIt) {
 
     ASSERT_EQ(calls.size(), 1u);
     const ServiceCall& create = calls[0];
-    EXPECT_EQ(create.number, vudazo::HostService::CreateString);
+    EXPECT_EQ(create.number, vbapi::HostService::CreateString);
     ASSERT_EQ(create.words.size(), 3u);
     EXPECT_EQ(create.words[0], 11);  // the length, no terminating zero
     EXPECT_EQ(create.words[1], 0);   // a locked global block starts at offset 0
@@ -199,7 +199,7 @@ TEST_F(StringsServiceTest, PcaseOfAnEmptyTextAllocatesNothing) {
     EXPECT_EQ(CallString("PCASE", {""}), "");
 
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].number, vudazo::HostService::CreateString);
+    EXPECT_EQ(calls[0].number, vbapi::HostService::CreateString);
     EXPECT_EQ(calls[0].words[0], 0);
     EXPECT_EQ(calls[0].liveBlocks, blocksBefore);
 }

@@ -319,3 +319,48 @@ TEST_F(UserPaintingTest, CaptionHasTheControlMenuBoxAndTheButtonsItsStyleAsksFor
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UserPaintingTest, DrawingOnAWindowLeavesTheWindowsAboveItAlone) {
+    HWND below = MakeBlue(WS_VISIBLE, {0, 0, 40, 40});
+    HWND above = MakeBlue(WS_VISIBLE, {20, 20, 60, 60});
+    Pump();
+    HDC dc = GetDC(below);
+    HBRUSH red = CreateSolidBrush(kRed);
+    FillRect(dc, RECT{0, 0, 40, 40}, red);
+    DeleteObject(red);
+    ReleaseDC(below, dc);
+    EXPECT_EQ(Pixel(10, 10), kRed);
+    EXPECT_EQ(Pixel(30, 30), kBlue) << "the window above is not drawn over";
+    (void)above;
+}
+
+TEST_F(UserPaintingTest, AnActivatedWindowComesToTheTopAndRepaintsWhatWasCovered) {
+    HWND below = Make(WS_VISIBLE, {0, 0, 40, 40});
+    HWND above = MakeBlue(WS_VISIBLE, {20, 20, 60, 60});
+    PaintRed(below);
+    Pump();
+    EXPECT_EQ(Pixel(30, 30), kBlue);
+    SetActiveWindow(below);
+    Pump();
+    EXPECT_EQ(Pixel(30, 30), kRed);
+    EXPECT_EQ(WindowFromPoint(POINT{30, 30}), below);
+    EXPECT_EQ(WindowFromPoint(POINT{50, 50}), above);
+}
+
+// What a box uncovers is erased before the code after it runs, so what that code draws stands
+// when the uncovered windows paint.
+TEST_F(UserPaintingTest, AnUncoveredWindowIsErasedAtOnceAndPaintedLater) {
+    HWND window = MakeBlue(WS_VISIBLE, {0, 0, 60, 60});
+    HWND box = Make(WS_VISIBLE, {10, 10, 30, 30});
+    Pump();
+    log.clear();
+    DestroyWindow(box);
+    EXPECT_EQ(MessagesOf(window), (std::vector<UINT>{WM_ERASEBKGND}));
+    EXPECT_EQ(Pixel(20, 20), kBlue);
+    Pump();
+    EXPECT_EQ(MessagesOf(window), (std::vector<UINT>{WM_ERASEBKGND, WM_PAINT}));
+}
+
+}  // namespace

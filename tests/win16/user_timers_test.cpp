@@ -61,10 +61,34 @@ TEST_F(UserTimersTest, RunningForAWhileStopsAtEveryDueMoment) {
     EXPECT_EQ(GetTickCount(), 3100u);
 }
 
+// The loop has ended at the quit request: the time passes, and no due timer keeps it turning.
+TEST_F(UserTimersTest, RunningForAWhileAfterAQuitRequestDispatchesNothing) {
+    HWND window = Make(0, {0, 0, 10, 10});
+    SetTimer(window, 1, 1, 0);
+    PostQuitMessage(0);
+    RunFor(*clock, std::chrono::milliseconds(1000));
+    EXPECT_EQ(TimerMessages(window), 0);
+    EXPECT_EQ(GetTickCount(), 1000u);
+}
+
+TEST_F(UserTimersTest, NoTimerFiresMoreOftenThanTheClockTicks) {
+    HWND window = Make(0, {0, 0, 10, 10});
+    SetTimer(window, 1, 1, 0);
+    SetTimer(window, 2, 0, 0);
+    int ticks[3] = {};
+    handlers[WM_TIMER] = [&](HWND, WPARAM id, LPARAM) {
+        ++ticks[id];
+        return 0;
+    };
+    RunFor(*clock, std::chrono::milliseconds(1000));
+    EXPECT_EQ(ticks[1], 18);
+    EXPECT_EQ(ticks[2], 18);
+}
+
 TEST_F(UserTimersTest, TimersComeAfterPaintAndPostedMessages) {
     HWND window = Make(WS_VISIBLE, {0, 0, 10, 10});
-    SetTimer(window, 1, 10, 0);
-    Advance(10);
+    SetTimer(window, 1, 55, 0);
+    Advance(55);
     PostMessage(window, WM_USER, 0, 0);
     log.clear();
     Pump();
@@ -109,11 +133,11 @@ TEST_F(UserTimersTest, CallbackIsCalledInsteadOfTheWindowProcedure) {
                   return 0;
               },
               &calls, 10, 0});
-    UINT id = SetTimer(0, 0, 50, callback);
+    UINT id = SetTimer(0, 0, 60, callback);
     EXPECT_NE(id, 0u);
-    Advance(50);
+    Advance(60);
     Pump();
-    EXPECT_EQ(calls, (std::vector<std::pair<WORD, DWORD>>{{static_cast<WORD>(id), 50}}));
+    EXPECT_EQ(calls, (std::vector<std::pair<WORD, DWORD>>{{static_cast<WORD>(id), 60}}));
     EXPECT_EQ(TimerMessages(window), 0);
 }
 

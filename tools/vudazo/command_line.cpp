@@ -8,6 +8,7 @@
 
 #include "tools/vudazo/batch_command.h"
 #include "tools/vudazo/call_command.h"
+#include "tools/vudazo/check_command.h"
 #include "tools/vudazo/classes_command.h"
 #include "tools/vudazo/declares_command.h"
 #include "tools/vudazo/exit_status.h"
@@ -36,7 +37,7 @@ const std::array kCommands{
     Command{"call", CallOptions(), &RunCall},       Command{"batch", CallOptions(), &RunBatch},
     Command{"shot", ShotOptions(), &RunShot, true}, Command{"run", RunOptions(), &RunProgram, true},
     Command{"list", ListOptions(), &RunList},       Command{"declares", PlainOptions(), &RunDeclares},
-    Command{"classes", ListOptions(), &RunClasses},
+    Command{"classes", ListOptions(), &RunClasses}, Command{"check", CheckOptions(), &CheckPrograms, true},
 };
 
 const Command& FindCommand(const std::string& name) {

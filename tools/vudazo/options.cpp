@@ -128,6 +128,8 @@ constexpr OptionSpec kMute{"--mute", false, &SetMute};
 constexpr OptionSpec kScript{"--script", true, &SetScript};
 constexpr auto kRunOptions =
     Join(std::array{kHelp, kJson, kScale, kMute, kScript, kFor, kStandardInput}, kMachineOptions);
+// check: the output, and the machine whose drives a project's entries may name.
+constexpr auto kCheckOptions = Join(std::array{kHelp, kJson}, kMachineOptions);
 constexpr std::array kListOptions{kHelp, kJson};
 constexpr std::array kPlainOptions{kHelp};
 
@@ -145,6 +147,7 @@ bool LooksLikeOption(const std::string& word) { return word.size() > 1 && word.f
 std::span<const OptionSpec> CallOptions() { return kCallOptions; }
 std::span<const OptionSpec> ShotOptions() { return kShotOptions; }
 std::span<const OptionSpec> RunOptions() { return kRunOptions; }
+std::span<const OptionSpec> CheckOptions() { return kCheckOptions; }
 std::span<const OptionSpec> ListOptions() { return kListOptions; }
 std::span<const OptionSpec> PlainOptions() { return kPlainOptions; }
 

@@ -49,6 +49,7 @@ struct OptionSpec {
 std::span<const OptionSpec> CallOptions();  // call and batch
 std::span<const OptionSpec> ShotOptions();
 std::span<const OptionSpec> RunOptions();
+std::span<const OptionSpec> CheckOptions();
 std::span<const OptionSpec> ListOptions();
 std::span<const OptionSpec> PlainOptions();  // --help alone
 

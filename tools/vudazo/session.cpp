@@ -14,6 +14,7 @@
 #include "win16/local_time.h"
 #include "win16/sound/sound_system.h"
 #include "win16/user/message_queue.h"
+#include "win16/user/painting.h"
 #include "win16/user/user_system.h"
 
 namespace cli {
@@ -47,6 +48,7 @@ Session::Session() : Session(MachineOptions{}, std::cerr) {}
 
 Session::Session(const MachineOptions& options, std::ostream& trace)
     : ownedClock(ClockFor(options)), clock(ownedClock.get()), machine(options.configuration, std::move(ownedClock)) {
+    win16::PaintDesktop();
     if (!options.traceDos) return;
     machine.dos().SetTrace([&trace](const win16::CpuRegisters& in, const win16::CpuRegisters& out) {
         trace << "int 21h " << RegisterText(in) << " -> " << RegisterText(out) << '\n';
@@ -76,7 +78,8 @@ void Session::RunFor(std::chrono::milliseconds span, const std::function<bool()>
             "machine time cannot pass the end of 2261, the last year the machine's clock holds");
     const auto end = now + span;
     win16::DispatchWaitingMessages();
-    for (auto due = timers.NextDue(); due && *due <= end; due = timers.NextDue()) {
+    const win16::MessageQueue& queue = machine.user().queue();
+    for (auto due = timers.NextDue(); due && *due <= end && !queue.QuitPosted(); due = timers.NextDue()) {
         if (stop && stop()) return;
         clock->AdvanceTo(*due);
         win16::DispatchWaitingMessages();

@@ -46,9 +46,21 @@ Commands:
                                 with FILE:LINE: run-time error N: text (status 1); a wrong script
                                 line ends the script with SCRIPT:LINE: message (status 2). Beeps
                                 and notes are printed as they start
+  check PROGRAM... [--json] [MACHINE OPTIONS]
+                                read and check each program as run would before it starts,
+                                without running it: every problem and warning as FILE:LINE:
+                                message, then the problems and the warnings counted by cause
+                                (CAUSE: N uses in M files), then a line a program saying
+                                whether it would run. --json: one object, {"programs":
+                                [{"program", "runs", "problems", "warnings"}, ...],
+                                "problem_causes": [{"cause", "uses", "files"}, ...],
+                                "warning_causes": [...]}, each problem {"file", "line",
+                                "message", "cause"}. Status 0 when every program would run,
+                                2 when one would not
   list [--json]                 every export with its declaration
   declares                      the Type blocks and Declare statements for a program's module
-  classes [--json]              the library's control classes as the host read their records:
+  classes [--json] [FILE]       the library's control classes, or those of the control file
+                                FILE (THREED.VBX), as the host read their records:
                                 window class, styles, data size, flags, default property and
                                 event, every property and event with its code or flags, type,
                                 offset and value texts
@@ -59,7 +71,7 @@ next word or follows '=' (--clock=1993-09-13T10:00:00):
   --json    one JSON value per output: {"result": R, "out": {"name": V, ...}}
   --help    this text
 
-The machine that call, batch, shot and run run on:
+The machine that call, batch, shot, run and check run on:
   --drive L=PATH[,label=TEXT][,remote][,capacity=BYTES]
                       drive L: is the host folder PATH, with a volume label of up to 11
                       characters, reported as a network drive, or full after BYTES bytes;

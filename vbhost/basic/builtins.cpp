@@ -13,7 +13,8 @@ namespace {
 const std::unordered_map<std::string, const Builtin*>& Table() {
     static const std::unordered_map<std::string, const Builtin*> table = [] {
         std::unordered_map<std::string, const Builtin*> built;
-        for (auto family : {StringBuiltins(), NumberBuiltins(), DateBuiltins(), FileBuiltins(), SystemBuiltins()}) {
+        for (auto family : {StringBuiltins(), NumberBuiltins(), DateBuiltins(), FileBuiltins(), SystemBuiltins(),
+                            PictureBuiltins()}) {
             for (const Builtin& builtin : family) {
                 std::string name = UpperCase(builtin.name);
                 if (name.ends_with('$')) name.pop_back();

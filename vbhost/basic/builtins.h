@@ -34,5 +34,6 @@ std::span<const Builtin> NumberBuiltins();
 std::span<const Builtin> DateBuiltins();
 std::span<const Builtin> FileBuiltins();
 std::span<const Builtin> SystemBuiltins();
+std::span<const Builtin> PictureBuiltins();
 
 }  // namespace vbhost::basic

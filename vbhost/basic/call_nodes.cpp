@@ -67,7 +67,7 @@ Scalar DeclaredCall::Evaluate(Frame& frame) const {
             break;
         }
         case DeclaredArgument::Mode::Object: {
-            vudazo::ControlHandle handle = runtime.surroundings.HandleOf(argument.expression->ObjectValue(frame));
+            vbapi::ControlHandle handle = runtime.surroundings.HandleOf(argument.expression->ObjectValue(frame));
             TypeRef type{BaseType::Control};
             win16::SEGPTR address = temporaries.Temporary(type);
             win16::FarWriteDword(address, static_cast<win16::DWORD>(handle));

@@ -59,6 +59,7 @@ void ProcedureCompiler::Statement(const StatementSyntax& statement) {
         case StatementKind::Assign: Assignment(statement); return;
         case StatementKind::Call: CallStatement(statement); return;
         case StatementKind::Print: Print(statement); return;
+        case StatementKind::Graphics: Graphics(statement); return;
         case StatementKind::WriteFile:
         case StatementKind::InputFile:
         case StatementKind::LineInputFile:
@@ -86,7 +87,9 @@ void ProcedureCompiler::Statement(const StatementSyntax& statement) {
         case StatementKind::Declare:
         case StatementKind::Type:
         case StatementKind::DefType:
-        case StatementKind::OptionBase: Fail("this belongs with the declarations, outside a Sub or Function");
+        case StatementKind::OptionBase:
+        case StatementKind::OptionExplicit:
+        case StatementKind::OptionCompare: Fail("this belongs with the declarations, outside a Sub or Function");
         case StatementKind::Procedure: Fail("a Sub or Function cannot stand inside another");
         default: Block(statement); return;
         }

@@ -9,9 +9,13 @@ struct Diagnostic {
     std::string file;
     int line = 0;
     std::string message;
+    // What a summary counts it under ("unknown control class SSPanel, from THREED.VBX"), where
+    // problems of one cause have messages of their own; empty: the message.
+    std::string cause = {};
 
     // "FILE:LINE: message"
     std::string ToText() const { return file + ":" + std::to_string(line) + ": " + message; }
+    const std::string& Cause() const { return cause.empty() ? message : cause; }
 };
 
 using Diagnostics = std::vector<Diagnostic>;

@@ -163,7 +163,7 @@ Currency Place::CurrencyValue(Frame& frame) const {
 }
 
 std::string Place::StringValue(Frame& frame) const {
-    if (type_.base == BaseType::String) return frame.runtime.strings().Read(vudazo::StringAtSlot(Address(frame)));
+    if (type_.base == BaseType::String) return frame.runtime.strings().Read(vbapi::StringAtSlot(Address(frame)));
     if (type_.base != BaseType::FixedString) return Expression::StringValue(frame);
     auto bytes = frame.runtime.Bytes(Address(frame), type_.fixedLength);
     return std::string(bytes.begin(), bytes.end());
@@ -205,7 +205,7 @@ Scalar LoadScalar(Frame& frame, const TypeRef& type, win16::SEGPTR address) {
     case BaseType::Single: return Load<float>(frame, address);
     case BaseType::Double: return Load<double>(frame, address);
     case BaseType::Currency: return Currency{Load<int64_t>(frame, address)};
-    case BaseType::String: return frame.runtime.strings().Read(vudazo::StringAtSlot(address));
+    case BaseType::String: return frame.runtime.strings().Read(vbapi::StringAtSlot(address));
     case BaseType::FixedString: {
         auto bytes = frame.runtime.Bytes(address, type.fixedLength);
         return std::string(bytes.begin(), bytes.end());

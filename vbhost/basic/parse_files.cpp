@@ -69,7 +69,7 @@ StatementPointer Parser::ParseInput() {
 }
 
 StatementPointer Parser::ParseLineInput() {
-    if (!AcceptKeyword(Keyword::Input)) Fail("the Line method of forms is not supported; expected Line Input");
+    ExpectKeyword(Keyword::Input);
     auto statement = Make(StatementKind::LineInputFile);
     if (!IsSymbol(Symbol::Hash)) Fail("Line Input reads from a file: Line Input #n, variable");
     statement->fileNumber = ParseFileNumber();

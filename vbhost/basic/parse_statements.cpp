@@ -138,7 +138,8 @@ StatementPointer Parser::ParseKeywordStatement(Keyword keyword) {
     case Keyword::Print: return ParsePrint(nullptr);
     case Keyword::Write: return ParseWrite();
     case Keyword::Input: return ParseInput();
-    case Keyword::Line: return ParseLineInput();
+    case Keyword::Line:
+        return IsKeyword(Keyword::Input) ? ParseLineInput() : ParseGraphics(GraphicsMethod::Line, nullptr);
     case Keyword::Open: return ParseOpen();
     case Keyword::Close: return ParseClose();
     case Keyword::Get: return ParseGetPut(false);
@@ -178,6 +179,7 @@ StatementPointer Parser::ParseNameStatement() {
         at_ = lastCallOpen_;  // Debug.Print (a + b) * 2: the parentheses belong to the first item
         return ParsePrint(std::move(chain->target->target));
     }
+    if (IsGraphicsCall(*chain)) return ParseGraphicsCall(std::move(chain));
     auto statement = Make(StatementKind::Call);
     if (chain->form == ExpressionForm::Call && AtStatementEnd()) {
         // S (x) passes x as a value in parentheses, as Visual Basic reads it.
@@ -449,7 +451,15 @@ StatementPointer Parser::ParseDefType(Keyword keyword) {
 }
 
 StatementPointer Parser::ParseOption() {
-    if (!AcceptWord("Base")) Fail("expected Base after Option but found " + Describe(Peek()));
+    if (AcceptWord("Explicit")) return Make(StatementKind::OptionExplicit);
+    if (AcceptWord("Compare")) {
+        auto statement = Make(StatementKind::OptionCompare);
+        if (AcceptWord("Text")) statement->flag = true;
+        else if (!AcceptWord("Binary"))
+            Fail("expected Text or Binary after Option Compare but found " + Describe(Peek()));
+        return statement;
+    }
+    if (!AcceptWord("Base")) Fail("expected Base, Explicit or Compare after Option but found " + Describe(Peek()));
     const Token& value = Peek();
     if (value.kind != TokenKind::Number || KindOf(value.number) != ValueKind::Integer ||
         (ToInteger(value.number) != 0 && ToInteger(value.number) != 1))

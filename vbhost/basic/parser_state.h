@@ -84,6 +84,12 @@ private:
     StatementPointer ParseName();
     ExpressionPointer ParseFileNumber();
 
+    // parse_graphics.cpp
+    bool IsGraphicsCall(const ExpressionSyntax& chain) const;
+    StatementPointer ParseGraphicsCall(ExpressionPointer chain);
+    StatementPointer ParseGraphics(GraphicsMethod method, ExpressionPointer object);
+    PointSyntax ParsePoint();
+
     // parse_expressions.cpp
     ExpressionPointer ParseExpression();
     ExpressionPointer ParseBinary(int lowest);

@@ -29,7 +29,7 @@ Slot VariableStore::Allocate(const VariableLayout& layout) {
             HostString string = runtime_.strings().Create("");
             if (string == HostString{}) Raise(ErrorNumber::kOutOfStringSpace);
             strings_.push_back(string);
-            return {vudazo::SlotAddress(string), nullptr, nullptr};
+            return {vbapi::SlotAddress(string), nullptr, nullptr};
         }
         win16::SEGPTR address;
         try {
@@ -83,7 +83,7 @@ void Runtime::AllocateArray(ArrayStorage& array, std::vector<ArrayBound> bounds)
     if (array.element.base == BaseType::String) {
         HostString first = count <= 0xFFFF ? strings().CreateArray(static_cast<win16::WORD>(count)) : HostString{};
         if (first == HostString{}) Raise(ErrorNumber::kOutOfStringSpace);
-        array.first = vudazo::SlotAddress(first);
+        array.first = vbapi::SlotAddress(first);
     } else {
         uint64_t size = count * SizeOf(array.element);
         win16::WORD selector =
@@ -98,7 +98,7 @@ void Runtime::AllocateArray(ArrayStorage& array, std::vector<ArrayBound> bounds)
 void Runtime::FreeArray(ArrayStorage& array) {
     if (array.bounds.empty()) return;
     if (array.element.base == BaseType::String)
-        strings().ReleaseArray(vudazo::StringAtSlot(array.first), static_cast<win16::WORD>(array.count));
+        strings().ReleaseArray(vbapi::StringAtSlot(array.first), static_cast<win16::WORD>(array.count));
     else host.machine().selectors().Free(win16::SELECTOROF(array.first));
     array.bounds.clear();
     array.first = 0;
@@ -132,7 +132,7 @@ SEGPTR Runtime::ElementAddress(const ArrayStorage& array, std::span<const int32_
 }
 
 void Runtime::SetString(win16::SEGPTR slot, std::string_view text) {
-    if (text.size() > 0xFFFF || !strings().Set(vudazo::StringAtSlot(slot), text)) Raise(ErrorNumber::kOutOfStringSpace);
+    if (text.size() > 0xFFFF || !strings().Set(vbapi::StringAtSlot(slot), text)) Raise(ErrorNumber::kOutOfStringSpace);
 }
 
 Frame::Frame(Runtime& runtime, const Procedure& procedure)

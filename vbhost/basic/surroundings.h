@@ -10,15 +10,15 @@
 #include <string_view>
 #include <vector>
 
+#include "vbapi/types.h"
 #include "vbhost/basic/scalar.h"
-#include "vudazo/frame/types.h"
 #include "win16/types.h"
 
 namespace vbhost::basic {
 
 // A form ("Form1" and no control), a control on it ("Form1", "Text1"), an element of a control
 // array (with its index), or one of the objects every program has (form "Screen", "Printer",
-// "Clipboard").
+// "Clipboard", "App").
 struct ObjectName {
     std::string form;
     std::string control;
@@ -38,6 +38,25 @@ struct PrintPiece {
 struct PrintList {
     std::vector<PrintPiece> pieces;
     bool endsLine = true;
+};
+
+// One call of a graphics method, its values evaluated: coordinates in the object's scale, colours
+// as RGB values, Circle's angles in radians. Where the program left a value out it is none.
+struct GraphicsPoint {
+    double x = 0;
+    double y = 0;
+    bool step = false;  // relative to CurrentX, CurrentY
+};
+
+struct GraphicsCall {
+    enum class Method : uint8_t { Line, Circle, PSet, Scale };
+    Method method = Method::Line;
+    std::optional<GraphicsPoint> first;   // Line's start, Circle's centre, PSet's point, Scale's corner
+    std::optional<GraphicsPoint> second;  // Line's end, Scale's other corner
+    // Line and PSet: colour; Circle: radius, colour, start, end, aspect.
+    std::vector<std::optional<double>> values;
+    bool box = false;
+    bool filled = false;
 };
 
 class Surroundings {
@@ -66,10 +85,16 @@ public:
     // A method called as a statement: Form1.Show, List1.AddItem "x", 2, Text1.Move 0, 0.
     virtual void CallMethod(const ObjectName& object, std::string_view name, std::span<const Scalar> arguments) = 0;
     virtual void Print(const ObjectName& object, const PrintList& list) = 0;
+    // Line, Circle, PSet and Scale on a form, picture box or the printer; 421 where there is none.
+    virtual void Draw(const ObjectName& object, const GraphicsCall& call);
+    // LoadPicture: the new picture's handle, 0 for no file (a picture to clear one with).
+    // SavePicture: the picture behind a Picture or Image value written to a file.
+    virtual int16_t LoadPicture(std::string_view file);
+    virtual void SavePicture(int16_t picture, std::string_view file);
     virtual void Load(const ObjectName& object) = 0;
     virtual void Unload(const ObjectName& object) = 0;
     // The ControlHandle a declared export receives for a parameter As Control or As Form.
-    virtual vudazo::ControlHandle HandleOf(const ObjectName& object) = 0;
+    virtual vbapi::ControlHandle HandleOf(const ObjectName& object) = 0;
 };
 
 }  // namespace vbhost::basic

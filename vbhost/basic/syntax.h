@@ -3,6 +3,7 @@
 // lines that open and close them. The checker pairs them.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,29 @@ struct PrintItemSyntax {
     PrintSpacing after = PrintSpacing::None;
 };
 
+// Line, Circle, PSet and Scale take points written (x, y), Step before one making it relative to
+// CurrentX and CurrentY.
+enum class GraphicsMethod : uint8_t { Line, Circle, PSet, Scale };
+
+struct PointSyntax {
+    bool step = false;
+    ExpressionPointer x;
+    ExpressionPointer y;
+};
+
+struct GraphicsSyntax {
+    GraphicsMethod method = GraphicsMethod::Line;
+    // Line: its start (none: CurrentX, CurrentY) and end; Circle and PSet: `first`; Scale: both or
+    // neither.
+    std::optional<PointSyntax> first;
+    std::optional<PointSyntax> second;
+    // After the points, none where left out: Line's and PSet's colour; Circle's radius, colour,
+    // start, end and aspect.
+    std::vector<ExpressionPointer> values;
+    bool box = false;     // Line ..., B
+    bool filled = false;  // Line ..., BF
+};
+
 enum class CaseForm : uint8_t { Value, Range, Is };
 
 struct CaseClauseSyntax {
@@ -93,6 +117,7 @@ enum class StatementKind : uint8_t {
     Assign,
     Call,
     Print,
+    Graphics,
     WriteFile,
     InputFile,
     LineInputFile,
@@ -132,6 +157,8 @@ enum class StatementKind : uint8_t {
     Type,
     DefType,
     OptionBase,
+    OptionExplicit,
+    OptionCompare,  // `flag`: Text
     Procedure,
     EndProcedure,
 };
@@ -168,7 +195,8 @@ struct StatementSyntax {
     std::vector<StatementPointer> thenBody;  // IfLine
     std::vector<StatementPointer> elseBody;
     ExpressionPointer fileNumber;
-    ExpressionPointer objectTarget;  // Print on a form or control; Debug.Print
+    ExpressionPointer objectTarget;  // Print on a form or control; Debug.Print; a graphics method's
+    std::unique_ptr<GraphicsSyntax> graphics;
     ProcedureSyntax procedure;
     std::string text;                                 // a Declare statement or a Type block as written
     std::vector<std::pair<char, char>> letterRanges;  // DefInt A-Z

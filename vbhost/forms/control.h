@@ -9,14 +9,14 @@
 #include <variant>
 #include <vector>
 
+#include "vbapi/types.h"
 #include "vbhost/forms/control_class.h"
-#include "vudazo/frame/types.h"
 #include "win16/types.h"
 
 namespace vbhost {
 
-using vudazo::ControlHandle;
-using vudazo::PropertyText;
+using vbapi::ControlHandle;
+using vbapi::PropertyText;
 
 // A property's value: a number, or the characters of a text.
 using PropertyValue = std::variant<int32_t, std::string>;

@@ -2,18 +2,19 @@
 
 #include <algorithm>
 
+#include "vbapi/host_interface.h"
 #include "vbhost/source_text.h"
-#include "vudazo/frame/host_interface.h"
 
 namespace vbhost {
 
 PropertyKind PropertyEntry::Kind() const {
     if (standard != nullptr) return standard->kind;
-    switch (static_cast<vudazo::PropertyType>(custom.flags & vudazo::kPropertyTypeMask)) {
-    case vudazo::PropertyType::Text: return PropertyKind::Text;
-    case vudazo::PropertyType::Integer: return PropertyKind::Integer;
-    case vudazo::PropertyType::Boolean: return PropertyKind::Boolean;
-    case vudazo::PropertyType::Enumerated: return PropertyKind::Enumerated;
+    switch (static_cast<vbapi::PropertyType>(custom.flags & vbapi::kPropertyTypeMask)) {
+    case vbapi::PropertyType::Text: return PropertyKind::Text;
+    case vbapi::PropertyType::Integer: return PropertyKind::Integer;
+    case vbapi::PropertyType::Boolean: return PropertyKind::Boolean;
+    case vbapi::PropertyType::Enumerated: return PropertyKind::Enumerated;
+    case vbapi::PropertyType::Colour: return PropertyKind::Colour;
     default: return PropertyKind::Long;
     }
 }
@@ -24,7 +25,7 @@ int32_t PropertyEntry::HighestValue() const {
 }
 
 win16::WORD PropertyEntry::DataBytes() const {
-    return vudazo::PropertyDataBytes(static_cast<vudazo::PropertyType>(custom.flags & vudazo::kPropertyTypeMask));
+    return vbapi::PropertyDataBytes(static_cast<vbapi::PropertyType>(custom.flags & vbapi::kPropertyTypeMask));
 }
 
 std::optional<win16::WORD> ControlClass::FindProperty(std::string_view name) const {
@@ -35,6 +36,13 @@ std::optional<win16::WORD> ControlClass::FindProperty(std::string_view name) con
 
 bool ControlClass::HasEvent(std::string_view event) const {
     return std::ranges::any_of(events, [&](const std::string& each) { return SameName(each, event); });
+}
+
+bool HasStandardEvent(const ControlClass& controlClass, vbapi::StandardEventCode code) {
+    if (!controlClass.custom) return false;
+    return std::ranges::any_of(controlClass.custom->events, [&](const CustomEvent& event) {
+        return event.standardCode == static_cast<win16::INT16>(code);
+    });
 }
 
 bool IsInputOrRepaintEvent(std::string_view event) {

@@ -1,10 +1,10 @@
 // Property values of controls: the host keeps the standard ones, a custom control's own ones
 // live in its private data block; assigning one acts on the window as Visual Basic does.
+#include "vbapi/host_interface.h"
 #include "vbhost/forms/forms.h"
 #include "vbhost/forms/intrinsic_classes.h"
 #include "vbhost/forms/property_error.h"
 #include "vbhost/forms/property_value.h"
-#include "vudazo/frame/host_interface.h"
 #include "win16/gdi/objects.h"
 #include "win16/machine.h"
 #include "win16/memory/far_memory.h"
@@ -72,16 +72,31 @@ void Forms::SetProperty(Control& control, WORD number, const PropertyValue& valu
 void Forms::Assign(Control& control, WORD number, const PropertyValue& value) {
     const PropertyEntry& property = control.controlClass->properties.at(number);
     CheckValueFits(property, value);
+    CheckRangedValue(control, property, value);
     if (property.standard == nullptr) {
-        const bool stores = (property.custom.flags & vudazo::kPropertyHostStores) != 0;
+        const bool stores = (property.custom.flags & vbapi::kPropertyHostStores) != 0;
         if (stores) WriteCustom(control, property, value);
-        if ((property.custom.flags & vudazo::kPropertyHostReports) != 0)
+        if ((property.custom.flags & vbapi::kPropertyHostReports) != 0)
             ReportChange(control, number, stores ? RawValue(control, number) : Handed(control, number, value));
         return;
     }
     Store(control, number, value);
     ApplyStandard(control, property);
     if (control.controlClass->custom) ReportChange(control, number, RawValue(control, number));
+}
+
+void Forms::Move(Control& control, std::span<const int32_t> place) {
+    constexpr std::string_view kPlaces[] = {"Left", "Top", "Width", "Height"};
+    std::vector<WORD> numbers;
+    for (size_t i = 0; i < place.size() && i < std::size(kPlaces); ++i) {
+        const WORD number = PropertyNumber(control, kPlaces[i]);
+        CheckValueFits(control.controlClass->properties[number], place[i]);
+        numbers.push_back(number);
+    }
+    for (size_t i = 0; i < numbers.size(); ++i) Store(control, numbers[i], place[i]);
+    if (control.window != 0) MoveToStoredPlace(control);
+    if (control.controlClass->custom)
+        for (WORD number : numbers) ReportChange(control, number, RawValue(control, number));
 }
 
 // A value that the host does not store, as the control gets it to store itself.
@@ -178,7 +193,7 @@ DWORD Forms::RawValue(Control& control, WORD number) {
 
 void Forms::ReportChange(Control& control, WORD number, DWORD value) {
     if (control.window == 0) return;
-    win16::SendMessage(control.window, vudazo::kPropertyChangedMessage, number, static_cast<win16::LPARAM>(value));
+    win16::SendMessage(control.window, vbapi::kPropertyChangedMessage, number, static_cast<win16::LPARAM>(value));
 }
 
 win16::RECT Forms::StoredRect(const Control& control) const {

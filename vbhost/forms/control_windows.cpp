@@ -5,9 +5,9 @@
 // paint themselves in their BackColor.
 #include <utility>
 
+#include "vbapi/host_interface.h"
 #include "vbhost/forms/forms.h"
 #include "vbhost/forms/intrinsic_classes.h"
-#include "vudazo/frame/host_interface.h"
 #include "win16/gdi/fill.h"
 #include "win16/gdi/lines.h"
 #include "win16/gdi/objects.h"
@@ -67,9 +67,20 @@ Control* Forms::Bound(HWND window) {
     return creating_;
 }
 
+// A custom control's key, mouse and focus events come before its control procedure sees the
+// message, so that a program's KeyPress can change or drop the key.
 LRESULT Forms::CustomProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     Control* control = Bound(window);
     if (control == nullptr) return win16::DefWindowProc(window, message, wParam, lParam);
+    // Tab and Shift+Tab move the focus whatever keys the control itself takes.
+    if (TakeFocusKey(*control, message, wParam)) return 0;
+    if (RaiseInputEvents(*control, message, wParam, lParam)) return 0;
+    if ((control = FromWindow(window)) == nullptr) return 0;  // the program unloaded it
+    if (message == win16::WM_SETFOCUS || message == win16::WM_KILLFOCUS) RaiseFocusEvent(*control, message);
+    if (message == win16::WM_LBUTTONDBLCLK &&
+        HasStandardEvent(*control->controlClass, vbapi::StandardEventCode::DblClick))
+        RaiseEvent(*control, "DblClick");
+    if ((control = FromWindow(window)) == nullptr) return 0;
     auto words = win16::PascalArgumentWords(control->handle, window, message, wParam, lParam);
     return static_cast<LRESULT>(win16::CallFarProcedure(control->controlClass->custom->controlProcedure, words));
 }
@@ -176,7 +187,7 @@ LRESULT Forms::OnScroll(UINT message, WPARAM wParam, LPARAM lParam) {
     HWND bar = win16::HIWORD(static_cast<win16::DWORD>(lParam));
     Control* child = FromWindow(bar);
     if (child != nullptr && child->controlClass->custom)
-        win16::SendMessage(bar, vudazo::kScrollNotificationMessage, wParam, lParam);
+        win16::SendMessage(bar, vbapi::kScrollNotificationMessage, wParam, lParam);
     else if (child != nullptr && child->controlClass->kind == IntrinsicKind::ScrollBar)
         OnIntrinsicScroll(*child, wParam, static_cast<win16::INT16>(win16::LOWORD(static_cast<win16::DWORD>(lParam))));
     return 0;

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "vudazo/frame/host_interface.h"
+#include "vbapi/host_interface.h"
 #include "win16/memory/far_memory.h"
 
 namespace vbhost {
@@ -62,20 +62,20 @@ private:
 };
 
 bool KnownDataType(DWORD flags) {
-    using enum vudazo::PropertyType;
-    auto type = static_cast<vudazo::PropertyType>(flags & vudazo::kPropertyTypeMask);
-    return type == Text || type == Integer || type == Long || type == Boolean || type == Enumerated;
+    using enum vbapi::PropertyType;
+    auto type = static_cast<vbapi::PropertyType>(flags & vbapi::kPropertyTypeMask);
+    return type == Text || type == Integer || type == Long || type == Boolean || type == Colour || type == Enumerated;
 }
 
 PropertyEntry ReadProperty(const RecordReader& reader, WORD entry, const std::string& className) {
     if (entry >= kLowestStandardCode) {
-        const StandardProperty* standard = StandardPropertyOfCode(static_cast<vudazo::StandardPropertyCode>(entry));
+        const StandardProperty* standard = StandardPropertyOfCode(static_cast<vbapi::StandardPropertyCode>(entry));
         if (standard == nullptr)
             throw ModelError(className + ": the host has no standard property " +
                              std::to_string(static_cast<win16::INT16>(entry)));
         return PropertyEntry{standard, {}};
     }
-    const auto record = reader.Read<vudazo::PropertyInfo>(entry);
+    const auto record = reader.Read<vbapi::PropertyInfo>(entry);
     CustomProperty property;
     property.name = reader.Text(record.name);
     property.flags = record.flags;
@@ -84,7 +84,7 @@ PropertyEntry ReadProperty(const RecordReader& reader, WORD entry, const std::st
     property.highest = record.highestEnumeratedValue;
     if (!KnownDataType(property.flags))
         throw ModelError(className + "." + property.name + ": data type " +
-                         std::to_string(property.flags & vudazo::kPropertyTypeMask) + " is not one the host knows");
+                         std::to_string(property.flags & vbapi::kPropertyTypeMask) + " is not one the host knows");
     return PropertyEntry{nullptr, std::move(property)};
 }
 
@@ -94,25 +94,35 @@ std::pair<std::string, CustomEvent> ReadEvent(const RecordReader& reader, WORD e
         auto code = static_cast<win16::INT16>(entry);
         std::string_view name = StandardEventName(code);
         if (name.empty()) throw ModelError(className + ": the host has no standard event " + std::to_string(code));
-        return {std::string(name), CustomEvent{code, 0}};
+        return {std::string(name), CustomEvent{code, 0, {}, {}}};
     }
-    const auto record = reader.Read<vudazo::EventInfo>(entry);
-    return {reader.Text(record.name), CustomEvent{0, record.flags}};
+    const auto record = reader.Read<vbapi::EventInfo>(entry);
+    CustomEvent event{0, record.flags, {}, {}};
+    for (WORD i = 0; i < record.parameterCount; ++i) {
+        auto type = static_cast<vbapi::EventParameterType>(reader.Byte(static_cast<WORD>(record.parameterTypes + i)));
+        if (type != vbapi::EventParameterType::Integer && type != vbapi::EventParameterType::Long)
+            throw ModelError(className + "." + reader.Text(record.name) + ": parameter type " +
+                             std::to_string(static_cast<int>(type)) + " is not one the host knows");
+        event.parameterTypes.push_back(type);
+    }
+    if (record.parameterDescription != 0) event.parameters = reader.Text(record.parameterDescription);
+    return {reader.Text(record.name), std::move(event)};
 }
 
 }  // namespace
 
 ControlClass ReadControlModel(SEGPTR record) {
     RecordReader reader(record);
-    const auto model = reader.Read<vudazo::ControlModel>(win16::OFFSETOF(record));
+    const auto model = reader.Read<vbapi::ControlModel>(win16::OFFSETOF(record));
 
     ControlClass read;
     read.name = reader.Text(model.defaultControlName);
-    if (model.version != vudazo::kModelVersion) throw ModelError(read.name + ": the record's version is not 1.00");
+    if (model.version != vbapi::kModelVersion) throw ModelError(read.name + ": the record's version is not 1.00");
     read.windowClass = reader.Text(model.windowClassName);
     CustomModel custom;
     custom.record = record;
     custom.classFlags = model.classFlags;
+    read.holdsControls = (model.classFlags & vbapi::kClassHoldsControls) != 0;
     custom.controlProcedure = model.controlProcedure;
     custom.classStyle = model.windowClassStyle;
     custom.windowStyle = model.windowStyle;

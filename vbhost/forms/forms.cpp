@@ -6,14 +6,16 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "vbapi/host_interface.h"
 #include "vbhost/cleanup.h"
+#include "vbhost/file_text.h"
 #include "vbhost/forms/custom_classes.h"
+#include "vbhost/forms/era_classes.h"
 #include "vbhost/forms/intrinsic_classes.h"
 #include "vbhost/forms/property_error.h"
 #include "vbhost/forms/property_value.h"
 #include "vbhost/service_dispatcher.h"
 #include "vbhost/source_text.h"
-#include "vudazo/frame/host_interface.h"
 #include "win16/gdi/objects.h"
 #include "win16/kernel/far_call.h"
 #include "win16/kernel/pascal_call.h"
@@ -54,6 +56,7 @@ const std::pair<std::string_view, int32_t> kCommonDefaults[] = {
     {"Height", 480},
     {"FontSize", 8},
     {"FontBold", -1},
+    {"TabStop", -1},
 };
 
 }  // namespace
@@ -83,6 +86,8 @@ Forms::Forms(const FormsContext& context)
 
 Forms::~Forms() {
     while (!forms_.empty()) Unload(*forms_.back());
+    for (const auto& [file, instance] : controlLibraries_)
+        if (instance != 0) machine_.loader().FreeLibrary(instance);
 }
 
 const ControlClass* Forms::FindClass(std::string_view name) {
@@ -91,19 +96,63 @@ const ControlClass* Forms::FindClass(std::string_view name) {
     ReadCustomClasses();
     for (const auto& custom : customClasses_)
         if (SameName(custom->name, name)) return custom.get();
-    return nullptr;
+    const EraClass* known = FindEraClass(name);
+    if (known == nullptr || known->library.empty() || controlLibraries_.contains(UpperCase(known->library)))
+        return nullptr;
+    return LoadControlLibrary(known->library) ? FindClass(name) : nullptr;
+}
+
+bool Forms::LoadControlLibrary(std::string_view file) {
+    auto [known, isNew] = controlLibraries_.try_emplace(UpperCase(file), 0);
+    if (!isNew) return known->second != 0;
+    win16::HINSTANCE instance = machine_.loader().LoadLibrary(known->first);
+    if (instance < 32) return false;
+    known->second = instance;
+    // As the run-time of Visual Basic 3.0 initialises the libraries of its toolbox.
+    constexpr win16::INT16 kVisualBasic3 = 0x0300;
+    ReadCustomClasses();
+    InitialiseControls(instance, kVisualBasic3, 1);
+    ReadCustomClasses();
+    return true;
+}
+
+void Forms::InitialiseControls(win16::HINSTANCE instance, win16::INT16 version, win16::INT16 runtime) {
+    win16::FARPROC entry = machine_.loader().GetProcAddress(instance, "VBINITCC");
+    if (entry != 0) win16::CallFarProcedure(entry, win16::PascalArgumentWords(version, runtime));
 }
 
 void Forms::ReadCustomClasses() {
     if (!initialisedCustomClasses_) {
         initialisedCustomClasses_ = true;
-        win16::FARPROC entry = machine_.loader().GetProcAddress(library_, "VBINITCC");
-        if (entry != 0) win16::CallFarProcedure(entry, win16::PascalArgumentWords(win16::INT16{0}, win16::INT16{0}));
+        InitialiseControls(library_, 0, 0);
     }
     for (const RegisteredModel& registered : services_.models()) {
         if (!readModels_.insert(registered.model).second) continue;
-        customClasses_.push_back(std::make_unique<ControlClass>(ReadControlModel(registered.model)));
+        auto controlClass = std::make_unique<ControlClass>(ReadControlModel(registered.model));
+        controlClass->custom->library = registered.instance;
+        customClasses_.push_back(std::move(controlClass));
     }
+}
+
+std::string Forms::UnknownClassMessage(std::string_view name) const {
+    std::string message = "unknown control class " + std::string(name);
+    if (const EraClass* known = FindEraClass(name))
+        return message + (known->library.empty() ? ", built into Visual Basic, not yet into this host"
+                                                 : ", from " + std::string(known->library));
+    // Else one of the libraries the program named that the loader lacks, most likely the one
+    // named after it (Tack of TACK.VBX).
+    std::vector<std::string> missing;
+    for (const auto& [file, instance] : controlLibraries_)
+        if (instance == 0) missing.push_back(file);
+    auto namedAfter = std::ranges::find_if(missing, [&](const std::string& file) {
+        const std::string stem = file.substr(0, file.find('.'));
+        return UpperCase(name).starts_with(stem) || stem.starts_with(UpperCase(name));
+    });
+    if (namedAfter != missing.end()) return message + ", from " + *namedAfter;
+    if (missing.empty()) return message;
+    message += ", perhaps from ";
+    for (size_t i = 0; i < missing.size(); ++i) message += (i == 0 ? "" : " or ") + missing[i];
+    return message;
 }
 
 Control* Forms::Find(std::string_view name) {
@@ -159,9 +208,11 @@ win16::INT16 Forms::Pixels(int32_t twips) const {
 Form& Forms::LoadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read the form file " + path.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Load(text.str(), path.string());
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (std::optional<std::string> problem = NotTextProblem(bytes.str(), "form"))
+        throw FormFileError(path.string(), 1, *problem);
+    return Load(FileText(bytes.str()), path.string());
 }
 
 Form& Forms::Load(std::string_view text, const std::string& file) { return Load(ParseFormFile(text, file), file); }
@@ -196,23 +247,38 @@ struct Forms::NameUse {
     std::set<int16_t> indexes;  // empty for a control that is no array's element
 };
 
-void Forms::Check(const FormFile& parsed, const std::string& file) {
+std::vector<FormFileError> Forms::Check(const FormFile& parsed, const std::string& file) {
     Form form;
     form.file = file;
     form.version = parsed.version;
     std::vector<Pending> plan;
     std::map<std::string, NameUse> names;
-    Cleanup forget([&] { Destroy(form); });
+    std::vector<FormFileError> problems;
+    collecting_ = &problems;
+    Cleanup forget([&] {
+        collecting_ = nullptr;
+        Destroy(form);
+    });
     Build(form, parsed.form, nullptr, plan, names);
+    return problems;
+}
+
+void Forms::Refuse(const std::string& file, int line, const std::string& message) {
+    if (collecting_ == nullptr) throw FormFileError(file, line, message);
+    collecting_->emplace_back(file, line, message);
 }
 
 void Forms::Build(Form& form, const ControlBlock& block, Control* container, std::vector<Pending>& plan,
                   std::map<std::string, NameUse>& names) {
     const std::string& file = form.file.string();
     const ControlClass* controlClass = FindClass(block.className);
-    if (controlClass == nullptr) throw FormFileError(file, block.line, "unknown control class " + block.className);
-    if (container != nullptr && controlClass->isForm)
-        throw FormFileError(file, block.line, "a form cannot lie on a form");
+    if (controlClass == nullptr || (container != nullptr && controlClass->isForm)) {
+        Refuse(file, block.line,
+               controlClass == nullptr ? UnknownClassMessage(block.className) : "a form cannot lie on a form");
+        // A check goes on with the controls inside it.
+        for (const ControlBlock& child : block.children) Build(form, child, container, plan, names);
+        return;
+    }
 
     auto owned = std::make_unique<Control>();
     Control& control = *owned;
@@ -230,9 +296,8 @@ void Forms::Build(Form& form, const ControlBlock& block, Control* container, std
     CheckName(form, block, control, names);
     plan.push_back(std::move(pending));
     for (const ControlBlock& child : block.children) {
-        if (!controlClass->holdsControls)
-            throw FormFileError(file, child.line, "a " + controlClass->name + " cannot hold controls");
-        Build(form, child, &control, plan, names);
+        if (!controlClass->holdsControls) Refuse(file, child.line, "a " + controlClass->name + " cannot hold controls");
+        Build(form, child, controlClass->holdsControls ? &control : container, plan, names);
     }
 }
 
@@ -242,17 +307,21 @@ void Forms::ReadProperties(Form& form, const ControlBlock& block, Control& contr
     for (const PropertyLine& line : block.properties) {
         std::optional<WORD> number = controlClass.FindProperty(line.name);
         if (!number && form.version != "1.00") {
-            const std::string warning = file + ":" + std::to_string(line.line) + ": warning: " + controlClass.name +
-                                        " has no property " + line.name + " in this host; skipped";
-            if (warningHandler_ && warned_.insert(warning).second) warningHandler_(warning);
+            const std::string lacked = controlClass.name + " has no property " + line.name + " in this host";
+            const basic::Diagnostic warning{file, line.line, "warning: " + lacked + "; skipped", lacked};
+            if (warningHandler_ && warned_.insert(warning.ToText()).second) warningHandler_(warning);
             continue;
         }
-        if (!number) throw FormFileError(file, line.line, controlClass.name + " has no property " + line.name);
+        if (!number) {
+            Refuse(file, line.line, controlClass.name + " has no property " + line.name);
+            continue;
+        }
         const PropertyEntry& property = controlClass.properties[*number];
-        if (property.Access() == PropertyAccess::ReadOnly)
-            throw FormFileError(
-                file, line.line,
-                property.Name() == "Name" ? "the Begin line gives the name" : line.name + " cannot be set");
+        if (property.Access() == PropertyAccess::ReadOnly) {
+            Refuse(file, line.line,
+                   property.Name() == "Name" ? "the Begin line gives the name" : line.name + " cannot be set");
+            continue;
+        }
         try {
             PropertyValue value = ParsePropertyValue(property, line.value, ValueSyntax::FormFile);
             if (property.Kind() == PropertyKind::Colour) value = ColourOf(std::get<int32_t>(value));
@@ -263,7 +332,7 @@ void Forms::ReadProperties(Form& form, const ControlBlock& block, Control& contr
             }
             if (controlClass.custom) pending.assignments.emplace_back(*number, std::move(value));
         } catch (const PropertyError& error) {
-            throw FormFileError(file, line.line, error.what());
+            Refuse(file, line.line, error.what());
         }
     }
 }
@@ -271,7 +340,7 @@ void Forms::ReadProperties(Form& form, const ControlBlock& block, Control& contr
 // One name is one control, or the elements of one control array: of one class, each with an
 // Index of its own.
 void Forms::CheckName(const Form& form, const ControlBlock& block, const Control& control,
-                      std::map<std::string, NameUse>& names) const {
+                      std::map<std::string, NameUse>& names) {
     const std::string& file = form.file.string();
     auto [use, isNew] = names.try_emplace(UpperCase(block.name), NameUse{block.name, control.controlClass, {}});
     if (isNew) {
@@ -280,14 +349,13 @@ void Forms::CheckName(const Form& form, const ControlBlock& block, const Control
     }
     NameUse& known = use->second;
     if (!control.index || known.indexes.empty())
-        throw FormFileError(file, block.line, "the form has a control named " + known.written + " already");
-    if (known.controlClass != control.controlClass)
-        throw FormFileError(file, block.line,
-                            "the elements of the control array " + known.written + " are of one class, " +
-                                known.controlClass->name + ", not " + control.controlClass->name);
-    if (!known.indexes.insert(*control.index).second)
-        throw FormFileError(file, block.line,
-                            known.written + "(" + std::to_string(*control.index) + ") is on the form already");
+        Refuse(file, block.line, "the form has a control named " + known.written + " already");
+    else if (known.controlClass != control.controlClass)
+        Refuse(file, block.line,
+               "the elements of the control array " + known.written + " are of one class, " + known.controlClass->name +
+                   ", not " + control.controlClass->name);
+    else if (!known.indexes.insert(*control.index).second)
+        Refuse(file, block.line, known.written + "(" + std::to_string(*control.index) + ") is on the form already");
 }
 
 void Forms::StoreDefaults(Control& control) {
@@ -297,10 +365,6 @@ void Forms::StoreDefaults(Control& control) {
     };
     for (const auto& [name, value] : kCommonDefaults) set(name, value);
     for (const auto& [name, value] : controlClass.defaults) set(name, value);
-    // As the designer names a new intrinsic control's text; a custom control's text starts empty.
-    for (std::string_view name : {"Caption", "Text"})
-        if (std::optional<WORD> number = controlClass.FindProperty(name); number && !controlClass.custom)
-            control.values[*number].text = control.name;
     if (std::optional<WORD> number = controlClass.FindProperty("FontName")) control.values[*number].text = "Helv";
 }
 
@@ -313,7 +377,10 @@ void Forms::CreateWindowOf(Pending& pending) {
             if (custom.get() == &controlClass) EnsureWindowClass(*custom);
         // A class without Visible or Enabled in its list is always visible and enabled.
         style = controlClass.custom->windowStyle | win16::WS_CHILD;
-        if (!controlClass.FindProperty("Visible") || StoredNumber(control, "Visible") != 0) style |= win16::WS_VISIBLE;
+        const bool hiddenWhileRunning = (controlClass.custom->classFlags & vbapi::kClassInvisibleAtRun) != 0 &&
+                                        services_.mode == vbapi::kHostModeRunning;
+        if ((!controlClass.FindProperty("Visible") || StoredNumber(control, "Visible") != 0) && !hiddenWhileRunning)
+            style |= win16::WS_VISIBLE;
         if (controlClass.FindProperty("Enabled") && StoredNumber(control, "Enabled") == 0) style |= win16::WS_DISABLED;
         control.dataSelector = machine_.selectors().Allocate(
             std::max<win16::DWORD>(controlClass.custom->privateDataSize, 1), "control data");
@@ -333,7 +400,7 @@ void Forms::CreateWindowOf(Pending& pending) {
         window = win16::CreateWindow(controlClass.windowClass, text, style, place.left, place.top,
                                      static_cast<win16::INT16>(place.right - place.left),
                                      static_cast<win16::INT16>(place.bottom - place.top), parent, pending.id,
-                                     controlClass.custom ? library_ : program_);
+                                     controlClass.custom ? controlClass.custom->library : program_);
     }
     if (window == 0)
         throw FormFileError(
@@ -355,11 +422,11 @@ void Forms::CreateWindowOf(Pending& pending) {
     case IntrinsicKind::Plain: break;
     }
     if (!controlClass.custom) return;
-    if ((controlClass.custom->classFlags & vudazo::kClassWantsInitialise) != 0)
-        win16::SendMessage(window, vudazo::kControlInitialiseMessage, 0, 0);
+    if ((controlClass.custom->classFlags & vbapi::kClassWantsInitialise) != 0)
+        win16::SendMessage(window, vbapi::kControlInitialiseMessage, 0, 0);
     for (const auto& [number, value] : pending.assignments) Assign(control, number, value);
-    if ((controlClass.custom->classFlags & vudazo::kClassWantsLoaded) != 0)
-        win16::SendMessage(window, vudazo::kControlLoadedMessage, 0, 0);
+    if ((controlClass.custom->classFlags & vbapi::kClassWantsLoaded) != 0)
+        win16::SendMessage(window, vbapi::kControlLoadedMessage, 0, 0);
 }
 
 void Forms::EnsureWindowClass(ControlClass& controlClass) {
@@ -369,7 +436,7 @@ void Forms::EnsureWindowClass(ControlClass& controlClass) {
     windowClass.name = controlClass.windowClass;
     windowClass.style = model.classStyle;
     windowClass.procedure = customProcedure_;
-    windowClass.instance = library_;
+    windowClass.instance = model.library;
     if (!model.parentWindowClass.empty()) {
         std::optional<win16::WindowClass> parent = win16::GetClassInfo(model.parentWindowClass);
         if (!parent)

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "vbhost/basic/diagnostics.h"
 #include "vbhost/forms/control.h"
 #include "vbhost/forms/form_file.h"
 #include "vbhost/forms/property_texts.h"
@@ -47,13 +48,19 @@ public:
     Form& LoadFile(const std::filesystem::path& path);
     Form& Load(std::string_view text, const std::string& file);
     Form& Load(const FormFile& parsed, const std::string& file, Showing showing = Showing::AsItsFileSays);
-    // Throws as Load would, without making any window.
-    void Check(const FormFile& parsed, const std::string& file);
+    // Every problem that Load would throw at the first of, without making any window.
+    std::vector<FormFileError> Check(const FormFile& parsed, const std::string& file);
     void Unload(Form& form);
     const std::vector<std::unique_ptr<Form>>& forms() const { return forms_; }
 
-    // An intrinsic class, or a custom one (VBINITCC is called the first time one is asked for).
+    // An intrinsic class, or a custom one (VBINITCC is called the first time one is asked for),
+    // of the library or of a control library loaded; a class of a library of the time that
+    // nobody loaded yet loads its library, when the loader has it.
     const ControlClass* FindClass(std::string_view name);
+    // A control library that a project names (its .VBX line, "THREED.VBX"), asked of the loader
+    // by that file name: its VBINITCC registers its classes beside the library's. False when the
+    // loader has no module of that name (then a form's use of its classes names the file).
+    bool LoadControlLibrary(std::string_view file);
     // Calls VBINITCC if nobody has, and reads every class record registered so far.
     void ReadCustomClasses();
     // In the order registered.
@@ -61,7 +68,7 @@ public:
 
     // What a form file of a later version sets that this host lacks is skipped, with a warning
     // ("FILE:LINE: warning: ...") for this handler, once however often the form loads.
-    using WarningHandler = std::function<void(const std::string& warning)>;
+    using WarningHandler = std::function<void(const basic::Diagnostic& warning)>;
     void SetWarningHandler(WarningHandler handler) { warningHandler_ = std::move(handler); }
 
     // "Text1", "Option1(2)" or "Form1"; nullptr when no loaded form has it.
@@ -76,6 +83,8 @@ public:
     win16::WORD PropertyNumber(const Control& control, std::string_view name) const;
     PropertyValue GetProperty(Control& control, win16::WORD number);
     void SetProperty(Control& control, win16::WORD number, const PropertyValue& value);
+    // The Move method: Left, Top, Width and Height as far as given, the window moved once.
+    void Move(Control& control, std::span<const int32_t> place);
 
     // The program's event procedures: called with the control, "Clock1_Alarm" and the event's
     // arguments (KeyAscii, Button, X in twips...), with a control array's Index first; changed
@@ -89,7 +98,8 @@ public:
     win16::SEGPTR DerefControl(ControlHandle handle);
     win16::LRESULT DefControlProc(ControlHandle handle, win16::HWND window, win16::UINT message, win16::WPARAM wParam,
                                   win16::LPARAM lParam);
-    win16::WORD FireEvent(ControlHandle handle, win16::WORD event);
+    // `parameters`: far pointers to the event's values, the last parameter's first.
+    win16::WORD FireEvent(ControlHandle handle, win16::WORD event, win16::SEGPTR parameters);
     win16::WORD SetPropertyService(ControlHandle handle, win16::WORD number, win16::DWORD value);
     win16::WORD GetPropertyService(ControlHandle handle, win16::WORD number, win16::SEGPTR result);
     win16::SEGPTR DerefPropertyText(PropertyText text) const { return texts_.Characters(text); }
@@ -110,7 +120,12 @@ private:
                std::map<std::string, NameUse>& names);
     void ReadProperties(Form& form, const ControlBlock& block, Control& control, Pending& pending);
     void CheckName(const Form& form, const ControlBlock& block, const Control& control,
-                   std::map<std::string, NameUse>& names) const;
+                   std::map<std::string, NameUse>& names);
+    // Throws, or while a check collects them, keeps the problem and goes on.
+    void Refuse(const std::string& file, int line, const std::string& message);
+    std::string UnknownClassMessage(std::string_view name) const;
+    // VBINITCC(version, runtime) of the library, when it has one.
+    void InitialiseControls(win16::HINSTANCE instance, win16::INT16 version, win16::INT16 runtime);
     void StoreDefaults(Control& control);
     void CreateWindowOf(Pending& pending);
     void EnsureWindowClass(ControlClass& controlClass);
@@ -131,6 +146,7 @@ private:
     win16::RECT StoredRect(const Control& control) const;
 
     // Check boxes, option buttons, scroll bars and timers (value_controls.cpp).
+    void CheckRangedValue(const Control& control, const PropertyEntry& property, const PropertyValue& value) const;
     void ShowValue(Control& control, bool raisesEvents);
     void OnChoiceClicked(Control& control);
     void OnIntrinsicScroll(Control& control, win16::WORD code, win16::INT16 position);
@@ -139,6 +155,8 @@ private:
     // A person's input (input_events.cpp, focus_order.cpp): true when the program's KeyPress or
     // KeyDown took the key away.
     bool RaiseInputEvents(Control& control, win16::UINT message, win16::WPARAM& wParam, win16::LPARAM lParam);
+    // Tab and Shift+Tab, which move the focus before any control sees them.
+    bool TakeFocusKey(Control& control, win16::UINT message, win16::WPARAM wParam);
     void RaiseFocusEvent(Control& control, win16::UINT message);
     void MoveFocus(Control& from, bool backwards);
 
@@ -166,6 +184,8 @@ private:
     win16::HINSTANCE program_;
     PropertyTexts texts_;
     bool initialisedCustomClasses_ = false;
+    // The control libraries asked for, by upper-case file name: their instances, 0 for none such.
+    std::map<std::string, win16::HINSTANCE> controlLibraries_;
     std::set<win16::SEGPTR> readModels_;
     std::vector<std::unique_ptr<ControlClass>> customClasses_;
     std::vector<std::unique_ptr<Form>> forms_;
@@ -179,6 +199,7 @@ private:
     EventHandler eventHandler_;
     WarningHandler warningHandler_;
     std::set<std::string> warned_;
+    std::vector<FormFileError>* collecting_ = nullptr;
 };
 
 }  // namespace vbhost

@@ -58,12 +58,15 @@ bool IsTab(UINT message, WPARAM wParam) {
 
 }  // namespace
 
+bool Forms::TakeFocusKey(Control& control, UINT message, WPARAM wParam) {
+    if (!IsTab(message, wParam)) return false;
+    if (message == win16::WM_KEYDOWN) MoveFocus(control, (ShiftState() & 1) != 0);
+    return true;
+}
+
 bool Forms::RaiseInputEvents(Control& control, UINT message, WPARAM& wParam, win16::LPARAM lParam) {
     const ControlClass& controlClass = *control.controlClass;
-    if (IsTab(message, wParam)) {
-        if (message == win16::WM_KEYDOWN) MoveFocus(control, (ShiftState() & 1) != 0);
-        return true;
-    }
+    if (TakeFocusKey(control, message, wParam)) return true;
     if (message == win16::WM_CHAR && controlClass.HasEvent("KeyPress")) {
         int32_t arguments[] = {static_cast<int32_t>(wParam & 0xFF)};
         RaiseEvent(control, "KeyPress", arguments);

@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "vudazo/frame/types.h"
+#include "vbapi/types.h"
 #include "win16/memory/selector_table.h"
 #include "win16/types.h"
 
 namespace vbhost {
 
-using vudazo::PropertyText;
+using vbapi::PropertyText;
 
 class PropertyTexts {
 public:

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "vudazo/frame/host_interface.h"
+#include "vbapi/host_interface.h"
 #include "win16/types.h"
 
 namespace vbhost {
@@ -22,10 +22,10 @@ enum class PropertyAccess {
 };
 
 // A property of the intrinsic controls only, which no class record can name.
-constexpr vudazo::StandardPropertyCode kHostOnly{0};
+constexpr vbapi::StandardPropertyCode kHostOnly{0};
 
 struct StandardProperty {
-    vudazo::StandardPropertyCode code;  // as in a class record's property list
+    vbapi::StandardPropertyCode code;  // as in a class record's property list
     std::string_view name;
     PropertyKind kind;
     PropertyAccess access;
@@ -40,7 +40,7 @@ win16::WORD ValueWidth(PropertyKind kind);
 
 std::span<const StandardProperty> StandardProperties();
 // nullptr when the host has no such code.
-const StandardProperty* StandardPropertyOfCode(vudazo::StandardPropertyCode code);
+const StandardProperty* StandardPropertyOfCode(vbapi::StandardPropertyCode code);
 // By name, without regard to case: among a class's own properties first, then the standard ones;
 // nullptr for none.
 const StandardProperty* StandardPropertyNamed(std::string_view name, std::span<const StandardProperty> own = {});
@@ -56,7 +56,7 @@ std::span<const StandardProperty> ScrollBarProperties();
 // A timer's Interval, milliseconds from 0 (no Timer events) to 65535.
 std::span<const StandardProperty> TimerProperties();
 
-// The one standard event code the records use: -1, Click.
+// The standard events by code, -1 Click to -12 MouseUp; empty for a code the host lacks.
 std::string_view StandardEventName(win16::INT16 code);
 
 }  // namespace vbhost

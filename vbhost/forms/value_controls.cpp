@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "vbhost/forms/forms.h"
+#include "vbhost/forms/property_error.h"
 #include "win16/user/controls/button.h"
 #include "win16/user/controls/scrollbar.h"
 #include "win16/user/messages.h"
@@ -45,6 +46,17 @@ void ShowScrollValue(Control& control) {
 }
 
 }  // namespace
+
+// A scroll bar's Value beyond its range is refused and the bar keeps its own.
+void Forms::CheckRangedValue(const Control& control, const PropertyEntry& property, const PropertyValue& value) const {
+    if (control.controlClass->kind != IntrinsicKind::ScrollBar || property.Name() != "Value") return;
+    const ScrollRange range = RangeOf(control);
+    const int32_t number = std::get<int32_t>(value);
+    if (number < range.lowest || number > range.highest)
+        throw PropertyError(kInvalidPropertyValue, std::to_string(number) + " lies outside " + control.name +
+                                                       "'s range, " + std::to_string(range.lowest) + " to " +
+                                                       std::to_string(range.highest));
+}
 
 void Forms::ShowValue(Control& control, bool raisesEvents) {
     const IntrinsicKind kind = control.controlClass->kind;

@@ -1,6 +1,7 @@
 #include "vbhost/running/control_methods.h"
 
 #include <array>
+#include <vector>
 
 #include "vbhost/basic/run_time_error.h"
 #include "vbhost/running/far_text.h"
@@ -58,9 +59,9 @@ void Clear(Forms&, Control& control, Arguments arguments) {
 // The arguments left out keep the control where it is.
 void Move(Forms& forms, Control& control, Arguments arguments) {
     ExpectArguments(arguments, 1, 4);
-    constexpr std::array<std::string_view, 4> kPlaces{"Left", "Top", "Width", "Height"};
-    for (size_t i = 0; i < arguments.size(); ++i)
-        forms.SetProperty(control, forms.PropertyNumber(control, kPlaces[i]), basic::ToLong(arguments[i]));
+    std::vector<int32_t> place;
+    for (const Scalar& argument : arguments) place.push_back(basic::ToLong(argument));
+    forms.Move(control, place);
 }
 
 void Refresh(Forms&, Control& control, Arguments arguments) {

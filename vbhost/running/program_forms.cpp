@@ -18,13 +18,9 @@ int32_t& VisibleOf(Control& control) { return control.values[*control.controlCla
 }  // namespace
 
 void ProgramForms::Check(basic::Diagnostics& diagnostics) {
-    for (const ProgramForm& form : program_.forms) {
-        try {
-            forms_.Check(form.parsed, form.file);
-        } catch (const FormFileError& error) {
-            diagnostics.push_back({error.file(), error.line(), error.message()});
-        }
-    }
+    for (const ProgramForm& form : program_.forms)
+        for (const FormFileError& problem : forms_.Check(form.parsed, form.file))
+            diagnostics.push_back({problem.file(), problem.line(), problem.message()});
 }
 
 Form* ProgramForms::Find(std::string_view name) {

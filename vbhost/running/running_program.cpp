@@ -4,6 +4,7 @@
 
 #include "vbhost/basic/run_time_error.h"
 #include "vbhost/forms/forms.h"
+#include "vbhost/running/program_check.h"
 #include "vbhost/source_text.h"
 
 namespace vbhost {
@@ -11,16 +12,10 @@ namespace vbhost {
 std::unique_ptr<RunningProgram> RunningProgram::Prepare(Host& host, ProgramText text, ProgramDialogs& dialogs,
                                                         ProgramSurroundings::Output debugOutput,
                                                         basic::Diagnostics& diagnostics) {
-    basic::CompileResult compiled = basic::Compile(SourceOf(text));
-    diagnostics.insert(diagnostics.end(), compiled.diagnostics.begin(), compiled.diagnostics.end());
-    ProgramForms(host.forms(), text).Check(diagnostics);
-    if (diagnostics.empty() && text.forms.empty() && compiled.program->main == nullptr) {
-        const std::string file = text.modules.empty() ? text.title : text.modules.front().file;
-        diagnostics.push_back({file, 1, "the program has no form and no Sub Main to start with"});
-    }
-    if (!diagnostics.empty()) return nullptr;
+    std::unique_ptr<basic::CompiledProgram> compiled = CheckProgram(host, text, diagnostics);
+    if (!compiled) return nullptr;
     return std::unique_ptr<RunningProgram>(
-        new RunningProgram(host, std::move(text), std::move(compiled.program), dialogs, std::move(debugOutput)));
+        new RunningProgram(host, std::move(text), std::move(compiled), dialogs, std::move(debugOutput)));
 }
 
 RunningProgram::RunningProgram(Host& host, ProgramText text, std::unique_ptr<basic::CompiledProgram> compiled,

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "vbapi/host_services.h"
+#include "vbapi/private_data.h"
 #include "vudazo/controls/clock_class.h"
-#include "vudazo/controls/private_data.h"
 #include "vudazo/forms/constant_text.h"
 #include "vudazo/frame/data_segment.h"
-#include "vudazo/frame/host_services.h"
 #include "win16/cpu_registers.h"
 #include "win16/dos/dos.h"
 #include "win16/gdi/device_contexts.h"

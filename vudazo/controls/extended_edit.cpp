@@ -4,10 +4,10 @@
 
 #include <cstddef>
 
+#include "vbapi/host_services.h"
+#include "vbapi/private_data.h"
 #include "vudazo/controls/extended_edit_class.h"
-#include "vudazo/controls/private_data.h"
 #include "vudazo/frame/data_segment.h"
-#include "vudazo/frame/host_services.h"
 #include "vudazo/system/keyboard_locks.h"
 #include "win16/kernel/caller_stack.h"
 #include "win16/kernel/lstr.h"

@@ -3,11 +3,11 @@
 #include <cstddef>
 #include <string_view>
 
+#include "vbapi/host_services.h"
 #include "vudazo/controls/controls.h"
 #include "vudazo/controls/keyboard_status_class.h"
 #include "vudazo/forms/constant_text.h"
 #include "vudazo/frame/data_segment.h"
-#include "vudazo/frame/host_services.h"
 #include "win16/gdi/device_caps.h"
 #include "win16/gdi/device_contexts.h"
 #include "win16/gdi/fill.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstddef>
 
-#include "vudazo/frame/class_description.h"
+#include "vbapi/class_description.h"
 #include "win16/types.h"
 
 namespace vudazo {

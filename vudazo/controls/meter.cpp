@@ -4,10 +4,10 @@
 
 #include <cstddef>
 
+#include "vbapi/host_services.h"
+#include "vbapi/private_data.h"
 #include "vudazo/controls/meter_class.h"
-#include "vudazo/controls/private_data.h"
 #include "vudazo/forms/constant_text.h"
-#include "vudazo/frame/host_services.h"
 #include "win16/gdi/device_contexts.h"
 #include "win16/gdi/text.h"
 #include "win16/kernel/caller_stack.h"

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "vbapi/host_services.h"
 #include "vudazo/controls/controls.h"
 #include "vudazo/controls/scroll_bar_class.h"
-#include "vudazo/frame/host_services.h"
 #include "win16/memory/far_memory.h"
 #include "win16/user/controls/scrollbar.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstddef>
 
-#include "vudazo/frame/class_description.h"
+#include "vbapi/class_description.h"
 #include "win16/types.h"
 
 namespace vudazo {
@@ -33,7 +33,7 @@ inline constexpr PropertyDescription kProperties[] = {
     {"Max", PropertyFlags(Type::Integer, kReported), offsetof(ScrollBarData, Max)},
     {"Value", PropertyFlags(Type::Integer, kReported), offsetof(ScrollBarData, Value)},
 };
-inline constexpr const char* kEvents[] = {"Change", "Changing"};
+inline constexpr EventDescription kEvents[] = {{"Change"}, {"Changing"}};
 }  // namespace scroll_bar_lists
 
 inline constexpr MemberLists kScrollBarMembers{

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <array>
 
+#include "vbapi/host_services.h"
 #include "vudazo/files/dos_call.h"
 #include "vudazo/files/files.h"
-#include "vudazo/frame/host_services.h"
 #include "vudazo/frame/text_length.h"
 #include "win16/kernel/caller_stack.h"
 #include "win16/memory/far_memory.h"

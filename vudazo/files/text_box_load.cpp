@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "vbapi/host_services.h"
 #include "vudazo/files/dos_call.h"
 #include "vudazo/files/files.h"
 #include "vudazo/forms/constant_text.h"
-#include "vudazo/frame/host_services.h"
 #include "vudazo/strings/string_support.h"
 #include "win16/kernel/open_file.h"
 #include "win16/memory/far_memory.h"

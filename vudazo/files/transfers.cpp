@@ -1,6 +1,6 @@
+#include "vbapi/host_services.h"
 #include "vudazo/files/dos_call.h"
 #include "vudazo/files/files.h"
-#include "vudazo/frame/host_services.h"
 #include "win16/memory/far_memory.h"
 
 namespace vudazo {

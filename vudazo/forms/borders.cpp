@@ -1,6 +1,6 @@
+#include "vbapi/host_services.h"
 #include "vudazo/forms/constant_text.h"
 #include "vudazo/forms/forms.h"
-#include "vudazo/frame/host_services.h"
 #include "win16/gdi/device_contexts.h"
 #include "win16/gdi/lines.h"
 #include "win16/gdi/objects.h"

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "vbapi/host_services.h"
 #include "vudazo/forms/forms.h"
-#include "vudazo/frame/host_services.h"
 #include "vudazo/strings/string_support.h"
 #include "win16/memory/far_memory.h"
 #include "win16/user/controls/combobox.h"

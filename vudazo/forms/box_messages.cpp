@@ -1,5 +1,5 @@
+#include "vbapi/host_services.h"
 #include "vudazo/forms/forms.h"
-#include "vudazo/frame/host_services.h"
 #include "win16/user/controls/combobox.h"
 #include "win16/user/controls/edit.h"
 #include "win16/user/controls/listbox.h"

@@ -1,183 +1,38 @@
 #include "vudazo/frame/control_records.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
-#include <map>
-#include <span>
-#include <string_view>
 
+#include "vbapi/class_description.h"
+#include "vbapi/control_records.h"
 #include "vudazo/controls/clock_class.h"
 #include "vudazo/controls/extended_edit_class.h"
 #include "vudazo/controls/keyboard_status_class.h"
 #include "vudazo/controls/meter_class.h"
 #include "vudazo/controls/scroll_bar_class.h"
-#include "vudazo/frame/class_description.h"
-#include "vudazo/frame/host_services.h"
 
 namespace vudazo {
 
 namespace {
 
 // In registration order.
-struct RegisteredClass {
-    ControlClass control;
-    const ClassDescription* description;
-};
-constexpr RegisteredClass kClasses[] = {
-    {ControlClass::Clock, &kClockClass},       {ControlClass::Meter, &kMeterClass},
-    {ControlClass::EVScroll, &kEVScrollClass}, {ControlClass::EHScroll, &kEHScrollClass},
-    {ControlClass::XtdEd, &kXtdEdClass},       {ControlClass::KBStat, &kKBStatClass},
-};
+constexpr const ClassDescription* kClasses[] = {&kClockClass,    &kMeterClass, &kEVScrollClass,
+                                                &kEHScrollClass, &kXtdEdClass, &kKBStatClass};
 static_assert(std::size(kClasses) == kControlClasses.size());
-static_assert(std::ranges::all_of(kClasses,
-                                  [](const RegisteredClass& registered) {
-                                      return registered.description->members->FitIn(
-                                          registered.description->privateDataSize);
-                                  }),
-              "a property's value lies outside its class's private data block");
-
-// Lays records, texts and lists out one after another, each at the data-segment offset where it
-// will lie; names that recur are written once.
-class RecordWriter {
-public:
-    explicit RecordWriter(WORD base) : base_(base) {}
-
-    std::vector<BYTE> Finish() { return std::move(image_); }
-    WORD Here() const { return static_cast<WORD>(base_ + image_.size()); }
-    void Reserve(size_t bytes) { image_.resize(image_.size() + bytes, 0); }
-
-    template <typename Record>
-    void Put(WORD offset, const Record& record) {
-        static_assert(std::endian::native == std::endian::little, "records are copied as they lie");
-        std::memcpy(image_.data() + (offset - base_), &record, sizeof(Record));
-    }
-    template <typename Record>
-    WORD Append(const Record& record) {
-        WORD offset = Here();
-        Reserve(sizeof(Record));
-        Put(offset, record);
-        return offset;
-    }
-
-    WORD Name(std::string_view text) {
-        auto [entry, added] = names_.try_emplace(text, Here());
-        if (added) AppendText(text);
-        return entry->second;
-    }
-    WORD EnumerationTexts(std::span<const char* const> texts) {
-        if (texts.empty()) return 0;
-        WORD offset = Here();
-        for (const char* text : texts) AppendText(text);
-        AppendText("");
-        return offset;
-    }
-    WORD List(std::span<const WORD> entries) {
-        WORD offset = Here();
-        for (WORD entry : entries) AppendWord(entry);
-        AppendWord(0);
-        return offset;
-    }
-
-private:
-    void AppendText(std::string_view text) {
-        image_.insert(image_.end(), text.begin(), text.end());
-        image_.push_back(0);
-    }
-    void AppendWord(WORD word) {
-        image_.push_back(static_cast<BYTE>(word));
-        image_.push_back(static_cast<BYTE>(word >> 8));
-    }
-
-    WORD base_;
-    std::vector<BYTE> image_;
-    std::map<std::string_view, WORD> names_;
-};
-
-PropertyInfo PropertyRecord(RecordWriter& writer, const PropertyDescription& property) {
-    PropertyInfo record{};
-    record.name = writer.Name(property.name);
-    record.flags = property.flags;
-    record.dataOffset = property.dataOffset;
-    record.enumerationTexts = writer.EnumerationTexts(property.enumerationTexts);
-    if (!property.enumerationTexts.empty())
-        record.highestEnumeratedValue = static_cast<BYTE>(property.enumerationTexts.size() - 1);
-    return record;
-}
-
-WORD PropertyList(RecordWriter& writer, const MemberLists& members) {
-    std::vector<WORD> entries;
-    for (StandardPropertyCode code : members.standardProperties) entries.push_back(static_cast<WORD>(code));
-    for (const PropertyDescription& property : members.properties)
-        entries.push_back(writer.Append(PropertyRecord(writer, property)));
-    return writer.List(entries);
-}
-
-WORD EventList(RecordWriter& writer, const MemberLists& members) {
-    std::vector<WORD> entries;
-    for (StandardEventCode code : members.standardEvents) entries.push_back(static_cast<WORD>(code));
-    for (const char* name : members.events) {
-        EventInfo record{};
-        record.name = writer.Name(name);
-        entries.push_back(writer.Append(record));
-    }
-    return writer.List(entries);
-}
-
-struct ListOffsets {
-    WORD properties;
-    WORD events;
-};
-
-ControlModel ModelRecord(RecordWriter& writer, const ClassDescription& description, ListOffsets lists) {
-    ControlModel record{};
-    record.version = kModelVersion;
-    record.classFlags = description.classFlags;
-    record.windowClassStyle = kRedrawOnResize;
-    record.windowStyle = description.windowStyle;
-    record.privateDataSize = description.privateDataSize;
-    record.toolboxBitmap = description.toolboxBitmap;
-    record.defaultControlName = writer.Name(description.defaultControlName);
-    record.windowClassName = writer.Name(description.windowClassName);
-    if (description.parentWindowClassName != nullptr)
-        record.parentWindowClassName = writer.Name(description.parentWindowClassName);
-    record.propertyList = lists.properties;
-    record.eventList = lists.events;
-    return record;
-}
+static_assert(EveryClassFitsItsBlock(kClasses), "a property's value lies outside its class's private data block");
 
 }  // namespace
 
-std::vector<BYTE> ControlRecordsImage() {
-    RecordWriter writer(DataSegment::kControlModels);
-    writer.Reserve(sizeof(ControlModel) * kControlClasses.size());
-    // Classes that share their lists (the two scroll bars) share one copy of them.
-    std::map<const MemberLists*, ListOffsets> written;
-    for (const auto& [control, description] : kClasses) {
-        auto [entry, added] = written.try_emplace(description->members);
-        if (added) {
-            entry->second.properties = PropertyList(writer, *description->members);
-            entry->second.events = EventList(writer, *description->members);
-        }
-        writer.Put(ControlModelOffset(control), ModelRecord(writer, *description, entry->second));
-    }
-    return writer.Finish();
-}
+std::vector<BYTE> ControlRecordsImage() { return vbapi::ControlRecordsImage(DataSegment::kControlModels, kClasses); }
 
 std::vector<win16::DataFixup> ControlProcedureFixups() {
-    std::vector<win16::DataFixup> fixups;
-    for (const auto& [control, description] : kClasses)
-        fixups.push_back({static_cast<WORD>(ControlModelOffset(control) + offsetof(ControlModel, controlProcedure)),
-                          description->controlProcedure});
-    return fixups;
+    return vbapi::ControlProcedureFixups(DataSegment::kControlModels, kClasses);
 }
 
 INT16 VBINITCC(INT16 first, INT16 second) {
     (void)first;
     (void)second;  // the host's arguments are not examined
-    HINSTANCE instance = ReadGlobalWord(DataSegment::kInstanceHandle);
-    for (ControlClass control : kControlClasses)
-        HostRegisterModel(instance, GlobalAddress(ControlModelOffset(control)));
+    vbapi::RegisterModels(ReadGlobalWord(DataSegment::kInstanceHandle), DataSegment::kControlModels,
+                          kControlClasses.size());
     return 1;
 }
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <vector>
 
+#include "vbapi/control_records.h"
 #include "vudazo/frame/data_segment.h"
-#include "vudazo/frame/host_interface.h"
 #include "vudazo/frame/types.h"
 #include "win16/kernel/loader.h"
 
@@ -20,7 +20,7 @@ constexpr std::array<ControlClass, 6> kControlClasses = {ControlClass::Clock,   
 
 // The six ControlModel records come first, in registration order.
 constexpr WORD ControlModelOffset(ControlClass control) {
-    return static_cast<WORD>(DataSegment::kControlModels + sizeof(ControlModel) * static_cast<size_t>(control));
+    return vbapi::ControlModelOffset(DataSegment::kControlModels, static_cast<size_t>(control));
 }
 
 // The records, texts and lists, to be placed at DataSegment::kControlModels.

@@ -1,8 +1,6 @@
 #include "vudazo/frame/data_segment.h"
 
 #include "vudazo/frame/control_records.h"
-#include "win16/machine.h"
-#include "win16/memory/far_memory.h"
 
 namespace vudazo {
 
@@ -40,12 +38,5 @@ std::vector<BYTE> DataSegmentImage() {
     image.insert(image.end(), records.begin(), records.end());
     return image;
 }
-
-SEGPTR GlobalAddress(WORD offset) { return win16::MAKESEGPTR(win16::Machine::Current().registers().ds, offset); }
-
-WORD ReadGlobalWord(WORD offset) { return win16::FarReadWord(GlobalAddress(offset)); }
-void WriteGlobalWord(WORD offset, WORD value) { win16::FarWriteWord(GlobalAddress(offset), value); }
-DWORD ReadGlobalDword(WORD offset) { return win16::FarReadDword(GlobalAddress(offset)); }
-void WriteGlobalDword(WORD offset, DWORD value) { win16::FarWriteDword(GlobalAddress(offset), value); }
 
 }  // namespace vudazo

@@ -2,6 +2,7 @@
 #pragma once
 #include <vector>
 
+#include "vbapi/data_segment.h"
 #include "vudazo/frame/types.h"
 
 namespace vudazo {
@@ -24,12 +25,5 @@ constexpr WORD kControlModels = kEnd;
 }  // namespace DataSegment
 
 std::vector<BYTE> DataSegmentImage();
-
-// The library's globals, read and written through DS as its code reaches them.
-SEGPTR GlobalAddress(WORD offset);
-WORD ReadGlobalWord(WORD offset);
-void WriteGlobalWord(WORD offset, WORD value);
-DWORD ReadGlobalDword(WORD offset);
-void WriteGlobalDword(WORD offset, DWORD value);
 
 }  // namespace vudazo

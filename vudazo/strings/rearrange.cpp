@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "vudazo/frame/host_services.h"
+#include "vbapi/host_services.h"
 #include "vudazo/strings/string_support.h"
 #include "vudazo/strings/strings.h"
 #include "win16/kernel/caller_stack.h"

@@ -1,6 +1,6 @@
 #include "vudazo/strings/string_support.h"
 
-#include "vudazo/frame/host_services.h"
+#include "vbapi/host_services.h"
 #include "vudazo/frame/text_length.h"
 #include "win16/kernel/caller_stack.h"
 #include "win16/kernel/global_heap.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <span>
 
-#include "vudazo/frame/host_services.h"
+#include "vbapi/host_services.h"
 #include "vudazo/system/system.h"
 #include "win16/dos/dos.h"
 #include "win16/memory/far_memory.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "vudazo/frame/host_services.h"
+#include "vbapi/host_services.h"
 #include "win16/kernel/caller_stack.h"
 #include "win16/kernel/system_info.h"
 #include "win16/memory/far_memory.h"

@@ -1,7 +1,9 @@
 // MS-DOS over host folders, reached as interrupt 21h.
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +39,10 @@ public:
     WORD ReadWholeFile(std::string_view name, std::string& contents);
     WORD ReplaceWholeFile(std::string_view name, std::string_view contents);
     WORD MakeFolders(std::string_view name);
+
+    // The DOS path of a host folder on a drive the configuration maps, by its entries' 8.3 names
+    // ("C:\", "C:\LEDGER\DATA"); none when no drive holds it.
+    std::optional<std::string> PathOfHostFolder(const std::filesystem::path& folder);
 
 private:
     std::unique_ptr<DosState> state_;

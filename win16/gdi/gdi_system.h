@@ -1,6 +1,7 @@
 // The machine's GDI state: the screen, the device contexts, the drawing objects and the fonts.
 #pragma once
 #include <filesystem>
+#include <vector>
 
 #include "win16/gdi/device_contexts.h"
 #include "win16/gdi/framebuffer.h"
@@ -23,7 +24,9 @@ public:
 
     // For USER: a device context drawing at `origin` within `clip`, both in screen pixels, with
     // the stock defaults selected.
-    HDC OpenDeviceContext(POINT origin, RECT clip);
+    HDC OpenDeviceContext(POINT origin, RECT clip, std::vector<PixelRect> excluded = {});
+    // A memory device context over the default one-pixel bitmap.
+    HDC OpenMemoryContext();
     void CloseDeviceContext(HDC dc);
 
     COLORREF Pixel(INT16 x, INT16 y) const { return screen_.Pixel(x, y); }

@@ -26,11 +26,15 @@ void NeedFrame(Window& window) {
     Windows().PaintNeedChanged(window);
 }
 
-void InvalidateClientArea(HWND handle, const RECT& area, bool erase);
+// How far an invalidation reaches: a window's own InvalidateRect stops at children it clips, an
+// area the screen uncovers reaches every window in it.
+enum class Reach { OwnPaint, Uncovered };
+
+void InvalidateClientArea(HWND handle, const RECT& area, bool erase, Reach reach);
 
 // A window without WS_CLIPCHILDREN paints over its children, so they repaint what it covers.
-void InvalidateChildren(const Window& window, const RECT& area, bool erase) {
-    if ((window.style & WS_CLIPCHILDREN) != 0) return;
+void InvalidateChildren(const Window& window, const RECT& area, bool erase, Reach reach) {
+    if ((window.style & WS_CLIPCHILDREN) != 0 && reach == Reach::OwnPaint) return;
     for (HWND child : window.children) {
         Window& below = *Windows().Find(child);
         if ((below.style & WS_VISIBLE) == 0) continue;
@@ -40,12 +44,12 @@ void InvalidateChildren(const Window& window, const RECT& area, bool erase) {
         NeedFrame(below);
         RECT inChild = OffsetRectBy(covered, static_cast<INT16>(-below.rect.left - client.left),
                                     static_cast<INT16>(-below.rect.top - client.top));
-        InvalidateClientArea(child, inChild, erase);
+        InvalidateClientArea(child, inChild, erase, reach);
     }
 }
 
 // `area` in the window's client coordinates.
-void InvalidateClientArea(HWND handle, const RECT& area, bool erase) {
+void InvalidateClientArea(HWND handle, const RECT& area, bool erase, Reach reach) {
     Window* window = Windows().Find(handle);
     if (window == nullptr || !Windows().IsVisible(handle)) return;
     RECT covered = IntersectRects(area, GetClientRect(handle));
@@ -54,10 +58,14 @@ void InvalidateClientArea(HWND handle, const RECT& area, bool erase) {
     window->updatePending = true;
     window->eraseNeeded = window->eraseNeeded || erase;
     Windows().PaintNeedChanged(*window);
-    InvalidateChildren(*window, covered, erase);
+    InvalidateChildren(*window, covered, erase, reach);
 }
 
-HDC OpenContext(POINT origin, RECT clip) { return Machine::Current().gdi().OpenDeviceContext(origin, clip); }
+HDC OpenContext(POINT origin, RECT clip, const std::vector<RECT>& covering = {}) {
+    std::vector<PixelRect> excluded;
+    for (const RECT& rect : covering) excluded.push_back(ToPixelRect(rect));
+    return Machine::Current().gdi().OpenDeviceContext(origin, clip, std::move(excluded));
+}
 
 void FillScreenArea(const RECT& area, COLORREF colour) {
     HDC dc = OpenContext({0, 0}, area);
@@ -67,9 +75,31 @@ void FillScreenArea(const RECT& area, COLORREF colour) {
     Machine::Current().gdi().CloseDeviceContext(dc);
 }
 
+void PaintFrameNow(Window& window) {
+    if (!window.frameNeedsPaint) return;
+    window.frameNeedsPaint = false;
+    Windows().PaintNeedChanged(window);
+    SendMessage(window.handle, WM_NCPAINT, 1, 0);
+}
+
+void EraseNow(HWND handle) {
+    Window* window = Windows().Find(handle);
+    if (window == nullptr || !Windows().IsDueForPaint(handle)) return;
+    PaintFrameNow(*window);
+    if ((window = Windows().Find(handle)) == nullptr || !window->updatePending || !window->eraseNeeded) return;
+    POINT origin = Windows().ClientOriginOnScreen(*window);
+    RECT clip = IntersectRects(Windows().VisibleClientClip(*window), OffsetRectBy(window->update, origin.x, origin.y));
+    HDC dc = OpenContext(origin, clip, Windows().CoveringRects(*window, true));
+    const bool erased = SendMessage(handle, WM_ERASEBKGND, dc, 0) != 0;
+    Machine::Current().gdi().CloseDeviceContext(dc);
+    if (erased && (window = Windows().Find(handle)) != nullptr) window->eraseNeeded = false;
+}
+
 }  // namespace
 
-void InvalidateRect(HWND window, const RECT& rect, BOOL erase) { InvalidateClientArea(window, rect, erase != 0); }
+void InvalidateRect(HWND window, const RECT& rect, BOOL erase) {
+    InvalidateClientArea(window, rect, erase != 0, Reach::OwnPaint);
+}
 
 void InvalidateRect(HWND window, SEGPTR rect, BOOL erase) {
     if (window == 0) {
@@ -93,20 +123,31 @@ void InvalidateWholeWindow(HWND window) {
     Window* found = Windows().Find(window);
     if (found == nullptr || !Windows().IsVisible(window)) return;
     NeedFrame(*found);
-    InvalidateClientArea(window, GetClientRect(window), true);
+    InvalidateClientArea(window, GetClientRect(window), true, Reach::Uncovered);
 }
 
+// What the screen uncovers is erased at once, frames and backgrounds from the parent down, as
+// Windows erases it; the contents wait for WM_PAINT. Code that runs on before the loop takes
+// WM_PAINT (after a message box, say) and paints a control has its work left standing.
 void ExposeArea(HWND parent, const RECT& area) {
+    std::vector<HWND> uncovered;
     if (parent != 0) {
-        InvalidateClientArea(parent, area, true);
-        return;
+        InvalidateClientArea(parent, area, true, Reach::Uncovered);
+        uncovered.push_back(parent);
+    } else {
+        FillScreenArea(area, GetSysColor(COLOR_BACKGROUND));
+        for (HWND top : WindowList(Windows().topLevel())) {
+            const Window* window = Windows().Find(top);
+            if (window == nullptr || RectIsEmpty(IntersectRects(window->rect, area))) continue;
+            InvalidateWholeWindow(top);
+            uncovered.push_back(top);
+        }
     }
-    FillScreenArea(area, GetSysColor(COLOR_BACKGROUND));
-    for (HWND top : WindowList(Windows().topLevel())) {
-        const Window* window = Windows().Find(top);
-        if (window != nullptr && !RectIsEmpty(IntersectRects(window->rect, area))) InvalidateWholeWindow(top);
-    }
+    for (HWND top : uncovered)
+        for (HWND each : Windows().Subtree(top)) EraseNow(each);
 }
+
+void PaintDesktop() { ExposeArea(0, {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}); }
 
 void UpdateWindow(HWND window) {
     for (HWND each : Windows().Subtree(window))
@@ -118,9 +159,7 @@ HDC BeginPaint(HWND window, PAINTSTRUCT& paint) {
     Window* found = Windows().Find(window);
     if (found == nullptr) return 0;
     if (found->frameNeedsPaint) {
-        found->frameNeedsPaint = false;
-        Windows().PaintNeedChanged(*found);
-        SendMessage(window, WM_NCPAINT, 1, 0);
+        PaintFrameNow(*found);
         if ((found = Windows().Find(window)) == nullptr) return 0;
     }
     RECT update = found->updatePending ? found->update : RECT{};
@@ -132,7 +171,7 @@ HDC BeginPaint(HWND window, PAINTSTRUCT& paint) {
 
     POINT origin = Windows().ClientOriginOnScreen(*found);
     RECT clip = IntersectRects(Windows().VisibleClientClip(*found), OffsetRectBy(update, origin.x, origin.y));
-    paint.hdc = OpenContext(origin, clip);
+    paint.hdc = OpenContext(origin, clip, Windows().CoveringRects(*found, true));
     paint.rcPaint = update;
     if (erase) paint.fErase = SendMessage(window, WM_ERASEBKGND, paint.hdc, 0) == 0 ? 1 : 0;
     return paint.hdc;
@@ -160,13 +199,15 @@ HDC GetDC(HWND window) {
     }
     const Window* found = Windows().Find(window);
     if (found == nullptr) return 0;
-    return OpenContext(Windows().ClientOriginOnScreen(*found), Windows().VisibleClientClip(*found));
+    return OpenContext(Windows().ClientOriginOnScreen(*found), Windows().VisibleClientClip(*found),
+                       Windows().CoveringRects(*found, true));
 }
 
 HDC GetWindowDC(HWND window) {
     const Window* found = Windows().Find(window);
     if (found == nullptr) return 0;
-    return OpenContext(Windows().WindowOriginOnScreen(*found), Windows().VisibleWindowClip(*found));
+    return OpenContext(Windows().WindowOriginOnScreen(*found), Windows().VisibleWindowClip(*found),
+                       Windows().CoveringRects(*found, false));
 }
 
 INT16 ReleaseDC(HWND, HDC dc) {

@@ -46,6 +46,8 @@ void InvalidateWholeWindow(HWND window);
 // An area that a window no longer covers (in `parent`'s client coordinates, or on the screen for
 // parent 0) is repainted by what lies below.
 void ExposeArea(HWND parent, const RECT& area);
+// The whole screen: the desktop in its colour, and every top-level window over it repainted.
+void PaintDesktop();
 
 PAINTSTRUCT ReadPaintStruct(SEGPTR at);
 void WritePaintStruct(SEGPTR at, const PAINTSTRUCT& paint);

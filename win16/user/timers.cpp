@@ -15,7 +15,7 @@ Timer* TimerTable::Find(HWND window, UINT id) {
 }
 
 UINT TimerTable::Set(HWND window, UINT id, UINT interval, FARPROC callback, std::chrono::system_clock::time_point now) {
-    interval = std::max<UINT>(interval, 1);
+    interval = std::max<UINT>(interval, kShortestTimerInterval);
     auto due = now + std::chrono::milliseconds(interval);
     if (Timer* existing = window != 0 ? Find(window, id) : nullptr) {
         *existing = Timer{window, id, interval, callback, due};
@@ -63,10 +63,11 @@ UINT SetTimer(HWND window, UINT id, UINT interval, FARPROC callback) {
 BOOL KillTimer(HWND window, UINT id) { return Machine::Current().user().timers().Kill(window, id) ? 1 : 0; }
 
 void RunFor(VirtualClock& clock, std::chrono::milliseconds span) {
-    TimerTable& timers = Machine::Current().user().timers();
+    User& user = Machine::Current().user();
+    TimerTable& timers = user.timers();
     auto end = clock.Now() + span;
     DispatchWaitingMessages();
-    for (auto due = timers.NextDue(); due && *due <= end; due = timers.NextDue()) {
+    for (auto due = timers.NextDue(); due && *due <= end && !user.queue().QuitPosted(); due = timers.NextDue()) {
         if (*due > clock.Now()) clock.Set(*due);
         DispatchWaitingMessages();
     }

@@ -10,6 +10,9 @@
 
 namespace win16 {
 
+// Timers come from the PC's clock, which ticks 18.2 times a second: none fires more often.
+constexpr UINT kShortestTimerInterval = 55;
+
 struct Timer {
     HWND window = 0;
     UINT id = 0;
@@ -42,7 +45,7 @@ private:
 };
 
 // TIMERPROC: (HWND, UINT message, UINT id, DWORD time), Pascal; `callback` 0 for none. An
-// interval of 0 counts as 1 ms.
+// interval below one tick of the PC's clock counts as one tick, 55 ms.
 UINT SetTimer(HWND window, UINT id, UINT interval, FARPROC callback);
 BOOL KillTimer(HWND window, UINT id);
 

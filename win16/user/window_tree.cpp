@@ -240,4 +240,42 @@ HWND WindowTree::ChildFromPoint(const WindowList& siblings, POINT screen) const 
 
 HWND WindowTree::WindowFromPoint(POINT screen) const { return ChildFromPoint(topLevel_, screen); }
 
+std::vector<RECT> WindowTree::CoveringRects(const Window& window, bool clientArea) const {
+    std::vector<RECT> covering;
+    if (clientArea && (window.style & WS_CLIPCHILDREN) != 0)
+        for (HWND child : window.children)
+            if (const Window& below = *Find(child); (below.style & WS_VISIBLE) != 0)
+                covering.push_back(WindowRectOnScreen(below));
+    const Window* top = &window;
+    while (top->parent != 0) top = Find(top->parent);
+    auto above = std::ranges::find(topLevel_, top->handle);
+    if (above == topLevel_.end()) return covering;
+    for (++above; above != topLevel_.end(); ++above)
+        if (const Window& over = *Find(*above); (over.style & WS_VISIBLE) != 0)
+            covering.push_back(WindowRectOnScreen(over));
+    return covering;
+}
+
+// The subtree takes new places after the last window of its parent's (or of the screen), keeping
+// its own order; the windows due for painting are filed again under their new places.
+void WindowTree::BringToTop(Window& window) {
+    Window* parent = Find(window.parent);
+    WindowList& siblings = parent != nullptr ? parent->children : topLevel_;
+    if (siblings.empty() || siblings.back() == window.handle) return;
+    std::vector<HWND> moved = Subtree(window.handle);
+    for (HWND each : moved) {
+        Window& one = *Find(each);
+        dueForPaint_.erase(&one);
+        paintOrder_.Erase(one.paintPlace);
+    }
+    std::erase(siblings, window.handle);
+    PaintOrder::Place previous = LastInSubtree(*Find(siblings.back())).paintPlace;
+    siblings.push_back(window.handle);
+    for (HWND each : moved) {
+        Window& one = *Find(each);
+        previous = one.paintPlace = paintOrder_.InsertAfter(previous);
+        PaintNeedChanged(one);
+    }
+}
+
 }  // namespace win16

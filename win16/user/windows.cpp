@@ -53,9 +53,23 @@ private:
 
 bool Activates(INT16 command) { return command != SW_SHOWNOACTIVATE && command != SW_SHOWNA; }
 
-// The caption of the window that was active takes the inactive look.
+// A window that comes to the top repaints what the windows above it covered.
+void BringToTop(HWND window) {
+    Window* found = Windows().Find(window);
+    if (found == nullptr) return;
+    bool covered = false;
+    const RECT place = Windows().WindowRectOnScreen(*found);
+    for (const RECT& over : Windows().CoveringRects(*found, false))
+        covered = covered || !RectIsEmpty(IntersectRects(over, place));
+    Windows().BringToTop(*found);
+    if (covered) InvalidateWholeWindow(window);
+}
+
+// The window comes to the top, and the caption of the window that was active takes the inactive
+// look.
 HWND Activate(HWND window) {
     HWND previous = Windows().active();
+    BringToTop(window);
     Windows().SetActive(window);
     if (previous != window && Windows().IsVisible(previous)) PaintFrame(previous);
     return previous;
@@ -88,6 +102,17 @@ HWND GetDlgItem(HWND parent, INT16 id) {
     for (HWND child : found->children)
         if (Windows().Find(child)->id == static_cast<WORD>(id)) return child;
     return 0;
+}
+
+HWND GetWindow(HWND window, WORD relation) {
+    const Window* found = Windows().Find(window);
+    if (found == nullptr) return 0;
+    if (relation == GW_CHILD) return found->children.empty() ? 0 : found->children.back();
+    if (relation != GW_HWNDNEXT) return 0;
+    const Window* parent = Windows().Find(found->parent);
+    if (parent == nullptr) return 0;
+    auto at = std::find(parent->children.begin(), parent->children.end(), window);
+    return at == parent->children.begin() || at == parent->children.end() ? 0 : *(at - 1);
 }
 
 LONG GetWindowLong(HWND window, INT16 index) {

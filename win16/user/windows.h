@@ -136,6 +136,11 @@ public:
     RECT VisibleWindowClip(const Window& window) const;
     // The deepest visible, enabled window whose rectangle holds the screen point; 0 for none.
     HWND WindowFromPoint(POINT screen) const;
+    // What lies over the window on the screen, which drawing on it leaves alone: the top-level
+    // windows above its own, and (for its client area, with WS_CLIPCHILDREN) its visible children.
+    std::vector<RECT> CoveringRects(const Window& window, bool clientArea) const;
+    // The window and its descendants above its siblings, painted after them.
+    void BringToTop(Window& window);
 
     HWND active() const { return active_; }
     void SetActive(HWND handle) { active_ = handle; }
@@ -190,6 +195,10 @@ BOOL DestroyWindow(HWND window);
 BOOL IsWindow(HWND window);
 HWND GetParent(HWND window);
 HWND GetDlgItem(HWND parent, INT16 id);
+// GW_CHILD: the window's topmost child; GW_HWNDNEXT: the sibling below it; 0 when there is none.
+constexpr WORD GW_HWNDNEXT = 2;
+constexpr WORD GW_CHILD = 5;
+HWND GetWindow(HWND window, WORD relation);
 
 LONG GetWindowLong(HWND window, INT16 index);
 LONG SetWindowLong(HWND window, INT16 index, LONG value);

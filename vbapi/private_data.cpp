@@ -1,9 +1,9 @@
-#include "vudazo/controls/private_data.h"
+#include "vbapi/private_data.h"
 
-#include "vudazo/frame/host_services.h"
+#include "vbapi/host_services.h"
 #include "win16/kernel/caller_stack.h"
 
-namespace vudazo {
+namespace vbapi {
 
 DWORD LongProperty(ControlHandle control, INT16 property) {
     win16::StackLocal value(4);
@@ -11,4 +11,4 @@ DWORD LongProperty(ControlHandle control, INT16 property) {
     return win16::FarReadDword(value.address());
 }
 
-}  // namespace vudazo
+}  // namespace vbapi

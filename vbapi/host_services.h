@@ -3,10 +3,10 @@
 #pragma once
 #include <span>
 
-#include "vudazo/frame/host_interface.h"
-#include "vudazo/frame/types.h"
+#include "vbapi/host_interface.h"
+#include "vbapi/types.h"
 
-namespace vudazo {
+namespace vbapi {
 
 // Hands four times the service number to the dispatcher with the caller's argument words.
 DWORD ServiceStub(WORD number, std::span<const WORD> words);
@@ -28,4 +28,4 @@ WORD HostStringLength(HostString string);
 INT16 HostTwipsToPixelsX(LONG twips);
 INT16 HostTwipsToPixelsY(LONG twips);
 
-}  // namespace vudazo
+}  // namespace vbapi

@@ -1,4 +1,4 @@
-#include "vudazo/frame/host_services.h"
+#include "vbapi/host_services.h"
 
 #include <type_traits>
 
@@ -8,7 +8,7 @@
 #include "win16/machine.h"
 #include "win16/memory/far_memory.h"
 
-namespace vudazo {
+namespace vbapi {
 
 namespace {
 
@@ -60,4 +60,4 @@ WORD HostStringLength(HostString string) { return CallService<StringLengthServic
 INT16 HostTwipsToPixelsX(LONG twips) { return CallService<TwipsToPixelsXService>(twips); }
 INT16 HostTwipsToPixelsY(LONG twips) { return CallService<TwipsToPixelsYService>(twips); }
 
-}  // namespace vudazo
+}  // namespace vbapi

@@ -5,10 +5,10 @@
 #pragma once
 #include <cstddef>
 
-#include "vudazo/frame/types.h"
+#include "vbapi/types.h"
 #include "win16/memory/far_memory.h"
 
-namespace vudazo {
+namespace vbapi {
 
 // The far address of the field at `offset` (an offsetof of the class's struct), for a Windows
 // call that fills it in.
@@ -23,4 +23,4 @@ void WriteField(SEGPTR block, size_t offset, Value value) {
 // A 32-bit property, such as a colour, as HostGetProperty writes it.
 DWORD LongProperty(ControlHandle control, INT16 property);
 
-}  // namespace vudazo
+}  // namespace vbapi

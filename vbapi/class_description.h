@@ -5,15 +5,21 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "vudazo/frame/host_interface.h"
+#include "vbapi/host_interface.h"
 
-namespace vudazo {
+namespace vbapi {
 
 struct PropertyDescription {
     const char* name;
     DWORD flags;
     BYTE dataOffset;
     std::span<const char* const> enumerationTexts = {};
+};
+
+struct EventDescription {
+    const char* name;
+    // "Value As Integer, Shift As Integer": each an Integer or a Long, passed by reference.
+    const char* parameters = "";
 };
 
 // A class's property and event lists: the host's standard codes first, then its own. A number
@@ -23,7 +29,7 @@ struct MemberLists {
     std::span<const StandardPropertyCode> standardProperties;
     std::span<const PropertyDescription> properties;
     std::span<const StandardEventCode> standardEvents;
-    std::span<const char* const> events;
+    std::span<const EventDescription> events;
 
     constexpr WORD PropertyNumber(StandardPropertyCode code) const {
         for (size_t i = 0; i < standardProperties.size(); ++i)
@@ -35,9 +41,14 @@ struct MemberLists {
             if (properties[i].name == name) return static_cast<WORD>(standardProperties.size() + i);
         throw std::logic_error("the list has no such property");
     }
+    constexpr WORD EventNumber(StandardEventCode code) const {
+        for (size_t i = 0; i < standardEvents.size(); ++i)
+            if (standardEvents[i] == code) return static_cast<WORD>(i);
+        throw std::logic_error("the list has no such standard event");
+    }
     constexpr WORD EventNumber(std::string_view name) const {
         for (size_t i = 0; i < events.size(); ++i)
-            if (events[i] == name) return static_cast<WORD>(standardEvents.size() + i);
+            if (std::string_view(events[i].name) == name) return static_cast<WORD>(standardEvents.size() + i);
         throw std::logic_error("the list has no such event");
     }
     // Every property's value lies within a block of that many bytes.
@@ -60,6 +71,7 @@ struct ClassDescription {
     WORD toolboxBitmap;
     const char* controlProcedure;
     const MemberLists* members;
+    WORD defaultProperty = 0;  // what the control's name alone stands for in a program
 };
 
 // Window class style and window styles that the records give.
@@ -76,4 +88,10 @@ constexpr DWORD kStoredAndReported = kStored | kPropertyHostReports;
 
 inline constexpr StandardEventCode kStandardEvents[] = {StandardEventCode::Click};
 
-}  // namespace vudazo
+constexpr bool EveryClassFitsItsBlock(std::span<const ClassDescription* const> classes) {
+    for (const ClassDescription* description : classes)
+        if (!description->members->FitIn(description->privateDataSize)) return false;
+    return true;
+}
+
+}  // namespace vbapi

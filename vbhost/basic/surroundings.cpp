@@ -1,0 +1,14 @@
+#include "vbhost/basic/surroundings.h"
+
+#include "vbhost/basic/run_time_error.h"
+
+namespace vbhost::basic {
+
+// Surroundings without forms to draw on, as the tests' fakes are.
+void Surroundings::Draw(const ObjectName&, const GraphicsCall&) { Raise(ErrorNumber::kMethodNotApplicable); }
+
+int16_t Surroundings::LoadPicture(std::string_view) { Raise(ErrorNumber::kMethodNotApplicable); }
+
+void Surroundings::SavePicture(int16_t, std::string_view) { Raise(ErrorNumber::kMethodNotApplicable); }
+
+}  // namespace vbhost::basic
