@@ -3,6 +3,7 @@
 #include "win16/gdi/gdi_module.h"
 #include "win16/kernel/kernel_module.h"
 #include "win16/sound/sound_module.h"
+#include "win16/toolhelp/toolhelp_module.h"
 #include "win16/user/user_module.h"
 
 namespace win16 {
@@ -15,6 +16,8 @@ void RegisterSystemModules(Loader& loader) {
         loader.Register(std::move(module));
         loader.LoadLibrary(name);
     }
+    // Loaded by the first program that asks for them.
+    loader.Register(ToolhelpModuleDefinition());
 }
 
 }  // namespace win16
