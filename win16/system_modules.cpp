@@ -2,6 +2,7 @@
 
 #include "win16/gdi/gdi_module.h"
 #include "win16/kernel/kernel_module.h"
+#include "win16/mmsystem/mmsystem_module.h"
 #include "win16/sound/sound_module.h"
 #include "win16/toolhelp/toolhelp_module.h"
 #include "win16/user/user_module.h"
@@ -9,8 +10,8 @@
 namespace win16 {
 
 void RegisterSystemModules(Loader& loader) {
-    for (ModuleDefinition (*definition)() :
-         {&KernelModuleDefinition, &GdiModuleDefinition, &UserModuleDefinition, &SoundModuleDefinition}) {
+    for (ModuleDefinition (*definition)() : {&KernelModuleDefinition, &GdiModuleDefinition, &UserModuleDefinition,
+                                             &SoundModuleDefinition, &MmsystemModuleDefinition}) {
         ModuleDefinition module = definition();
         std::string name = module.name;
         loader.Register(std::move(module));
