@@ -45,8 +45,11 @@ struct Control {
     int32_t shownValue = 0;             // the Value a check box, option button or scroll bar shows
     win16::FARPROC classProcedure = 0;  // an intrinsic control's built-in procedure, which the host's passes on to
     bool pressedForClick = false;       // the left button went down on it: letting it go clicks
-    float currentX = 0;                 // where a form's or picture box's next Print goes, in twips
+    // A form's or picture box's drawing: where its next Print or graphics method goes, in its
+    // scale, and AutoRedraw's persistent bitmap once it has one.
+    float currentX = 0;
     float currentY = 0;
+    win16::HBITMAP image = 0;
 
     bool IsForm() const { return container == nullptr; }
     // The name its event procedures carry: "Form" for a form, as Visual Basic names them.

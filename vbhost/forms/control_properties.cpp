@@ -119,7 +119,8 @@ void Forms::Store(Control& control, WORD number, const PropertyValue& value) {
 void Forms::ApplyStandard(Control& control, const PropertyEntry& property) {
     win16::HWND window = control.window;
     if (window == 0) return;
-    if (IsGeometry(property)) MoveToStoredPlace(control);
+    if (IsDrawingProperty(control, property)) ApplyDrawing(control, property);
+    else if (IsGeometry(property)) MoveToStoredPlace(control);
     else if (Is(property, "Visible"))
         win16::ShowWindow(window, StoredNumber(control, "Visible") != 0 ? win16::SW_SHOW : win16::SW_HIDE);
     else if (Is(property, "Enabled") && control.controlClass->kind == IntrinsicKind::Timer) StartOrStopTimer(control);

@@ -12,6 +12,7 @@
 #include "vbhost/forms/custom_classes.h"
 #include "vbhost/forms/era_classes.h"
 #include "vbhost/forms/intrinsic_classes.h"
+#include "vbhost/forms/persistent_image.h"
 #include "vbhost/forms/property_error.h"
 #include "vbhost/forms/property_value.h"
 #include "vbhost/service_dispatcher.h"
@@ -196,6 +197,8 @@ void Forms::RaiseEvent(Control& control, std::string_view event, std::span<int32
     eventHandler_(control, control.ProcedurePrefix() + "_" + std::string(event), given);
     std::copy(given.end() - static_cast<std::ptrdiff_t>(arguments.size()), given.end(), arguments.begin());
 }
+
+int Forms::PixelsPerInch() const { return machine_.configuration().gdi.pixelsPerInch; }
 
 win16::INT16 Forms::Pixels(int32_t twips) const {
     const int32_t twipsPerPixel = 1440 / machine_.configuration().gdi.pixelsPerInch;
@@ -471,6 +474,7 @@ void Forms::Forget(Control& control) {
     }
     for (const StoredValue& value : control.values) texts_.Release(value.reported);
     if (control.backgroundBrush != 0) win16::DeleteObject(control.backgroundBrush);
+    ReleasePersistentImage(control);
     if (control.font != 0) win16::DeleteObject(control.font);
     byHandle_.erase(control.handle);
     byWindow_.erase(control.window);

@@ -14,6 +14,7 @@
 #include "vbhost/basic/diagnostics.h"
 #include "vbhost/forms/control.h"
 #include "vbhost/forms/form_file.h"
+#include "vbhost/forms/pictures.h"
 #include "vbhost/forms/property_texts.h"
 #include "win16/gdi/objects.h"
 #include "win16/types.h"
@@ -25,6 +26,9 @@ class Machine;
 namespace vbhost {
 
 class ServiceDispatcher;
+
+// A property whose assignment changes how a form or picture box draws (drawing_properties.cpp).
+bool IsDrawingProperty(const Control& control, const PropertyEntry& property);
 
 // Who the forms work for: the machine, the loaded library, and the service dispatcher that
 // collects the class records VBINITCC registers.
@@ -108,6 +112,9 @@ public:
     // The font the control's Font properties describe.
     win16::LOGFONT FontOf(const Control& control) const;
 
+    Pictures& pictures() { return pictures_; }
+    int PixelsPerInch() const;
+
     // The focus to the form's first control that takes the keyboard, or to the form.
     void FocusFirst(Form& form);
 
@@ -142,6 +149,8 @@ private:
     void ReportChange(Control& control, win16::WORD number, win16::DWORD value);
     void MoveToStoredPlace(Control& control);
     void ApplyFont(Control& control);
+    void ApplyDrawing(Control& control, const PropertyEntry& property);
+    void FitPicture(Control& control);
     win16::RECT StoredRect(const Control& control) const;
 
     // Check boxes, option buttons, scroll bars and timers (value_controls.cpp).
@@ -182,6 +191,7 @@ private:
     win16::HINSTANCE library_;
     win16::HINSTANCE program_;
     PropertyTexts texts_;
+    Pictures pictures_;
     bool initialisedCustomClasses_ = false;
     // The control libraries asked for, by upper-case file name: their instances, 0 for none such.
     std::map<std::string, win16::HINSTANCE> controlLibraries_;

@@ -35,6 +35,16 @@ constexpr std::string_view kCommonAfter[] = {"FontName", "FontBold", "FontItalic
 
 using Names = std::vector<std::string_view>;
 
+const Names kDrawing{"AutoRedraw", "ClipControls", "DrawMode",        "DrawStyle",  "DrawWidth",
+                     "FillColor",  "FillStyle",    "FontTransparent", "Picture",    "ScaleMode",
+                     "ScaleLeft",  "ScaleTop",     "ScaleWidth",      "ScaleHeight"};
+
+// Drawn as Visual Basic starts: in twips, with a one-pixel solid pen that copies, filled with
+// nothing, text over what lies below.
+const std::vector<std::pair<std::string_view, int32_t>> kDrawingDefaults{{"ClipControls", -1},    {"DrawMode", 13},
+                                                                         {"DrawWidth", 1},        {"FillStyle", 1},
+                                                                         {"FontTransparent", -1}, {"ScaleMode", 1}};
+
 // `own`: the class's own properties, found before the standard ones of the same name.
 std::vector<PropertyEntry> Properties(std::initializer_list<Names> groups, std::span<const StandardProperty> own = {}) {
     std::vector<PropertyEntry> entries;
@@ -161,13 +171,16 @@ std::vector<ControlClass> MakeClasses() {
         Properties(
             {{"Name",           "BackColor",     "ForeColor", "Left",        "Top",        "Width",     "Height",
               "Enabled",        "Tag",           "Caption",   "Visible",     "FontName",   "FontBold",  "FontItalic",
-              "FontStrikethru", "FontUnderline", "FontSize",  "BorderStyle", "ControlBox", "MinButton", "MaxButton"}},
+              "FontStrikethru", "FontUnderline", "FontSize",  "BorderStyle", "ControlBox", "MinButton", "MaxButton"},
+             kDrawing,
+             {"Icon"}},
             FormProperties()),
         Events({"Click", "DblClick", "Load", "Unload", "Resize", "Paint"}, {&kFocusAndKeys, &kMouse}), &FormStyle);
     form.isForm = form.holdsControls = true;
     form.defaultProperty.clear();  // a form's name alone is the form
     form.defaults = {{"Width", 6000},    {"Height", 4500},  {"BorderStyle", 2},
                      {"ControlBox", -1}, {"MinButton", -1}, {"MaxButton", -1}};
+    form.defaults.insert(form.defaults.end(), kDrawingDefaults.begin(), kDrawingDefaults.end());
 
     ControlClass& textBox = add("TextBox", "edit", Properties({Common(), {"BorderStyle", "Text", "MultiLine"}}),
                                 Events({"Change"}, {&kFocusAndKeys}), &TextBoxStyle);
@@ -184,10 +197,12 @@ std::vector<ControlClass> MakeClasses() {
     comboBox.notifications = {
         {win16::LBN_SELCHANGE, "Click"}, {win16::CBN_EDITCHANGE, "Change"}, {win16::CBN_DROPDOWN, "DropDown"}};
 
-    ControlClass& pictureBox = add("PictureBox", kPictureWindowClass, Properties({Common(), {"BorderStyle"}}),
-                                   Events({"Click", "DblClick", "Paint"}, {&kFocusAndKeys, &kMouse}), &PictureBoxStyle);
+    ControlClass& pictureBox =
+        add("PictureBox", kPictureWindowClass, Properties({Common(), {"BorderStyle", "AutoSize"}, kDrawing}),
+            Events({"Click", "DblClick", "Paint"}, {&kFocusAndKeys, &kMouse}), &PictureBoxStyle);
     pictureBox.holdsControls = true;
     pictureBox.defaults = {{"BorderStyle", 1}};
+    pictureBox.defaults.insert(pictureBox.defaults.end(), kDrawingDefaults.begin(), kDrawingDefaults.end());
 
     ControlClass& frame = add("Frame", kFrameWindowClass, Properties({Common(), {"Caption"}}),
                               Events({"Click", "DblClick"}, {&kMouse}), &FrameStyle);

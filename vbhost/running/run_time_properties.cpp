@@ -124,12 +124,6 @@ void SetSelText(Control& control, std::span<const Scalar>, const Scalar& value) 
     win16::SendMessage(control.window, win16::EM_REPLACESEL, 0, static_cast<win16::LPARAM>(text.address()));
 }
 
-Scalar GetScaleWidth(Control& control, std::span<const Scalar>) {
-    return static_cast<float>(TwipsOf(win16::GetClientRect(control.window).right));
-}
-Scalar GetScaleHeight(Control& control, std::span<const Scalar>) {
-    return static_cast<float>(TwipsOf(win16::GetClientRect(control.window).bottom));
-}
 Scalar GetCurrentX(Control& control, std::span<const Scalar>) { return control.currentX; }
 Scalar GetCurrentY(Control& control, std::span<const Scalar>) { return control.currentY; }
 void SetCurrentX(Control& control, std::span<const Scalar>, const Scalar& value) {
@@ -148,13 +142,13 @@ constexpr std::array kProperties{
     RunTimeProperty{"SelStart", &IsTextBox, &GetSelStart, &SetSelStart},
     RunTimeProperty{"SelLength", &IsTextBox, &GetSelLength, &SetSelLength},
     RunTimeProperty{"SelText", &IsTextBox, &GetSelText, &SetSelText},
-    RunTimeProperty{"ScaleWidth", &DrawsPrint, &GetScaleWidth, nullptr},
-    RunTimeProperty{"ScaleHeight", &DrawsPrint, &GetScaleHeight, nullptr},
     RunTimeProperty{"CurrentX", &DrawsPrint, &GetCurrentX, &SetCurrentX},
     RunTimeProperty{"CurrentY", &DrawsPrint, &GetCurrentY, &SetCurrentY},
 };
 
-constexpr std::array<std::string_view, 5> kFormProperties{"hWnd", "ScaleWidth", "ScaleHeight", "CurrentX", "CurrentY"};
+// With the queries of drawing_queries.cpp.
+constexpr std::array<std::string_view, 7> kFormProperties{"hWnd",  "CurrentX",  "CurrentY",  "Point",
+                                                          "Image", "TextWidth", "TextHeight"};
 
 }  // namespace
 
