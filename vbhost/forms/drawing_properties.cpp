@@ -37,6 +37,7 @@ void Forms::ApplyDrawing(Control& control, const PropertyEntry& property) {
         if (name == "Picture" || name == "AutoSize") FitPicture(control);
         ClearPersistentImage(control, pictures_);
         win16::InvalidateRect(control.window, 0, 1);
+        win16::UpdateWindow(control.window);
     }
 }
 
