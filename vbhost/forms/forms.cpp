@@ -57,6 +57,7 @@ const std::pair<std::string_view, int32_t> kCommonDefaults[] = {
     {"Height", 480},
     {"FontSize", 8},
     {"FontBold", -1},
+    {"TabStop", -1},
 };
 
 }  // namespace
@@ -379,7 +380,10 @@ void Forms::CreateWindowOf(Pending& pending) {
             if (custom.get() == &controlClass) EnsureWindowClass(*custom);
         // A class without Visible or Enabled in its list is always visible and enabled.
         style = controlClass.custom->windowStyle | win16::WS_CHILD;
-        if (!controlClass.FindProperty("Visible") || StoredNumber(control, "Visible") != 0) style |= win16::WS_VISIBLE;
+        const bool hiddenWhileRunning = (controlClass.custom->classFlags & vbapi::kClassInvisibleAtRun) != 0 &&
+                                        services_.mode == vbapi::kHostModeRunning;
+        if ((!controlClass.FindProperty("Visible") || StoredNumber(control, "Visible") != 0) && !hiddenWhileRunning)
+            style |= win16::WS_VISIBLE;
         if (controlClass.FindProperty("Enabled") && StoredNumber(control, "Enabled") == 0) style |= win16::WS_DISABLED;
         control.dataSelector = machine_.selectors().Allocate(
             std::max<win16::DWORD>(controlClass.custom->privateDataSize, 1), "control data");

@@ -102,7 +102,8 @@ public:
     win16::SEGPTR DerefControl(ControlHandle handle);
     win16::LRESULT DefControlProc(ControlHandle handle, win16::HWND window, win16::UINT message, win16::WPARAM wParam,
                                   win16::LPARAM lParam);
-    win16::WORD FireEvent(ControlHandle handle, win16::WORD event);
+    // `parameters`: far pointers to the event's values, the last parameter's first.
+    win16::WORD FireEvent(ControlHandle handle, win16::WORD event, win16::SEGPTR parameters);
     win16::WORD SetPropertyService(ControlHandle handle, win16::WORD number, win16::DWORD value);
     win16::WORD GetPropertyService(ControlHandle handle, win16::WORD number, win16::SEGPTR result);
     win16::SEGPTR DerefPropertyText(PropertyText text) const { return texts_.Characters(text); }
