@@ -7,6 +7,7 @@
 #include "win16/gdi/device_contexts.h"
 #include "win16/machine.h"
 #include "win16/memory/far_memory.h"
+#include "win16/user/menu_bar.h"
 #include "win16/user/messages.h"
 #include "win16/user/non_client.h"
 #include "win16/user/painting.h"
@@ -206,6 +207,11 @@ void MoveWindow(HWND window, INT16 x, INT16 y, INT16 width, INT16 height, BOOL r
     RECT after{x, y, static_cast<INT16>(x + width), static_cast<INT16>(y + height)};
     if (before == after) return;
     Windows().SetRect(*found, after);
+    // A narrower or wider window may wrap its menu bar's titles differently.
+    if (const INT16 bar = MenuBarHeight(*found); bar != found->menuBarHeight) {
+        found->menuBarHeight = bar;
+        Windows().SetRect(*found, after);
+    }
     if (repaint != 0 && Windows().IsVisible(window)) {
         ExposeArea(found->parent, before);
         InvalidateWholeWindow(window);
