@@ -163,7 +163,9 @@ std::vector<ControlClass> MakeClasses() {
               "Enabled",        "Tag",           "Caption",   "Visible",     "FontName",   "FontBold",  "FontItalic",
               "FontStrikethru", "FontUnderline", "FontSize",  "BorderStyle", "ControlBox", "MinButton", "MaxButton"}},
             FormProperties()),
-        Events({"Click", "DblClick", "Load", "Unload", "Resize", "Paint"}, {&kFocusAndKeys, &kMouse}), &FormStyle);
+        Events({"Click", "DblClick", "Load", "Unload", "QueryUnload", "Resize", "Paint", "Activate", "Deactivate"},
+               {&kFocusAndKeys, &kMouse}),
+        &FormStyle);
     form.isForm = form.holdsControls = true;
     form.defaultProperty.clear();  // a form's name alone is the form
     form.defaults = {{"Width", 6000},    {"Height", 4500},  {"BorderStyle", 2},

@@ -243,10 +243,8 @@ BOOL SetMenu(HWND window, HMENU menu) {
     if (menu != 0 && Menus().Find(menu) == nullptr) return 0;
     if (found->menu == menu) return 1;
     // The client area gives way to the bar, or takes its room back.
-    const RECT before = windows.ClientArea(*found);
     found->menu = menu;
-    windows.SetRect(*found, found->rect);
-    if (windows.ClientArea(*found) != before) RelayOutForMenuBar(window);
+    RelayOutForMenuBar(window);
     return 1;
 }
 

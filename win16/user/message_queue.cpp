@@ -48,8 +48,9 @@ void GiveInputToMode(User& user) {
 
 std::optional<MSG> NextMessage(const MessageFilter& filter, bool remove) {
     User& user = Machine::Current().user();
-    if (auto posted = user.queue().TakePosted(filter, remove)) return posted;
+    // First, so that what the mode posts (a menu's choice) is taken now.
     GiveInputToMode(user);
+    if (auto posted = user.queue().TakePosted(filter, remove)) return posted;
     if (auto input = user.queue().TakeInput(filter, remove)) {
         if (remove) user.keyboard().Apply(*input);
         return input;

@@ -10,6 +10,7 @@
 #include "win16/user/painting.h"
 #include "win16/user/system_facts.h"
 #include "win16/user/user_system.h"
+#include "win16/user/window_states.h"
 #include "win16/user/windows.h"
 
 namespace win16 {
@@ -67,8 +68,10 @@ void Forget(HWND window) {
     user.queue().Discard(window);
     if (user.keyboard().focus() == window) user.keyboard().SetFocusWindow(0);
     if (user.mouse().capture() == window) user.mouse().SetCaptureWindow(0);
-    if (const Window* found = user.windows().Find(window); found != nullptr && (found->style & WS_CHILD) == 0)
+    if (const Window* found = user.windows().Find(window); found != nullptr && (found->style & WS_CHILD) == 0) {
         user.menus().Destroy(found->menu);
+        user.menus().Destroy(found->systemMenu);
+    }
     user.windows().Remove(window);
 }
 
@@ -161,9 +164,11 @@ BOOL DestroyWindow(HWND window) {
     bool wasVisible = windows.IsVisible(window);
     RECT area = found->rect;
     HWND parent = found->parent;
+    if ((found->style & WS_MINIMIZE) != 0) DestroyIconTitle(window);
     for (HWND each : windows.Subtree(window)) windows.Find(each)->destroying = true;
     for (HWND each : windows.Subtree(window))
         if (windows.Find(each) != nullptr) SendMessage(each, WM_DESTROY, 0, 0);
+    if (parent == 0) ActivateTheNextWindow(window);
     DestroyBottomUp(window);
     if (wasVisible) ExposeArea(parent, area);
     return 1;

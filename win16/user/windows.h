@@ -75,6 +75,7 @@ struct Window {
     HWND owner = 0;   // for top-level windows
     WORD id = 0;
     WORD menu = 0;            // a top-level window's menu bar (an HMENU)
+    WORD systemMenu = 0;      // its control-menu box's menu, once asked for
     INT16 menuBarHeight = 0;  // what the bar takes of the window, kept by the menu bar
     HINSTANCE instance = 0;
     std::string text;
@@ -229,6 +230,9 @@ BOOL EnableWindow(HWND window, BOOL enable);
 BOOL IsWindowEnabled(HWND window);
 HWND GetActiveWindow();
 HWND SetActiveWindow(HWND window);
+// The active window is going (hidden or destroyed): the top-most other window with a caption
+// that can take the activation takes it.
+void ActivateTheNextWindow(HWND leaving);
 
 INT16 GetClassName(HWND window, SEGPTR buffer, INT16 bufferSize);
 std::string GetClassName(HWND window);
