@@ -1,8 +1,10 @@
 #include "vbhost/argument_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 #include "vbhost/source_text.h"
@@ -52,8 +54,6 @@ double ParseReal(std::string_view text, const TypeRef& type) {
     return value;
 }
 
-// Exact decimal to ten-thousandths, rounding half away from zero beyond the fourth place. The
-// magnitude is counted unsigned, so that the lowest Currency, -922337203685477.5808, fits.
 Currency ParseCurrency(std::string_view text, const TypeRef& type) {
     std::string_view body = Trim(text);
     bool negative = !body.empty() && body[0] == '-';
@@ -61,28 +61,14 @@ Currency ParseCurrency(std::string_view text, const TypeRef& type) {
     size_t point = body.find('.');
     std::string_view whole = body.substr(0, point);
     std::string_view fraction = point == std::string_view::npos ? std::string_view{} : body.substr(point + 1);
-    if (whole.empty() && fraction.empty()) throw Unparsable(text, type);
-    const uint64_t most = negative ? uint64_t{1} << 63 : uint64_t{INT64_MAX};
-    auto overflow = [&] { return std::invalid_argument("Overflow: " + std::string(text)); };
-    uint64_t scaled = 0;
-    for (char c : whole) {
-        if (!std::isdigit(static_cast<unsigned char>(c))) throw Unparsable(text, type);
-        const auto digit = static_cast<uint64_t>(c - '0');
-        if (scaled > (most - digit) / 10) throw overflow();
-        scaled = scaled * 10 + digit;
-    }
-    if (scaled > most / 10000) throw overflow();
-    scaled *= 10000;
-    uint64_t unit = 1000;
-    for (size_t i = 0; i < fraction.size(); ++i) {
-        char c = fraction[i];
-        if (!std::isdigit(static_cast<unsigned char>(c))) throw Unparsable(text, type);
-        uint64_t added = i < 4 ? static_cast<uint64_t>(c - '0') * unit : i == 4 && c >= '5' ? 1 : 0;
-        if (added > most - scaled) throw overflow();
-        scaled += added;
-        unit /= 10;
-    }
-    return Currency{static_cast<int64_t>(negative ? 0 - scaled : scaled)};
+    auto digitsOnly = [](std::string_view digits) {
+        return std::ranges::all_of(digits, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+    };
+    if ((whole.empty() && fraction.empty()) || !digitsOnly(whole) || !digitsOnly(fraction))
+        throw Unparsable(text, type);
+    std::optional<Currency> amount = CurrencyOfDecimal(whole, fraction, negative);
+    if (!amount) throw std::invalid_argument("Overflow: " + std::string(text));
+    return *amount;
 }
 
 Value ParseRecord(std::string_view text, const TypeRef& type) {

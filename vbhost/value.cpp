@@ -104,6 +104,27 @@ std::string FormatCurrency(Currency value) {
     return negative ? "-" + text : text;
 }
 
+std::optional<Currency> CurrencyOfDecimal(std::string_view whole, std::string_view fraction, bool negative) {
+    const uint64_t most = negative ? uint64_t{1} << 63 : uint64_t{INT64_MAX};
+    uint64_t scaled = 0;
+    for (char c : whole) {
+        const auto digit = static_cast<uint64_t>(c - '0');
+        if (scaled > (most - digit) / 10) return std::nullopt;
+        scaled = scaled * 10 + digit;
+    }
+    if (scaled > most / 10000) return std::nullopt;
+    scaled *= 10000;
+    uint64_t unit = 1000;
+    for (size_t i = 0; i < fraction.size(); ++i) {
+        char c = fraction[i];
+        uint64_t added = i < 4 ? static_cast<uint64_t>(c - '0') * unit : i == 4 && c >= '5' ? 1 : 0;
+        if (added > most - scaled) return std::nullopt;
+        scaled += added;
+        unit /= 10;
+    }
+    return Currency{static_cast<int64_t>(negative ? 0 - scaled : scaled)};
+}
+
 int64_t AsInteger(const Value& value) {
     if (auto* number = std::get_if<int16_t>(&value.data)) return *number;
     if (auto* number = std::get_if<int32_t>(&value.data)) return *number;

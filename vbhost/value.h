@@ -1,7 +1,9 @@
 // Values of a Visual Basic program as the host reads them out of its variables.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -41,5 +43,9 @@ const std::vector<Value>& AsArray(const Value& value);
 const Value& Field(const Value& record, const std::string& name);
 
 std::string FormatCurrency(Currency value);
+// The amount whose digits (only digits) stand before and after the point, exact to
+// ten-thousandths, rounding half away from zero beyond the fourth place; none beyond the range.
+// The magnitude is counted unsigned, so that the lowest, -922337203685477.5808, fits.
+std::optional<Currency> CurrencyOfDecimal(std::string_view whole, std::string_view fraction, bool negative);
 
 }  // namespace vbhost

@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <thread>
 
+#include <pthread.h>
+
 #include "tests/vbhost/basic_fixture.h"
+#include "vbhost/basic/native_stack.h"
 
 namespace {
 
@@ -30,6 +33,31 @@ TEST_F(HostilePrograms, RecursionWithoutEndIsOutOfStackSpace) {
     RunModule("Sub Main ()\nDeeper 1\nEnd Sub\nSub Deeper (n As Integer)\nDeeper n + 1\nEnd Sub\n");
     EXPECT_EQ(outcome.ToText(), "TEST.BAS:5: run-time error 28: Out of stack space");
     ExpectTheHostIsSound();
+}
+
+// Under a sanitizer that moves locals to the heap, the stack check still measures the stack.
+TEST_F(HostilePrograms, DeepRecursionWithinTheStackRuns) {
+    RunModule(
+        "Sub Main ()\nDebug.Print Depth(300)\nEnd Sub\n"
+        "Function Depth% (n As Integer)\nIf n = 0 Then Depth = 0 Else Depth = 1 + Depth(n - 1)\nEnd Function\n");
+    EXPECT_EQ(surroundings.debug, " 300 \n");
+}
+
+TEST(NativeStack, IsNearlyFullOnlyNearItsEnd) {
+    EXPECT_FALSE(vbhost::basic::NativeStack().NearlyFull());
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, 256 * 1024);  // less than the margin
+    pthread_t small;
+    bool full = false;
+    auto check = [](void* result) -> void* {
+        *static_cast<bool*>(result) = vbhost::basic::NativeStack().NearlyFull();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&small, &attributes, check, &full), 0);
+    pthread_join(small, nullptr);
+    pthread_attr_destroy(&attributes);
+    EXPECT_TRUE(full);
 }
 
 TEST_F(HostilePrograms, RecursionInsideExpressionsIsOutOfStackSpaceToo) {

@@ -61,6 +61,16 @@ TEST_F(UserTimersTest, RunningForAWhileStopsAtEveryDueMoment) {
     EXPECT_EQ(GetTickCount(), 3100u);
 }
 
+// The loop has ended at the quit request: the time passes, and no due timer keeps it turning.
+TEST_F(UserTimersTest, RunningForAWhileAfterAQuitRequestDispatchesNothing) {
+    HWND window = Make(0, {0, 0, 10, 10});
+    SetTimer(window, 1, 1, 0);
+    PostQuitMessage(0);
+    RunFor(*clock, std::chrono::milliseconds(1000));
+    EXPECT_EQ(TimerMessages(window), 0);
+    EXPECT_EQ(GetTickCount(), 1000u);
+}
+
 TEST_F(UserTimersTest, NoTimerFiresMoreOftenThanTheClockTicks) {
     HWND window = Make(0, {0, 0, 10, 10});
     SetTimer(window, 1, 1, 0);

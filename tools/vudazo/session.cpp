@@ -78,7 +78,8 @@ void Session::RunFor(std::chrono::milliseconds span, const std::function<bool()>
             "machine time cannot pass the end of 2261, the last year the machine's clock holds");
     const auto end = now + span;
     win16::DispatchWaitingMessages();
-    for (auto due = timers.NextDue(); due && *due <= end; due = timers.NextDue()) {
+    const win16::MessageQueue& queue = machine.user().queue();
+    for (auto due = timers.NextDue(); due && *due <= end && !queue.QuitPosted(); due = timers.NextDue()) {
         if (stop && stop()) return;
         clock->AdvanceTo(*due);
         win16::DispatchWaitingMessages();

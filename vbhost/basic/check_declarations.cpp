@@ -46,7 +46,9 @@ bool IsExecutable(StatementKind kind) {
     case StatementKind::Declare:
     case StatementKind::Type:
     case StatementKind::DefType:
-    case StatementKind::OptionBase: return false;
+    case StatementKind::OptionBase:
+    case StatementKind::OptionExplicit:
+    case StatementKind::OptionCompare: return false;
     default: return true;
     }
 }
@@ -239,6 +241,8 @@ void ProgramChecker::Declaration(ModuleContext& module, const StatementSyntax& s
                     module.defaults[static_cast<size_t>(letter - 'A')] = DefBase(statement.keyword);
             return;
         case StatementKind::OptionBase: module.optionBase = statement.number; return;
+        case StatementKind::OptionExplicit: module.explicitOnly = true; return;
+        case StatementKind::OptionCompare: module.textCompare = statement.flag; return;
         case StatementKind::Dim: ModuleVariables(module, statement); return;
         case StatementKind::Const: ModuleConstants(module, statement); return;
         case StatementKind::Declare: DeclareStatement(module, statement); return;
@@ -319,6 +323,7 @@ void ProgramChecker::DeclareStatement(ModuleContext& module, const StatementSynt
     Meaning symbol;
     symbol.kind = Meaning::Kind::Declared;
     symbol.name = declaration.name;
+    symbol.type = declaration.result;
     symbol.declaration = program_->declarations.size();
     program_->declarations.push_back(std::move(declaration));
     Define(module.form != nullptr ? module.symbols : globals_, std::move(symbol), module, statement.line);
@@ -392,6 +397,7 @@ Procedure* ProgramChecker::Signature(ModuleContext& module, const StatementSynta
     Meaning symbol;
     symbol.kind = Meaning::Kind::Procedure;
     symbol.name = syntax.name;
+    symbol.type = procedure->result;  // a call may name it with the result's type character
     symbol.procedure = procedure.get();
     std::string key = UpperCase(syntax.name);
     module.module->procedures[key] = procedure.get();

@@ -17,7 +17,7 @@ namespace vbhost::basic {
 
 namespace {
 
-constexpr const char* kSystemObjects[] = {"Screen", "Printer", "Clipboard"};
+constexpr const char* kSystemObjects[] = {"Screen", "Printer", "Clipboard", "App"};
 
 bool Matches(char suffix, const TypeRef& type) {
     switch (suffix) {
@@ -98,6 +98,7 @@ Meaning& ProcedureCompiler::AddLocal(const std::string& name, const TypeRef& typ
 }
 
 const Meaning& ProcedureCompiler::Implicit(const std::string& name, char suffix) {
+    if (module_.explicitOnly) Fail("Variable not defined: " + name);
     TypeSyntax none;
     TypeRef type = checker_.ResolveType(module_, name, suffix, none, false, &locals_);
     return AddLocal(name, type, VariableLayout::Kind::Scalar, {}, false);
@@ -142,6 +143,8 @@ ExpressionNode ProcedureCompiler::Me() const {
     if (module_.form == nullptr) Fail("Me belongs in a form's code");
     return std::make_unique<ObjectReference>(module_.form->name, "");
 }
+
+ExpressionNode ProcedureCompiler::StandIn() { return std::make_unique<Literal>(int16_t{0}); }
 
 ExpressionNode ProcedureCompiler::CheckValue(const ExpressionSyntax& expression) {
     ExpressionNode node = AsValue(CheckOperand(expression, Use::Value));

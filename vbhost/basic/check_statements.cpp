@@ -87,7 +87,9 @@ void ProcedureCompiler::Statement(const StatementSyntax& statement) {
         case StatementKind::Declare:
         case StatementKind::Type:
         case StatementKind::DefType:
-        case StatementKind::OptionBase: Fail("this belongs with the declarations, outside a Sub or Function");
+        case StatementKind::OptionBase:
+        case StatementKind::OptionExplicit:
+        case StatementKind::OptionCompare: Fail("this belongs with the declarations, outside a Sub or Function");
         case StatementKind::Procedure: Fail("a Sub or Function cannot stand inside another");
         default: Block(statement); return;
         }

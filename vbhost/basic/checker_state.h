@@ -50,6 +50,8 @@ struct ModuleContext {
     Scope symbols;
     std::array<BaseType, 26> defaults;  // DefInt and the like, by first letter
     int16_t optionBase = 0;
+    bool explicitOnly = false;  // Option Explicit: every variable declared
+    bool textCompare = false;   // Option Compare Text
     const FormOutline* form = nullptr;
 
     struct Body {
@@ -153,6 +155,10 @@ private:
     // check_expressions.cpp
     ExpressionNode CheckValue(const ExpressionSyntax& expression);
     ExpressionNode CheckValueOfKind(const ExpressionSyntax& expression, bool text, const char* what);
+    // The node `check` gives; when it finds a problem, the problem is reported and a stand-in
+    // node returned, so that a block's head opens its block all the same.
+    template <typename Check>
+    ExpressionNode Reported(Check check);
     ExpressionNode Condition(const ExpressionSyntax& expression);
     ExpressionNode CheckOperand(const ExpressionSyntax& expression, Use use);
     ExpressionNode NameOperand(const ExpressionSyntax& expression, const std::vector<ArgumentSyntax>* arguments,
@@ -177,6 +183,7 @@ private:
     const FormOutline* KnownForm(const ExpressionSyntax& object) const;
     bool IsFormMember(std::string_view name) const;
     ExpressionNode Me() const;
+    static ExpressionNode StandIn();
 
     // check_calls.cpp
     ExpressionNode ProcedureCallOf(const Meaning& symbol, const std::vector<ArgumentSyntax>& arguments, bool asValue);
@@ -223,5 +230,15 @@ private:
     std::vector<LabelUse> labelUses_;
     std::vector<size_t*> procedureExits_;
 };
+
+template <typename Check>
+ExpressionNode ProcedureCompiler::Reported(Check check) {
+    try {
+        return check();
+    } catch (const CheckError& error) {
+        checker_.Problem(module_, line_, error.what());
+        return StandIn();
+    }
+}
 
 }  // namespace vbhost::basic

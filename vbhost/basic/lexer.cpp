@@ -215,10 +215,10 @@ private:
         if (at_ < text_.size() && IsTypeCharacter(text_[at_]) && text_[at_] != '$') suffix = text_[at_++];
         token.kind = TokenKind::Number;
         token.suffix = suffix;
-        token.number = NumberOfKind(value, floating, suffix);
+        token.number = NumberOfKind(value, digits, floating, suffix);
     }
 
-    Scalar NumberOfKind(double value, bool floating, char suffix) {
+    Scalar NumberOfKind(double value, std::string_view digits, bool floating, char suffix) {
         switch (suffix) {
         case '%':
             if (floating || value > 32767) break;
@@ -232,9 +232,17 @@ private:
         case '#':
             if (!std::isfinite(value)) break;
             return value;
-        case '@':
-            if (!FitsCurrency(value)) break;
-            return CurrencyFrom(value);
+        case '@': {
+            // Without an exponent the digits are exact: 922337203685477.5807@ is the largest.
+            bool exponent = digits.find('E') != std::string_view::npos;
+            size_t point = std::min(digits.find('.'), digits.size());
+            std::optional<Currency> amount =
+                exponent ? CurrencyIfFits(value)
+                         : CurrencyOfDecimal(digits.substr(0, point), digits.substr(std::min(point + 1, digits.size())),
+                                             false);
+            if (!amount) break;
+            return *amount;
+        }
         default:
             if (!std::isfinite(value)) break;
             if (floating || value > 2147483647.0) return value;

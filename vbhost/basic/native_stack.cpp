@@ -14,14 +14,17 @@ NativeStack::NativeStack() {
     if (pthread_getattr_np(pthread_self(), &attributes) != 0) return;
     void* address = nullptr;
     size_t size = 0;
-    if (pthread_attr_getstack(&attributes, &address, &size) == 0) lowest_ = reinterpret_cast<uintptr_t>(address);
+    if (pthread_attr_getstack(&attributes, &address, &size) == 0) {
+        lowest_ = reinterpret_cast<uintptr_t>(address);
+        highest_ = lowest_ + size;
+    }
     pthread_attr_destroy(&attributes);
 }
 
-bool NativeStack::NearlyFull() const {
-    char here;
-    auto position = reinterpret_cast<uintptr_t>(&here);
-    return lowest_ != 0 && position < lowest_ + kMargin;
+// The frame's own address, not a local's: a sanitizer may move locals into frames on the heap.
+__attribute__((noinline)) bool NativeStack::NearlyFull() const {
+    auto position = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+    return position >= lowest_ && position < highest_ && position < lowest_ + kMargin;
 }
 
 }  // namespace vbhost::basic

@@ -8,11 +8,12 @@ namespace vbhost::basic {
 class NativeStack {
 public:
     NativeStack();
-    // True when less than a safe margin is left below the caller.
+    // True when less than a safe margin is left below the caller's frame.
     bool NearlyFull() const;
 
 private:
-    uintptr_t lowest_ = 0;  // the stack's end: it grows down towards it
+    uintptr_t lowest_ = 0;   // the stack's end: it grows down towards it
+    uintptr_t highest_ = 0;  // its start
 };
 
 }  // namespace vbhost::basic

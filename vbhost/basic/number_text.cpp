@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "vbhost/basic/run_time_error.h"
+
 namespace vbhost::basic {
 
 namespace {
@@ -86,7 +88,9 @@ double DecimalValue(std::string_view text) {
     std::string copy(text);
     for (char& c : copy)
         if (c == 'D' || c == 'd') c = 'E';
-    return std::strtod(copy.c_str(), nullptr);
+    double value = std::strtod(copy.c_str(), nullptr);
+    if (!std::isfinite(value)) Raise(ErrorNumber::kOverflow);
+    return value;
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ std::string FloatingText(double value, int significantDigits);
 
 // Val: blanks, tabs and line feeds anywhere are skipped; &H and &O prefixes read hex and octal
 // (as an Integer when four digits or fewer, unless a & follows); the number ends at the first
-// character that cannot continue it. No number at all is 0.
+// character that cannot continue it. No number at all is 0; one beyond a Double is error 6.
 double ParseVal(std::string_view text);
 
 }  // namespace vbhost::basic

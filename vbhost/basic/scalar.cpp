@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "vbhost/basic/run_time_error.h"
 
@@ -11,8 +12,8 @@ namespace vbhost::basic {
 namespace {
 
 constexpr double kCurrencyScale = 10000.0;
-// 2^63 / 10^4: beyond it a Currency does not hold the value.
-constexpr double kCurrencyLimit = 922337203685477.5807;
+// No whole part of 10^15 or more fits: the largest Currency is 922337203685477.5807.
+constexpr double kCurrencyWholeLimit = 1e15;
 
 double Rounded(double value) {
     if (std::isnan(value)) Raise(ErrorNumber::kOverflow);
@@ -60,7 +61,16 @@ int32_t LongFrom(double value) {
 
 bool FitsSingle(double value) { return !std::isnan(value) && std::fabs(value) <= static_cast<double>(FLT_MAX); }
 
-bool FitsCurrency(double value) { return !std::isnan(value) && std::fabs(value) <= kCurrencyLimit; }
+// The whole part and the fraction are scaled apart: their product with 10,000 in one double
+// would lose the last digits of a large amount.
+std::optional<Currency> CurrencyIfFits(double value) {
+    if (std::isnan(value) || std::fabs(value) >= kCurrencyWholeLimit) return std::nullopt;
+    double whole = std::trunc(value);
+    auto fraction = static_cast<int64_t>(std::nearbyint((value - whole) * kCurrencyScale));
+    __extension__ __int128 scaled = static_cast<__int128>(static_cast<int64_t>(whole)) * 10000 + fraction;
+    if (scaled < INT64_MIN || scaled > INT64_MAX) return std::nullopt;
+    return Currency{static_cast<int64_t>(scaled)};
+}
 
 float SingleFrom(double value) {
     if (!FitsSingle(value)) Raise(ErrorNumber::kOverflow);
@@ -68,8 +78,9 @@ float SingleFrom(double value) {
 }
 
 Currency CurrencyFrom(double value) {
-    if (!FitsCurrency(value)) Raise(ErrorNumber::kOverflow);
-    return Currency{static_cast<int64_t>(std::nearbyint(value * kCurrencyScale))};
+    std::optional<Currency> fitting = CurrencyIfFits(value);
+    if (!fitting) Raise(ErrorNumber::kOverflow);
+    return *fitting;
 }
 
 int16_t IntegerFrom(int32_t value) {

@@ -4,6 +4,7 @@
 // range is error 6, a string where a number belongs (or the other way round) is error 13.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -32,9 +33,9 @@ constexpr ValueKind KindOf(const Scalar& value) { return static_cast<ValueKind>(
 constexpr bool IsNumeric(ValueKind kind) { return kind <= ValueKind::Currency; }
 const char* KindName(ValueKind kind);
 
-// Whether a Double lies within the range of a Single, or of a Currency.
+// Whether a Double lies within the range of a Single; the Currency it makes, if any.
 bool FitsSingle(double value);
-bool FitsCurrency(double value);
+std::optional<Currency> CurrencyIfFits(double value);
 
 // From a floating value (error 6 when it does not fit).
 int16_t IntegerFrom(double value);

@@ -67,11 +67,20 @@ Control* Forms::Bound(HWND window) {
     return creating_;
 }
 
+// A custom control's key, mouse and focus events come before its control procedure sees the
+// message, so that a program's KeyPress can change or drop the key.
 LRESULT Forms::CustomProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     Control* control = Bound(window);
     if (control == nullptr) return win16::DefWindowProc(window, message, wParam, lParam);
     // Tab and Shift+Tab move the focus whatever keys the control itself takes.
     if (TakeFocusKey(*control, message, wParam)) return 0;
+    if (RaiseInputEvents(*control, message, wParam, lParam)) return 0;
+    if ((control = FromWindow(window)) == nullptr) return 0;  // the program unloaded it
+    if (message == win16::WM_SETFOCUS || message == win16::WM_KILLFOCUS) RaiseFocusEvent(*control, message);
+    if (message == win16::WM_LBUTTONDBLCLK &&
+        HasStandardEvent(*control->controlClass, vbapi::StandardEventCode::DblClick))
+        RaiseEvent(*control, "DblClick");
+    if ((control = FromWindow(window)) == nullptr) return 0;
     auto words = win16::PascalArgumentWords(control->handle, window, message, wParam, lParam);
     return static_cast<LRESULT>(win16::CallFarProcedure(control->controlClass->custom->controlProcedure, words));
 }

@@ -10,6 +10,7 @@
 #include "vbhost/cleanup.h"
 #include "vbhost/file_text.h"
 #include "vbhost/forms/custom_classes.h"
+#include "vbhost/forms/era_classes.h"
 #include "vbhost/forms/intrinsic_classes.h"
 #include "vbhost/forms/property_error.h"
 #include "vbhost/forms/property_value.h"
@@ -55,6 +56,7 @@ const std::pair<std::string_view, int32_t> kCommonDefaults[] = {
     {"Height", 480},
     {"FontSize", 8},
     {"FontBold", -1},
+    {"TabStop", -1},
 };
 
 }  // namespace
@@ -84,6 +86,8 @@ Forms::Forms(const FormsContext& context)
 
 Forms::~Forms() {
     while (!forms_.empty()) Unload(*forms_.back());
+    for (const auto& [file, instance] : controlLibraries_)
+        if (instance != 0) machine_.loader().FreeLibrary(instance);
 }
 
 const ControlClass* Forms::FindClass(std::string_view name) {
@@ -92,19 +96,63 @@ const ControlClass* Forms::FindClass(std::string_view name) {
     ReadCustomClasses();
     for (const auto& custom : customClasses_)
         if (SameName(custom->name, name)) return custom.get();
-    return nullptr;
+    const EraClass* known = FindEraClass(name);
+    if (known == nullptr || known->library.empty() || controlLibraries_.contains(UpperCase(known->library)))
+        return nullptr;
+    return LoadControlLibrary(known->library) ? FindClass(name) : nullptr;
+}
+
+bool Forms::LoadControlLibrary(std::string_view file) {
+    auto [known, isNew] = controlLibraries_.try_emplace(UpperCase(file), 0);
+    if (!isNew) return known->second != 0;
+    win16::HINSTANCE instance = machine_.loader().LoadLibrary(known->first);
+    if (instance < 32) return false;
+    known->second = instance;
+    // As the run-time of Visual Basic 3.0 initialises the libraries of its toolbox.
+    constexpr win16::INT16 kVisualBasic3 = 0x0300;
+    ReadCustomClasses();
+    InitialiseControls(instance, kVisualBasic3, 1);
+    ReadCustomClasses();
+    return true;
+}
+
+void Forms::InitialiseControls(win16::HINSTANCE instance, win16::INT16 version, win16::INT16 runtime) {
+    win16::FARPROC entry = machine_.loader().GetProcAddress(instance, "VBINITCC");
+    if (entry != 0) win16::CallFarProcedure(entry, win16::PascalArgumentWords(version, runtime));
 }
 
 void Forms::ReadCustomClasses() {
     if (!initialisedCustomClasses_) {
         initialisedCustomClasses_ = true;
-        win16::FARPROC entry = machine_.loader().GetProcAddress(library_, "VBINITCC");
-        if (entry != 0) win16::CallFarProcedure(entry, win16::PascalArgumentWords(win16::INT16{0}, win16::INT16{0}));
+        InitialiseControls(library_, 0, 0);
     }
     for (const RegisteredModel& registered : services_.models()) {
         if (!readModels_.insert(registered.model).second) continue;
-        customClasses_.push_back(std::make_unique<ControlClass>(ReadControlModel(registered.model)));
+        auto controlClass = std::make_unique<ControlClass>(ReadControlModel(registered.model));
+        controlClass->custom->library = registered.instance;
+        customClasses_.push_back(std::move(controlClass));
     }
+}
+
+std::string Forms::UnknownClassMessage(std::string_view name) const {
+    std::string message = "unknown control class " + std::string(name);
+    if (const EraClass* known = FindEraClass(name))
+        return message + (known->library.empty() ? ", built into Visual Basic, not yet into this host"
+                                                 : ", from " + std::string(known->library));
+    // Else one of the libraries the program named that the loader lacks, most likely the one
+    // named after it (Tack of TACK.VBX).
+    std::vector<std::string> missing;
+    for (const auto& [file, instance] : controlLibraries_)
+        if (instance == 0) missing.push_back(file);
+    auto namedAfter = std::ranges::find_if(missing, [&](const std::string& file) {
+        const std::string stem = file.substr(0, file.find('.'));
+        return UpperCase(name).starts_with(stem) || stem.starts_with(UpperCase(name));
+    });
+    if (namedAfter != missing.end()) return message + ", from " + *namedAfter;
+    if (missing.empty()) return message;
+    message += ", perhaps from ";
+    for (size_t i = 0; i < missing.size(); ++i) message += (i == 0 ? "" : " or ") + missing[i];
+    return message;
 }
 
 Control* Forms::Find(std::string_view name) {
@@ -227,7 +275,7 @@ void Forms::Build(Form& form, const ControlBlock& block, Control* container, std
     const ControlClass* controlClass = FindClass(block.className);
     if (controlClass == nullptr || (container != nullptr && controlClass->isForm)) {
         Refuse(file, block.line,
-               controlClass == nullptr ? "unknown control class " + block.className : "a form cannot lie on a form");
+               controlClass == nullptr ? UnknownClassMessage(block.className) : "a form cannot lie on a form");
         // A check goes on with the controls inside it.
         for (const ControlBlock& child : block.children) Build(form, child, container, plan, names);
         return;
@@ -330,7 +378,10 @@ void Forms::CreateWindowOf(Pending& pending) {
             if (custom.get() == &controlClass) EnsureWindowClass(*custom);
         // A class without Visible or Enabled in its list is always visible and enabled.
         style = controlClass.custom->windowStyle | win16::WS_CHILD;
-        if (!controlClass.FindProperty("Visible") || StoredNumber(control, "Visible") != 0) style |= win16::WS_VISIBLE;
+        const bool hiddenWhileRunning = (controlClass.custom->classFlags & vbapi::kClassInvisibleAtRun) != 0 &&
+                                        services_.mode == vbapi::kHostModeRunning;
+        if ((!controlClass.FindProperty("Visible") || StoredNumber(control, "Visible") != 0) && !hiddenWhileRunning)
+            style |= win16::WS_VISIBLE;
         if (controlClass.FindProperty("Enabled") && StoredNumber(control, "Enabled") == 0) style |= win16::WS_DISABLED;
         control.dataSelector = machine_.selectors().Allocate(
             std::max<win16::DWORD>(controlClass.custom->privateDataSize, 1), "control data");
@@ -350,7 +401,7 @@ void Forms::CreateWindowOf(Pending& pending) {
         window = win16::CreateWindow(controlClass.windowClass, text, style, place.left, place.top,
                                      static_cast<win16::INT16>(place.right - place.left),
                                      static_cast<win16::INT16>(place.bottom - place.top), parent, pending.id,
-                                     controlClass.custom ? library_ : program_);
+                                     controlClass.custom ? controlClass.custom->library : program_);
     }
     if (window == 0)
         throw FormFileError(
@@ -386,7 +437,7 @@ void Forms::EnsureWindowClass(ControlClass& controlClass) {
     windowClass.name = controlClass.windowClass;
     windowClass.style = model.classStyle;
     windowClass.procedure = customProcedure_;
-    windowClass.instance = library_;
+    windowClass.instance = model.library;
     if (!model.parentWindowClass.empty()) {
         std::optional<win16::WindowClass> parent = win16::GetClassInfo(model.parentWindowClass);
         if (!parent)

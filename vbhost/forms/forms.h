@@ -53,8 +53,14 @@ public:
     void Unload(Form& form);
     const std::vector<std::unique_ptr<Form>>& forms() const { return forms_; }
 
-    // An intrinsic class, or a custom one (VBINITCC is called the first time one is asked for).
+    // An intrinsic class, or a custom one (VBINITCC is called the first time one is asked for),
+    // of the library or of a control library loaded; a class of a library of the time that
+    // nobody loaded yet loads its library, when the loader has it.
     const ControlClass* FindClass(std::string_view name);
+    // A control library that a project names (its .VBX line, "THREED.VBX"), asked of the loader
+    // by that file name: its VBINITCC registers its classes beside the library's. False when the
+    // loader has no module of that name (then a form's use of its classes names the file).
+    bool LoadControlLibrary(std::string_view file);
     // Calls VBINITCC if nobody has, and reads every class record registered so far.
     void ReadCustomClasses();
     // In the order registered.
@@ -92,7 +98,8 @@ public:
     win16::SEGPTR DerefControl(ControlHandle handle);
     win16::LRESULT DefControlProc(ControlHandle handle, win16::HWND window, win16::UINT message, win16::WPARAM wParam,
                                   win16::LPARAM lParam);
-    win16::WORD FireEvent(ControlHandle handle, win16::WORD event);
+    // `parameters`: far pointers to the event's values, the last parameter's first.
+    win16::WORD FireEvent(ControlHandle handle, win16::WORD event, win16::SEGPTR parameters);
     win16::WORD SetPropertyService(ControlHandle handle, win16::WORD number, win16::DWORD value);
     win16::WORD GetPropertyService(ControlHandle handle, win16::WORD number, win16::SEGPTR result);
     win16::SEGPTR DerefPropertyText(PropertyText text) const { return texts_.Characters(text); }
@@ -118,6 +125,9 @@ private:
                    std::map<std::string, NameUse>& names);
     // Throws, or while a check collects them, keeps the problem and goes on.
     void Refuse(const std::string& file, int line, const std::string& message);
+    std::string UnknownClassMessage(std::string_view name) const;
+    // VBINITCC(version, runtime) of the library, when it has one.
+    void InitialiseControls(win16::HINSTANCE instance, win16::INT16 version, win16::INT16 runtime);
     void StoreDefaults(Control& control);
     void CreateWindowOf(Pending& pending);
     void EnsureWindowClass(ControlClass& controlClass);
@@ -176,6 +186,8 @@ private:
     win16::HINSTANCE program_;
     PropertyTexts texts_;
     bool initialisedCustomClasses_ = false;
+    // The control libraries asked for, by upper-case file name: their instances, 0 for none such.
+    std::map<std::string, win16::HINSTANCE> controlLibraries_;
     std::set<win16::SEGPTR> readModels_;
     std::vector<std::unique_ptr<ControlClass>> customClasses_;
     std::vector<std::unique_ptr<Form>> forms_;

@@ -18,6 +18,11 @@ constexpr std::string_view kDragModes[] = {"0 - Manual", "1 - Automatic"};
 constexpr std::string_view kBorderStyles[] = {"0 - None", "1 - Fixed Single"};
 constexpr std::string_view kComboStyles[] = {"0 - Dropdown Combo", "1 - Simple Combo", "2 - Dropdown List"};
 constexpr std::string_view kAlignments[] = {"0 - Left Justify", "1 - Right Justify", "2 - Center"};
+constexpr std::string_view kMousePointers[] = {"0 - Default",    "1 - Arrow",    "2 - Cross",      "3 - I-Beam",
+                                               "4 - Icon",       "5 - Size",     "6 - Size NE SW", "7 - Size N S",
+                                               "8 - Size NW SE", "9 - Size W E", "10 - Up Arrow",  "11 - Hourglass",
+                                               "12 - No Drop"};
+constexpr std::string_view kAligns[] = {"0 - None", "1 - Align Top", "2 - Align Bottom"};
 constexpr std::string_view kFormBorderStyles[] = {"0 - None", "1 - Fixed Single", "2 - Sizable", "3 - Fixed Double"};
 
 // Positions and sizes are twips, 32 bits, from the top left corner of the container's client area
@@ -47,8 +52,12 @@ constexpr std::array kStandardProperties{
     StandardProperty{Code::DragIcon, "DragIcon", Integer, ReadOnly},
     StandardProperty{Code::Tag, "Tag", Text, ReadWrite},
     StandardProperty{Code::Text, "Text", Text, ReadWrite},
+    StandardProperty{Code::Caption, "Caption", Text, ReadWrite},
+    StandardProperty{Code::MousePointer, "MousePointer", Enumerated, ReadWrite, kMousePointers},
+    StandardProperty{Code::TabStop, "TabStop", Boolean, ReadWrite},
+    StandardProperty{Code::HelpContextID, "HelpContextID", Long, ReadWrite},
+    StandardProperty{Code::Align, "Align", Enumerated, ReadWrite, kAligns},
     StandardProperty{kHostOnly, "BorderStyle", Enumerated, LoadOnly, kBorderStyles},
-    StandardProperty{kHostOnly, "Caption", Text, ReadWrite},
     StandardProperty{kHostOnly, "MultiLine", Boolean, LoadOnly},
     StandardProperty{kHostOnly, "Sorted", Boolean, LoadOnly},
     StandardProperty{kHostOnly, "Style", Enumerated, LoadOnly, kComboStyles},
@@ -115,6 +124,11 @@ std::span<const StandardProperty> OptionButtonProperties() { return kOptionButto
 std::span<const StandardProperty> ScrollBarProperties() { return kScrollBarProperties; }
 std::span<const StandardProperty> TimerProperties() { return kTimerProperties; }
 
-std::string_view StandardEventName(win16::INT16 code) { return code == -1 ? "Click" : ""; }
+std::string_view StandardEventName(win16::INT16 code) {
+    constexpr std::string_view kNames[] = {"Click",    "DblClick", "DragDrop",  "DragOver",  "GotFocus",  "KeyDown",
+                                           "KeyPress", "KeyUp",    "LostFocus", "MouseDown", "MouseMove", "MouseUp"};
+    const int position = -1 - code;
+    return position >= 0 && position < static_cast<int>(std::size(kNames)) ? kNames[position] : "";
+}
 
 }  // namespace vbhost

@@ -56,7 +56,7 @@ std::span<const StandardProperty> ScrollBarProperties();
 // A timer's Interval, milliseconds from 0 (no Timer events) to 65535.
 std::span<const StandardProperty> TimerProperties();
 
-// The one standard event code the records use: -1, Click.
+// The standard events by code, -1 Click to -12 MouseUp; empty for a code the host lacks.
 std::string_view StandardEventName(win16::INT16 code);
 
 }  // namespace vbhost

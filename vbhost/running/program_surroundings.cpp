@@ -33,12 +33,12 @@ ProgramSurroundings::ProgramSurroundings(Forms& forms, ProgramForms& programForm
                                          ProgramDialogs& dialogs, Output debugOutput)
     : forms_(forms),
       programForms_(programForms),
-      program_(program),
+      app_(program),
       dialogs_(dialogs),
       debugOutput_(std::move(debugOutput)) {}
 
 std::string_view ProgramSurroundings::TitleOr(std::string_view title) const {
-    return title.empty() ? std::string_view(program_.title) : title;
+    return title.empty() ? std::string_view(app_.title()) : title;
 }
 
 int16_t ProgramSurroundings::MessageBox(std::string_view text, int16_t buttons, std::string_view title) {
@@ -72,6 +72,7 @@ Control& ProgramSurroundings::ControlOf(const ObjectName& object) {
 
 Scalar ProgramSurroundings::GetProperty(const ObjectName& object, std::string_view name,
                                         std::span<const Scalar> indexes) {
+    if (SameName(object.form, "App")) return app_.Get(name);
     if (IsSystemObject(object.form)) return SystemObjectProperty(object.form, name);
     Control& control = ControlOf(object);
     return Trapped([&] { return ReadProperty(forms_, control, name, indexes); });
@@ -79,6 +80,10 @@ Scalar ProgramSurroundings::GetProperty(const ObjectName& object, std::string_vi
 
 void ProgramSurroundings::SetProperty(const ObjectName& object, std::string_view name, std::span<const Scalar> indexes,
                                       const Scalar& value) {
+    if (SameName(object.form, "App")) {
+        app_.Set(name, value);
+        return;
+    }
     if (IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kIllegalFunctionCall);
     Control& control = ControlOf(object);
     // A form shown by its Visible is shown as Show shows it.

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "vbhost/basic/surroundings.h"
+#include "vbhost/running/app_object.h"
 #include "vbhost/running/program_dialogs.h"
 #include "vbhost/running/program_forms.h"
 
@@ -50,7 +51,7 @@ private:
 
     Forms& forms_;
     ProgramForms& programForms_;
-    const ProgramText& program_;
+    AppObject app_;
     ProgramDialogs& dialogs_;
     Output debugOutput_;
     std::function<bool()> over_ = [] { return false; };

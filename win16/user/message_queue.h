@@ -39,6 +39,8 @@ public:
     void Post(const MSG& message) { posted_.push_back(message); }
     void PostInput(const MSG& message) { input_.push_back(message); }
     void PostQuit(INT16 exitCode);
+    // The program's message loop ends at the quit request, so nothing after it is dispatched.
+    bool QuitPosted() const { return quitPosted_; }
 
     // The first posted message, then (when no posted one fits) the quit request, that the filter
     // admits.

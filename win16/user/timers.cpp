@@ -63,10 +63,11 @@ UINT SetTimer(HWND window, UINT id, UINT interval, FARPROC callback) {
 BOOL KillTimer(HWND window, UINT id) { return Machine::Current().user().timers().Kill(window, id) ? 1 : 0; }
 
 void RunFor(VirtualClock& clock, std::chrono::milliseconds span) {
-    TimerTable& timers = Machine::Current().user().timers();
+    User& user = Machine::Current().user();
+    TimerTable& timers = user.timers();
     auto end = clock.Now() + span;
     DispatchWaitingMessages();
-    for (auto due = timers.NextDue(); due && *due <= end; due = timers.NextDue()) {
+    for (auto due = timers.NextDue(); due && *due <= end && !user.queue().QuitPosted(); due = timers.NextDue()) {
         if (*due > clock.Now()) clock.Set(*due);
         DispatchWaitingMessages();
     }

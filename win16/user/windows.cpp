@@ -124,6 +124,17 @@ HWND GetDlgItem(HWND parent, INT16 id) {
     return 0;
 }
 
+HWND GetWindow(HWND window, WORD relation) {
+    const Window* found = Windows().Find(window);
+    if (found == nullptr) return 0;
+    if (relation == GW_CHILD) return found->children.empty() ? 0 : found->children.back();
+    if (relation != GW_HWNDNEXT) return 0;
+    const Window* parent = Windows().Find(found->parent);
+    if (parent == nullptr) return 0;
+    auto at = std::find(parent->children.begin(), parent->children.end(), window);
+    return at == parent->children.begin() || at == parent->children.end() ? 0 : *(at - 1);
+}
+
 LONG GetWindowLong(HWND window, INT16 index) {
     Window* found = Windows().Find(window);
     if (found == nullptr) return 0;

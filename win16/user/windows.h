@@ -206,6 +206,10 @@ BOOL DestroyWindow(HWND window);
 BOOL IsWindow(HWND window);
 HWND GetParent(HWND window);
 HWND GetDlgItem(HWND parent, INT16 id);
+// GW_CHILD: the window's topmost child; GW_HWNDNEXT: the sibling below it; 0 when there is none.
+constexpr WORD GW_HWNDNEXT = 2;
+constexpr WORD GW_CHILD = 5;
+HWND GetWindow(HWND window, WORD relation);
 
 LONG GetWindowLong(HWND window, INT16 index);
 LONG SetWindowLong(HWND window, INT16 index, LONG value);
