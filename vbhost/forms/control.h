@@ -60,6 +60,8 @@ struct Form {
     std::filesystem::path file;
     std::string version;  // of its file: "1.00", "2.00" or "3.00"
     bool shown = false;   // it has been shown once
+    // The control that had the focus when the form last lost the activation: it gets it back.
+    win16::HWND lastFocus = 0;
     // The form itself first, then its controls in the order of the file.
     std::vector<std::unique_ptr<Control>> controls;
     Control& self() { return *controls.front(); }

@@ -106,6 +106,9 @@ LRESULT Forms::ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPAR
         return 0;
     case win16::WM_SETFOCUS:
     case win16::WM_KILLFOCUS: RaiseFocusEvent(*control, message); return 0;
+    case win16::WM_ACTIVATE:
+        if (control->IsForm()) OnActivate(*control, wParam != win16::WA_INACTIVE);
+        return 0;
     case win16::WM_CLOSE: return 0;  // a form goes away when the host unloads it
     default: return OnContainerInput(*control, message, wParam, lParam);
     }

@@ -233,14 +233,15 @@ Form& Forms::Load(const FormFile& parsed, const std::string& file, Showing showi
         CreateWindowOf(pending);
     }
     unmake.Dismiss();
-    Control& self = form->self();
+    forms_.push_back(std::move(form));
+    Form& loaded = *forms_.back();
+    Control& self = loaded.self();
     if (showing == Showing::Hidden) self.values[*self.controlClass->FindProperty("Visible")].number = 0;
     else if (StoredNumber(self, "Visible") != 0) {
         win16::ShowWindow(self.window, win16::SW_SHOWNORMAL);
         win16::SetActiveWindow(self.window);
     }
-    forms_.push_back(std::move(form));
-    return *forms_.back();
+    return loaded;
 }
 
 // What the form's controls of one name have been so far: one control, or the elements of an array.

@@ -118,6 +118,8 @@ public:
 
     // The focus to the form's first control that takes the keyboard, or to the form.
     void FocusFirst(Form& form);
+    // WM_ACTIVATE of a form: its Activate or Deactivate, and its focus given back.
+    void OnActivate(Control& self, bool active);
 
 private:
     struct Pending;

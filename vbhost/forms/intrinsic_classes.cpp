@@ -175,7 +175,9 @@ std::vector<ControlClass> MakeClasses() {
              kDrawing,
              {"Icon"}},
             FormProperties()),
-        Events({"Click", "DblClick", "Load", "Unload", "Resize", "Paint"}, {&kFocusAndKeys, &kMouse}), &FormStyle);
+        Events({"Click", "DblClick", "Load", "Unload", "QueryUnload", "Resize", "Paint", "Activate", "Deactivate"},
+               {&kFocusAndKeys, &kMouse}),
+        &FormStyle);
     form.isForm = form.holdsControls = true;
     form.defaultProperty.clear();  // a form's name alone is the form
     form.defaults = {{"Width", 6000},    {"Height", 4500},  {"BorderStyle", 2},
