@@ -22,3 +22,15 @@ const std::string& StoredText(const Control& control, std::string_view name) {
 }
 
 }  // namespace vbhost
+
+namespace vbhost {
+
+float StoredPoints(const Control& control) {
+    std::optional<win16::WORD> number = control.controlClass->FindProperty("FontSize");
+    if (!number) return 0;
+    const int32_t value = control.values[*number].number;
+    return control.controlClass->properties[*number].Kind() == PropertyKind::Single ? SingleOf(value)
+                                                                                    : static_cast<float>(value);
+}
+
+}  // namespace vbhost

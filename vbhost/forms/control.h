@@ -1,6 +1,7 @@
 // A control or form on a loaded form: its class, window, private data block and the property
 // values the host keeps for it. A ControlHandle is a number of the host's choosing.
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -18,8 +19,11 @@ namespace vbhost {
 using vbapi::ControlHandle;
 using vbapi::PropertyText;
 
-// A property's value: a number, or the characters of a text.
+// A property's value: a number (a Single's bits), or the characters of a text (a picture's file).
 using PropertyValue = std::variant<int32_t, std::string>;
+
+inline int32_t SingleBits(float value) { return std::bit_cast<int32_t>(value); }
+inline float SingleOf(int32_t bits) { return std::bit_cast<float>(bits); }
 
 struct StoredValue {
     int32_t number = 0;
@@ -71,5 +75,7 @@ namespace vbhost {
 // Values the host keeps, by property name; 0 or empty when the class has no such property.
 int32_t StoredNumber(const Control& control, std::string_view name);
 const std::string& StoredText(const Control& control, std::string_view name);
+// FontSize, in points: a Single of the intrinsic controls, an Integer of a custom class.
+float StoredPoints(const Control& control);
 
 }  // namespace vbhost

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -63,6 +64,15 @@ int64_t ParseNumberFor(PropertyKind kind, std::string_view text) {
     return ParseNumber(text, ValueWidth(kind));
 }
 
+// A decimal number with a fraction or an exponent, as Visual Basic writes a Single.
+float ParseSingle(std::string_view text) {
+    float value = 0;
+    auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || parsed.ec != std::errc{} || parsed.ptr != text.data() + text.size() || !std::isfinite(value))
+        throw PropertyError(kInvalidPropertyValue, Quoted(text) + " is not a number");
+    return value;
+}
+
 void CheckRange(const PropertyEntry& property, int64_t value, int64_t lowest, int64_t highest) {
     if (value < lowest || value > highest)
         throw PropertyError(kInvalidPropertyValue, std::to_string(value) + " does not fit " +
@@ -76,6 +86,10 @@ PropertyValue ParsePropertyValue(const PropertyEntry& property, std::string_view
     PropertyValue value;
     if (property.Kind() == PropertyKind::Text)
         value = syntax == ValueSyntax::FormFile ? ParseQuotedText(text) : std::string(text);
+    else if (property.Kind() == PropertyKind::Single) value = SingleBits(ParseSingle(text));
+    else if (property.Kind() == PropertyKind::Picture)
+        throw PropertyError(kInvalidPropertyValue, std::string(property.Name()) +
+                                                       " takes a picture of the form's .FRX file, not " + Quoted(text));
     else {
         int64_t number = ParseNumberFor(property.Kind(), text);
         if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max())
@@ -87,6 +101,12 @@ PropertyValue ParsePropertyValue(const PropertyEntry& property, std::string_view
 }
 
 void CheckValueFits(const PropertyEntry& property, const PropertyValue& value) {
+    // A picture's file comes as its bytes; 0 is no picture.
+    if (property.Kind() == PropertyKind::Picture) {
+        if (const int32_t* handle = std::get_if<int32_t>(&value); handle != nullptr && *handle != 0)
+            throw PropertyError(kInvalidPropertyValue, std::string(property.Name()) + " takes a picture");
+        return;
+    }
     const bool isText = property.Kind() == PropertyKind::Text;
     if (isText != std::holds_alternative<std::string>(value))
         throw PropertyError(kInvalidPropertyValue,

@@ -87,11 +87,13 @@ win16::WORD ValueWidth(PropertyKind kind) {
     switch (kind) {
     case Integer:
     case Boolean:
-    case Enumerated: return 16;
+    case Enumerated:
+    case Picture: return 16;
     case Text:
     case Long:
     case Colour:
-    case Twips: return 32;
+    case Twips:
+    case Single: return 32;
     }
     return 32;
 }

@@ -13,12 +13,15 @@
 
 namespace vbhost {
 
-enum class PropertyKind { Text, Integer, Long, Boolean, Enumerated, Colour, Twips };
+// A Single keeps its bits in the value's 32; a Picture is given as its file's bytes and read as
+// its handle.
+enum class PropertyKind { Text, Integer, Long, Boolean, Enumerated, Colour, Twips, Single, Picture };
 
 enum class PropertyAccess {
     ReadWrite,
     LoadOnly,  // only a form file sets it: it shapes the window when the window is made
     ReadOnly,  // the host keeps it up to date; nothing assigns it
+    FileOnly,  // only a form file has it, to shape the window; the program sees no such property
 };
 
 // A property of the intrinsic controls only, which no class record can name.
