@@ -1,5 +1,6 @@
 #include "vbhost/forms/control.h"
 
+#include "vbhost/forms/property_value.h"
 #include "vbhost/source_text.h"
 
 namespace vbhost {

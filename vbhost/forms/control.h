@@ -1,7 +1,6 @@
 // A control or form on a loaded form: its class, window, private data block and the property
 // values the host keeps for it. A ControlHandle is a number of the host's choosing.
 #pragma once
-#include <bit>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -21,9 +20,6 @@ using vbapi::PropertyText;
 
 // A property's value: a number (a Single's bits), or the characters of a text (a picture's file).
 using PropertyValue = std::variant<int32_t, std::string>;
-
-inline int32_t SingleBits(float value) { return std::bit_cast<int32_t>(value); }
-inline float SingleOf(int32_t bits) { return std::bit_cast<float>(bits); }
 
 struct StoredValue {
     int32_t number = 0;
@@ -49,8 +45,11 @@ struct Control {
     int32_t shownValue = 0;             // the Value a check box, option button or scroll bar shows
     win16::FARPROC classProcedure = 0;  // an intrinsic control's built-in procedure, which the host's passes on to
     bool pressedForClick = false;       // the left button went down on it: letting it go clicks
-    float currentX = 0;                 // where a form's or picture box's next Print goes, in twips
+    // A form's or picture box's drawing: where its next Print or graphics method goes, in its
+    // scale, and AutoRedraw's persistent bitmap once it has one.
+    float currentX = 0;
     float currentY = 0;
+    win16::HBITMAP image = 0;
 
     bool IsForm() const { return container == nullptr; }
     // The name its event procedures carry: "Form" for a form, as Visual Basic names them.
@@ -61,6 +60,8 @@ struct Form {
     std::filesystem::path file;
     std::string version;  // of its file: "1.00", "2.00" or "3.00"
     bool shown = false;   // it has been shown once
+    // The control that had the focus when the form last lost the activation: it gets it back.
+    win16::HWND lastFocus = 0;
     // The form itself first, then its controls in the order of the file.
     std::vector<std::unique_ptr<Control>> controls;
     Control& self() { return *controls.front(); }

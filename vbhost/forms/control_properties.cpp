@@ -112,8 +112,11 @@ void Forms::Store(Control& control, WORD number, const PropertyValue& value) {
     const PropertyEntry& property = control.controlClass->properties[number];
     StoredValue& stored = control.values[number];
     if (property.Kind() == PropertyKind::Picture) {
+        // The bytes of a picture's file wait there for a picture to be made of them; a handle
+        // replaces them.
         const std::string* file = std::get_if<std::string>(&value);
         stored.text = file != nullptr ? *file : std::string();
+        if (file == nullptr) stored.number = std::get<int32_t>(value);
     } else if (property.Kind() == PropertyKind::Text) {
         stored.text = std::get<std::string>(value);
     } else if (property.Kind() == PropertyKind::Boolean) {
@@ -126,7 +129,8 @@ void Forms::Store(Control& control, WORD number, const PropertyValue& value) {
 void Forms::ApplyStandard(Control& control, const PropertyEntry& property) {
     win16::HWND window = control.window;
     if (window == 0) return;
-    if (IsGeometry(property)) MoveToStoredPlace(control);
+    if (IsDrawingProperty(control, property)) ApplyDrawing(control, property);
+    else if (IsGeometry(property)) MoveToStoredPlace(control);
     else if (Is(property, "Visible"))
         win16::ShowWindow(window, StoredNumber(control, "Visible") != 0 ? win16::SW_SHOW : win16::SW_HIDE);
     else if (Is(property, "Enabled") && control.controlClass->kind == IntrinsicKind::Timer) StartOrStopTimer(control);

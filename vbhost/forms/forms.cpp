@@ -13,6 +13,7 @@
 #include "vbhost/forms/era_classes.h"
 #include "vbhost/forms/form_stash.h"
 #include "vbhost/forms/intrinsic_classes.h"
+#include "vbhost/forms/persistent_image.h"
 #include "vbhost/forms/property_error.h"
 #include "vbhost/forms/property_value.h"
 #include "vbhost/service_dispatcher.h"
@@ -59,10 +60,10 @@ const std::pair<std::string_view, int32_t> kCommonDefaults[] = {
     {"Height", 480},
     {"FontSize", 8},
     {"FontBold", -1},
-    {"ScaleMode", 1},
     {"LinkTimeout", 50},
     {"HideSelection", -1},
     {"BackStyle", 1},
+    {"TabStop", -1},
 };
 
 }  // namespace
@@ -207,6 +208,8 @@ void Forms::RaiseEvent(Control& control, std::string_view event, std::span<int32
     std::copy(given.end() - static_cast<std::ptrdiff_t>(arguments.size()), given.end(), arguments.begin());
 }
 
+int Forms::PixelsPerInch() const { return machine_.configuration().gdi.pixelsPerInch; }
+
 win16::INT16 Forms::Pixels(int32_t twips) const {
     const int32_t twipsPerPixel = 1440 / machine_.configuration().gdi.pixelsPerInch;
     return static_cast<win16::INT16>(twips / twipsPerPixel);
@@ -241,15 +244,16 @@ Form& Forms::Load(const FormFile& parsed, const std::string& file, Showing showi
         CreateWindowOf(pending);
     }
     unmake.Dismiss();
-    Control& self = form->self();
+    forms_.push_back(std::move(form));
+    Form& loaded = *forms_.back();
+    Control& self = loaded.self();
     FitClientArea(self);
     if (showing == Showing::Hidden) self.values[*self.controlClass->FindProperty("Visible")].number = 0;
     else if (StoredNumber(self, "Visible") != 0) {
         win16::ShowWindow(self.window, win16::SW_SHOWNORMAL);
         win16::SetActiveWindow(self.window);
     }
-    forms_.push_back(std::move(form));
-    return *forms_.back();
+    return loaded;
 }
 
 // What the form's controls of one name have been so far: one control, or the elements of an array.
@@ -444,7 +448,10 @@ void Forms::CreateWindowOf(Pending& pending) {
             if (custom.get() == &controlClass) EnsureWindowClass(*custom);
         // A class without Visible or Enabled in its list is always visible and enabled.
         style = controlClass.custom->windowStyle | win16::WS_CHILD;
-        if (!controlClass.FindProperty("Visible") || StoredNumber(control, "Visible") != 0) style |= win16::WS_VISIBLE;
+        const bool hiddenWhileRunning = (controlClass.custom->classFlags & vbapi::kClassInvisibleAtRun) != 0 &&
+                                        services_.mode == vbapi::kHostModeRunning;
+        if ((!controlClass.FindProperty("Visible") || StoredNumber(control, "Visible") != 0) && !hiddenWhileRunning)
+            style |= win16::WS_VISIBLE;
         if (controlClass.FindProperty("Enabled") && StoredNumber(control, "Enabled") == 0) style |= win16::WS_DISABLED;
         control.dataSelector = machine_.selectors().Allocate(
             std::max<win16::DWORD>(controlClass.custom->privateDataSize, 1), "control data");
@@ -542,6 +549,7 @@ void Forms::Forget(Control& control) {
     }
     for (const StoredValue& value : control.values) texts_.Release(value.reported);
     if (control.backgroundBrush != 0) win16::DeleteObject(control.backgroundBrush);
+    ReleasePersistentImage(control);
     if (control.font != 0) win16::DeleteObject(control.font);
     byHandle_.erase(control.handle);
     byWindow_.erase(control.window);

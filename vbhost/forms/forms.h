@@ -15,6 +15,7 @@
 #include "vbhost/forms/control.h"
 #include "vbhost/forms/form_file.h"
 #include "vbhost/forms/form_stash.h"
+#include "vbhost/forms/pictures.h"
 #include "vbhost/forms/property_texts.h"
 #include "win16/gdi/objects.h"
 #include "win16/types.h"
@@ -26,6 +27,9 @@ class Machine;
 namespace vbhost {
 
 class ServiceDispatcher;
+
+// A property whose assignment changes how a form or picture box draws (drawing_properties.cpp).
+bool IsDrawingProperty(const Control& control, const PropertyEntry& property);
 
 // Who the forms work for: the machine, the loaded library, and the service dispatcher that
 // collects the class records VBINITCC registers.
@@ -99,7 +103,8 @@ public:
     win16::SEGPTR DerefControl(ControlHandle handle);
     win16::LRESULT DefControlProc(ControlHandle handle, win16::HWND window, win16::UINT message, win16::WPARAM wParam,
                                   win16::LPARAM lParam);
-    win16::WORD FireEvent(ControlHandle handle, win16::WORD event);
+    // `parameters`: far pointers to the event's values, the last parameter's first.
+    win16::WORD FireEvent(ControlHandle handle, win16::WORD event, win16::SEGPTR parameters);
     win16::WORD SetPropertyService(ControlHandle handle, win16::WORD number, win16::DWORD value);
     win16::WORD GetPropertyService(ControlHandle handle, win16::WORD number, win16::SEGPTR result);
     win16::SEGPTR DerefPropertyText(PropertyText text) const { return texts_.Characters(text); }
@@ -109,8 +114,13 @@ public:
     // The font the control's Font properties describe.
     win16::LOGFONT FontOf(const Control& control) const;
 
+    Pictures& pictures() { return pictures_; }
+    int PixelsPerInch() const;
+
     // The focus to the form's first control that takes the keyboard, or to the form.
     void FocusFirst(Form& form);
+    // WM_ACTIVATE of a form: its Activate or Deactivate, and its focus given back.
+    void OnActivate(Control& self, bool active);
 
 private:
     struct Pending;
@@ -150,6 +160,8 @@ private:
     void FitClientArea(Control& form);
     void ApplyTextLimits(Control& textBox);
     void FitToCaption(Control& label);
+    void ApplyDrawing(Control& control, const PropertyEntry& property);
+    void FitPicture(Control& control);
     win16::RECT StoredRect(const Control& control) const;
 
     // Check boxes, option buttons, scroll bars and timers (value_controls.cpp).
@@ -190,6 +202,7 @@ private:
     win16::HINSTANCE library_;
     win16::HINSTANCE program_;
     PropertyTexts texts_;
+    Pictures pictures_;
     bool initialisedCustomClasses_ = false;
     // The control libraries asked for, by upper-case file name: their instances, 0 for none such.
     std::map<std::string, win16::HINSTANCE> controlLibraries_;

@@ -37,7 +37,17 @@ constexpr std::string_view kCommonAfter[] = {"FontName", "FontBold", "FontItalic
 
 using Names = std::vector<std::string_view>;
 
-// The class's own first, then those of the later versions, then the standard ones.
+const Names kDrawing{"AutoRedraw", "ClipControls", "DrawMode",        "DrawStyle",  "DrawWidth",
+                     "FillColor",  "FillStyle",    "FontTransparent", "Picture",    "ScaleMode",
+                     "ScaleLeft",  "ScaleTop",     "ScaleWidth",      "ScaleHeight"};
+
+// Drawn as Visual Basic starts: in twips, with a one-pixel solid pen that copies, filled with
+// nothing, text over what lies below.
+const std::vector<std::pair<std::string_view, int32_t>> kDrawingDefaults{{"ClipControls", -1},    {"DrawMode", 13},
+                                                                         {"DrawWidth", 1},        {"FillStyle", 1},
+                                                                         {"FontTransparent", -1}, {"ScaleMode", 1}};
+
+// The class's own first, then those of the later versions, then the standard ones and drawing's.
 const StandardProperty* PropertyNamed(std::string_view name,
                                       std::initializer_list<std::span<const StandardProperty>> own) {
     for (std::span<const StandardProperty> table : own)
@@ -73,10 +83,9 @@ Names CommonWithoutFont() {
     return names;
 }
 
-// What the later versions added to several classes: the client area a form's file gives, a
-// drawing surface's scale, the link of dynamic data exchange, a data control's field.
+// What the later versions added to several classes: the client area a form's file gives, the
+// link of dynamic data exchange, a data control's field.
 const Names kClientArea{"ClientLeft", "ClientTop", "ClientWidth", "ClientHeight"};
-const Names kScale{"ScaleMode", "ScaleLeft", "ScaleTop", "ScaleWidth", "ScaleHeight"};
 const Names kLink{"LinkTopic", "LinkItem", "LinkMode", "LinkTimeout"};
 const Names kData{"DataField", "DataSource"};
 
@@ -190,16 +199,19 @@ std::vector<ControlClass> MakeClasses() {
             {{"Name",           "BackColor",     "ForeColor", "Left",        "Top",        "Width",     "Height",
               "Enabled",        "Tag",           "Caption",   "Visible",     "FontName",   "FontBold",  "FontItalic",
               "FontStrikethru", "FontUnderline", "FontSize",  "BorderStyle", "ControlBox", "MinButton", "MaxButton"},
+             kDrawing,
              kClientArea,
-             kScale,
              kLink,
-             {"Icon", "Picture", "KeyPreview", "MDIChild", "ClipControls", "WindowState", "FillColor"}},
+             {"Icon", "KeyPreview", "MDIChild", "WindowState"}},
             {FormProperties(), LaterFormProperties()}),
-        Events({"Click", "DblClick", "Load", "Unload", "Resize", "Paint"}, {&kFocusAndKeys, &kMouse}), &FormStyle);
+        Events({"Click", "DblClick", "Load", "Unload", "QueryUnload", "Resize", "Paint", "Activate", "Deactivate"},
+               {&kFocusAndKeys, &kMouse}),
+        &FormStyle);
     form.isForm = form.holdsControls = true;
     form.defaultProperty.clear();  // a form's name alone is the form
     form.defaults = {{"Width", 6000},    {"Height", 4500},  {"BorderStyle", 2},
                      {"ControlBox", -1}, {"MinButton", -1}, {"MaxButton", -1}};
+    form.defaults.insert(form.defaults.end(), kDrawingDefaults.begin(), kDrawingDefaults.end());
 
     ControlClass& textBox = add("TextBox", "edit",
                                 Properties({Common(),
@@ -222,13 +234,13 @@ std::vector<ControlClass> MakeClasses() {
         {win16::LBN_SELCHANGE, "Click"}, {win16::CBN_EDITCHANGE, "Change"}, {win16::CBN_DROPDOWN, "DropDown"}};
 
     ControlClass& pictureBox =
-        add("PictureBox", kPictureWindowClass,
-            Properties({Common(), {"BorderStyle", "Picture", "AutoSize", "ClipControls", "FillColor"}, kScale, kLink}),
+        add("PictureBox", kPictureWindowClass, Properties({Common(), {"BorderStyle", "AutoSize"}, kDrawing, kLink}),
             Events({"Click", "DblClick", "Paint"}, {&kFocusAndKeys, &kMouse}), &PictureBoxStyle);
     pictureBox.holdsControls = true;
     pictureBox.defaults = {{"BorderStyle", 1}};
+    pictureBox.defaults.insert(pictureBox.defaults.end(), kDrawingDefaults.begin(), kDrawingDefaults.end());
 
-    ControlClass& frame = add("Frame", kFrameWindowClass, Properties({Common(), {"Caption", "ClipControls"}}),
+    ControlClass& frame = add("Frame", kFrameWindowClass, Properties({Common(), {"Caption"}}),
                               Events({"Click", "DblClick"}, {&kMouse}), &FrameStyle);
     frame.holdsControls = true;
 

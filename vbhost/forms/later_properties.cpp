@@ -12,8 +12,6 @@ namespace {
 using enum PropertyKind;
 using enum PropertyAccess;
 
-constexpr std::string_view kScaleModes[] = {"0 - User",      "1 - Twip", "2 - Point",      "3 - Pixel",
-                                            "4 - Character", "5 - Inch", "6 - Millimeter", "7 - Centimeter"};
 constexpr std::string_view kLinkModes[] = {"0 - None", "1 - Automatic", "2 - Manual", "3 - Notify"};
 constexpr std::string_view kFormLinkModes[] = {"0 - None", "1 - Source"};
 constexpr std::string_view kWindowStates[] = {"0 - Normal", "1 - Minimized", "2 - Maximized"};
@@ -37,18 +35,9 @@ constexpr std::array kLaterProperties{
     Later("ClientTop", Twips, FileOnly),
     Later("ClientWidth", Twips, FileOnly),
     Later("ClientHeight", Twips, FileOnly),
-    Later("ScaleMode", Enumerated, ReadWrite, kScaleModes),
-    Later("ScaleLeft", Single, ReadWrite),
-    Later("ScaleTop", Single, ReadWrite),
-    Later("ScaleWidth", Single, ReadWrite),
-    Later("ScaleHeight", Single, ReadWrite),
-    Later("Icon", Picture, ReadWrite),
-    Later("Picture", Picture, ReadWrite),
     Later("KeyPreview", Boolean, ReadWrite),
     Later("MDIChild", Boolean, LoadOnly),
-    Later("ClipControls", Boolean, LoadOnly),
     Later("WindowState", Enumerated, ReadWrite, kWindowStates),
-    Later("FillColor", Colour, ReadWrite),
     Later("LinkTopic", Text, ReadWrite),
     Later("LinkItem", Text, ReadWrite),
     Later("LinkMode", Enumerated, ReadWrite, kLinkModes),
@@ -57,7 +46,6 @@ constexpr std::array kLaterProperties{
     Later("PasswordChar", Text, ReadWrite),
     Later("ScrollBars", Enumerated, LoadOnly, kScrollBars),
     Later("HideSelection", Boolean, LoadOnly),
-    Later("AutoSize", Boolean, ReadWrite),
     Later("WordWrap", Boolean, ReadWrite),
     Later("BackStyle", Enumerated, ReadWrite, kBackStyles),
     Later("Default", Boolean, ReadWrite),

@@ -1,6 +1,6 @@
 // The intrinsic controls' properties that forms of Visual Basic 2.0 and 3.0 carry beyond those of
-// 1.0, and those whose value is of another kind there: FontSize in fractions of a point, DragIcon
-// a picture. No class record names them.
+// 1.0 and of drawing, and those whose value is of another kind there: FontSize in fractions of a
+// point, DragIcon a picture. No class record names them.
 #pragma once
 #include <span>
 #include <string_view>

@@ -1,6 +1,8 @@
 #include "vbhost/running/property_access.h"
 
 #include "vbhost/basic/run_time_error.h"
+#include "vbhost/forms/property_value.h"
+#include "vbhost/running/drawing_queries.h"
 #include "vbhost/running/run_time_properties.h"
 
 namespace vbhost {
@@ -47,6 +49,7 @@ Scalar ReadProperty(Forms& forms, Control& control, std::string_view name, std::
         if (indexes.size() != property->indexes) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
         return property->get(control, indexes);
     }
+    if (std::optional<Scalar> answer = DrawingQuery(forms, control, name, indexes)) return *answer;
     const win16::WORD number = NumberOf(forms, control, name);
     if (!indexes.empty()) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
     return ToScalar(control.controlClass->properties[number], forms.GetProperty(control, number));

@@ -136,38 +136,6 @@ void SetSelText(Control& control, std::span<const Scalar>, const Scalar& value) 
     win16::SendMessage(control.window, win16::EM_REPLACESEL, 0, static_cast<win16::LPARAM>(text.address()));
 }
 
-// The inside's size in the units of its ScaleMode: a user scale's own numbers (mode 0), twips,
-// points, pixels, characters (120 twips wide, 240 high), inches, millimetres, centimetres.
-float ScaleSize(Control& control, std::string_view name, bool across) {
-    constexpr float kTwipsPerUnit[] = {1, 1, 20, 0, 0, 1440, 1440 / 25.4F, 1440 / 2.54F};
-    constexpr int32_t kUser = 0, kPixel = 3, kCharacter = 4;
-    const int32_t mode = control.controlClass->FindProperty("ScaleMode") ? StoredNumber(control, "ScaleMode") : 1;
-    if (mode == kUser) return SingleOf(StoredNumber(control, name));
-    const win16::RECT inside = win16::GetClientRect(control.window);
-    const win16::INT16 pixels = across ? inside.right : inside.bottom;
-    if (mode == kPixel) return pixels;
-    const auto twips = static_cast<float>(TwipsOf(pixels));
-    if (mode == kCharacter) return twips / (across ? 120.0F : 240.0F);
-    return twips / kTwipsPerUnit[mode];
-}
-
-// A size the program gives makes the scale its own.
-void SetScaleSize(Control& control, std::string_view name, const Scalar& value) {
-    std::optional<win16::WORD> size = control.controlClass->FindProperty(name);
-    std::optional<win16::WORD> mode = control.controlClass->FindProperty("ScaleMode");
-    if (!size || !mode) basic::Raise(basic::ErrorNumber::kPropertyIsReadOnly);
-    control.values[*size].number = SingleBits(basic::ToSingle(value));
-    control.values[*mode].number = 0;
-}
-
-Scalar GetScaleWidth(Control& control, std::span<const Scalar>) { return ScaleSize(control, "ScaleWidth", true); }
-Scalar GetScaleHeight(Control& control, std::span<const Scalar>) { return ScaleSize(control, "ScaleHeight", false); }
-void SetScaleWidth(Control& control, std::span<const Scalar>, const Scalar& value) {
-    SetScaleSize(control, "ScaleWidth", value);
-}
-void SetScaleHeight(Control& control, std::span<const Scalar>, const Scalar& value) {
-    SetScaleSize(control, "ScaleHeight", value);
-}
 Scalar GetCurrentX(Control& control, std::span<const Scalar>) { return control.currentX; }
 Scalar GetCurrentY(Control& control, std::span<const Scalar>) { return control.currentY; }
 void SetCurrentX(Control& control, std::span<const Scalar>, const Scalar& value) {
@@ -187,13 +155,13 @@ constexpr std::array kProperties{
     RunTimeProperty{"SelStart", &IsTextBox, &GetSelStart, &SetSelStart},
     RunTimeProperty{"SelLength", &IsTextBox, &GetSelLength, &SetSelLength},
     RunTimeProperty{"SelText", &IsTextBox, &GetSelText, &SetSelText},
-    RunTimeProperty{"ScaleWidth", &DrawsPrint, &GetScaleWidth, &SetScaleWidth},
-    RunTimeProperty{"ScaleHeight", &DrawsPrint, &GetScaleHeight, &SetScaleHeight},
     RunTimeProperty{"CurrentX", &DrawsPrint, &GetCurrentX, &SetCurrentX},
     RunTimeProperty{"CurrentY", &DrawsPrint, &GetCurrentY, &SetCurrentY},
 };
 
-constexpr std::array<std::string_view, 5> kFormProperties{"hWnd", "ScaleWidth", "ScaleHeight", "CurrentX", "CurrentY"};
+// With the queries of drawing_queries.cpp.
+constexpr std::array<std::string_view, 7> kFormProperties{"hWnd",  "CurrentX",  "CurrentY",  "Point",
+                                                          "Image", "TextWidth", "TextHeight"};
 
 }  // namespace
 
