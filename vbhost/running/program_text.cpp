@@ -139,7 +139,8 @@ basic::ProgramSource SourceOf(const ProgramText& program) {
 
 std::vector<std::string> FormMembers() {
     std::vector<std::string> members;
-    for (const PropertyEntry& property : IntrinsicClasses().front().properties) members.emplace_back(property.Name());
+    for (const PropertyEntry& property : IntrinsicClasses().front().properties)
+        if (property.Access() != PropertyAccess::FileOnly) members.emplace_back(property.Name());
     for (std::string_view name : FormRunTimeProperties()) members.emplace_back(name);
     for (std::string_view name : FormMethods()) members.emplace_back(name);
     return members;
