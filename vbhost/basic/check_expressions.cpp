@@ -158,7 +158,7 @@ ExpressionNode ProcedureCompiler::CheckValue(const ExpressionSyntax& expression)
 ExpressionNode ProcedureCompiler::CheckValueOfKind(const ExpressionSyntax& expression, bool text, const char* what) {
     ExpressionNode node = CheckValue(expression);
     ValueKind kind = node->kind();
-    if (kind == ValueKind::Dynamic) return node;
+    if (IsRunTimeKind(kind)) return node;
     if (text && kind != ValueKind::String) Fail(std::string("Type mismatch: ") + what + " needs a text, not a number");
     if (!text && !IsNumeric(kind)) Fail(std::string("Type mismatch: ") + what + " needs a number, not a text");
     return node;
@@ -197,9 +197,14 @@ ExpressionNode ProcedureCompiler::NameOperand(const ExpressionSyntax& name,
         return MeaningOperand(*meaning, name, arguments, use);
     }
     static const std::vector<ArgumentSyntax> kNone;
+    if (std::optional<Scalar> intrinsic = checker_.IntrinsicConstant(name.name); intrinsic && name.suffix == 0) {
+        if (arguments != nullptr) Fail(name.name + " is a constant");
+        if (use == Use::Target) Fail(name.name + " is a constant and cannot change");
+        return std::make_unique<Literal>(*intrinsic);
+    }
     if (arguments != nullptr)
         if (ExpressionNode special = SpecialBuiltin(name, *arguments)) return special;
-    if (const Builtin* builtin = FindBuiltin(name.name, name.suffix)) {
+    if (const Builtin* builtin = FindBuiltin(name.name, name.suffix, VariantForms())) {
         bool needsParentheses = std::string_view(builtin->name).ends_with('$') && name.suffix == 0;
         if (arguments != nullptr || !needsParentheses)
             return BuiltinCallOf(*builtin, arguments != nullptr ? *arguments : kNone, use != Use::Callee);
@@ -328,8 +333,11 @@ std::vector<ExpressionNode> ProcedureCompiler::Values(const std::vector<Argument
 }
 
 ExpressionNode ProcedureCompiler::OperatorNode(const ExpressionSyntax& expression) {
+    CompareMode mode = module_.textCompare ? CompareMode::Text : CompareMode::Binary;
     if (expression.form == ExpressionForm::Unary) {
         ExpressionNode operand = CheckValue(*expression.target);
+        if (operand->kind() == ValueKind::Variant)
+            return std::make_unique<VariantUnaryNode>(expression.op, std::move(operand));
         if (operand->kind() == ValueKind::Dynamic)
             return std::make_unique<DynamicUnary>(expression.op, std::move(operand));
         ValueKind kind = OperandKind(expression.op, operand->kind(), operand->kind());
@@ -338,14 +346,18 @@ ExpressionNode ProcedureCompiler::OperatorNode(const ExpressionSyntax& expressio
     }
     ExpressionNode left = CheckValue(*expression.target);
     ExpressionNode right = CheckValue(*expression.right);
+    if (left->kind() == ValueKind::Variant || right->kind() == ValueKind::Variant)
+        return std::make_unique<VariantBinaryNode>(expression.op, std::move(left), std::move(right), mode);
     if (expression.op == Operator::Concatenate)
         return std::make_unique<Concatenation>(std::move(left), std::move(right));
     if (left->kind() == ValueKind::Dynamic || right->kind() == ValueKind::Dynamic)
-        return std::make_unique<DynamicBinary>(expression.op, std::move(left), std::move(right));
+        return std::make_unique<DynamicBinary>(expression.op, std::move(left), std::move(right), mode);
     ValueKind kind = OperandKind(expression.op, left->kind(), right->kind());
     if (kind == ValueKind::None)
         Fail(std::string("Type mismatch: ") + KindName(left->kind()) + " " + OperatorText(expression.op) + " " +
              KindName(right->kind()));
+    if (kind == ValueKind::String && IsComparison(expression.op) && mode == CompareMode::Text)
+        return MakeTextComparison(expression.op, std::move(left), std::move(right));
     return MakeBinaryNode(expression.op, kind, std::move(left), std::move(right));
 }
 

@@ -145,7 +145,8 @@ void ProcedureCompiler::Assignment(const StatementSyntax& statement) {
         return;
     }
     bool text = place->kind() == ValueKind::String;
-    ExpressionNode checked = CheckValueOfKind(value, text, "the variable");
+    ExpressionNode checked =
+        place->kind() == ValueKind::Variant ? CheckValue(value) : CheckValueOfKind(value, text, "the variable");
     if (statement.assign == AssignForm::Let) {
         Emit(std::make_unique<Assign>(std::move(node), std::move(checked)));
         return;
@@ -177,7 +178,7 @@ void ProcedureCompiler::CallStatement(const StatementSyntax& statement) {
         Emit(std::make_unique<Discard>(ProcedureCallOf(*meaning, arguments, false)));
         return;
     }
-    if (const Builtin* builtin = FindBuiltin(callee.name, callee.suffix)) {
+    if (const Builtin* builtin = FindBuiltin(callee.name, callee.suffix, VariantForms())) {
         Emit(std::make_unique<Discard>(BuiltinCallOf(*builtin, arguments, false)));
         return;
     }
