@@ -8,6 +8,7 @@
 #include "vbhost/basic/builtins.h"
 #include "vbhost/basic/call_nodes.h"
 #include "vbhost/basic/checker_state.h"
+#include "vbhost/basic/form_members.h"
 #include "vbhost/basic/node_factory.h"
 #include "vbhost/basic/object_nodes.h"
 #include "vbhost/basic/value_nodes.h"
@@ -202,18 +203,24 @@ ExpressionNode ProcedureCompiler::NameOperand(const ExpressionSyntax& name,
         if (use == Use::Target) Fail(name.name + " is a constant and cannot change");
         return std::make_unique<Literal>(*intrinsic);
     }
+    if (const ControlOutline* control = FormControl(name.name))
+        return ControlOf(module_.form->name, *control, arguments);
     if (arguments != nullptr)
         if (ExpressionNode special = SpecialBuiltin(name, *arguments)) return special;
-    if (const Builtin* builtin = FindBuiltin(name.name, name.suffix, VariantForms())) {
+    const Builtin* builtin = FindBuiltin(name.name, name.suffix, VariantForms());
+    // In a form's code its own properties go by their bare names: Left = 0 is the form's, and
+    // Left(s, 1) the function.
+    if (module_.form != nullptr && name.suffix == 0 && (arguments == nullptr || builtin == nullptr)) {
+        if (IsFormMember(name.name))
+            return std::make_unique<PropertyRead>(
+                Me(), name.name, arguments != nullptr ? Values(*arguments) : std::vector<ExpressionNode>{});
+        if (IsVisualBasicFormMember(name.name)) Fail("the form's " + name.name + " is not supported here yet");
+    }
+    if (builtin != nullptr) {
         bool needsParentheses = std::string_view(builtin->name).ends_with('$') && name.suffix == 0;
         if (arguments != nullptr || !needsParentheses)
             return BuiltinCallOf(*builtin, arguments != nullptr ? *arguments : kNone, use != Use::Callee);
     }
-    if (const ControlOutline* control = FormControl(name.name))
-        return ControlOf(module_.form->name, *control, arguments);
-    if (IsFormMember(name.name))
-        return std::make_unique<PropertyRead>(
-            Me(), name.name, arguments != nullptr ? Values(*arguments) : std::vector<ExpressionNode>{});
     if (const FormOutline* form = checker_.FindForm(name.name)) {
         if (arguments != nullptr) Fail(name.name + " is a form");
         return std::make_unique<ObjectReference>(form->name, "");
