@@ -350,6 +350,27 @@ TEST(VudazoClasses, JsonHasOneClassALineInRegistrationOrder) {
     EXPECT_NE(lines[3].find("\"parentWindowClass\": \"SCROLLBAR\""), std::string::npos);
 }
 
+TEST(VudazoClasses, AControlFileNamedGivesItsOwnClassesOnly) {
+    Output run = Vudazo({"classes", "threed.vbx"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> names;
+    for (const std::string& line : Lines(run.out))
+        if (!line.starts_with(" ")) names.push_back(line.substr(0, line.find(':')));
+    EXPECT_EQ(names, (std::vector<std::string>{"SSPanel", "SSFrame", "SSCommand", "SSCheck", "SSOption", "SSRibbon"}));
+    EXPECT_NE(run.out.find("  event 7 Click: flags 0x00000000, parameters Value As Integer\n"), std::string::npos)
+        << run.out;
+
+    Output missing = Vudazo({"classes", "C:\\WINDOWS\\SYSTEM\\NOSUCH.VBX"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("NOSUCH.VBX is not a control file this host provides"), std::string::npos)
+        << missing.err;
+}
+
+TEST(VudazoShot, ALoneFormLoadsTheControlFileOfItsClasses) {
+    Output run = Vudazo({"shot", VUDAZO_DEMO_FORMS "/threed.frm", "/dev/null"});
+    EXPECT_EQ(run.status, 0) << run.err;
+}
+
 TEST(VudazoList, TextShowsEachExportsSignature) {
     Output run = Vudazo({"list"});
     EXPECT_EQ(run.status, 0) << run.err;

@@ -59,7 +59,8 @@ Commands:
                                 2 when one would not
   list [--json]                 every export with its declaration
   declares                      the Type blocks and Declare statements for a program's module
-  classes [--json]              the library's control classes as the host read their records:
+  classes [--json] [FILE]       the library's control classes, or those of the control file
+                                FILE (THREED.VBX), as the host read their records:
                                 window class, styles, data size, flags, default property and
                                 event, every property and event with its code or flags, type,
                                 offset and value texts

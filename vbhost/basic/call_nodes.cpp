@@ -68,9 +68,11 @@ constexpr size_t kMostBuiltinArguments = 8;
 Scalar DeclaredCall::Evaluate(Frame& frame) const {
     Runtime& runtime = frame.runtime;
     const Declaration& declaration = runtime.declarations[declaration_];
-    if (declaration.entry == 0)
-        Raise(runtime.host.LibraryInstance(declaration.library) != 0 ? ErrorNumber::kDllFunctionNotFound
-                                                                     : ErrorNumber::kErrorInLoadingDll);
+    if (declaration.entry == 0) {
+        if (runtime.host.LibraryInstance(declaration.library) == 0)
+            throw RuntimeError(ErrorNumber::kErrorInLoadingDll, declaration.library);
+        throw RuntimeError(ErrorNumber::kDllFunctionNotFound, declaration.ExportName() + " in " + declaration.library);
+    }
     VariableStore temporaries(runtime);
     std::vector<Variable> variables;
     variables.reserve(arguments_.size());

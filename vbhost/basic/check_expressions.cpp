@@ -18,7 +18,7 @@ namespace vbhost::basic {
 
 namespace {
 
-constexpr const char* kSystemObjects[] = {"Screen", "Printer", "Clipboard"};
+constexpr const char* kSystemObjects[] = {"Screen", "Printer", "Clipboard", "App"};
 
 bool Matches(char suffix, const TypeRef& type) {
     switch (suffix) {

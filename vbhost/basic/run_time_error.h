@@ -80,6 +80,9 @@ private:
 class RuntimeError : public std::runtime_error, public ProgramLocation {
 public:
     explicit RuntimeError(int16_t number) : std::runtime_error(ErrorText(number)), number_(number) {}
+    // The message of an untrapped error says more than Error$ does: what was not found.
+    RuntimeError(int16_t number, const std::string& detail)
+        : std::runtime_error(ErrorText(number) + ": " + detail), number_(number) {}
     int16_t number() const { return number_; }
 
 private:

@@ -18,7 +18,7 @@ namespace vbhost::basic {
 
 // A form ("Form1" and no control), a control on it ("Form1", "Text1"), an element of a control
 // array (with its index), or one of the objects every program has (form "Screen", "Printer",
-// "Clipboard").
+// "Clipboard", "App").
 struct ObjectName {
     std::string form;
     std::string control;

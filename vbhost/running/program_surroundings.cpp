@@ -4,6 +4,7 @@
 #include "vbhost/forms/property_error.h"
 #include "vbhost/running/control_methods.h"
 #include "vbhost/running/form_printing.h"
+#include "vbhost/running/graphics_methods.h"
 #include "vbhost/running/property_access.h"
 #include "vbhost/running/system_objects.h"
 #include "vbhost/source_text.h"
@@ -33,12 +34,12 @@ ProgramSurroundings::ProgramSurroundings(Forms& forms, ProgramForms& programForm
                                          ProgramDialogs& dialogs, Output debugOutput)
     : forms_(forms),
       programForms_(programForms),
-      program_(program),
+      app_(program),
       dialogs_(dialogs),
       debugOutput_(std::move(debugOutput)) {}
 
 std::string_view ProgramSurroundings::TitleOr(std::string_view title) const {
-    return title.empty() ? std::string_view(program_.title) : title;
+    return title.empty() ? std::string_view(app_.title()) : title;
 }
 
 int16_t ProgramSurroundings::MessageBox(std::string_view text, int16_t buttons, std::string_view title) {
@@ -72,6 +73,7 @@ Control& ProgramSurroundings::ControlOf(const ObjectName& object) {
 
 Scalar ProgramSurroundings::GetProperty(const ObjectName& object, std::string_view name,
                                         std::span<const Scalar> indexes) {
+    if (SameName(object.form, "App")) return app_.Get(name);
     if (IsSystemObject(object.form)) return SystemObjectProperty(object.form, name);
     Control& control = ControlOf(object);
     return Trapped([&] { return ReadProperty(forms_, control, name, indexes); });
@@ -79,6 +81,10 @@ Scalar ProgramSurroundings::GetProperty(const ObjectName& object, std::string_vi
 
 void ProgramSurroundings::SetProperty(const ObjectName& object, std::string_view name, std::span<const Scalar> indexes,
                                       const Scalar& value) {
+    if (SameName(object.form, "App")) {
+        app_.Set(name, value);
+        return;
+    }
     if (IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kIllegalFunctionCall);
     Control& control = ControlOf(object);
     // A form shown by its Visible is shown as Show shows it.
@@ -107,12 +113,19 @@ void ProgramSurroundings::CallMethod(const ObjectName& object, std::string_view 
     }
 }
 
-void ProgramSurroundings::Print(const ObjectName& object, const basic::PrintList& list) {
+DrawingSurface& ProgramSurroundings::SurfaceFor(const ObjectName& object) {
     if (IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kMethodNotApplicable);
-    Control& control = ControlOf(object);
-    if (!control.IsForm() && control.controlClass->name != "PictureBox")
-        basic::Raise(basic::ErrorNumber::kMethodNotApplicable);
-    PrintOn(forms_, control, list);
+    surface_ = SurfaceOf(forms_, ControlOf(object));
+    if (!surface_) basic::Raise(basic::ErrorNumber::kMethodNotApplicable);
+    return *surface_;
+}
+
+void ProgramSurroundings::Print(const ObjectName& object, const basic::PrintList& list) {
+    PrintOn(SurfaceFor(object), list);
+}
+
+void ProgramSurroundings::Draw(const ObjectName& object, const basic::GraphicsCall& call) {
+    DrawGraphics(SurfaceFor(object), call);
 }
 
 // Controls cannot be made or taken away while the program runs: only forms load and unload.
