@@ -76,6 +76,12 @@ const KeptValue kKeptValues[] = {
     {"fill colour and a check box's side",
      "   FillColor = &H00FF0000&\n   Begin CheckBox Check1\n      Alignment = 1\n   End\n",
      "FillColor; Check1.Alignment", " 16711680  1 \n"},
+    {"a custom control's whole points", "   Begin Clock Clock1\n      FontSize = 9.75\n   End\n", "Clock1.FontSize",
+     " 10 \n"},
+    {"where the focus stops",
+     "   Begin CommandButton OK\n      TabStop = 0\n   End\n   Begin PictureBox Picture1\n"
+     "      Align = 1\n   End\n",
+     "OK.TabStop; Picture1.Align; Picture1.TabStop", " 0  1 -1 \n"},
     {"a user scale",
      "   ScaleMode = 0  'User\n   ScaleLeft = -10\n   ScaleWidth = 6572.729\n   ScaleHeight = 2961.777\n",
      "ScaleMode; ScaleLeft; ScaleWidth; ScaleHeight", " 0 -10  6572.729  2961.777 \n"},

@@ -88,6 +88,8 @@ Names CommonWithoutFont() {
 const Names kClientArea{"ClientLeft", "ClientTop", "ClientWidth", "ClientHeight"};
 const Names kLink{"LinkTopic", "LinkItem", "LinkMode", "LinkTimeout"};
 const Names kData{"DataField", "DataSource"};
+// A control the focus reaches: whether Tab stops at it, and its topic of the program's help.
+const Names kFocus{"TabStop", "HelpContextID"};
 
 // The events of every control that takes the focus and the keyboard, and of the mouse.
 const std::vector<std::string> kFocusAndKeys{"GotFocus", "LostFocus", "KeyDown", "KeyPress", "KeyUp"};
@@ -202,7 +204,7 @@ std::vector<ControlClass> MakeClasses() {
              kDrawing,
              kClientArea,
              kLink,
-             {"Icon", "KeyPreview", "MDIChild", "WindowState"}},
+             {"Icon", "KeyPreview", "MDIChild", "WindowState", "HelpContextID"}},
             {FormProperties(), LaterFormProperties()}),
         Events({"Click", "DblClick", "Load", "Unload", "QueryUnload", "Resize", "Paint", "Activate", "Deactivate"},
                {&kFocusAndKeys, &kMouse}),
@@ -215,6 +217,7 @@ std::vector<ControlClass> MakeClasses() {
 
     ControlClass& textBox = add("TextBox", "edit",
                                 Properties({Common(),
+                                            kFocus,
                                             {"BorderStyle", "Text", "MultiLine"},
                                             kLink,
                                             kData,
@@ -223,18 +226,20 @@ std::vector<ControlClass> MakeClasses() {
     textBox.notifications = {{win16::EN_CHANGE, "Change"}};
     textBox.defaults = {{"BorderStyle", 1}};
 
-    ControlClass& listBox = add("ListBox", "listbox", Properties({Common(), {"Sorted", "MultiSelect", "Columns"}}),
-                                Events({"Click", "DblClick"}, {&kFocusAndKeys, &kMouse}), &ListBoxStyle);
+    ControlClass& listBox =
+        add("ListBox", "listbox", Properties({Common(), kFocus, {"Sorted", "MultiSelect", "Columns"}}),
+            Events({"Click", "DblClick"}, {&kFocusAndKeys, &kMouse}), &ListBoxStyle);
     listBox.defaultProperty = "Text";  // its selected item, which the window holds
     listBox.notifications = {{win16::LBN_SELCHANGE, "Click"}, {win16::LBN_DBLCLK, "DblClick"}};
 
-    ControlClass& comboBox = add("ComboBox", "combobox", Properties({Common(), {"Style", "Sorted", "Text"}}),
+    ControlClass& comboBox = add("ComboBox", "combobox", Properties({Common(), kFocus, {"Style", "Sorted", "Text"}}),
                                  Events({"Click", "Change", "DropDown"}, {&kFocusAndKeys}), &ComboBoxStyle);
     comboBox.notifications = {
         {win16::LBN_SELCHANGE, "Click"}, {win16::CBN_EDITCHANGE, "Change"}, {win16::CBN_DROPDOWN, "DropDown"}};
 
     ControlClass& pictureBox =
-        add("PictureBox", kPictureWindowClass, Properties({Common(), {"BorderStyle", "AutoSize"}, kDrawing, kLink}),
+        add("PictureBox", kPictureWindowClass,
+            Properties({Common(), kFocus, {"BorderStyle", "AutoSize", "Align"}, kDrawing, kLink}),
             Events({"Click", "DblClick", "Paint"}, {&kFocusAndKeys, &kMouse}), &PictureBoxStyle);
     pictureBox.holdsControls = true;
     pictureBox.defaults = {{"BorderStyle", 1}};
@@ -249,28 +254,30 @@ std::vector<ControlClass> MakeClasses() {
             {Common(), {"Alignment", "BorderStyle", "Caption", "AutoSize", "WordWrap", "BackStyle"}, kLink, kData}),
         Events({"Click", "DblClick"}, {&kMouse}), &LabelStyle);
 
-    ControlClass& button = add("CommandButton", "button", Properties({Common(), {"Caption", "Default", "Cancel"}}),
-                               Events({"Click"}, {&kFocusAndKeys}), &CommandButtonStyle);
+    ControlClass& button =
+        add("CommandButton", "button", Properties({Common(), kFocus, {"Caption", "Default", "Cancel"}}),
+            Events({"Click"}, {&kFocusAndKeys}), &CommandButtonStyle);
     button.notifications = {{win16::BN_CLICKED, "Click"}};
     button.defaults = {{"BackColor", static_cast<int32_t>(kButtonFace)}};
 
-    ControlClass& checkBox = add(
-        "CheckBox", "button",
-        Properties({Common(), {"Caption", "Value", "Alignment"}, kData}, {CheckBoxProperties(), ChoiceProperties()}),
-        Events({"Click"}, {&kFocusAndKeys}), &CheckBoxStyle);
+    ControlClass& checkBox = add("CheckBox", "button",
+                                 Properties({Common(), kFocus, {"Caption", "Value", "Alignment"}, kData},
+                                            {CheckBoxProperties(), ChoiceProperties()}),
+                                 Events({"Click"}, {&kFocusAndKeys}), &CheckBoxStyle);
     checkBox.kind = IntrinsicKind::CheckBox;
 
-    ControlClass& optionButton =
-        add("OptionButton", "button",
-            Properties({Common(), {"Caption", "Value", "Alignment"}}, {OptionButtonProperties(), ChoiceProperties()}),
-            Events({"Click", "DblClick"}, {&kFocusAndKeys}), &OptionButtonStyle);
+    ControlClass& optionButton = add("OptionButton", "button",
+                                     Properties({Common(), kFocus, {"Caption", "Value", "Alignment"}},
+                                                {OptionButtonProperties(), ChoiceProperties()}),
+                                     Events({"Click", "DblClick"}, {&kFocusAndKeys}), &OptionButtonStyle);
     optionButton.kind = IntrinsicKind::OptionButton;
 
     for (auto [name, style] : {std::pair{"HScrollBar", &HScrollBarStyle}, std::pair{"VScrollBar", &VScrollBarStyle}}) {
-        ControlClass& bar = add(name, "scrollbar",
-                                Properties({CommonWithoutFont(), {"Value", "Min", "Max", "SmallChange", "LargeChange"}},
-                                           {ScrollBarProperties()}),
-                                Events({"Change"}, {&kFocusAndKeys}), style);
+        ControlClass& bar =
+            add(name, "scrollbar",
+                Properties({CommonWithoutFont(), kFocus, {"Value", "Min", "Max", "SmallChange", "LargeChange"}},
+                           {ScrollBarProperties()}),
+                Events({"Change"}, {&kFocusAndKeys}), style);
         bar.kind = IntrinsicKind::ScrollBar;
         bar.defaults = {{"Max", 32767}, {"SmallChange", 1}, {"LargeChange", 1}};
     }
