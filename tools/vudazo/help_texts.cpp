@@ -12,6 +12,7 @@ constexpr std::array<std::string_view, 1> kExports{"EXPORT"};
 constexpr std::array<std::string_view, 1> kProgram{"mak frm bas"};
 constexpr std::array<std::string_view, 2> kPrograms{"mak frm bas", "..."};
 constexpr std::array<std::string_view, 2> kFormAndPicture{"frm", "png"};
+constexpr std::array<std::string_view, 1> kControlFile{"vbx"};
 
 constexpr std::array kCallText{
     HelpItem{"",
@@ -81,9 +82,10 @@ constexpr std::array kDeclaresText{
 
 constexpr std::array kClassesText{
     HelpItem{"",
-             "Prints the library's control classes as the host read their records: window class, styles, data "
-             "size, flags, default property and event, every property and event with its code or flags, type, "
-             "offset and value texts; with --json, one list of them."},
+             "Prints the library's control classes, or those of the control file FILE (THREED.VBX), as the host "
+             "read their records: window class, styles, data size, flags, default property and event, every "
+             "property and event with its code or flags, type, offset and value texts; with --json, one list of "
+             "them."},
 };
 
 constexpr std::array kCommandHelps{
@@ -96,7 +98,8 @@ constexpr std::array kCommandHelps{
                 kFormAndPicture},
     CommandHelp{"list", "list [--json]", "every export with its declaration", kListText, {}},
     CommandHelp{"declares", "declares", "the Type blocks and Declare statements for a program", kDeclaresText, {}},
-    CommandHelp{"classes", "classes [--json]", "the library's control classes", kClassesText, {}},
+    CommandHelp{"classes", "classes [--json] [FILE]", "the control classes of the library or of a control file",
+                kClassesText, kControlFile},
 };
 
 constexpr std::array<std::string_view, 2> kCallers{"call", "batch"};
@@ -166,14 +169,16 @@ constexpr std::array kOutput{
     HelpItem{"",
              "Plain output is text: NAME = value for a call's result and ByRef parameters, for :print and for "
              ":get, the program's Debug.Print as it stands, MsgBox: TEXT and InputBox: PROMPT for the boxes of a "
-             "scripted run, event NAME for an event of a form's control, beep for a beep and note VOICE HERTZ "
-             "MS for a note of the speaker, each as it starts. Errors and problems go to standard error, one a "
+             "scripted run, event NAME for an event of a form's control, beep for a beep, note VOICE HERTZ "
+             "MS for a note of the speaker and sound FILE for a .WAV file that sndPlaySound or MCI plays, each as "
+             "it starts. Errors and problems go to standard error, one a "
              "line: vudazo: message, or FILE:LINE: message where they have a place."},
     HelpItem{"",
              "With --json every output is one JSON value a line: {\"result\": R, \"out\": {\"name\": V, ...}} for "
              "a call, {\"NAME\": V} for :print and :get (named as the line named it), {\"debug\": TEXT}, "
              "{\"msgbox\": TEXT}, {\"inputbox\": PROMPT}, {\"event\": \"Clock1_Alarm\"}, {\"beep\": 1}, "
-             "{\"sound\": {\"voice\": 1, \"note\": HERTZ, \"ms\": MS}}, and {\"error\": TEXT} for a batch line "
+             "{\"sound\": {\"voice\": 1, \"note\": HERTZ, \"ms\": MS}}, {\"sound\": \"FILE\"} (\"\" for a sound from "
+             "memory), and {\"error\": TEXT} for a batch line "
              "that failed. Texts keep one code point a byte."},
 };
 
