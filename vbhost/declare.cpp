@@ -127,9 +127,9 @@ Parameter ReadParameter(Tokens& tokens, const RecordLookup& records) {
     if (tokens.Accept("ByVal")) parameter.passing = Passing::ByVal;
     else tokens.Accept("ByRef");
     parameter.type = ReadTypedName(tokens, records, parameter.name);
+    // ByVal As Any passes whatever the call gives by value: a number itself, a text's address.
     if (parameter.passing == Passing::ByVal &&
-        (parameter.type.base == BaseType::Record || parameter.type.base == BaseType::Any ||
-         parameter.type.base == BaseType::FixedString))
+        (parameter.type.base == BaseType::Record || parameter.type.base == BaseType::FixedString))
         throw SyntaxError("ByVal is not allowed for " + TypeName(parameter.type) + " parameter " + parameter.name);
     return parameter;
 }
@@ -140,7 +140,7 @@ win16::WORD Declaration::PushedBytes() const {
     win16::WORD bytes = 0;
     for (const Parameter& parameter : parameters) {
         bool byValueNumber = parameter.passing == Passing::ByVal && parameter.type.base != BaseType::String &&
-                             parameter.type.base != BaseType::Control;
+                             parameter.type.base != BaseType::Control && parameter.type.base != BaseType::Any;
         bytes = static_cast<win16::WORD>(bytes + (byValueNumber ? SizeOf(parameter.type) : 4));
     }
     return bytes;

@@ -6,7 +6,7 @@
 #include "win16/dos/dos.h"
 #include "win16/gdi/gdi_system.h"
 #include "win16/sound/sound_system.h"
-#include "win16/user/user_module.h"
+#include "win16/system_modules.h"
 #include "win16/user/user_system.h"
 
 namespace win16 {
@@ -22,8 +22,9 @@ Machine::Machine(MachineConfiguration configuration, std::unique_ptr<TimeSource>
     dos_ = std::make_unique<Dos>(*this, configuration_.dos);
     gdi_ = std::make_unique<Gdi>(*this);
     user_ = std::make_unique<User>(*this);
-    loader_.Register(UserModuleDefinition());
     sound_ = std::make_unique<Sound>(*this);
+    loader_.SetSystemDirectory(configuration_.windows.systemDirectory);
+    RegisterSystemModules(loader_);
 }
 
 Machine::~Machine() {

@@ -11,6 +11,7 @@
 #include "win16/kernel/global_heap.h"
 #include "win16/kernel/loader.h"
 #include "win16/kernel/system_info.h"
+#include "win16/kernel/tasks.h"
 #include "win16/memory/selector_table.h"
 #include "win16/sound/sound_configuration.h"
 #include "win16/time_source.h"
@@ -55,6 +56,7 @@ public:
     GlobalHeap& globalHeap() { return globalHeap_; }
     ThunkTable& thunks() { return thunks_; }
     Loader& loader() { return loader_; }
+    TaskList& tasks() { return tasks_; }
     Registers& registers() { return registers_; }
     const TimeSource& time() const { return *time_; }
     Dos& dos() { return *dos_; }
@@ -70,6 +72,7 @@ private:
     GlobalHeap globalHeap_{selectors_};
     ThunkTable thunks_{selectors_};
     Loader loader_{selectors_, thunks_};
+    TaskList tasks_{selectors_};
     Registers registers_;
     Machine* previous_;
     std::unique_ptr<Bios> bios_;

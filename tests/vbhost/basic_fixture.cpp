@@ -108,7 +108,7 @@ vbapi::ControlHandle FakeSurroundings::HandleOf(const ObjectName& object) {
 }
 
 std::string BasicFixture::RunModule(const std::string& text, const std::vector<FormOutline>& forms) {
-    ProgramSource source{{{"TEST.BAS", text, 1, std::nullopt}}, forms};
+    ProgramSource source{{{"TEST.BAS", text, 1, std::nullopt}}, forms, language};
     CompileResult result = Compile(source);
     for (const Diagnostic& diagnostic : result.diagnostics) ADD_FAILURE() << diagnostic.ToText();
     if (!result.program) return "";
@@ -121,7 +121,7 @@ std::string BasicFixture::RunModule(const std::string& text, const std::vector<F
 }
 
 std::vector<std::string> BasicFixture::Problems(const std::string& text, const std::vector<FormOutline>& forms) {
-    ProgramSource source{{{"TEST.BAS", text, 1, std::nullopt}}, forms};
+    ProgramSource source{{{"TEST.BAS", text, 1, std::nullopt}}, forms, language};
     CompileResult result = Compile(source);
     std::vector<std::string> problems;
     for (const Diagnostic& diagnostic : result.diagnostics) problems.push_back(diagnostic.ToText());

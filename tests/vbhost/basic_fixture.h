@@ -74,6 +74,8 @@ protected:
     std::string RunError() const;
 
     FakeSurroundings surroundings;
+    // Which language the module is checked as: Visual Basic 1.0 unless a test asks for 3.0.
+    vbhost::basic::Language language = vbhost::basic::Language::VisualBasic1;
     vbhost::basic::RunOutcome outcome;
     std::unique_ptr<vbhost::basic::CompiledProgram> program;
     std::unique_ptr<vbhost::basic::Interpreter> interpreter;

@@ -46,8 +46,8 @@ bool HasStandardEvent(const ControlClass& controlClass, vbapi::StandardEventCode
 }
 
 bool IsInputOrRepaintEvent(std::string_view event) {
-    constexpr std::string_view kEvents[] = {"GotFocus",  "LostFocus", "KeyDown", "KeyPress", "KeyUp",
-                                            "MouseDown", "MouseMove", "MouseUp", "Resize",   "Paint"};
+    constexpr std::string_view kEvents[] = {"GotFocus",  "LostFocus", "KeyDown", "KeyPress", "KeyUp",    "MouseDown",
+                                            "MouseMove", "MouseUp",   "Resize",  "Paint",    "Activate", "Deactivate"};
     return std::ranges::any_of(kEvents, [&](std::string_view each) { return SameName(each, event); });
 }
 

@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "vbapi/host_interface.h"
+#include "vbhost/forms/drawing_scale.h"
 #include "vbhost/forms/forms.h"
 #include "vbhost/forms/intrinsic_classes.h"
+#include "vbhost/forms/persistent_image.h"
 #include "win16/gdi/fill.h"
 #include "win16/gdi/lines.h"
 #include "win16/gdi/objects.h"
@@ -99,10 +101,14 @@ LRESULT Forms::ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPAR
         if (control->controlClass->kind == IntrinsicKind::Timer) RaiseEvent(*control, "Timer");
         return 0;
     case win16::WM_SIZE:
+        FollowScaleMode(*control, PixelsPerInch());
         if (control->IsForm() && win16::IsWindowVisible(window) != 0) RaiseEvent(*control, "Resize");
         return 0;
     case win16::WM_SETFOCUS:
     case win16::WM_KILLFOCUS: RaiseFocusEvent(*control, message); return 0;
+    case win16::WM_ACTIVATE:
+        if (control->IsForm()) OnActivate(*control, wParam != win16::WA_INACTIVE);
+        return 0;
     case win16::WM_CLOSE: return 0;  // a form goes away when the host unloads it
     default: return OnContainerInput(*control, message, wParam, lParam);
     }
@@ -136,17 +142,22 @@ void Forms::RaiseClicks(Control& control, UINT message) {
     }
 }
 
-// A frame draws its group box; a form or picture box, erased in its BackColor, runs the
-// program's Paint to draw on itself.
+// A frame draws its group box. A form or picture box with AutoRedraw shows its persistent bitmap;
+// without, erased to its background, it runs the program's Paint to draw on itself.
 void Forms::PaintContainer(Control& control) {
     if (control.controlClass->windowClass == kFrameWindowClass) {
         PaintFrame(control);
         return;
     }
     win16::PAINTSTRUCT paint;
-    win16::BeginPaint(control.window, paint);
+    win16::HDC dc = win16::BeginPaint(control.window, paint);
+    const bool autoRedraw = DrawsWithAutoRedraw(control);
+    if (autoRedraw) {
+        PersistentImage(control, pictures_);
+        PaintBackground(control, dc, paint.rcPaint, pictures_);
+    }
     win16::EndPaint(control.window, paint);
-    if (control.controlClass->HasEvent("Paint")) RaiseEvent(control, "Paint");
+    if (!autoRedraw && control.controlClass->HasEvent("Paint")) RaiseEvent(control, "Paint");
 }
 
 // An intrinsic control's messages go to its built-in procedure, with the program's events
@@ -204,8 +215,13 @@ LRESULT Forms::OnControlColour(HWND window, WPARAM dc, LPARAM lParam) {
     return BrushFor(*child);
 }
 
+// A form or picture box with AutoRedraw paints all of itself from its persistent bitmap.
 LRESULT Forms::OnEraseBackground(Control& control, win16::HDC dc) {
-    win16::FillRect(dc, win16::GetClientRect(control.window), BrushFor(control));
+    if (control.controlClass->windowClass == kFrameWindowClass || control.controlClass->kind == IntrinsicKind::Timer) {
+        win16::FillRect(dc, win16::GetClientRect(control.window), BrushFor(control));
+    } else if (!DrawsWithAutoRedraw(control)) {
+        PaintBackground(control, dc, win16::GetClientRect(control.window), pictures_);
+    }
     return 1;
 }
 

@@ -14,6 +14,8 @@
 #include "vbhost/basic/diagnostics.h"
 #include "vbhost/forms/control.h"
 #include "vbhost/forms/form_file.h"
+#include "vbhost/forms/form_stash.h"
+#include "vbhost/forms/pictures.h"
 #include "vbhost/forms/property_texts.h"
 #include "win16/gdi/objects.h"
 #include "win16/types.h"
@@ -25,6 +27,9 @@ class Machine;
 namespace vbhost {
 
 class ServiceDispatcher;
+
+// A property whose assignment changes how a form or picture box draws (drawing_properties.cpp).
+bool IsDrawingProperty(const Control& control, const PropertyEntry& property);
 
 // Who the forms work for: the machine, the loaded library, and the service dispatcher that
 // collects the class records VBINITCC registers.
@@ -109,8 +114,13 @@ public:
     // The font the control's Font properties describe.
     win16::LOGFONT FontOf(const Control& control) const;
 
+    Pictures& pictures() { return pictures_; }
+    int PixelsPerInch() const;
+
     // The focus to the form's first control that takes the keyboard, or to the form.
     void FocusFirst(Form& form);
+    // WM_ACTIVATE of a form: its Activate or Deactivate, and its focus given back.
+    void OnActivate(Control& self, bool active);
 
 private:
     struct Pending;
@@ -119,6 +129,9 @@ private:
     void Build(Form& form, const ControlBlock& block, Control* container, std::vector<Pending>& plan,
                std::map<std::string, NameUse>& names);
     void ReadProperties(Form& form, const ControlBlock& block, Control& control, Pending& pending);
+    PropertyValue StashedValue(const Control& control, const PropertyEntry& property, const StashReference& reference);
+    bool ReadListLine(const Form& form, const Control& control, const PropertyLine& line, Pending& pending);
+    void FillList(Control& list, const Pending& pending);
     void CheckName(const Form& form, const ControlBlock& block, const Control& control,
                    std::map<std::string, NameUse>& names);
     // Throws, or while a check collects them, keeps the problem and goes on.
@@ -143,6 +156,12 @@ private:
     void ReportChange(Control& control, win16::WORD number, win16::DWORD value);
     void MoveToStoredPlace(Control& control);
     void ApplyFont(Control& control);
+    // The later versions' properties that act on the window (later_effects.cpp).
+    void FitClientArea(Control& form);
+    void ApplyTextLimits(Control& textBox);
+    void FitToCaption(Control& label);
+    void ApplyDrawing(Control& control, const PropertyEntry& property);
+    void FitPicture(Control& control);
     win16::RECT StoredRect(const Control& control) const;
 
     // Check boxes, option buttons, scroll bars and timers (value_controls.cpp).
@@ -183,6 +202,7 @@ private:
     win16::HINSTANCE library_;
     win16::HINSTANCE program_;
     PropertyTexts texts_;
+    Pictures pictures_;
     bool initialisedCustomClasses_ = false;
     // The control libraries asked for, by upper-case file name: their instances, 0 for none such.
     std::map<std::string, win16::HINSTANCE> controlLibraries_;
@@ -200,6 +220,7 @@ private:
     WarningHandler warningHandler_;
     std::set<std::string> warned_;
     std::vector<FormFileError>* collecting_ = nullptr;
+    std::optional<FormStash> stash_;  // the .FRX file of the form being read
 };
 
 }  // namespace vbhost

@@ -72,6 +72,36 @@ constexpr std::array kFormProperties{
     StandardProperty{kHostOnly, "MaxButton", Boolean, LoadOnly},
 };
 
+constexpr std::string_view kScaleModes[] = {"0 - User",      "1 - Twip", "2 - Point",      "3 - Pixel",
+                                            "4 - Character", "5 - Inch", "6 - Millimeter", "7 - Centimeter"};
+constexpr std::string_view kDrawStyles[] = {"0 - Solid",        "1 - Dash",        "2 - Dot",         "3 - Dash-Dot",
+                                            "4 - Dash-Dot-Dot", "5 - Transparent", "6 - Inside Solid"};
+constexpr std::string_view kFillStyles[] = {"0 - Solid",         "1 - Transparent",     "2 - Horizontal Line",
+                                            "3 - Vertical Line", "4 - Upward Diagonal", "5 - Downward Diagonal",
+                                            "6 - Cross",         "7 - Diagonal Cross"};
+
+// What a form or picture box draws with: DrawMode is a binary raster operation, 1 (Blackness) to
+// 16 (Whiteness); the scale is in ScaleMode's units, a user scale's own for ScaleMode 0.
+constexpr std::array kDrawingProperties{
+    StandardProperty{kHostOnly, "AutoRedraw", Boolean, ReadWrite},
+    StandardProperty{kHostOnly, "ClipControls", Boolean, LoadOnly},
+    StandardProperty{kHostOnly, "DrawMode", Integer, ReadWrite, {}, 1, 16},
+    StandardProperty{kHostOnly, "DrawStyle", Enumerated, ReadWrite, kDrawStyles},
+    StandardProperty{kHostOnly, "DrawWidth", Integer, ReadWrite, {}, 1, 32767},
+    StandardProperty{kHostOnly, "FillColor", Colour, ReadWrite},
+    StandardProperty{kHostOnly, "FillStyle", Enumerated, ReadWrite, kFillStyles},
+    StandardProperty{kHostOnly, "FontTransparent", Boolean, ReadWrite},
+    StandardProperty{kHostOnly, "Picture", Picture, ReadWrite},
+    StandardProperty{kHostOnly, "ScaleMode", Enumerated, ReadWrite, kScaleModes},
+    StandardProperty{kHostOnly, "ScaleLeft", Single, ReadWrite},
+    StandardProperty{kHostOnly, "ScaleTop", Single, ReadWrite},
+    StandardProperty{kHostOnly, "ScaleWidth", Single, ReadWrite},
+    StandardProperty{kHostOnly, "ScaleHeight", Single, ReadWrite},
+    // A form's picture when it is minimized; a picture box's size follows its picture.
+    StandardProperty{kHostOnly, "Icon", Picture, ReadWrite},
+    StandardProperty{kHostOnly, "AutoSize", Boolean, ReadWrite},
+};
+
 constexpr std::string_view kCheckValues[] = {"0 - Unchecked", "1 - Checked", "2 - Grayed"};
 
 constexpr std::array kCheckBoxProperties{StandardProperty{kHostOnly, "Value", Enumerated, ReadWrite, kCheckValues}};
@@ -96,11 +126,13 @@ win16::WORD ValueWidth(PropertyKind kind) {
     switch (kind) {
     case Integer:
     case Boolean:
-    case Enumerated: return 16;
+    case Enumerated:
+    case Picture: return 16;
     case Text:
     case Long:
     case Colour:
-    case Twips: return 32;
+    case Twips:
+    case Single: return 32;
     }
     return 32;
 }
@@ -114,11 +146,14 @@ const StandardProperty* StandardPropertyOfCode(vbapi::StandardPropertyCode code)
 }
 
 const StandardProperty* StandardPropertyNamed(std::string_view name, std::span<const StandardProperty> own) {
-    const StandardProperty* found = Named(own, name);
-    return found != nullptr ? found : Named(kStandardProperties, name);
+    for (std::span<const StandardProperty> table : {own, std::span<const StandardProperty>(kStandardProperties),
+                                                    std::span<const StandardProperty>(kDrawingProperties)})
+        if (const StandardProperty* found = Named(table, name)) return found;
+    return nullptr;
 }
 
 std::span<const StandardProperty> FormProperties() { return kFormProperties; }
+std::span<const StandardProperty> DrawingProperties() { return kDrawingProperties; }
 std::span<const StandardProperty> CheckBoxProperties() { return kCheckBoxProperties; }
 std::span<const StandardProperty> OptionButtonProperties() { return kOptionButtonProperties; }
 std::span<const StandardProperty> ScrollBarProperties() { return kScrollBarProperties; }

@@ -78,9 +78,9 @@ void SetFocus(Forms&, Control& control, Arguments arguments) {
     win16::SetFocus(control.window);
 }
 
-void Cls(Forms&, Control& control, Arguments arguments) {
+void Cls(Forms& forms, Control& control, Arguments arguments) {
     ExpectArguments(arguments, 0, 0);
-    ClearDrawing(control);
+    ClearDrawing(*SurfaceOf(forms, control));
 }
 
 bool AnyControl(const Control&) { return true; }

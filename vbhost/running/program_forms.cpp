@@ -46,14 +46,14 @@ Form& ProgramForms::Loaded(std::string_view name) {
 void ProgramForms::Show(Form& form, bool modal, const std::function<bool()>& over) {
     Control& self = form.self();
     const win16::HWND window = self.window;
+    // Resize comes first, then Activate and the focus.
     if (VisibleOf(self) == 0) {
         VisibleOf(self) = -1;
-        win16::ShowWindow(window, win16::SW_SHOWNORMAL);
+        win16::ShowWindow(window, win16::SW_SHOWNOACTIVATE);
         if (!std::exchange(form.shown, true)) forms_.RaiseEvent(self, "Resize");
     }
     if (win16::IsWindow(window) == 0) return;
     win16::SetActiveWindow(window);
-    forms_.FocusFirst(form);
     if (!modal) return;
     std::vector<win16::HWND> disabled;
     for (const auto& other : forms_.forms())
@@ -97,17 +97,7 @@ void ProgramForms::UnloadAll() {
     while (AnyLoaded()) Unload(*forms_.forms().back());
 }
 
-void ProgramForms::Unmake(Form& form) {
-    const bool wasActive = win16::GetActiveWindow() == form.self().window;
-    forms_.Unload(form);
-    // Another form takes over the keyboard, as Windows activates the next window.
-    if (wasActive && AnyLoaded()) {
-        Form& next = *forms_.forms().back();
-        if (win16::IsWindowVisible(next.self().window) != 0) {
-            win16::SetActiveWindow(next.self().window);
-            forms_.FocusFirst(next);
-        }
-    }
-}
+// Windows activates the next window when the active one goes.
+void ProgramForms::Unmake(Form& form) { forms_.Unload(form); }
 
 }  // namespace vbhost

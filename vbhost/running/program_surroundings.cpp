@@ -4,6 +4,7 @@
 #include "vbhost/forms/property_error.h"
 #include "vbhost/running/control_methods.h"
 #include "vbhost/running/form_printing.h"
+#include "vbhost/running/graphics_methods.h"
 #include "vbhost/running/property_access.h"
 #include "vbhost/running/system_objects.h"
 #include "vbhost/source_text.h"
@@ -112,12 +113,19 @@ void ProgramSurroundings::CallMethod(const ObjectName& object, std::string_view 
     }
 }
 
-void ProgramSurroundings::Print(const ObjectName& object, const basic::PrintList& list) {
+DrawingSurface& ProgramSurroundings::SurfaceFor(const ObjectName& object) {
     if (IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kMethodNotApplicable);
-    Control& control = ControlOf(object);
-    if (!control.IsForm() && control.controlClass->name != "PictureBox")
-        basic::Raise(basic::ErrorNumber::kMethodNotApplicable);
-    PrintOn(forms_, control, list);
+    surface_ = SurfaceOf(forms_, ControlOf(object));
+    if (!surface_) basic::Raise(basic::ErrorNumber::kMethodNotApplicable);
+    return *surface_;
+}
+
+void ProgramSurroundings::Print(const ObjectName& object, const basic::PrintList& list) {
+    PrintOn(SurfaceFor(object), list);
+}
+
+void ProgramSurroundings::Draw(const ObjectName& object, const basic::GraphicsCall& call) {
+    DrawGraphics(SurfaceFor(object), call);
 }
 
 // Controls cannot be made or taken away while the program runs: only forms load and unload.

@@ -9,6 +9,7 @@
 
 #include "vbhost/basic/surroundings.h"
 #include "vbhost/running/app_object.h"
+#include "vbhost/running/drawing_surface.h"
 #include "vbhost/running/program_dialogs.h"
 #include "vbhost/running/program_forms.h"
 
@@ -41,12 +42,15 @@ public:
     void CallMethod(const basic::ObjectName& object, std::string_view name,
                     std::span<const basic::Scalar> arguments) override;
     void Print(const basic::ObjectName& object, const basic::PrintList& list) override;
+    void Draw(const basic::ObjectName& object, const basic::GraphicsCall& call) override;
     void Load(const basic::ObjectName& object) override;
     void Unload(const basic::ObjectName& object) override;
     vbapi::ControlHandle HandleOf(const basic::ObjectName& object) override;
 
 private:
     Control& ControlOf(const basic::ObjectName& object);
+    // Error 421 for an object that draws nothing.
+    DrawingSurface& SurfaceFor(const basic::ObjectName& object);
     std::string_view TitleOr(std::string_view title) const;
 
     Forms& forms_;
@@ -54,6 +58,7 @@ private:
     AppObject app_;
     ProgramDialogs& dialogs_;
     Output debugOutput_;
+    std::unique_ptr<DrawingSurface> surface_;  // the last method's
     std::function<bool()> over_ = [] { return false; };
     std::function<void()> lookOutside_ = [] {};
 };

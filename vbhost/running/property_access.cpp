@@ -1,6 +1,8 @@
 #include "vbhost/running/property_access.h"
 
 #include "vbhost/basic/run_time_error.h"
+#include "vbhost/forms/property_value.h"
+#include "vbhost/running/drawing_queries.h"
 #include "vbhost/running/run_time_properties.h"
 
 namespace vbhost {
@@ -18,6 +20,7 @@ std::string_view NameOrDefault(const Control& control, std::string_view name) {
 Scalar ToScalar(const PropertyEntry& property, const PropertyValue& value) {
     if (const std::string* text = std::get_if<std::string>(&value)) return *text;
     const int32_t number = std::get<int32_t>(value);
+    if (property.Kind() == PropertyKind::Single) return SingleOf(number);
     if (ValueWidth(property.Kind()) == 16) return static_cast<int16_t>(number);
     return number;
 }
@@ -26,7 +29,16 @@ PropertyValue FromScalar(const PropertyEntry& property, const Scalar& value) {
     const bool isText = basic::KindOf(value) == basic::ValueKind::String;
     if (isText != (property.Kind() == PropertyKind::Text)) basic::Raise(basic::ErrorNumber::kTypeMismatch);
     if (isText) return basic::ToText(value);
+    if (property.Kind() == PropertyKind::Single) return SingleBits(basic::ToSingle(value));
     return basic::ToLong(value);
+}
+
+// What only a form file has is no property of the running program.
+win16::WORD NumberOf(Forms& forms, const Control& control, std::string_view name) {
+    const win16::WORD number = forms.PropertyNumber(control, name);
+    if (control.controlClass->properties[number].Access() == PropertyAccess::FileOnly)
+        basic::Raise(basic::ErrorNumber::kPropertyNotFound);
+    return number;
 }
 
 }  // namespace
@@ -37,7 +49,8 @@ Scalar ReadProperty(Forms& forms, Control& control, std::string_view name, std::
         if (indexes.size() != property->indexes) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
         return property->get(control, indexes);
     }
-    const win16::WORD number = forms.PropertyNumber(control, name);
+    if (std::optional<Scalar> answer = DrawingQuery(forms, control, name, indexes)) return *answer;
+    const win16::WORD number = NumberOf(forms, control, name);
     if (!indexes.empty()) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
     return ToScalar(control.controlClass->properties[number], forms.GetProperty(control, number));
 }
@@ -51,7 +64,7 @@ void AssignProperty(Forms& forms, Control& control, std::string_view name, std::
         property->set(control, indexes, value);
         return;
     }
-    const win16::WORD number = forms.PropertyNumber(control, name);
+    const win16::WORD number = NumberOf(forms, control, name);
     if (!indexes.empty()) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
     const PropertyEntry& property = control.controlClass->properties[number];
     if (property.Access() == PropertyAccess::LoadOnly) basic::Raise(basic::ErrorNumber::kCannotBeSetAtRunTime);
