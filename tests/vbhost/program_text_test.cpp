@@ -35,14 +35,14 @@ TEST_F(ProgramTextTest, AProjectsFilesAreFoundWhateverTheirCaseAndItsFirstFormSt
 
 TEST_F(ProgramTextTest, ASingleFormRunsWithItsCodeAndWarnsOfWhatALaterVersionAdds) {
     Write("MAIN.FRM",
-          "VERSION 3.00\nBegin Form Main\n   LinkTopic = \"Main\"\n   Begin TextBox Text1\n   End\nEnd\n"
+          "VERSION 3.00\nBegin Form Main\n   Sparkle = \"Main\"\n   Begin TextBox Text1\n   End\nEnd\n"
           "Sub Form_Load ()\n    Text1.Text = Greeting()\n    Debug.Print \"loaded\"\nEnd Sub\n"
           "Function Greeting () As String\nGreeting = \"Hi\"\nEnd Function\n");
     Start("MAIN.FRM");
     EXPECT_EQ(Text("Text1"), "Hi");
     EXPECT_EQ(debug, "loaded\n");
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_TRUE(warnings[0].ends_with("MAIN.FRM:3: warning: Form has no property LinkTopic in this host; skipped"))
+    EXPECT_TRUE(warnings[0].ends_with("MAIN.FRM:3: warning: Form has no property Sparkle in this host; skipped"))
         << warnings[0];
     EXPECT_EQ(win16::IsWindowVisible(Control("Main").window), 1) << "the start-up form is shown";
 }

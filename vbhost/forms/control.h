@@ -18,7 +18,7 @@ namespace vbhost {
 using vbapi::ControlHandle;
 using vbapi::PropertyText;
 
-// A property's value: a number, or the characters of a text.
+// A property's value: a number (a Single's bits), or the characters of a text (a picture's file).
 using PropertyValue = std::variant<int32_t, std::string>;
 
 struct StoredValue {
@@ -79,5 +79,7 @@ namespace vbhost {
 // Values the host keeps, by property name; 0 or empty when the class has no such property.
 int32_t StoredNumber(const Control& control, std::string_view name);
 const std::string& StoredText(const Control& control, std::string_view name);
+// FontSize, in points: a Single of the intrinsic controls, an Integer of a custom class.
+float StoredPoints(const Control& control);
 
 }  // namespace vbhost

@@ -11,6 +11,7 @@
 #include "vbhost/file_text.h"
 #include "vbhost/forms/custom_classes.h"
 #include "vbhost/forms/era_classes.h"
+#include "vbhost/forms/form_stash.h"
 #include "vbhost/forms/intrinsic_classes.h"
 #include "vbhost/forms/menu_shortcuts.h"
 #include "vbhost/forms/persistent_image.h"
@@ -23,6 +24,8 @@
 #include "win16/kernel/pascal_call.h"
 #include "win16/machine.h"
 #include "win16/memory/far_memory.h"
+#include "win16/user/controls/combobox.h"
+#include "win16/user/controls/listbox.h"
 #include "win16/user/messages.h"
 #include "win16/user/system_facts.h"
 #include "win16/user/window_classes.h"
@@ -58,6 +61,9 @@ const std::pair<std::string_view, int32_t> kCommonDefaults[] = {
     {"Height", 480},
     {"FontSize", 8},
     {"FontBold", -1},
+    {"LinkTimeout", 50},
+    {"HideSelection", -1},
+    {"BackStyle", 1},
     {"TabStop", -1},
 };
 
@@ -74,6 +80,9 @@ struct Forms::Pending {
     std::vector<std::pair<WORD, PropertyValue>> assignments;
     // Without any Font property in its file the window keeps the system font.
     bool fontAssigned = false;
+    // A list's items and their numbers, from the form's stash.
+    std::vector<std::string> items = {};
+    std::vector<int32_t> itemData = {};
 };
 
 Forms::Forms(const FormsContext& context)
@@ -228,6 +237,8 @@ Form& Forms::Load(const FormFile& parsed, const std::string& file, Showing showi
     std::vector<Pending> plan;
     std::map<std::string, NameUse> names;
     Cleanup unmake([&] { Destroy(*form); });
+    stash_.emplace(file);
+    Cleanup forgetStash([&] { stash_.reset(); });
     Build(*form, parsed.form, nullptr, plan, names);
     for (Pending& pending : plan) {
         pending.file = file;
@@ -238,6 +249,7 @@ Form& Forms::Load(const FormFile& parsed, const std::string& file, Showing showi
     forms_.push_back(std::move(form));
     Form& loaded = *forms_.back();
     Control& self = loaded.self();
+    FitClientArea(self);
     if (showing == Showing::Hidden) self.values[*self.controlClass->FindProperty("Visible")].number = 0;
     else if (StoredNumber(self, "Visible") != 0) {
         win16::ShowWindow(self.window, win16::SW_SHOWNORMAL);
@@ -261,8 +273,10 @@ std::vector<FormFileError> Forms::Check(const FormFile& parsed, const std::strin
     std::map<std::string, NameUse> names;
     std::vector<FormFileError> problems;
     collecting_ = &problems;
+    stash_.emplace(file);
     Cleanup forget([&] {
         collecting_ = nullptr;
+        stash_.reset();
         Destroy(form);
     });
     Build(form, parsed.form, nullptr, plan, names);
@@ -335,6 +349,7 @@ void Forms::ReadProperties(Form& form, const ControlBlock& block, Control& contr
     const std::string& file = form.file.string();
     const ControlClass& controlClass = *control.controlClass;
     for (const PropertyLine& line : block.properties) {
+        if (ReadListLine(form, control, line, pending)) continue;
         std::optional<WORD> number = controlClass.FindProperty(line.name);
         if (!number && form.version != "1.00") {
             const std::string lacked = controlClass.name + " has no property " + line.name + " in this host";
@@ -353,7 +368,9 @@ void Forms::ReadProperties(Form& form, const ControlBlock& block, Control& contr
             continue;
         }
         try {
-            PropertyValue value = ParsePropertyValue(property, line.value, ValueSyntax::FormFile);
+            std::optional<StashReference> stashed = ParseStashReference(line.value);
+            PropertyValue value = stashed ? StashedValue(control, property, *stashed)
+                                          : ParsePropertyValue(property, line.value, ValueSyntax::FormFile);
             if (property.Kind() == PropertyKind::Colour) value = ColourOf(std::get<int32_t>(value));
             if (property.Name() == "Shortcut" && !ParseShortcut(std::get<std::string>(value)))
                 throw PropertyError(kInvalidPropertyValue, "'" + line.value + "' names no key a menu can take");
@@ -366,6 +383,53 @@ void Forms::ReadProperties(Form& form, const ControlBlock& block, Control& contr
         } catch (const PropertyError& error) {
             Refuse(file, line.line, error.what());
         }
+    }
+}
+
+// A list box's or combo box's items (List) and their numbers (ItemData) are in the stash: no
+// property holds them but the list itself.
+bool Forms::ReadListLine(const Form& form, const Control& control, const PropertyLine& line, Pending& pending) {
+    const bool items = SameName(line.name, "List");
+    const bool numbers = SameName(line.name, "ItemData");
+    const std::string& kind = control.controlClass->name;
+    if ((!items && !numbers) || control.controlClass->custom || (kind != "ListBox" && kind != "ComboBox")) return false;
+    try {
+        std::optional<StashReference> reference = ParseStashReference(line.value);
+        if (!reference)
+            throw PropertyError(kInvalidPropertyValue, line.name + " takes its values from the form's .FRX file");
+        if (items) pending.items = stash_->List(*reference);
+        else pending.itemData = stash_->Numbers(*reference);
+    } catch (const PropertyError& error) {
+        Refuse(form.file.string(), line.line, error.what());
+    }
+    return true;
+}
+
+void Forms::FillList(Control& list, const Pending& pending) {
+    const bool combo = list.controlClass->name == "ComboBox";
+    for (size_t i = 0; i < pending.items.size(); ++i) {
+        PropertyText text = texts_.Create(pending.items[i]);
+        const win16::LRESULT at = win16::SendMessage(list.window, combo ? win16::CB_ADDSTRING : win16::LB_ADDSTRING, 0,
+                                                     static_cast<win16::LPARAM>(texts_.Characters(text)));
+        texts_.Release(text);
+        if (i < pending.itemData.size() && at >= 0)
+            win16::SendMessage(list.window, combo ? win16::CB_SETITEMDATA : win16::LB_SETITEMDATA,
+                               static_cast<win16::WPARAM>(at), pending.itemData[i]);
+    }
+}
+
+// A picture is its file's bytes; a text box's text is written in the stash otherwise than the
+// other texts.
+PropertyValue Forms::StashedValue(const Control& control, const PropertyEntry& property,
+                                  const StashReference& reference) {
+    switch (property.Kind()) {
+    case PropertyKind::Picture: return stash_->Block(reference);
+    case PropertyKind::Text:
+        return property.Name() == "Text" && !control.controlClass->custom ? stash_->BoxText(reference)
+                                                                          : stash_->Block(reference);
+    default:
+        throw PropertyError(kInvalidPropertyValue,
+                            std::string(property.Name()) + " takes no value from the form's .FRX file in this host");
     }
 }
 
@@ -393,7 +457,10 @@ void Forms::CheckName(const Form& form, const ControlBlock& block, const Control
 void Forms::StoreDefaults(Control& control) {
     const ControlClass& controlClass = *control.controlClass;
     auto set = [&](std::string_view name, int32_t value) {
-        if (std::optional<WORD> number = controlClass.FindProperty(name)) control.values[*number].number = value;
+        std::optional<WORD> number = controlClass.FindProperty(name);
+        if (!number) return;
+        const bool single = controlClass.properties[*number].Kind() == PropertyKind::Single;
+        control.values[*number].number = single ? SingleBits(static_cast<float>(value)) : value;
     };
     for (const auto& [name, value] : kCommonDefaults) set(name, value);
     for (const auto& [name, value] : controlClass.defaults) set(name, value);
@@ -452,6 +519,9 @@ void Forms::CreateWindowOf(Pending& pending) {
         win16::SetWindowLong(window, win16::GWL_WNDPROC, static_cast<win16::LONG>(intrinsicProcedure_));
     }
     if (pending.fontAssigned) ApplyFont(control);
+    ApplyTextLimits(control);
+    FitToCaption(control);
+    FillList(control, pending);
     switch (controlClass.kind) {
     case IntrinsicKind::CheckBox:
     case IntrinsicKind::OptionButton:

@@ -14,6 +14,7 @@
 #include "vbhost/basic/diagnostics.h"
 #include "vbhost/forms/control.h"
 #include "vbhost/forms/form_file.h"
+#include "vbhost/forms/form_stash.h"
 #include "vbhost/forms/pictures.h"
 #include "vbhost/forms/property_texts.h"
 #include "win16/gdi/objects.h"
@@ -136,6 +137,9 @@ private:
     void Build(Form& form, const ControlBlock& block, Control* container, std::vector<Pending>& plan,
                std::map<std::string, NameUse>& names);
     void ReadProperties(Form& form, const ControlBlock& block, Control& control, Pending& pending);
+    PropertyValue StashedValue(const Control& control, const PropertyEntry& property, const StashReference& reference);
+    bool ReadListLine(const Form& form, const Control& control, const PropertyLine& line, Pending& pending);
+    void FillList(Control& list, const Pending& pending);
     void CheckName(const Form& form, const ControlBlock& block, const Control& control,
                    std::map<std::string, NameUse>& names);
     // Throws, or while a check collects them, keeps the problem and goes on.
@@ -160,8 +164,13 @@ private:
     void ReportChange(Control& control, win16::WORD number, win16::DWORD value);
     void MoveToStoredPlace(Control& control);
     void ApplyFont(Control& control);
+    // The later versions' properties that act on the window (later_effects.cpp).
+    void FitClientArea(Control& form);
+    void ApplyTextLimits(Control& textBox);
+    void FitToCaption(Control& label);
     void ApplyDrawing(Control& control, const PropertyEntry& property);
     void FitPicture(Control& control);
+    void TakePicture(Control& control);
     win16::RECT StoredRect(const Control& control) const;
 
     // Menus (menu_controls.cpp).
@@ -229,6 +238,7 @@ private:
     WarningHandler warningHandler_;
     std::set<std::string> warned_;
     std::vector<FormFileError>* collecting_ = nullptr;
+    std::optional<FormStash> stash_;  // the .FRX file of the form being read
 };
 
 }  // namespace vbhost

@@ -81,6 +81,13 @@ int32_t ParseSingle(std::string_view text) {
     return std::bit_cast<int32_t>(static_cast<float>(value));
 }
 
+// A class record of the first version takes its FontSize in whole points, which the later
+// versions' files give in fractions: the nearest whole point.
+bool IsWholePointSize(const PropertyEntry& property, std::string_view text) {
+    return property.Kind() == PropertyKind::Integer && property.Name() == "FontSize" &&
+           text.find_first_of(".Ee") != std::string_view::npos;
+}
+
 // A form file names a picture by where it lies in the form's .FRX file ("FORM1.FRX":002C); the
 // file is read with the form, so here it stands for no picture yet.
 int32_t ParsePicture(std::string_view text, ValueSyntax syntax) {
@@ -99,6 +106,7 @@ PropertyValue ParsePropertyValue(const PropertyEntry& property, std::string_view
     if (property.Kind() == PropertyKind::Text)
         value = syntax == ValueSyntax::FormFile && !bare ? ParseQuotedText(text) : std::string(text);
     else if (property.Kind() == PropertyKind::Single) value = ParseSingle(text);
+    else if (IsWholePointSize(property, text)) value = static_cast<int32_t>(std::lround(SingleOf(ParseSingle(text))));
     else if (property.Kind() == PropertyKind::Picture) value = ParsePicture(text, syntax);
     else {
         int64_t number = ParseNumberFor(property.Kind(), text);
@@ -111,6 +119,8 @@ PropertyValue ParsePropertyValue(const PropertyEntry& property, std::string_view
 }
 
 void CheckValueFits(const PropertyEntry& property, const PropertyValue& value) {
+    // A picture from the form's stash comes as its file's bytes.
+    if (property.Kind() == PropertyKind::Picture && std::holds_alternative<std::string>(value)) return;
     const bool isText = property.Kind() == PropertyKind::Text;
     if (isText != std::holds_alternative<std::string>(value))
         throw PropertyError(kInvalidPropertyValue,

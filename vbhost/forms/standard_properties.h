@@ -14,13 +14,15 @@
 
 namespace vbhost {
 
-// A Picture is the handle of a picture the host holds, 0 for none.
+// A Single keeps its bits in the value's 32. A Picture is the handle of a picture the host holds,
+// 0 for none; one from the form's stash is given as its file's bytes, which it keeps.
 enum class PropertyKind { Text, Integer, Long, Boolean, Enumerated, Colour, Twips, Single, Picture };
 
 enum class PropertyAccess {
     ReadWrite,
     LoadOnly,  // only a form file sets it: it shapes the window when the window is made
     ReadOnly,  // the host keeps it up to date; nothing assigns it
+    FileOnly,  // only a form file has it, to shape the window; the program sees no such property
 };
 
 // A property of the intrinsic controls only, which no class record can name.

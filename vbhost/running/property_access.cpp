@@ -33,6 +33,14 @@ PropertyValue FromScalar(const PropertyEntry& property, const Scalar& value) {
     return basic::ToLong(value);
 }
 
+// What only a form file has is no property of the running program.
+win16::WORD NumberOf(Forms& forms, const Control& control, std::string_view name) {
+    const win16::WORD number = forms.PropertyNumber(control, name);
+    if (control.controlClass->properties[number].Access() == PropertyAccess::FileOnly)
+        basic::Raise(basic::ErrorNumber::kPropertyNotFound);
+    return number;
+}
+
 }  // namespace
 
 Scalar ReadProperty(Forms& forms, Control& control, std::string_view name, std::span<const Scalar> indexes) {
@@ -42,7 +50,7 @@ Scalar ReadProperty(Forms& forms, Control& control, std::string_view name, std::
         return property->get(control, indexes);
     }
     if (std::optional<Scalar> answer = DrawingQuery(forms, control, name, indexes)) return *answer;
-    const win16::WORD number = forms.PropertyNumber(control, name);
+    const win16::WORD number = NumberOf(forms, control, name);
     if (!indexes.empty()) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
     return ToScalar(control.controlClass->properties[number], forms.GetProperty(control, number));
 }
@@ -56,7 +64,7 @@ void AssignProperty(Forms& forms, Control& control, std::string_view name, std::
         property->set(control, indexes, value);
         return;
     }
-    const win16::WORD number = forms.PropertyNumber(control, name);
+    const win16::WORD number = NumberOf(forms, control, name);
     if (!indexes.empty()) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
     const PropertyEntry& property = control.controlClass->properties[number];
     if (property.Access() == PropertyAccess::LoadOnly) basic::Raise(basic::ErrorNumber::kCannotBeSetAtRunTime);

@@ -64,6 +64,18 @@ void SetList(Control& control, std::span<const Scalar> indexes, const Scalar& va
         SendToList(control, win16::LB_SETCURSEL, win16::CB_SETCURSEL, static_cast<win16::WPARAM>(item));
 }
 
+Scalar GetItemData(Control& control, std::span<const Scalar> indexes) {
+    const int16_t item = ItemIndex(control, indexes[0]);
+    return static_cast<int32_t>(
+        SendToList(control, win16::LB_GETITEMDATA, win16::CB_GETITEMDATA, static_cast<win16::WPARAM>(item)));
+}
+
+void SetItemData(Control& control, std::span<const Scalar> indexes, const Scalar& value) {
+    const int16_t item = ItemIndex(control, indexes[0]);
+    SendToList(control, win16::LB_SETITEMDATA, win16::CB_SETITEMDATA, static_cast<win16::WPARAM>(item),
+               basic::ToLong(value));
+}
+
 Scalar GetListCount(Control& control, std::span<const Scalar>) { return ItemCount(control); }
 
 Scalar GetListIndex(Control& control, std::span<const Scalar>) {
@@ -137,6 +149,7 @@ constexpr std::array kProperties{
     RunTimeProperty{"hWnd", &HasWindow, &GetWindowHandle, nullptr},
     RunTimeProperty{"List", &IsList, &GetList, &SetList, 1},
     RunTimeProperty{"ListCount", &IsList, &GetListCount, nullptr},
+    RunTimeProperty{"ItemData", &IsList, &GetItemData, &SetItemData, 1},
     RunTimeProperty{"ListIndex", &IsList, &GetListIndex, &SetListIndex},
     RunTimeProperty{"Text", &IsListBox, &GetSelectedItem, nullptr},
     RunTimeProperty{"SelStart", &IsTextBox, &GetSelStart, &SetSelStart},
