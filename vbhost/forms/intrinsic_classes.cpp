@@ -294,7 +294,7 @@ std::vector<ControlClass> MakeClasses() {
     ControlClass& menu = add("Menu", "",
                              Properties({{"Name", "Index", "Caption", "Checked", "Enabled", "Shortcut", "Tag",
                                           "HelpContextID", "WindowList", "Parent", "Visible"}},
-                                        MenuProperties()),
+                                        {MenuProperties()}),
                              {"Click"}, nullptr);
     menu.kind = IntrinsicKind::Menu;
     menu.holdsControls = true;
