@@ -14,6 +14,7 @@ win16::WORD SizeOf(const TypeRef& type) {
     case BaseType::Record: return type.record->size;
     case BaseType::Any: return 2;
     case BaseType::Control: return 4;
+    case BaseType::Variant: return 16;
     }
     return 0;
 }
@@ -30,6 +31,7 @@ std::string TypeName(const TypeRef& type) {
     case BaseType::Record: return type.record->name;
     case BaseType::Any: return "Any";
     case BaseType::Control: return "Control";
+    case BaseType::Variant: return "Variant";
     }
     return "";
 }

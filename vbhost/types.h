@@ -1,4 +1,5 @@
-// Visual Basic 1.0's data types, user-defined types included, with their sizes in memory.
+// Visual Basic's data types, user-defined types included, with their sizes in memory. A Variant
+// is 16 bytes: its VarType word, then at offset 8 its value (a String's as its HostString).
 #pragma once
 #include <string>
 #include <vector>
@@ -7,7 +8,7 @@
 
 namespace vbhost {
 
-enum class BaseType { Integer, Long, Single, Double, Currency, String, FixedString, Record, Any, Control };
+enum class BaseType { Integer, Long, Single, Double, Currency, String, FixedString, Record, Any, Control, Variant };
 
 struct RecordType;
 

@@ -20,6 +20,9 @@ std::unique_ptr<Jumping> MakeForStart(ExpressionNode counter, ExpressionNode sta
 std::unique_ptr<Jumping> ForStartOf(ValueKind kind, ExpressionNode counter, ExpressionNode start, ExpressionNode end,
                                     ExpressionNode step, uint16_t scratch) {
     switch (kind) {
+    case ValueKind::Variant:
+        return std::make_unique<VariantForStart>(std::move(counter), std::move(start), std::move(end), std::move(step),
+                                                 scratch);
     case ValueKind::Integer:
         return MakeForStart<int16_t>(std::move(counter), std::move(start), std::move(end), std::move(step), scratch);
     case ValueKind::Long:
@@ -35,6 +38,7 @@ std::unique_ptr<Jumping> ForStartOf(ValueKind kind, ExpressionNode counter, Expr
 
 std::unique_ptr<Jumping> ForNextOf(ValueKind kind, ExpressionNode counter, uint16_t scratch) {
     switch (kind) {
+    case ValueKind::Variant: return std::make_unique<VariantForNext>(std::move(counter), scratch);
     case ValueKind::Integer: return std::make_unique<ForNext<int16_t>>(std::move(counter), scratch);
     case ValueKind::Long: return std::make_unique<ForNext<int32_t>>(std::move(counter), scratch);
     case ValueKind::Single: return std::make_unique<ForNext<float>>(std::move(counter), scratch);
@@ -211,7 +215,7 @@ void ProcedureCompiler::CaseStatement(const StatementSyntax& statement) {
         return;
     }
     bool text = block.counterKind == ValueKind::String;
-    bool any = block.counterKind == ValueKind::Dynamic;
+    bool any = IsRunTimeKind(block.counterKind);
     auto value = [&](const ExpressionSyntax& syntax) {
         return any ? CheckValue(syntax) : CheckValueOfKind(syntax, text, "a Case value");
     };
@@ -219,7 +223,8 @@ void ProcedureCompiler::CaseStatement(const StatementSyntax& statement) {
     for (const CaseClauseSyntax& clause : statement.caseClauses)
         clauses.push_back(
             {clause.form, clause.comparison, value(*clause.first), clause.second ? value(*clause.second) : nullptr});
-    auto test = std::make_unique<CaseTest>(block.scratch, std::move(clauses));
+    auto test = std::make_unique<CaseTest>(block.scratch, std::move(clauses), block.counterKind == ValueKind::Variant,
+                                           module_.textCompare ? CompareMode::Text : CompareMode::Binary);
     block.pending = &test->target;
     Emit(std::move(test));
 }
@@ -234,7 +239,8 @@ void ProcedureCompiler::ForStatement(const StatementSyntax& statement) {
     try {
         if (counter.form != ExpressionForm::Name) Fail("For needs a simple numeric variable");
         ExpressionNode node = CheckOperand(counter, Use::Target);
-        if (node->AsPlace() == nullptr || !IsNumeric(node->kind())) Fail("For needs a numeric variable");
+        if (node->AsPlace() == nullptr || !(IsNumeric(node->kind()) || node->kind() == ValueKind::Variant))
+            Fail("For needs a numeric variable");
         block.counterKind = node->kind();
         ExpressionNode start = CheckValueOfKind(*statement.expressions[1], false, "the start");
         ExpressionNode end = CheckValueOfKind(*statement.expressions[2], false, "the end");

@@ -82,6 +82,8 @@ public:
     // A length or a bound: a constant that must be a number within a Long's range.
     int32_t ConstantLong(const ExpressionSyntax& expression, const ModuleContext& module, const Scope* locals);
     const Meaning* LookUp(std::string_view name, const ModuleContext& module, const Scope* locals) const;
+    // True, False, Null and Empty of Visual Basic 2.0 and 3.0, which a program's own names hide.
+    std::optional<Scalar> IntrinsicConstant(std::string_view name) const;
     // Dim A(1 To 10, 5): bounds that must be constants; error 9 for bounds beyond an Integer's.
     std::vector<ArrayBound> ConstantBounds(const ModuleContext& module, const VariableSyntax& variable,
                                            const Scope* locals);
@@ -184,6 +186,8 @@ private:
     bool IsFormMember(std::string_view name) const;
     ExpressionNode Me() const;
     static ExpressionNode StandIn();
+    // Visual Basic 2.0 and 3.0: the functions without $ that give a Variant.
+    bool VariantForms() const { return checker_.source().language == Language::VisualBasic3; }
 
     // check_calls.cpp
     ExpressionNode ProcedureCallOf(const Meaning& symbol, const std::vector<ArgumentSyntax>& arguments, bool asValue);

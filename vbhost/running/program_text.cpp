@@ -128,6 +128,12 @@ ProgramText ReadProgram(const std::filesystem::path& path, basic::Diagnostics& d
 basic::ProgramSource SourceOf(const ProgramText& program) {
     basic::ProgramSource source;
     source.modules = program.modules;
+    // Forms of VERSION 1.00 only: a program of Visual Basic 1.0; any other (or none) of the later
+    // language, which nearly every program that survives was written in.
+    bool firstVersionOnly = !program.forms.empty() && std::ranges::all_of(program.forms, [](const ProgramForm& form) {
+        return form.parsed.version == "1.00";
+    });
+    source.language = firstVersionOnly ? basic::Language::VisualBasic1 : basic::Language::VisualBasic3;
     for (const ProgramForm& form : program.forms) {
         source.modules.push_back({form.file, form.parsed.code, form.parsed.codeLine, form.name()});
         basic::FormOutline outline{form.name(), {}, FormMembers()};

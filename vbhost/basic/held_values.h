@@ -1,0 +1,30 @@
+// Values that lie in program memory but hold strings of the string space: a Variant (16 bytes,
+// its VarType word first and its value at offset 8, a String as its HostString) and a record's
+// String fields (each the 4-byte HostString of its own string, 0 until it is first used).
+// Zeroed memory is an Empty Variant and empty Strings; what they hold goes back to the string
+// space when their variable goes, and a record that holds any is copied field by field.
+#pragma once
+#include "vbhost/basic/scalar.h"
+#include "vbhost/types.h"
+#include "win16/types.h"
+
+namespace vbhost::basic {
+
+class Runtime;
+
+Scalar LoadVariant(Runtime& runtime, win16::SEGPTR address);
+// Error 14 when the string space has no room for a text.
+void StoreVariant(Runtime& runtime, win16::SEGPTR address, const Scalar& value);
+
+// The slot of a record's String field at `field`, its string made when it has none yet.
+win16::SEGPTR FieldString(Runtime& runtime, win16::SEGPTR field);
+
+// Whether a variable of this type holds strings in its own bytes (a Variant, a record with
+// String or Variant fields).
+bool HoldsStrings(const TypeRef& type);
+// Gives back what one variable of the type holds, leaving it Empty and "".
+void ReleaseHeld(Runtime& runtime, const TypeRef& type, win16::SEGPTR address);
+// One record or Variant into another of the same type, each string copied.
+void CopyHeld(Runtime& runtime, const TypeRef& type, win16::SEGPTR to, win16::SEGPTR from);
+
+}  // namespace vbhost::basic
