@@ -92,14 +92,12 @@ void FakeSurroundings::Draw(const ObjectName& object, const GraphicsCall& call) 
     calls.push_back(text);
 }
 
-int16_t FakeSurroundings::LoadPicture(std::string_view file) {
-    calls.push_back("LoadPicture " + std::string(file));
+int16_t FakeSurroundings::LoadPicture(std::string_view bytes) {
+    calls.push_back("LoadPicture " + std::string(bytes));
     return 7;
 }
 
-void FakeSurroundings::SavePicture(int16_t picture, std::string_view file) {
-    calls.push_back("SavePicture " + std::to_string(picture) + " " + std::string(file));
-}
+std::string FakeSurroundings::PictureFile(int16_t picture) { return "picture " + std::to_string(picture); }
 
 vbapi::ControlHandle FakeSurroundings::HandleOf(const ObjectName& object) {
     auto found = handles.find(Key(object, ""));

@@ -35,8 +35,9 @@ public:
     void Print(const vbhost::basic::ObjectName& object, const vbhost::basic::PrintList& list) override;
     // "FORM1.PICTURE1 Line (1,2)-Step(3,4) [255] BF": points, then the values, _ for one left out.
     void Draw(const vbhost::basic::ObjectName& object, const vbhost::basic::GraphicsCall& call) override;
-    int16_t LoadPicture(std::string_view file) override;
-    void SavePicture(int16_t picture, std::string_view file) override;
+    // "LoadPicture BYTES"; every picture's handle is 7, and its file "picture N".
+    int16_t LoadPicture(std::string_view bytes) override;
+    std::string PictureFile(int16_t picture) override;
     void Load(const vbhost::basic::ObjectName& object) override { calls.push_back("Load " + Key(object, "")); }
     void Unload(const vbhost::basic::ObjectName& object) override { calls.push_back("Unload " + Key(object, "")); }
     vbapi::ControlHandle HandleOf(const vbhost::basic::ObjectName& object) override;

@@ -150,7 +150,8 @@ With a form (pixels are in the control's client area; after every line the windo
   :shot FILE.png               write the screen as a PNG
 
 Whatever the speaker plays is printed as it starts, in both modes: {"beep": 1} for a beep,
-{"sound": {"voice": 1, "note": HERTZ, "ms": MILLISECONDS}} for a note.
+{"sound": {"voice": 1, "note": HERTZ, "ms": MILLISECONDS}} for a note, {"sound": "FILE"} for a
+.WAV file that sndPlaySound or MCI plays ("" for one from memory).
 
 Exit status: 0 on success (batch: when every line has been read), 2 on an error, which goes to
 standard error as one line; run: 1 for an error the program did not trap. SIGINT or SIGTERM lets

@@ -93,10 +93,10 @@ public:
     virtual void Print(const ObjectName& object, const PrintList& list) = 0;
     // Line, Circle, PSet and Scale on a form, picture box or the printer; 421 where there is none.
     virtual void Draw(const ObjectName& object, const GraphicsCall& call);
-    // LoadPicture: the new picture's handle, 0 for no file (a picture to clear one with).
-    // SavePicture: the picture behind a Picture or Image value written to a file.
-    virtual int16_t LoadPicture(std::string_view file);
-    virtual void SavePicture(int16_t picture, std::string_view file);
+    // LoadPicture: the handle of the picture a file's bytes hold (481 for bytes that are none).
+    // SavePicture: the bytes of a file of the picture behind a Picture or Image value.
+    virtual int16_t LoadPicture(std::string_view bytes);
+    virtual std::string PictureFile(int16_t picture);
     virtual void Load(const ObjectName& object) = 0;
     virtual void Unload(const ObjectName& object) = 0;
     // The ControlHandle a declared export receives for a parameter As Control or As Form.

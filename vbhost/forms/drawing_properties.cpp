@@ -2,6 +2,8 @@
 #include "vbhost/forms/drawing_scale.h"
 #include "vbhost/forms/forms.h"
 #include "vbhost/forms/persistent_image.h"
+#include "vbhost/forms/property_error.h"
+#include "win16/gdi/bitmaps.h"
 #include "win16/user/painting.h"
 #include "win16/user/windows.h"
 
@@ -34,11 +36,33 @@ void Forms::ApplyDrawing(Control& control, const PropertyEntry& property) {
         if (DrawsWithAutoRedraw(control)) PersistentImage(control, pictures_);
         win16::InvalidateRect(control.window, 0, 0);
     } else {
+        if (name == "Picture") TakePicture(control);
         if (name == "Picture" || name == "AutoSize") FitPicture(control);
         ClearPersistentImage(control, pictures_);
         win16::InvalidateRect(control.window, 0, 1);
         win16::UpdateWindow(control.window);
     }
+}
+
+// A Picture holds a picture of its own: a persistent bitmap (another's Image) is copied as it is
+// now. Anything else is refused.
+void Forms::TakePicture(Control& control) {
+    const win16::WORD number = *control.controlClass->FindProperty("Picture");
+    const auto handle = static_cast<int16_t>(control.values[number].number);
+    if (handle == 0 || pictures_.Find(handle) != nullptr) return;
+    const win16::Framebuffer* pixels = win16::BitmapPixels(static_cast<win16::HBITMAP>(handle));
+    if (pixels == nullptr) {
+        control.values[number].number = 0;
+        throw PropertyError(kInvalidPicture, "no picture has the handle " + std::to_string(handle));
+    }
+    std::vector<win16::COLORREF> copy;
+    for (int y = 0; y < pixels->height(); ++y)
+        for (int x = 0; x < pixels->width(); ++x) copy.push_back(pixels->Pixel(x, y));
+    Picture picture;
+    picture.image = win16::CreateBitmapOf(pixels->width(), pixels->height(), copy);
+    picture.width = pixels->width();
+    picture.height = pixels->height();
+    control.values[number].number = pictures_.Add(std::move(picture));
 }
 
 // A picture box with AutoSize takes its picture's size inside its border.

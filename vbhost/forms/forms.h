@@ -162,6 +162,7 @@ private:
     void FitToCaption(Control& label);
     void ApplyDrawing(Control& control, const PropertyEntry& property);
     void FitPicture(Control& control);
+    void TakePicture(Control& control);
     win16::RECT StoredRect(const Control& control) const;
 
     // Check boxes, option buttons, scroll bars and timers (value_controls.cpp).

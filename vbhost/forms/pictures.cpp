@@ -1,6 +1,7 @@
 #include "vbhost/forms/pictures.h"
 
 #include "win16/gdi/bitmaps.h"
+#include "win16/gdi/metafiles.h"
 #include "win16/gdi/objects.h"
 #include "win16/gdi/raster_operations.h"
 #include "win16/gdi/text.h"
@@ -24,6 +25,7 @@ Pictures::~Pictures() {
     for (auto& [handle, picture] : pictures_) {
         if (picture.image != 0) win16::DeleteObject(picture.image);
         if (picture.mask != 0) win16::DeleteObject(picture.mask);
+        if (picture.metafile != 0) win16::DeleteMetaFile(picture.metafile);
     }
 }
 
@@ -55,7 +57,11 @@ void Pictures::Draw(int16_t handle, win16::HDC dc, win16::INT16 x, win16::INT16 
         win16::SetBkColor(dc, back);
         break;
     }
-    case PictureKind::Metafile: break;
+    case PictureKind::Metafile:
+        win16::PlayMetaFileInto(
+            dc, picture->metafile,
+            {x, y, static_cast<win16::INT16>(x + picture->width), static_cast<win16::INT16>(y + picture->height)});
+        break;
     }
 }
 

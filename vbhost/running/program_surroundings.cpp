@@ -2,6 +2,7 @@
 
 #include "vbhost/basic/run_time_error.h"
 #include "vbhost/basic/variant_values.h"
+#include "vbhost/forms/picture_files.h"
 #include "vbhost/forms/property_error.h"
 #include "vbhost/running/control_methods.h"
 #include "vbhost/running/form_printing.h"
@@ -127,6 +128,23 @@ void ProgramSurroundings::Print(const ObjectName& object, const basic::PrintList
 
 void ProgramSurroundings::Draw(const ObjectName& object, const basic::GraphicsCall& call) {
     DrawGraphics(SurfaceFor(object), call);
+}
+
+int16_t ProgramSurroundings::LoadPicture(std::string_view bytes) {
+    std::optional<Picture> picture =
+        ReadPicture(std::span<const win16::BYTE>(reinterpret_cast<const win16::BYTE*>(bytes.data()), bytes.size()));
+    if (!picture) basic::Raise(static_cast<int16_t>(kInvalidPicture));
+    return forms_.pictures().Add(std::move(*picture));
+}
+
+// A picture saves as the file it came from; a persistent bitmap (Image), or a picture the host
+// made, as a bitmap file.
+std::string ProgramSurroundings::PictureFile(int16_t handle) {
+    const Picture* picture = forms_.pictures().Find(handle);
+    std::vector<win16::BYTE> bytes =
+        picture != nullptr && !picture->file.empty() ? picture->file : BitmapFile(static_cast<win16::HBITMAP>(handle));
+    if (bytes.empty()) basic::Raise(static_cast<int16_t>(kInvalidPicture));
+    return {bytes.begin(), bytes.end()};
 }
 
 // Controls cannot be made or taken away while the program runs: only forms load and unload.

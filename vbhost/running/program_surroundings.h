@@ -43,6 +43,8 @@ public:
                     std::span<const basic::Scalar> arguments) override;
     void Print(const basic::ObjectName& object, const basic::PrintList& list) override;
     void Draw(const basic::ObjectName& object, const basic::GraphicsCall& call) override;
+    int16_t LoadPicture(std::string_view bytes) override;
+    std::string PictureFile(int16_t picture) override;
     void Load(const basic::ObjectName& object) override;
     void Unload(const basic::ObjectName& object) override;
     vbapi::ControlHandle HandleOf(const basic::ObjectName& object) override;

@@ -117,7 +117,12 @@ struct Font {
     LOGFONT logical;
 };
 
-using GdiObject = std::variant<Pen, Brush, Font, Bitmap>;
+// A metafile's header and records.
+struct Metafile {
+    std::vector<BYTE> bits;
+};
+
+using GdiObject = std::variant<Pen, Brush, Font, Bitmap, Metafile>;
 
 // The handle table. Stock objects are made with it and can never be deleted.
 class GdiObjects {
