@@ -99,7 +99,8 @@ constexpr std::array kMethods{
     Method{"Cls", &DrawsPrint, &Cls},
 };
 
-constexpr std::array<std::string_view, 6> kFormMethods{"Show", "Hide", "Move", "Refresh", "SetFocus", "Cls"};
+constexpr std::array<std::string_view, 7> kFormMethods{"Show",     "Hide", "Move",     "Refresh",
+                                                       "SetFocus", "Cls",  "PopupMenu"};
 
 }  // namespace
 

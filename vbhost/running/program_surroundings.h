@@ -51,6 +51,7 @@ public:
 
 private:
     Control& ControlOf(const basic::ObjectName& object);
+    void PopupMenu(Control& form, std::span<const basic::Scalar> arguments);
     // Error 421 for an object that draws nothing.
     DrawingSurface& SurfaceFor(const basic::ObjectName& object);
     std::string_view TitleOr(std::string_view title) const;
