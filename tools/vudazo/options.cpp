@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,10 @@ void SetSoundHeld(Options& options, const std::string& value) {
     options.machine.configuration.sound.refusedOpenAttempts = ParseCount(value, "--sound-held");
 }
 void SetTraceDos(Options& options, const std::string&) { options.machine.traceDos = true; }
+void SetPrinter(Options& options, const std::string& value) {
+    if (!std::filesystem::is_directory(value)) throw UsageError("--printer takes a folder that exists, not " + value);
+    options.machine.configuration.gdi.printerFolder = value;
+}
 void SetStandardInput(Options& options, const std::string& value) {
     options.machine.configuration.dos.standardInput = win16::StandardInput::File;
     options.machine.configuration.dos.standardInputFile = value;
@@ -98,6 +103,7 @@ constexpr OptionSpec kFreeMemory{"--free-memory", true, &SetFreeMemory};
 constexpr OptionSpec kLocks{"--locks", true, &SetLocks};
 constexpr OptionSpec kSoundHeld{"--sound-held", true, &SetSoundHeld};
 constexpr OptionSpec kStandardInput{"--stdin", true, &SetStandardInput};
+constexpr OptionSpec kPrinter{"--printer", true, &SetPrinter};
 constexpr OptionSpec kForm{"--form", true, &SetForm};
 constexpr OptionSpec kDesign{"--design", false, &SetDesign};
 
@@ -105,7 +111,7 @@ constexpr OptionSpec kDesign{"--design", false, &SetDesign};
 constexpr std::array kMachineOptions{kDrive,           kVersion,     kTail,           kEquipment,   kFloppy,
                                      kClock,           kTrace,       kWindowsVersion, kWindowsMode, kWindowsDirectory,
                                      kSystemDirectory, kProgramFile, kFreeMemory,     kLocks,       kSoundHeld,
-                                     kDesign};
+                                     kPrinter,         kDesign};
 
 template <size_t First, size_t Second>
 constexpr std::array<OptionSpec, First + Second> Join(const std::array<OptionSpec, First>& first,

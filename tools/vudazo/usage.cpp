@@ -102,6 +102,9 @@ The machine that call, batch, shot, run and check run on:
                       ScrollLock, Insert (default none)
   --sound-held N      another program holds the sound device for the first N attempts to
                       open it (default 0)
+  --printer FOLDER    the printer writes each page as a PDF file in FOLDER, page-0001.pdf on
+                      (default: a fresh folder, named when the command ends); each is printed
+                      as it is written: {"printed": "FILE"}
   --form FILE         load the form file (Visual Basic's text form format) first; an argument
                       As Control or As Form is then the name of one of its controls, and the
                       events its controls raise are printed as they happen:

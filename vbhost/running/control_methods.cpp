@@ -99,7 +99,9 @@ constexpr std::array kMethods{
     Method{"Cls", &DrawsPrint, &Cls},
 };
 
-constexpr std::array<std::string_view, 6> kFormMethods{"Show", "Hide", "Move", "Refresh", "SetFocus", "Cls"};
+// PrintForm is the program's surroundings' (the printer's).
+constexpr std::array<std::string_view, 7> kFormMethods{"Show",     "Hide", "Move",     "Refresh",
+                                                       "SetFocus", "Cls",  "PrintForm"};
 
 }  // namespace
 
