@@ -32,6 +32,7 @@ class Dos;
 class User;
 class Gdi;
 class Sound;
+class MciDevices;
 
 // The segment registers and stack pointer that routines running on the caller's stack share.
 struct Registers {
@@ -64,6 +65,7 @@ public:
     User& user() { return *user_; }
     Gdi& gdi() { return *gdi_; }
     Sound& sound() { return *sound_; }
+    MciDevices& mci() { return *mci_; }
 
 private:
     MachineConfiguration configuration_;
@@ -80,6 +82,7 @@ private:
     std::unique_ptr<Gdi> gdi_;
     std::unique_ptr<User> user_;
     std::unique_ptr<Sound> sound_;
+    std::unique_ptr<MciDevices> mci_;
 };
 
 }  // namespace win16

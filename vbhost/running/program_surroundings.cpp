@@ -1,6 +1,8 @@
 #include "vbhost/running/program_surroundings.h"
 
 #include "vbhost/basic/run_time_error.h"
+#include "vbhost/basic/variant_values.h"
+#include "vbhost/forms/drawing_scale.h"
 #include "vbhost/forms/picture_files.h"
 #include "vbhost/forms/property_error.h"
 #include "vbhost/running/control_methods.h"
@@ -82,7 +84,7 @@ Scalar ProgramSurroundings::GetProperty(const ObjectName& object, std::string_vi
 }
 
 void ProgramSurroundings::SetProperty(const ObjectName& object, std::string_view name, std::span<const Scalar> indexes,
-                                      const Scalar& value) {
+                                      const Scalar& value, basic::Conversion conversion) {
     if (SameName(object.form, "App")) {
         app_.Set(name, value);
         return;
@@ -96,11 +98,11 @@ void ProgramSurroundings::SetProperty(const ObjectName& object, std::string_view
     Control& control = ControlOf(object);
     // A form shown by its Visible is shown as Show shows it.
     if (control.IsForm() && SameName(name, "Visible") && indexes.empty()) {
-        if (basic::ToInteger(value) != 0) programForms_.Show(*control.form, false, over_);
+        if (basic::VariantToInteger(value) != 0) programForms_.Show(*control.form, false, over_);
         else programForms_.Hide(*control.form);
         return;
     }
-    Trapped([&] { AssignProperty(forms_, control, name, indexes, value); });
+    Trapped([&] { AssignProperty(forms_, control, name, indexes, value, conversion); });
 }
 
 void ProgramSurroundings::CallMethod(const ObjectName& object, std::string_view name,
@@ -121,6 +123,8 @@ void ProgramSurroundings::CallMethod(const ObjectName& object, std::string_view 
         programForms_.Show(*control.form, modal, over_);
     } else if (control.IsForm() && SameName(name, "Hide")) {
         programForms_.Hide(*control.form);
+    } else if (control.IsForm() && SameName(name, "PopupMenu")) {
+        PopupMenu(control, arguments);
     } else {
         Trapped([&] { CallControlMethod(forms_, control, name, arguments); });
     }
@@ -182,6 +186,21 @@ void ProgramSurroundings::Load(const ObjectName& object) {
 void ProgramSurroundings::Unload(const ObjectName& object) {
     if (!object.control.empty() || IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kCannotLoadOrUnload);
     if (Form* form = programForms_.Find(object.form)) programForms_.Unload(*form);
+}
+
+// PopupMenu menu[, flags[, x, y]]: x and y in the form's scale; without them, at the mouse.
+void ProgramSurroundings::PopupMenu(Control& form, std::span<const Scalar> arguments) {
+    if (arguments.empty() || arguments.size() > 4) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
+    Control* menu = forms_.FromHandle(vbapi::ControlHandle{static_cast<win16::DWORD>(basic::ToLong(arguments[0]))});
+    if (menu == nullptr || menu->form != form.form) basic::Raise(basic::ErrorNumber::kTypeMismatch);
+    const auto flags = arguments.size() > 1 ? static_cast<win16::UINT>(basic::ToInteger(arguments[1])) : win16::UINT{0};
+    std::optional<win16::POINT> at;
+    if (arguments.size() == 4) {
+        const ScalePlacement placement = PlacementOf(form);
+        at = win16::POINT{static_cast<win16::INT16>(placement.XPixels(basic::ToDouble(arguments[2]))),
+                          static_cast<win16::INT16>(placement.YPixels(basic::ToDouble(arguments[3])))};
+    }
+    Trapped([&] { forms_.PopupMenu(*menu, at, flags); });
 }
 
 vbapi::ControlHandle ProgramSurroundings::HandleOf(const ObjectName& object) {

@@ -39,7 +39,7 @@ public:
     basic::Scalar GetProperty(const basic::ObjectName& object, std::string_view name,
                               std::span<const basic::Scalar> indexes) override;
     void SetProperty(const basic::ObjectName& object, std::string_view name, std::span<const basic::Scalar> indexes,
-                     const basic::Scalar& value) override;
+                     const basic::Scalar& value, basic::Conversion conversion) override;
     void CallMethod(const basic::ObjectName& object, std::string_view name,
                     std::span<const basic::Scalar> arguments) override;
     void Print(const basic::ObjectName& object, const basic::PrintList& list) override;
@@ -52,6 +52,7 @@ public:
 
 private:
     Control& ControlOf(const basic::ObjectName& object);
+    void PopupMenu(Control& form, std::span<const basic::Scalar> arguments);
     static bool IsPrinter(const basic::ObjectName& object);
     basic::Scalar PrinterProperty(std::string_view name, std::span<const basic::Scalar> indexes);
     // Error 421 for an object that draws nothing.

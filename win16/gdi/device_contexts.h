@@ -50,6 +50,7 @@ public:
 
     DeviceContext* Find(HDC dc);
     bool AnySelects(HANDLE object) const;
+    size_t count() const { return contexts_.size(); }
 
 private:
     std::map<HDC, DeviceContext> contexts_;

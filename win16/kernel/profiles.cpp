@@ -152,4 +152,9 @@ BOOL WritePrivateProfileString(SEGPTR section, SEGPTR key, SEGPTR value, SEGPTR 
 
 void WriteOutProfiles() {}
 
+std::optional<std::string> WinIniValue(std::string_view section, std::string_view key) {
+    std::optional<ProfileText> text = ReadProfile(WinIni());
+    return text ? text->Value(section, key) : std::nullopt;
+}
+
 }  // namespace win16

@@ -4,6 +4,10 @@
 // Texts are far pointers to zero-terminated characters; a null section, key or value selects
 // the forms that list or delete.
 #pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "win16/types.h"
 
 namespace win16 {
@@ -25,5 +29,8 @@ BOOL WriteProfileString(SEGPTR section, SEGPTR key, SEGPTR value);
 BOOL WritePrivateProfileString(SEGPTR section, SEGPTR key, SEGPTR value, SEGPTR fileName);
 // Every write is on the drive already.
 void WriteOutProfiles();
+
+// For Windows' own use: a value of WIN.INI, as GetProfileString finds it.
+std::optional<std::string> WinIniValue(std::string_view section, std::string_view key);
 
 }  // namespace win16

@@ -16,6 +16,7 @@
 #include "win16/user/mouse.h"
 #include "win16/user/painting.h"
 #include "win16/user/system_facts.h"
+#include "win16/user/system_resources.h"
 #include "win16/user/timers.h"
 #include "win16/user/windows.h"
 
@@ -114,6 +115,7 @@ ModuleDefinition UserModuleDefinition() {
         Export<&SetKeyboardState>("SetKeyboardState", 223),
         Export<&GetCapture>("GetCapture", 236),
         Export<&GetAsyncKeyState>("GetAsyncKeyState", 249),
+        Export<&GetFreeSystemResources>("GetFreeSystemResources", 284),
         Export<&lstrcmp>("lstrcmp", 430),
         Export<&AnsiUpper>("AnsiUpper", 431),
         Export<&AnsiLower>("AnsiLower", 432),

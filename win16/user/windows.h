@@ -119,6 +119,7 @@ public:
     void SetRect(Window& window, const RECT& rect);
 
     const WindowList& topLevel() const { return topLevel_; }
+    size_t count() const { return windows_.size(); }
     // The window itself first, then its descendants in paint order: parents before their
     // children, each level bottom of the order first.
     std::vector<HWND> Subtree(HWND handle) const;
