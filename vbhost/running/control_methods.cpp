@@ -100,8 +100,8 @@ constexpr std::array kMethods{
 };
 
 // PrintForm and PopupMenu are the program's surroundings' (the printer's, the menus').
-constexpr std::array<std::string_view, 8> kFormMethods{"Show", "Hide", "Move",      "Refresh",
-                                                       "SetFocus", "Cls", "PrintForm", "PopupMenu"};
+constexpr std::array<std::string_view, 8> kFormMethods{"Show",     "Hide", "Move",      "Refresh",
+                                                       "SetFocus", "Cls",  "PrintForm", "PopupMenu"};
 
 }  // namespace
 
