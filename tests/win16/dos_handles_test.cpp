@@ -64,6 +64,7 @@ struct SharingCase {
     BYTE first;
     BYTE second;
     bool allowed;
+    bool onlyInOneProgram = false;  // allowed to the program that holds the first, refused to others
 };
 
 class DosSharingTest : public DosMachine, public ::testing::WithParamInterface<SharingCase> {};
@@ -102,16 +103,17 @@ TEST_P(DosSharingTest, SecondOpenByAnotherProgram) {
     MachineOnThread other(Configuration(folder.path(), {}));
     other.Run([&](Machine& machine) {
         auto second = WithNameOn(machine, secondOpen, "SHARED.TXT");
-        EXPECT_EQ(ErrorOf(second), GetParam().allowed ? 0 : DosError::kSharingViolation);
+        bool allowed = GetParam().allowed && !GetParam().onlyInOneProgram;
+        EXPECT_EQ(ErrorOf(second), allowed ? 0 : DosError::kSharingViolation);
     });
     CloseHandle(first);
     other.Run([&](Machine& machine) { EXPECT_FALSE(WithNameOn(machine, secondOpen, "SHARED.TXT").carry()); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DosSharingTest,
-                         ::testing::Values(SharingCase{0x12, 0x12, false},  // exclusive twice (FOPEN)
-                                           SharingCase{0x12, 0x10, false},  // FSIZEN of an open file
-                                           SharingCase{0x00, 0x00, true},   // compatibility twice
+                         ::testing::Values(SharingCase{0x12, 0x12, false},       // exclusive twice (FOPEN)
+                                           SharingCase{0x12, 0x10, false},       // FSIZEN of an open file
+                                           SharingCase{0x00, 0x00, true, true},  // compatibility twice
                                            SharingCase{0x00, 0x40, false},  // compatibility is exclusive to the others
                                            SharingCase{0x40, 0x42, true},   // deny none both
                                            SharingCase{0x20, 0x40, true},   // deny write, then a reader

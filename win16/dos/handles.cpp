@@ -31,6 +31,7 @@ FileAccess AccessOf(BYTE access) {
 // machine's and other programs'; the file then holds the claim for as long as it stays open.
 WORD Admit(DosState& state, DriveFile& file, const EntryStatus& status, BYTE access, BYTE sharing) {
     ShareClaim claim = ClaimOf(access, sharing);
+    claim.program = state.program;
     if (state.files.Conflicts(status.identity, claim) || !file.Share(claim)) return DosError::kSharingViolation;
     return DosError::kNone;
 }
