@@ -60,6 +60,14 @@ const ProgramCase kFileStatements[] = {
      "C:\\SUB\nIN.TXT C:\\\n"},
 };
 
+const ProgramCase kDevices[] = {
+    {"NulIsEmptyAndTakesWritesInEveryFolder",
+     "MkDir \"SUB\"\nOpen \"NUL\" For Input As #1\nDebug.Print EOF(1); LOF(1)\nClose\n"
+     "Open \"SUB\\NUL.TXT\" For Output As #1\nPrint #1, \"gone\"\nClose\nDebug.Print Dir$(\"SUB\\*.*\") = \"\"",
+     "-1  0 \n-1 \n"},
+    {"ASerialPortIsNotThere", "Open \"COM1\" For Output As #1", "run-time error 68: Device unavailable"},
+};
+
 const ProgramCase kFileErrors[] = {
     {"OpeningAMissingFile", "Open \"NONE.TXT\" For Input As #1", "run-time error 53: File not found"},
     {"AMissingFolder", "Open \"NOPE\\X.TXT\" For Output As #1", "run-time error 76: Path not found"},
@@ -117,6 +125,7 @@ TEST_P(FileStatements, PrintWhatVisualBasicPrints) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FileStatements, testing::ValuesIn(kFileStatements), CaseName);
 INSTANTIATE_TEST_SUITE_P(Errors, FileStatements, testing::ValuesIn(kFileErrors), CaseName);
+INSTANTIATE_TEST_SUITE_P(Devices, FileStatements, testing::ValuesIn(kDevices), CaseName);
 
 class LaterFileStatements : public LaterProgramCases {};
 PROGRAM_CASES(LaterFileStatements, kLaterFileStatements);
