@@ -432,3 +432,15 @@ INSTANTIATE_TEST_SUITE_P(Offsets, DosReadAheadFaultTest,
                          });
 
 }  // namespace
+
+// A FAT disk of the time held no file of 2 GB: the bytes beyond find the disk full.
+TEST_F(DosHandlesTest, NoFileGrowsToTwoGigabytes) {
+    WORD handle = CreateHandle("HUGE.DAT");
+    EXPECT_FALSE(OnHandle(0x4200, handle, 0x7FFF, 0xFFF0).carry());
+    EXPECT_EQ(WriteHandle(handle, std::string(32, 'x')).ax, 15);
+    EXPECT_EQ(WriteHandle(handle, "more").ax, 0);
+    EXPECT_EQ(ErrorOf(OnHandle(0x4200, handle, 0x8000, 0x0010)), 0);
+    EXPECT_EQ(ErrorOf(WriteHandle(handle, "")), DosError::kDiskFull);  // nor is it stretched there
+    CloseHandle(handle);
+    EXPECT_EQ(std::filesystem::file_size(HostPath("HUGE.DAT")), 0x7FFFFFFFu);
+}
