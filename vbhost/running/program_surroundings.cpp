@@ -1,6 +1,7 @@
 #include "vbhost/running/program_surroundings.h"
 
 #include "vbhost/basic/run_time_error.h"
+#include "vbhost/basic/variant_values.h"
 #include "vbhost/forms/drawing_scale.h"
 #include "vbhost/forms/picture_files.h"
 #include "vbhost/forms/property_error.h"
@@ -82,7 +83,7 @@ Scalar ProgramSurroundings::GetProperty(const ObjectName& object, std::string_vi
 }
 
 void ProgramSurroundings::SetProperty(const ObjectName& object, std::string_view name, std::span<const Scalar> indexes,
-                                      const Scalar& value) {
+                                      const Scalar& value, basic::Conversion conversion) {
     if (SameName(object.form, "App")) {
         app_.Set(name, value);
         return;
@@ -91,11 +92,11 @@ void ProgramSurroundings::SetProperty(const ObjectName& object, std::string_view
     Control& control = ControlOf(object);
     // A form shown by its Visible is shown as Show shows it.
     if (control.IsForm() && SameName(name, "Visible") && indexes.empty()) {
-        if (basic::ToInteger(value) != 0) programForms_.Show(*control.form, false, over_);
+        if (basic::VariantToInteger(value) != 0) programForms_.Show(*control.form, false, over_);
         else programForms_.Hide(*control.form);
         return;
     }
-    Trapped([&] { AssignProperty(forms_, control, name, indexes, value); });
+    Trapped([&] { AssignProperty(forms_, control, name, indexes, value, conversion); });
 }
 
 void ProgramSurroundings::CallMethod(const ObjectName& object, std::string_view name,

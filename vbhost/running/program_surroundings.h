@@ -38,7 +38,7 @@ public:
     basic::Scalar GetProperty(const basic::ObjectName& object, std::string_view name,
                               std::span<const basic::Scalar> indexes) override;
     void SetProperty(const basic::ObjectName& object, std::string_view name, std::span<const basic::Scalar> indexes,
-                     const basic::Scalar& value) override;
+                     const basic::Scalar& value, basic::Conversion conversion) override;
     void CallMethod(const basic::ObjectName& object, std::string_view name,
                     std::span<const basic::Scalar> arguments) override;
     void Print(const basic::ObjectName& object, const basic::PrintList& list) override;
