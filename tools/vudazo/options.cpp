@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,10 @@ void SetSoundHeld(Options& options, const std::string& value) {
     options.machine.configuration.sound.refusedOpenAttempts = ParseCount(value, "--sound-held");
 }
 void SetTraceDos(Options& options, const std::string&) { options.machine.traceDos = true; }
+void SetPrinter(Options& options, const std::string& value) {
+    if (!std::filesystem::is_directory(value)) throw UsageError("--printer takes a folder that exists, not " + value);
+    options.machine.configuration.gdi.printerFolder = value;
+}
 void SetStandardInput(Options& options, const std::string& value) {
     options.machine.configuration.dos.standardInput = win16::StandardInput::File;
     options.machine.configuration.dos.standardInputFile = value;
@@ -135,6 +140,11 @@ constexpr OptionSpec kLocks{
 constexpr OptionSpec kSoundHeld{
     "--sound-held", "N", "another program holds the sound device for the first N attempts to open it (default 0)",
     &SetSoundHeld};
+constexpr OptionSpec kPrinter{"--printer", "FOLDER",
+                              "the printer writes each page as a PDF file in FOLDER, page-0001.pdf on (default: a "
+                              "fresh folder, named when the command ends); each is printed as it is written: "
+                              "{\"printed\": \"FILE\"}",
+                              &SetPrinter};
 constexpr OptionSpec kStandardInput{
     "--stdin", "FILE",
     "DOS's standard input (handle 0) reads the host file FILE (default: the command's own standard input for call "
@@ -153,7 +163,7 @@ constexpr OptionSpec kDesign{"--design", "", "the host reports design time (mode
 constexpr std::array kMachineOptions{kDrive,           kVersion,     kTail,           kEquipment,   kFloppy,
                                      kClock,           kTrace,       kWindowsVersion, kWindowsMode, kWindowsDirectory,
                                      kSystemDirectory, kProgramFile, kFreeMemory,     kLocks,       kSoundHeld,
-                                     kDesign};
+                                     kPrinter,         kDesign};
 
 template <size_t First, size_t Second>
 constexpr std::array<OptionSpec, First + Second> Join(const std::array<OptionSpec, First>& first,
