@@ -37,6 +37,7 @@ void SetWinMode(Options& options, const std::string& value) {
 void SetWindowsDirectory(Options& options, const std::string& value) {
     options.machine.configuration.windows.windowsDirectory =
         ParseLimitedText(FromTerminal(value), 143, "--windows-directory");
+    options.machine.windowsDirectoryGiven = true;
 }
 void SetSystemDirectory(Options& options, const std::string& value) {
     options.machine.configuration.windows.systemDirectory =
@@ -56,6 +57,7 @@ void SetSoundHeld(Options& options, const std::string& value) {
     options.machine.configuration.sound.refusedOpenAttempts = ParseCount(value, "--sound-held");
 }
 void SetTraceDos(Options& options, const std::string&) { options.machine.traceDos = true; }
+void SetCom(Options& options, const std::string& value) { SetSerialPort(options.machine.configuration.comm, value); }
 void SetStandardInput(Options& options, const std::string& value) {
     options.machine.configuration.dos.standardInput = win16::StandardInput::File;
     options.machine.configuration.dos.standardInputFile = value;
@@ -98,13 +100,27 @@ constexpr OptionSpec kFreeMemory{"--free-memory", true, &SetFreeMemory};
 constexpr OptionSpec kLocks{"--locks", true, &SetLocks};
 constexpr OptionSpec kSoundHeld{"--sound-held", true, &SetSoundHeld};
 constexpr OptionSpec kStandardInput{"--stdin", true, &SetStandardInput};
+constexpr OptionSpec kCom{"--com", true, &SetCom};
 constexpr OptionSpec kForm{"--form", true, &SetForm};
 constexpr OptionSpec kDesign{"--design", false, &SetDesign};
 
 // How the machine is set up, for every command that makes one.
-constexpr std::array kMachineOptions{kDrive,           kVersion,     kTail,           kEquipment,   kFloppy,
-                                     kClock,           kTrace,       kWindowsVersion, kWindowsMode, kWindowsDirectory,
-                                     kSystemDirectory, kProgramFile, kFreeMemory,     kLocks,       kSoundHeld,
+constexpr std::array kMachineOptions{kDrive,
+                                     kVersion,
+                                     kTail,
+                                     kEquipment,
+                                     kFloppy,
+                                     kClock,
+                                     kTrace,
+                                     kWindowsVersion,
+                                     kWindowsMode,
+                                     kWindowsDirectory,
+                                     kSystemDirectory,
+                                     kProgramFile,
+                                     kFreeMemory,
+                                     kLocks,
+                                     kSoundHeld,
+                                     kCom,
                                      kDesign};
 
 template <size_t First, size_t Second>
@@ -174,6 +190,7 @@ ParsedWords ParseOptions(std::span<const OptionSpec> table, std::span<const std:
         option->apply(parsed.options, value);
     }
     parsed.operands = words.subspan(next);
+    if (parsed.options.machine.windowsDirectoryGiven) CheckWindowsDirectory(parsed.options.machine.configuration);
     return parsed;
 }
 

@@ -91,7 +91,9 @@ The machine that call, batch, shot, run and check run on:
   --windows-mode MODE real, standard or enhanced (default enhanced, on a 386 with a
                       coprocessor)
   --windows-directory PATH
-                      the Windows directory, up to 143 characters (default C:\WINDOWS)
+                      the Windows directory, up to 143 characters (default C:\WINDOWS), on one
+                      of the machine's drives, where WIN.INI and SYSTEM.INI lie; one that is
+                      not there yet is made when a program first writes to WIN.INI
   --system-directory PATH
                       the system directory, up to 143 characters (default C:\WINDOWS\SYSTEM)
   --program-file PATH the file name of the running host program, up to 253 characters
@@ -102,6 +104,9 @@ The machine that call, batch, shot, run and check run on:
                       ScrollLock, Insert (default none)
   --sound-held N      another program holds the sound device for the first N attempts to
                       open it (default 0)
+  --com N=DEVICE      serial port COM N (1 to 4) is the host's serial device or
+                      pseudo-terminal DEVICE (/dev/ttyS0, /dev/pts/3); repeatable; a port
+                      without one is a port the machine has not
   --form FILE         load the form file (Visual Basic's text form format) first; an argument
                       As Control or As Form is then the name of one of its controls, and the
                       events its controls raise are printed as they happen:
