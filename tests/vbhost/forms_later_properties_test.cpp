@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "tests/support/test_names.h"
 #include "tests/vbhost/program_fixture.h"
 #include "vbhost/forms/forms.h"
 #include "win16/user/controls/button.h"
@@ -95,13 +96,7 @@ TEST_P(KeptValueTest, IsReadAsTheFileGaveIt) {
     EXPECT_EQ(warnings, std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Properties, KeptValueTest, ::testing::ValuesIn(kKeptValues),
-                         [](const ::testing::TestParamInfo<KeptValue>& info) {
-                             std::string name;
-                             for (char c : std::string(info.param.what))
-                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Properties, KeptValueTest, ::testing::ValuesIn(kKeptValues), NameOfWhat());
 
 TEST_F(FormsLaterPropertiesTest, TheClientAreaInTheFileIsTheFormsAndOnlyTheFileHasIt) {
     RunForm(

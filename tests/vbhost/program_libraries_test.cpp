@@ -3,6 +3,7 @@
 // one of its classes.
 #include <gtest/gtest.h>
 
+#include "tests/support/test_names.h"
 #include "tests/vbhost/gadget_library.h"
 #include "tests/vbhost/program_fixture.h"
 #include "vbhost/forms/forms.h"
@@ -64,12 +65,6 @@ TEST_P(ProgramMissingClassTest, IsOneProblemAtEveryUseNamingWhereItComesFrom) {
               (std::vector<std::string>{"MAIN.FRM:3: " + missing.message, "MAIN.FRM:5: " + missing.message}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, ProgramMissingClassTest, ::testing::ValuesIn(kMissingClasses),
-                         [](const ::testing::TestParamInfo<MissingClass>& info) {
-                             std::string name;
-                             for (char c : std::string(info.param.what))
-                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Classes, ProgramMissingClassTest, ::testing::ValuesIn(kMissingClasses), NameOfWhat());
 
 }  // namespace

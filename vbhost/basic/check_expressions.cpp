@@ -339,6 +339,15 @@ std::vector<ExpressionNode> ProcedureCompiler::Values(const std::vector<Argument
     return values;
 }
 
+std::vector<ExpressionNode> ProcedureCompiler::MethodArguments(const std::string& method,
+                                                               const std::vector<ArgumentSyntax>& arguments) {
+    if (!SameName(method, "PopupMenu") || arguments.empty()) return Values(arguments);
+    std::vector<ExpressionNode> values;
+    values.push_back(std::make_unique<ObjectHandle>(ObjectOf(*arguments.front().value)));
+    for (size_t i = 1; i < arguments.size(); ++i) values.push_back(CheckValue(*arguments[i].value));
+    return values;
+}
+
 ExpressionNode ProcedureCompiler::OperatorNode(const ExpressionSyntax& expression) {
     CompareMode mode = module_.textCompare ? CompareMode::Text : CompareMode::Binary;
     if (expression.form == ExpressionForm::Unary) {

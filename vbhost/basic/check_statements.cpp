@@ -161,7 +161,7 @@ void ProcedureCompiler::CallStatement(const StatementSyntax& statement) {
     const auto& arguments = statement.arguments;
     if (callee.form == ExpressionForm::Member) {
         ExpressionNode object = ObjectOf(*callee.target);
-        Emit(std::make_unique<MethodCall>(std::move(object), callee.name, Values(arguments)));
+        Emit(std::make_unique<MethodCall>(std::move(object), callee.name, MethodArguments(callee.name, arguments)));
         return;
     }
     if (callee.form != ExpressionForm::Name) Fail("expected a Sub, a method or an assignment");
@@ -180,7 +180,7 @@ void ProcedureCompiler::CallStatement(const StatementSyntax& statement) {
         return;
     }
     if (IsFormMember(callee.name)) {
-        Emit(std::make_unique<MethodCall>(Me(), callee.name, Values(arguments)));
+        Emit(std::make_unique<MethodCall>(Me(), callee.name, MethodArguments(callee.name, arguments)));
         return;
     }
     if (const Builtin* builtin = FindBuiltin(callee.name, callee.suffix, VariantForms())) {

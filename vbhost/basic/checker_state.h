@@ -198,6 +198,9 @@ private:
     ExpressionNode BuiltinCallOf(const Builtin& builtin, const std::vector<ArgumentSyntax>& arguments, bool asValue);
     ExpressionNode SpecialBuiltin(const ExpressionSyntax& name, const std::vector<ArgumentSyntax>& arguments);
     std::vector<ExpressionNode> Values(const std::vector<ArgumentSyntax>& arguments);
+    // A method's arguments: values, but PopupMenu's menu is the object itself.
+    std::vector<ExpressionNode> MethodArguments(const std::string& method,
+                                                const std::vector<ArgumentSyntax>& arguments);
 
     [[noreturn]] void Fail(const std::string& message) const { throw CheckError(message); }
 

@@ -45,6 +45,8 @@ struct Control {
     int32_t shownValue = 0;             // the Value a check box, option button or scroll bar shows
     win16::FARPROC classProcedure = 0;  // an intrinsic control's built-in procedure, which the host's passes on to
     bool pressedForClick = false;       // the left button went down on it: letting it go clicks
+    win16::WORD menuId = 0;             // a menu's command in WM_COMMAND
+    win16::WORD menuPopup = 0;          // the menu a menu drops, once it has items to show
     // A form's or picture box's drawing: where its next Print or graphics method goes, in its
     // scale, and AutoRedraw's persistent bitmap once it has one.
     float currentX = 0;
@@ -62,6 +64,7 @@ struct Form {
     bool shown = false;   // it has been shown once
     // The control that had the focus when the form last lost the activation: it gets it back.
     win16::HWND lastFocus = 0;
+    win16::WORD menuBar = 0;  // the bar its menus show on, once it has any
     // The form itself first, then its controls in the order of the file.
     std::vector<std::unique_ptr<Control>> controls;
     Control& self() { return *controls.front(); }

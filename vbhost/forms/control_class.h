@@ -73,7 +73,7 @@ struct NotificationEvent {
 
 // What an intrinsic class does beyond its window: a value it keeps and shows (check boxes, option
 // buttons, scroll bars), or a timer.
-enum class IntrinsicKind { Plain, CheckBox, OptionButton, ScrollBar, Timer };
+enum class IntrinsicKind { Plain, CheckBox, OptionButton, ScrollBar, Timer, Menu };
 
 struct ControlClass {
     std::string name;  // as form files name it: "TextBox", "Clock"

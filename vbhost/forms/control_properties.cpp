@@ -127,6 +127,10 @@ void Forms::Store(Control& control, WORD number, const PropertyValue& value) {
 }
 
 void Forms::ApplyStandard(Control& control, const PropertyEntry& property) {
+    if (control.controlClass->kind == IntrinsicKind::Menu) {
+        if (!Is(property, "Tag") && !Is(property, "HelpContextID")) ShowMenus(*control.form);
+        return;
+    }
     win16::HWND window = control.window;
     if (window == 0) return;
     if (IsDrawingProperty(control, property)) ApplyDrawing(control, property);

@@ -17,6 +17,7 @@
 #include "win16/kernel/far_call.h"
 #include "win16/kernel/pascal_call.h"
 #include "win16/user/controls/control_drawing.h"
+#include "win16/user/menu_mode.h"
 #include "win16/user/messages.h"
 #include "win16/user/painting.h"
 #include "win16/user/window_classes.h"
@@ -91,7 +92,15 @@ LRESULT Forms::ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPAR
     Control* control = Bound(window);
     if (control == nullptr) return win16::DefWindowProc(window, message, wParam, lParam);
     switch (message) {
-    case win16::WM_COMMAND: return OnCommand(lParam);
+    case win16::WM_COMMAND:
+        // lParam 0: a menu's command.
+        if (lParam == 0 && control->IsForm()) OnMenuCommand(*control->form, wParam);
+        else OnCommand(lParam);
+        return 0;
+    case win16::WM_INITMENUPOPUP:
+        if (control->IsForm() && win16::HIWORD(static_cast<win16::DWORD>(lParam)) == 0)
+            OnMenuDrops(*control->form, wParam);
+        return 0;
     case win16::WM_HSCROLL:
     case win16::WM_VSCROLL: return OnScroll(message, wParam, lParam);
     case win16::WM_CTLCOLOR: return OnControlColour(window, wParam, lParam);
@@ -109,7 +118,11 @@ LRESULT Forms::ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPAR
     case win16::WM_ACTIVATE:
         if (control->IsForm()) OnActivate(*control, wParam != win16::WA_INACTIVE);
         return 0;
-    case win16::WM_CLOSE: return 0;  // a form goes away when the host unloads it
+    case win16::WM_CLOSE:
+        if (!control->IsForm()) return 0;
+        if (closeHandler_) closeHandler_(*control->form);
+        else Unload(*control->form);
+        return 0;
     default: return OnContainerInput(*control, message, wParam, lParam);
     }
     return win16::DefWindowProc(window, message, wParam, lParam);

@@ -13,6 +13,7 @@
 #include "vbhost/forms/era_classes.h"
 #include "vbhost/forms/form_stash.h"
 #include "vbhost/forms/intrinsic_classes.h"
+#include "vbhost/forms/menu_shortcuts.h"
 #include "vbhost/forms/persistent_image.h"
 #include "vbhost/forms/property_error.h"
 #include "vbhost/forms/property_value.h"
@@ -243,6 +244,7 @@ Form& Forms::Load(const FormFile& parsed, const std::string& file, Showing showi
         pending.file = file;
         CreateWindowOf(pending);
     }
+    ShowMenus(*form);
     unmake.Dismiss();
     forms_.push_back(std::move(form));
     Form& loaded = *forms_.back();
@@ -286,10 +288,34 @@ void Forms::Refuse(const std::string& file, int line, const std::string& message
     collecting_->emplace_back(file, line, message);
 }
 
+namespace {
+
+// Visual Basic's menus lie on the form or in a menu, five deep at most; a menu holds menus alone.
+std::string MisplacedMenu(const ControlClass* controlClass, const Control* container) {
+    constexpr int kDeepestMenu = 5;
+    if (controlClass == nullptr || container == nullptr) return {};
+    const bool isMenu = controlClass->kind == IntrinsicKind::Menu;
+    const bool inMenu = container->controlClass->kind == IntrinsicKind::Menu;
+    if (!isMenu && inMenu) return "a Menu holds menus only, not a " + controlClass->name;
+    if (!isMenu) return {};
+    if (!inMenu && !container->IsForm()) return "a menu lies on the form or in another menu";
+    int depth = 1;
+    for (const Control* above = container; above->controlClass->kind == IntrinsicKind::Menu; above = above->container)
+        ++depth;
+    if (depth > kDeepestMenu) return "menus lie at most " + std::to_string(kDeepestMenu) + " deep";
+    return {};
+}
+
+}  // namespace
+
 void Forms::Build(Form& form, const ControlBlock& block, Control* container, std::vector<Pending>& plan,
                   std::map<std::string, NameUse>& names) {
     const std::string& file = form.file.string();
     const ControlClass* controlClass = FindClass(block.className);
+    if (const std::string wrong = MisplacedMenu(controlClass, container); !wrong.empty()) {
+        Refuse(file, block.line, wrong);
+        return;
+    }
     if (controlClass == nullptr || (container != nullptr && controlClass->isForm)) {
         Refuse(file, block.line,
                controlClass == nullptr ? UnknownClassMessage(block.className) : "a form cannot lie on a form");
@@ -346,6 +372,8 @@ void Forms::ReadProperties(Form& form, const ControlBlock& block, Control& contr
             PropertyValue value = stashed ? StashedValue(control, property, *stashed)
                                           : ParsePropertyValue(property, line.value, ValueSyntax::FormFile);
             if (property.Kind() == PropertyKind::Colour) value = ColourOf(std::get<int32_t>(value));
+            if (property.Name() == "Shortcut" && !ParseShortcut(std::get<std::string>(value)))
+                throw PropertyError(kInvalidPropertyValue, "'" + line.value + "' names no key a menu can take");
             if (property.standard != nullptr) {
                 Store(control, *number, value);
                 pending.fontAssigned = pending.fontAssigned || property.Name().starts_with("Font");
@@ -455,6 +483,12 @@ void Forms::CreateWindowOf(Pending& pending) {
         if (controlClass.FindProperty("Enabled") && StoredNumber(control, "Enabled") == 0) style |= win16::WS_DISABLED;
         control.dataSelector = machine_.selectors().Allocate(
             std::max<win16::DWORD>(controlClass.custom->privateDataSize, 1), "control data");
+    } else if (controlClass.kind == IntrinsicKind::Menu) {
+        // A menu is an item of the form's menus, its command the form's number for it.
+        control.menuId = pending.id;
+        control.handle = ControlHandle{nextHandle_++};
+        byHandle_[control.handle] = &control;
+        return;
     } else {
         style = controlClass.styleOf(control);
     }
@@ -493,7 +527,8 @@ void Forms::CreateWindowOf(Pending& pending) {
     case IntrinsicKind::OptionButton:
     case IntrinsicKind::ScrollBar: ShowValue(control, false); break;
     case IntrinsicKind::Timer: StartOrStopTimer(control); break;
-    case IntrinsicKind::Plain: break;
+    case IntrinsicKind::Plain:
+    case IntrinsicKind::Menu: break;
     }
     if (!controlClass.custom) return;
     if ((controlClass.custom->classFlags & vbapi::kClassWantsInitialise) != 0)
@@ -534,6 +569,7 @@ void Forms::Unload(Form& form) {
 
 void Forms::Destroy(Form& form) {
     // The windows go first, so that the control procedures still find their controls.
+    if (!form.controls.empty()) DestroyMenus(form);
     if (!form.controls.empty() && form.self().window != 0) win16::DestroyWindow(form.self().window);
     for (const auto& control : form.controls) Forget(*control);
 }

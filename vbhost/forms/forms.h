@@ -98,6 +98,10 @@ public:
         std::function<void(Control& control, const std::string& procedure, std::span<int32_t> arguments)>;
     void SetEventHandler(EventHandler handler) { eventHandler_ = std::move(handler); }
     void RaiseEvent(Control& control, std::string_view event, std::span<int32_t> arguments = {});
+    // What closing a form's window does (its control-menu box's Close, Alt+F4); without a
+    // handler the form is unloaded.
+    using CloseHandler = std::function<void(Form& form)>;
+    void SetCloseHandler(CloseHandler handler) { closeHandler_ = std::move(handler); }
 
     // The host services that act on controls (their numbers in the dispatcher).
     win16::SEGPTR DerefControl(ControlHandle handle);
@@ -116,6 +120,10 @@ public:
 
     Pictures& pictures() { return pictures_; }
     int PixelsPerInch() const;
+
+    // PopupMenu: the menu's own menus dropped at a point of its form's client area (or at the
+    // mouse); the chosen one's Click runs before it returns. Throws PropertyError for no menu.
+    void PopupMenu(Control& menu, std::optional<win16::POINT> at, win16::UINT flags);
 
     // The focus to the form's first control that takes the keyboard, or to the form.
     void FocusFirst(Form& form);
@@ -164,6 +172,14 @@ private:
     void FitPicture(Control& control);
     void TakePicture(Control& control);
     win16::RECT StoredRect(const Control& control) const;
+
+    // Menus (menu_controls.cpp).
+    void ShowMenus(Form& form);
+    void FillMenu(Form& form, win16::WORD menu, const Control* parent);
+    void DestroyMenus(Form& form);
+    void OnMenuCommand(Form& form, win16::WORD id);
+    void OnMenuDrops(Form& form, win16::WORD popup);
+    bool TakeShortcut(Control& control, win16::UINT message, win16::WPARAM key);
 
     // Check boxes, option buttons, scroll bars and timers (value_controls.cpp).
     void CheckRangedValue(const Control& control, const PropertyEntry& property, const PropertyValue& value) const;
@@ -218,6 +234,7 @@ private:
     win16::FARPROC containerProcedure_ = 0;
     win16::FARPROC intrinsicProcedure_ = 0;
     EventHandler eventHandler_;
+    CloseHandler closeHandler_;
     WarningHandler warningHandler_;
     std::set<std::string> warned_;
     std::vector<FormFileError>* collecting_ = nullptr;

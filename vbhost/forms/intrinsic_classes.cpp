@@ -288,6 +288,17 @@ std::vector<ControlClass> MakeClasses() {
             {"Timer"}, &TimerStyle);
     timer.kind = IntrinsicKind::Timer;
     timer.defaultProperty = "Enabled";
+
+    // Menus have no window of their own: the form's menu bar and its menus show them. Visible
+    // is number 10 here too.
+    ControlClass& menu = add("Menu", "",
+                             Properties({{"Name", "Index", "Caption", "Checked", "Enabled", "Shortcut", "Tag",
+                                          "HelpContextID", "WindowList", "Parent", "Visible"}},
+                                        {MenuProperties()}),
+                             {"Click"}, nullptr);
+    menu.kind = IntrinsicKind::Menu;
+    menu.holdsControls = true;
+    menu.defaultProperty.clear();
     return classes;
 }
 

@@ -102,8 +102,9 @@ float SingleOf(int32_t bits) { return std::bit_cast<float>(bits); }
 
 PropertyValue ParsePropertyValue(const PropertyEntry& property, std::string_view text, ValueSyntax syntax) {
     PropertyValue value;
+    const bool bare = property.standard != nullptr && property.standard->bare;
     if (property.Kind() == PropertyKind::Text)
-        value = syntax == ValueSyntax::FormFile ? ParseQuotedText(text) : std::string(text);
+        value = syntax == ValueSyntax::FormFile && !bare ? ParseQuotedText(text) : std::string(text);
     else if (property.Kind() == PropertyKind::Single) value = ParseSingle(text);
     else if (IsWholePointSize(property, text)) value = static_cast<int32_t>(std::lround(SingleOf(ParseSingle(text))));
     else if (property.Kind() == PropertyKind::Picture) value = ParsePicture(text, syntax);

@@ -114,6 +114,11 @@ constexpr std::array kScrollBarProperties{
     StandardProperty{kHostOnly, "LargeChange", Integer, ReadWrite, {}, 1, 32767},
 };
 constexpr std::array kTimerProperties{StandardProperty{kHostOnly, "Interval", Long, ReadWrite, {}, 0, 65535}};
+constexpr std::array kMenuProperties{
+    StandardProperty{kHostOnly, "Checked", Boolean, ReadWrite},
+    StandardProperty{kHostOnly, "Shortcut", Text, LoadOnly, {}, INT32_MIN, INT32_MAX, true},
+    StandardProperty{kHostOnly, "WindowList", Boolean, LoadOnly},
+};
 
 const StandardProperty* Named(std::span<const StandardProperty> properties, std::string_view name) {
     auto found = std::ranges::find_if(properties, [&](const StandardProperty& p) { return SameName(p.name, name); });
@@ -158,6 +163,7 @@ std::span<const StandardProperty> CheckBoxProperties() { return kCheckBoxPropert
 std::span<const StandardProperty> OptionButtonProperties() { return kOptionButtonProperties; }
 std::span<const StandardProperty> ScrollBarProperties() { return kScrollBarProperties; }
 std::span<const StandardProperty> TimerProperties() { return kTimerProperties; }
+std::span<const StandardProperty> MenuProperties() { return kMenuProperties; }
 
 std::string_view StandardEventName(win16::INT16 code) {
     constexpr std::string_view kNames[] = {"Click",    "DblClick", "DragDrop",  "DragOver",  "GotFocus",  "KeyDown",

@@ -37,6 +37,8 @@ struct StandardProperty {
     // A number's range, where it is narrower than its kind's.
     int32_t lowest = INT32_MIN;
     int32_t highest = INT32_MAX;
+    // A text the form file writes without quotes, as a menu's Shortcut (^O, {F5}).
+    bool bare = false;
 };
 
 // Bits that HostGetProperty writes for a value of the kind.
@@ -63,6 +65,9 @@ std::span<const StandardProperty> OptionButtonProperties();
 std::span<const StandardProperty> ScrollBarProperties();
 // A timer's Interval, milliseconds from 0 (no Timer events) to 65535.
 std::span<const StandardProperty> TimerProperties();
+// A menu's Checked, its Shortcut (the key as the form file writes it: ^O, {F5}, +^{F2}) and its
+// WindowList (it lists an MDI form's children).
+std::span<const StandardProperty> MenuProperties();
 
 // The standard events by code, -1 Click to -12 MouseUp; empty for a code the host lacks.
 std::string_view StandardEventName(win16::INT16 code);

@@ -82,10 +82,16 @@ void ProgramForms::Hide(Form& form) {
     win16::ShowWindow(form.self().window, win16::SW_HIDE);
 }
 
-bool ProgramForms::Unload(Form& form) {
+bool ProgramForms::Unload(Form& form, UnloadMode mode) {
     const std::string name = form.self().name;
+    if (form.version != "1.00") {
+        int32_t query[] = {0, static_cast<int32_t>(mode)};
+        forms_.RaiseEvent(form.self(), "QueryUnload", query);
+        Form* still = Find(name);
+        if (still == nullptr || (query[0] != 0 && !closing_)) return still == nullptr;
+    }
     int32_t cancel[] = {0};
-    forms_.RaiseEvent(form.self(), "Unload", cancel);
+    forms_.RaiseEvent(Find(name)->self(), "Unload", cancel);
     Form* still = Find(name);  // Form_Unload may have unloaded it itself
     if (still == nullptr || (cancel[0] != 0 && !closing_)) return still == nullptr;
     Unmake(*still);
@@ -94,7 +100,7 @@ bool ProgramForms::Unload(Form& form) {
 
 void ProgramForms::UnloadAll() {
     closing_ = true;
-    while (AnyLoaded()) Unload(*forms_.forms().back());
+    while (AnyLoaded()) Unload(*forms_.forms().back(), UnloadMode::Windows);
 }
 
 // Windows activates the next window when the active one goes.

@@ -1,6 +1,8 @@
 #include "vbhost/running/program_surroundings.h"
 
 #include "vbhost/basic/run_time_error.h"
+#include "vbhost/basic/variant_values.h"
+#include "vbhost/forms/drawing_scale.h"
 #include "vbhost/forms/picture_files.h"
 #include "vbhost/forms/property_error.h"
 #include "vbhost/running/control_methods.h"
@@ -75,46 +77,75 @@ Control& ProgramSurroundings::ControlOf(const ObjectName& object) {
 Scalar ProgramSurroundings::GetProperty(const ObjectName& object, std::string_view name,
                                         std::span<const Scalar> indexes) {
     if (SameName(object.form, "App")) return app_.Get(name);
+    if (IsPrinter(object)) return PrinterProperty(name, indexes);
     if (IsSystemObject(object.form)) return SystemObjectProperty(object.form, name);
     Control& control = ControlOf(object);
     return Trapped([&] { return ReadProperty(forms_, control, name, indexes); });
 }
 
 void ProgramSurroundings::SetProperty(const ObjectName& object, std::string_view name, std::span<const Scalar> indexes,
-                                      const Scalar& value) {
+                                      const Scalar& value, basic::Conversion conversion) {
     if (SameName(object.form, "App")) {
         app_.Set(name, value);
+        return;
+    }
+    if (IsPrinter(object)) {
+        if (!indexes.empty()) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
+        printer_.SetProperty(name, value);
         return;
     }
     if (IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kIllegalFunctionCall);
     Control& control = ControlOf(object);
     // A form shown by its Visible is shown as Show shows it.
     if (control.IsForm() && SameName(name, "Visible") && indexes.empty()) {
-        if (basic::ToInteger(value) != 0) programForms_.Show(*control.form, false, over_);
+        if (basic::VariantToInteger(value) != 0) programForms_.Show(*control.form, false, over_);
         else programForms_.Hide(*control.form);
         return;
     }
-    Trapped([&] { AssignProperty(forms_, control, name, indexes, value); });
+    Trapped([&] { AssignProperty(forms_, control, name, indexes, value, conversion); });
 }
 
 void ProgramSurroundings::CallMethod(const ObjectName& object, std::string_view name,
                                      std::span<const Scalar> arguments) {
+    if (IsPrinter(object)) {
+        printer_.Call(name, arguments);
+        return;
+    }
     if (IsSystemObject(object.form)) {
         CallSystemObjectMethod(object.form, name, arguments);
         return;
     }
     Control& control = ControlOf(object);
-    if (control.IsForm() && SameName(name, "Show")) {
+    if (control.IsForm() && SameName(name, "PrintForm")) {
+        printer_.PrintWindow(control.window);
+    } else if (control.IsForm() && SameName(name, "Show")) {
         const bool modal = !arguments.empty() && basic::ToInteger(arguments[0]) != 0;
         programForms_.Show(*control.form, modal, over_);
     } else if (control.IsForm() && SameName(name, "Hide")) {
         programForms_.Hide(*control.form);
+    } else if (control.IsForm() && SameName(name, "PopupMenu")) {
+        PopupMenu(control, arguments);
     } else {
         Trapped([&] { CallControlMethod(forms_, control, name, arguments); });
     }
 }
 
+bool ProgramSurroundings::IsPrinter(const ObjectName& object) { return SameName(object.form, "Printer"); }
+
+// TextWidth and TextHeight are the printer's methods that give a value.
+Scalar ProgramSurroundings::PrinterProperty(std::string_view name, std::span<const Scalar> indexes) {
+    if (SameName(name, "TextWidth") || SameName(name, "TextHeight")) {
+        if (indexes.size() != 1) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
+        const std::string text = basic::ToText(indexes[0]);
+        return static_cast<float>(SameName(name, "TextWidth") ? TextWidthOn(printer_, text)
+                                                              : TextHeightOn(printer_, text));
+    }
+    if (!indexes.empty()) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
+    return printer_.Property(name);
+}
+
 DrawingSurface& ProgramSurroundings::SurfaceFor(const ObjectName& object) {
+    if (IsPrinter(object)) return printer_;
     if (IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kMethodNotApplicable);
     surface_ = SurfaceOf(forms_, ControlOf(object));
     if (!surface_) basic::Raise(basic::ErrorNumber::kMethodNotApplicable);
@@ -155,6 +186,21 @@ void ProgramSurroundings::Load(const ObjectName& object) {
 void ProgramSurroundings::Unload(const ObjectName& object) {
     if (!object.control.empty() || IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kCannotLoadOrUnload);
     if (Form* form = programForms_.Find(object.form)) programForms_.Unload(*form);
+}
+
+// PopupMenu menu[, flags[, x, y]]: x and y in the form's scale; without them, at the mouse.
+void ProgramSurroundings::PopupMenu(Control& form, std::span<const Scalar> arguments) {
+    if (arguments.empty() || arguments.size() > 4) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
+    Control* menu = forms_.FromHandle(vbapi::ControlHandle{static_cast<win16::DWORD>(basic::ToLong(arguments[0]))});
+    if (menu == nullptr || menu->form != form.form) basic::Raise(basic::ErrorNumber::kTypeMismatch);
+    const auto flags = arguments.size() > 1 ? static_cast<win16::UINT>(basic::ToInteger(arguments[1])) : win16::UINT{0};
+    std::optional<win16::POINT> at;
+    if (arguments.size() == 4) {
+        const ScalePlacement placement = PlacementOf(form);
+        at = win16::POINT{static_cast<win16::INT16>(placement.XPixels(basic::ToDouble(arguments[2]))),
+                          static_cast<win16::INT16>(placement.YPixels(basic::ToDouble(arguments[3])))};
+    }
+    Trapped([&] { forms_.PopupMenu(*menu, at, flags); });
 }
 
 vbapi::ControlHandle ProgramSurroundings::HandleOf(const ObjectName& object) {

@@ -12,7 +12,6 @@
 #include "vbx/threed/threed.h"
 #include "vbx/threed/threed_classes.h"
 #include "win16/gdi/text.h"
-#include "win16/kernel/caller_stack.h"
 #include "win16/user/controls/control_drawing.h"
 #include "win16/user/keyboard.h"
 #include "win16/user/messages.h"
@@ -52,8 +51,7 @@ bool IsOption(win16::HWND window) { return win16::GetClassName(window) == "SSOpt
 
 void Create(ControlHandle control) {
     win16::FarWriteRecord(HostDerefControl(control), ChoiceData{});
-    HostSetProperty(control, static_cast<INT16>(kChoiceMembers.PropertyNumber(kBackColour)), kLightGrey);
-    HostSetProperty(control, static_cast<INT16>(kChoiceMembers.PropertyNumber(kForeColour)), kBlack);
+    SetStartingColours(control, kChoiceMembers);
 }
 
 void DrawMark(HDC dc, win16::POINT at, bool option, bool on) {
@@ -96,22 +94,14 @@ void Paint(ControlHandle control, win16::HWND window) {
 }
 
 void RaiseClick(ControlHandle control) {
-    if (ReadBlock<ChoiceData>(control).loaded == 0) return;
-    win16::StackLocal value(2);
-    win16::FarWriteWord(value.address(), static_cast<WORD>(ReadBlock<ChoiceData>(control).Value));
-    win16::StackLocal parameters(4);
-    win16::FarWriteDword(parameters.address(), value.address());
-    HostFireEvent(control, static_cast<INT16>(kClickEvent), parameters.address());
+    const auto data = ReadBlock<ChoiceData>(control);
+    if (data.loaded != 0) RaiseValueClick(control, kClickEvent, data.Value);
 }
 
 // The other option buttons of the container turn off, each repainting itself.
 constexpr WORD kTurnOffMessage = win16::WM_USER + 1;
 
-void TurnOffOthers(win16::HWND window) {
-    for (win16::HWND sibling = win16::GetWindow(win16::GetParent(window), win16::GW_CHILD); sibling != 0;
-         sibling = win16::GetWindow(sibling, win16::GW_HWNDNEXT))
-        if (sibling != window && IsOption(sibling)) win16::SendMessage(sibling, kTurnOffMessage, 0, 0);
-}
+void TurnOffOthers(win16::HWND window) { SendToSiblings(window, "SSOption", kTurnOffMessage, 0); }
 
 // Through the host, so that the program reads the new Value and the change is reported.
 void SetValue(ControlHandle control, bool on) {

@@ -31,8 +31,7 @@ void Create(ControlHandle control) {
     data.Outline = kTrue;
     data.RoundedCorners = kTrue;
     win16::FarWriteRecord(HostDerefControl(control), data);
-    HostSetProperty(control, static_cast<INT16>(kCommandMembers.PropertyNumber(kBackColour)), kLightGrey);
-    HostSetProperty(control, static_cast<INT16>(kCommandMembers.PropertyNumber(kForeColour)), kBlack);
+    SetStartingColours(control, kCommandMembers);
 }
 
 void Paint(ControlHandle control, win16::HWND window) {

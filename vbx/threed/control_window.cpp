@@ -1,7 +1,9 @@
 #include "vbx/threed/control_window.h"
 
 #include "vbapi/host_interface.h"
+#include "vbx/threed/drawing.h"
 #include "win16/gdi/objects.h"
+#include "win16/kernel/caller_stack.h"
 #include "win16/user/messages.h"
 #include "win16/user/windows.h"
 
@@ -33,6 +35,30 @@ bool HandleCommonMessage(ControlHandle control, win16::HWND window, WORD message
         return true;
     default: return false;
     }
+}
+
+void SetStartingColours(ControlHandle control, const vbapi::MemberLists& members) {
+    using vbapi::StandardPropertyCode;
+    vbapi::HostSetProperty(control, static_cast<vbapi::INT16>(members.PropertyNumber(StandardPropertyCode::BackColor)),
+                           kLightGrey);
+    for (StandardPropertyCode code : members.standardProperties)
+        if (code == StandardPropertyCode::ForeColor)
+            vbapi::HostSetProperty(control, static_cast<vbapi::INT16>(members.PropertyNumber(code)), kBlack);
+}
+
+void RaiseValueClick(ControlHandle control, WORD event, vbapi::INT16 value) {
+    win16::StackLocal valueWord(2);
+    win16::FarWriteWord(valueWord.address(), static_cast<WORD>(value));
+    win16::StackLocal parameters(4);
+    win16::FarWriteDword(parameters.address(), valueWord.address());
+    vbapi::HostFireEvent(control, static_cast<vbapi::INT16>(event), parameters.address());
+}
+
+void SendToSiblings(win16::HWND window, std::string_view className, WORD message, WORD wParam) {
+    for (win16::HWND sibling = win16::GetWindow(win16::GetParent(window), win16::GW_CHILD); sibling != 0;
+         sibling = win16::GetWindow(sibling, win16::GW_HWNDNEXT))
+        if (sibling != window && win16::GetClassName(sibling) == className)
+            win16::SendMessage(sibling, message, wParam, 0);
 }
 
 win16::COLORREF ColourProperty(ControlHandle control, const vbapi::MemberLists& members,

@@ -2,6 +2,7 @@
 // its font, remembering the font it is given, and repainting when a property changes.
 #pragma once
 #include <cstddef>
+#include <string_view>
 
 #include "vbapi/class_description.h"
 #include "vbapi/host_services.h"
@@ -46,6 +47,15 @@ private:
 // The font (offset 0 of every block), and a repaint for any property assigned: true when the
 // message was one of those, with its result.
 bool HandleCommonMessage(ControlHandle control, win16::HWND window, WORD message, WORD wParam, LONG& result);
+
+// Light grey with black text, as every 3-D control starts (a ribbon button has no ForeColor).
+void SetStartingColours(ControlHandle control, const vbapi::MemberLists& members);
+
+// Click (Value As Integer), with the Value the control now has.
+void RaiseValueClick(ControlHandle control, WORD event, vbapi::INT16 value);
+
+// To every other window of that class in the window's container.
+void SendToSiblings(win16::HWND window, std::string_view className, WORD message, WORD wParam);
 
 // A standard colour property, by its code.
 win16::COLORREF ColourProperty(ControlHandle control, const vbapi::MemberLists& members,

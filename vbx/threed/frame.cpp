@@ -23,8 +23,7 @@ constexpr int kCaptionIndent = 7;
 
 void Create(ControlHandle control) {
     win16::FarWriteRecord(HostDerefControl(control), FrameData{});
-    HostSetProperty(control, static_cast<INT16>(kFrameMembers.PropertyNumber(kBackColour)), kLightGrey);
-    HostSetProperty(control, static_cast<INT16>(kFrameMembers.PropertyNumber(kForeColour)), kBlack);
+    SetStartingColours(control, kFrameMembers);
 }
 
 void Paint(ControlHandle control, win16::HWND window) {

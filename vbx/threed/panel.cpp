@@ -33,8 +33,7 @@ void Create(ControlHandle control) {
     data.FloodShowPct = kTrue;
     data.RoundedCorners = kTrue;
     win16::FarWriteRecord(HostDerefControl(control), data);
-    HostSetProperty(control, static_cast<INT16>(kPanelMembers.PropertyNumber(kBackColour)), kLightGrey);
-    HostSetProperty(control, static_cast<INT16>(kPanelMembers.PropertyNumber(kForeColour)), kBlack);
+    SetStartingColours(control, kPanelMembers);
 }
 
 RECT Shrunk(const RECT& area, int by) {

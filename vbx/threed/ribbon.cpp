@@ -6,7 +6,6 @@
 #include "vbx/threed/drawing.h"
 #include "vbx/threed/threed.h"
 #include "vbx/threed/threed_classes.h"
-#include "win16/kernel/caller_stack.h"
 #include "win16/user/controls/control_drawing.h"
 #include "win16/user/messages.h"
 #include "win16/user/mouse.h"
@@ -31,7 +30,7 @@ void Create(ControlHandle control) {
     data.RoundedCorners = kTrue;
     data.PictureDnChange = 1;
     win16::FarWriteRecord(HostDerefControl(control), data);
-    HostSetProperty(control, static_cast<INT16>(kRibbonMembers.PropertyNumber(kBackColour)), kLightGrey);
+    SetStartingColours(control, kRibbonMembers);
 }
 
 void Paint(ControlHandle control, win16::HWND window) {
@@ -49,13 +48,8 @@ void SetValue(ControlHandle control, bool down) {
     HostSetProperty(control, static_cast<INT16>(kValueProperty), down ? kTrue : kFalse);
 }
 
-bool IsRibbon(win16::HWND window) { return win16::GetClassName(window) == "SSRibbon"; }
-
 void LetOthersUp(win16::HWND window, INT16 group) {
-    for (win16::HWND sibling = win16::GetWindow(win16::GetParent(window), win16::GW_CHILD); sibling != 0;
-         sibling = win16::GetWindow(sibling, win16::GW_HWNDNEXT))
-        if (sibling != window && IsRibbon(sibling))
-            win16::SendMessage(sibling, kLetUpMessage, static_cast<WORD>(group), 0);
+    SendToSiblings(window, "SSRibbon", kLetUpMessage, static_cast<WORD>(group));
 }
 
 void Pressed(ControlHandle control) {
@@ -68,12 +62,7 @@ void Pressed(ControlHandle control) {
 
 void RaiseClick(ControlHandle control) {
     const auto data = ReadBlock<RibbonData>(control);
-    if (data.loaded == 0) return;
-    win16::StackLocal value(2);
-    win16::FarWriteWord(value.address(), static_cast<WORD>(data.Value));
-    win16::StackLocal parameters(4);
-    win16::FarWriteDword(parameters.address(), value.address());
-    HostFireEvent(control, static_cast<INT16>(kClickEvent), parameters.address());
+    if (data.loaded != 0) RaiseValueClick(control, kClickEvent, data.Value);
 }
 
 void OnValueChanged(ControlHandle control, win16::HWND window) {

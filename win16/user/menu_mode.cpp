@@ -417,8 +417,11 @@ void EnterSystemMenu(HWND owner) {
 
 bool MenuIsOpen() { return OpenMode() != nullptr; }
 
-BOOL TrackPopupMenu(HMENU menu, UINT, INT16 x, INT16 y, INT16, HWND owner, SEGPTR) {
+BOOL TrackPopupMenu(HMENU menu, UINT flags, INT16 x, INT16 y, INT16, HWND owner, SEGPTR) {
     if (MenuNamed(menu) == nullptr || IsWindow(owner) == 0) return 0;
+    const INT16 width = LayOutPopup(menu).width;
+    if ((flags & TPM_RIGHTALIGN) != 0) x = static_cast<INT16>(x - width);
+    else if ((flags & TPM_CENTERALIGN) != 0) x = static_cast<INT16>(x - width / 2);
     auto mode = std::make_unique<MenuMode>(owner, false);
     MenuMode* tracked = mode.get();
     BeginMenuMode(std::move(mode));

@@ -19,7 +19,11 @@ void EnterMenuBarAt(HWND owner, POINT screen);
 // The control-menu box's menu, dropped under it.
 void EnterSystemMenu(HWND owner);
 
-// Drops the menu at the point and waits until it closes; the choice, if any, is posted.
+constexpr UINT TPM_CENTERALIGN = 0x0004;
+constexpr UINT TPM_RIGHTALIGN = 0x0008;
+
+// Drops the menu at the point (its left end, middle or right end there as the flags say) and waits
+// until it closes; the choice, if any, is posted.
 BOOL TrackPopupMenu(HMENU menu, UINT flags, INT16 x, INT16 y, INT16 reserved, HWND owner, SEGPTR rect);
 // Whether a menu is open now.
 bool MenuIsOpen();
