@@ -19,4 +19,6 @@ ObjectName Surroundings::ActiveForm() { return {}; }
 ObjectName Surroundings::ActiveControl(const ObjectName&) { return {}; }
 std::string Surroundings::ClassOf(const ObjectName& object) { return object.control.empty() ? "Form" : ""; }
 
+void Surroundings::SendKeys(std::string_view, bool) { Raise(ErrorNumber::kIllegalFunctionCall); }
+
 }  // namespace vbhost::basic
