@@ -30,10 +30,12 @@ constexpr std::array kBatchText{
 
 constexpr std::array kRunText{
     HelpItem{"",
-             "Runs a Visual Basic 1.0, 2.0 or 3.0 program: a project (.MAK: its forms, modules and settings, "
-             "one a line, in its own folder), a form (.FRM) with its code after its End, or a module (.BAS) "
-             "that starts in Sub Main (else the project's first form starts it). Debug.Print goes to standard "
-             "output."},
+             "Runs a Visual Basic 1.0, 2.0 or 3.0 program: a project (.MAK: its forms, modules of any name, "
+             "control libraries (.VBX) and settings, one a line, each file found from the project's folder as "
+             "the development environment found it, one with a drive on that drive, else beside the "
+             "project), a form (.FRM) with its code after its End and its .FRX beside it, or a module (.BAS) "
+             "that starts in Sub Main (else the project's first form starts it). The project's Command "
+             "setting is Command$ when --command-line gives none. Debug.Print goes to standard output."},
     HelpItem{"",
              "Without --script and --for it runs live in a window on the desktop: its screen, the keyboard, "
              "the mouse, the clock at the real pace and the speaker; MsgBox and InputBox$ are boxes in it. "

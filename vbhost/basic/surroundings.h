@@ -81,6 +81,9 @@ public:
     // machine may look at its window, and stop the program (Interpreter::RequestStop).
     virtual void Busy() {}
     virtual void Beep() = 0;
+    // SendKeys: the keys as a person would press them, to the active form; with `wait`, they are
+    // taken before it returns. Error 5 for a text that names no key.
+    virtual void SendKeys(std::string_view keys, bool wait);
 
     // A member read in an expression: a property (with its indexes, as List1.List(i)) or a
     // method that gives a value. An empty name is the object's default property (Text1 = "x").

@@ -9,6 +9,7 @@
 #include "vbhost/running/form_printing.h"
 #include "vbhost/running/graphics_methods.h"
 #include "vbhost/running/property_access.h"
+#include "vbhost/running/send_keys.h"
 #include "vbhost/running/system_objects.h"
 #include "vbhost/source_text.h"
 #include "win16/user/message_queue.h"
@@ -63,6 +64,11 @@ int16_t ProgramSurroundings::DoEvents() {
 void ProgramSurroundings::Busy() { lookOutside_(); }
 
 void ProgramSurroundings::Beep() { win16::MessageBeep(0); }
+
+void ProgramSurroundings::SendKeys(std::string_view keys, bool wait) {
+    PressKeyStrokes(ParseSendKeys(keys));
+    if (wait) win16::DispatchWaitingMessages();
+}
 
 Control& ProgramSurroundings::ControlOf(const ObjectName& object) {
     Form& form = programForms_.Loaded(object.form);

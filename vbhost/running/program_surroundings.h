@@ -36,6 +36,7 @@ public:
     int16_t DoEvents() override;
     void Busy() override;
     void Beep() override;
+    void SendKeys(std::string_view keys, bool wait) override;
     basic::Scalar GetProperty(const basic::ObjectName& object, std::string_view name,
                               std::span<const basic::Scalar> indexes) override;
     void SetProperty(const basic::ObjectName& object, std::string_view name, std::span<const basic::Scalar> indexes,
