@@ -33,19 +33,24 @@ Commands:
                                 InputBox$ prints MsgBox: TEXT or InputBox: PROMPT and takes the
                                 script's next line when it is :answer BUTTON (OK, Cancel, Yes,
                                 No, Abort, Retry, Ignore) or :answer TEXT, else the default
-                                button. The program ends when its last form unloads, at End,
-                                after --for MS of machine time (a loop that runs on is stopped
-                                there), or when the script ends; then its forms are unloaded,
-                                Form_Unload running. Run so, machine time passes only as the
-                                script waits, to the next timer when nothing else can happen, and
-                                10 ms at every DoEvents and every 4096 steps of a loop, so that a
-                                run is the same however fast the computer is. --json: {"debug":
-                                TEXT} for each Debug.Print, {"msgbox": TEXT}, {"inputbox":
-                                PROMPT}. A program that does not compile gives every problem as
-                                FILE:LINE: message (status 2); an error it does not trap ends it
-                                with FILE:LINE: run-time error N: text (status 1); a wrong script
-                                line ends the script with SCRIPT:LINE: message (status 2). Beeps
-                                and notes are printed as they start
+                                button. A common dialog prints CommonDialog: Open (*.TXT) (Save
+                                As, Color, Font, Print) and takes :answer C:\DATA\FILE.TXT (the
+                                rest of the line as it stands), &H0000FF&, Helv,12,Bold, a number
+                                of copies or Cancel; without one a file dialog is cancelled and
+                                the others keep what they offered. The program ends when its
+                                last form unloads, at End, after --for MS of machine time (a
+                                loop that runs on is stopped there), or when the script ends;
+                                then its forms are unloaded, Form_Unload running. Run so,
+                                machine time passes only as the script waits, to the next timer
+                                when nothing else can happen, and 10 ms at every DoEvents and
+                                every 4096 steps of a loop, so that a run is the same however
+                                fast the computer is. --json: {"debug": TEXT} for each
+                                Debug.Print, {"msgbox": TEXT}, {"inputbox": PROMPT},
+                                {"commondialog": WHAT}. A program that does not compile gives
+                                every problem as FILE:LINE: message (status 2); an error it does
+                                not trap ends it with FILE:LINE: run-time error N: text (status
+                                1); a wrong script line ends the script with SCRIPT:LINE:
+                                message (status 2). Beeps and notes are printed as they start
   check PROGRAM... [--json] [MACHINE OPTIONS]
                                 read and check each program as run would before it starts,
                                 without running it: every problem and warning as FILE:LINE:
