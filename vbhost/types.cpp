@@ -19,6 +19,8 @@ win16::WORD SizeOf(const TypeRef& type) {
     return 0;
 }
 
+win16::WORD FieldSize(const TypeRef& type) { return type.base == BaseType::String ? 4 : SizeOf(type); }
+
 std::string TypeName(const TypeRef& type) {
     switch (type.base) {
     case BaseType::Integer: return "Integer";

@@ -33,6 +33,9 @@ struct RecordType {
 
 // Bytes one element occupies in program memory; a variable-length String is its 2-byte slot.
 win16::WORD SizeOf(const TypeRef& type);
+// Bytes a field of the type takes in a record: a variable-length String field holds the 4-byte
+// HostString of a string of its own.
+win16::WORD FieldSize(const TypeRef& type);
 std::string TypeName(const TypeRef& type);
 
 }  // namespace vbhost

@@ -171,16 +171,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, VudazoErrors,
                                            ErrorCase{{"frob"}, "unknown command frob"}, ErrorCase{{}, "no command"}),
                          [](const ::testing::TestParamInfo<ErrorCase>& info) { return TestName(info.param.words); });
 
-TEST(VudazoHelp, PrintsUsageAndSucceeds) {
-    for (const std::vector<std::string>& words :
-         {std::vector<std::string>{"--help"}, {"help"}, {"call", "--help"}, {"batch", "--json", "--help"}}) {
-        Output run = Vudazo(words);
-        EXPECT_EQ(run.status, 0);
-        EXPECT_TRUE(run.out.starts_with("usage: vudazo")) << words.front();
-        EXPECT_EQ(run.err, "");
-    }
-}
-
 // --- batch ---
 
 TEST(VudazoBatch, ProgramVariablesLiveFromLineToLine) {

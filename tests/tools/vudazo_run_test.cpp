@@ -2,6 +2,8 @@
 // time it may take, and how it ends: its output, its errors and its exit status.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -178,6 +180,24 @@ TEST_F(VudazoRunTest, TheProjectsCommandIsCommandWhenTheMachineIsGivenNone) {
     Write("ARGS.BAS", "Sub Main ()\n    Debug.Print \"[\"; Command$; \"]\"\nEnd Sub\n");
     EXPECT_EQ(Vudazo({"run", Path("ARGS.MAK"), "--for", "0"}).out, "[/q DATA.TXT]\n");
     EXPECT_EQ(Vudazo({"run", Path("ARGS.MAK"), "--for", "0", "--command-line", "given"}).out, "[given]\n");
+}
+
+TEST_F(VudazoRunTest, PrintedPagesGoToThePrinterFolderOrToAFreshOneThatTheEndNames) {
+    Write("PRINT.BAS",
+          "Sub Main ()\n    Printer.Print \"one\"\n    Printer.NewPage\n    Printer.Print \"two\"\nEnd Sub\n");
+    std::filesystem::create_directory(Path("pages"));
+    Output run = Vudazo({"run", Path("PRINT.BAS"), "--for", "0", "--printer", Path("pages")});
+    EXPECT_EQ(run.out, "{\"printed\": \"" + Path("pages/page-0001.pdf") + "\"}\n{\"printed\": \"" +
+                           Path("pages/page-0002.pdf") + "\"}\n");
+    EXPECT_EQ(run.err, "");
+    run = Vudazo({"run", Path("PRINT.BAS"), "--for", "0", "--printer", Path("pages")});
+    EXPECT_NE(run.out.find("page-0003.pdf"), std::string::npos) << "the pages there are left alone";
+
+    ::setenv("TMPDIR", folder.path().c_str(), 1);
+    run = Vudazo({"run", Path("PRINT.BAS"), "--for", "0"});
+    ::unsetenv("TMPDIR");
+    EXPECT_TRUE(run.err.starts_with("vudazo: printed 2 pages in " + Path("vudazo-printed-"))) << run.err;
+    EXPECT_EQ(Vudazo({"run", Path("PRINT.BAS"), "--for", "0", "--printer", Path("none")}).status, 2);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ Scalar FakeSurroundings::GetProperty(const ObjectName& object, std::string_view 
 }
 
 void FakeSurroundings::SetProperty(const ObjectName& object, std::string_view name, std::span<const Scalar> indexes,
-                                   const Scalar& value) {
+                                   const Scalar& value, Conversion) {
     std::string key = Key(object, name);
     for (const Scalar& index : indexes) key += "(" + std::to_string(ToLong(index)) + ")";
     properties[key] = value;

@@ -28,7 +28,8 @@ public:
     vbhost::basic::Scalar GetProperty(const vbhost::basic::ObjectName& object, std::string_view name,
                                       std::span<const vbhost::basic::Scalar> indexes) override;
     void SetProperty(const vbhost::basic::ObjectName& object, std::string_view name,
-                     std::span<const vbhost::basic::Scalar> indexes, const vbhost::basic::Scalar& value) override;
+                     std::span<const vbhost::basic::Scalar> indexes, const vbhost::basic::Scalar& value,
+                     vbhost::basic::Conversion conversion) override;
     void CallMethod(const vbhost::basic::ObjectName& object, std::string_view name,
                     std::span<const vbhost::basic::Scalar> arguments) override;
     void Print(const vbhost::basic::ObjectName& object, const vbhost::basic::PrintList& list) override;

@@ -66,6 +66,7 @@ void RunProgram(const Options& options, std::span<const std::string> operands, S
     vbhost::ProgramText text = vbhost::ReadProgram(operands[0], diagnostics, options.machine.configuration.dos.drives);
     Session session(MachineFor(options.machine, text), streams.err);
     session.PrintSoundsTo(streams.out);
+    session.PrintPagesTo(streams.out, streams.err);
     session.host.forms().SetWarningHandler(
         [&](const vbhost::basic::Diagnostic& warning) { streams.err << warning.ToText() << '\n'; });
     const std::string title = StartupCaption(text);

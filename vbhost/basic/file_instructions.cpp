@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "vbhost/basic/date_serial.h"
+#include "vbhost/basic/held_values.h"
 #include "vbhost/basic/number_text.h"
 #include "vbhost/basic/run_time_error.h"
 #include "vbhost/basic/runtime.h"
@@ -108,6 +109,15 @@ void GetPut::Get(Frame& frame, int16_t number, std::optional<int32_t> position) 
         place.StoreScalar(frame, files.Get(number, position, length));
         return;
     }
+    if (HoldsStrings(place.type())) {
+        bool random = files.IsRandom(number);
+        size_t size = random ? static_cast<size_t>(files.RecordLength(number))
+                             : FileBytes(frame.runtime, place.type(), place.Address(frame), false).size();
+        std::string bytes = files.Get(number, position, size);
+        std::string_view rest = bytes;
+        ReadFileBytes(frame.runtime, place.type(), place.Address(frame), rest, random);
+        return;
+    }
     win16::WORD size = SizeOf(place.type());
     std::string bytes = files.Get(number, position, size);
     auto into = frame.runtime.Bytes(place.Address(frame), size);
@@ -124,6 +134,11 @@ void GetPut::Put(Frame& frame, int16_t number, std::optional<int32_t> position) 
             text.insert(0, {static_cast<char>(length & 0xFF), static_cast<char>(length >> 8)});
         }
         files.Put(number, position, text);
+        return;
+    }
+    if (HoldsStrings(place.type())) {
+        files.Put(number, position,
+                  FileBytes(frame.runtime, place.type(), place.Address(frame), files.IsRandom(number)));
         return;
     }
     auto bytes = frame.runtime.Bytes(place.Address(frame), SizeOf(place.type()));

@@ -1,5 +1,6 @@
 #include "vbhost/basic/held_values.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "vbhost/basic/run_time_error.h"
@@ -151,6 +152,99 @@ void CopyHeld(Runtime& runtime, const TypeRef& type, win16::SEGPTR to, win16::SE
             win16::WORD size = SizeOf(field.type);
             std::memmove(runtime.Bytes(target, size).data(), runtime.Bytes(source, size).data(), size);
         }
+    }
+}
+
+namespace {
+
+std::string WordBytes(win16::WORD value) { return {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)}; }
+
+win16::WORD TakeWord(std::string_view& bytes) {
+    if (bytes.size() < 2) {
+        bytes = {};
+        return 0;
+    }
+    auto value =
+        static_cast<win16::WORD>(static_cast<unsigned char>(bytes[0]) | static_cast<unsigned char>(bytes[1]) << 8);
+    bytes.remove_prefix(2);
+    return value;
+}
+
+std::string_view Take(std::string_view& bytes, size_t count) {
+    std::string_view taken = bytes.substr(0, std::min(count, bytes.size()));
+    bytes.remove_prefix(taken.size());
+    return taken;
+}
+
+std::string TextBytes(const std::string& text, bool withLength) {
+    return (withLength ? WordBytes(static_cast<win16::WORD>(text.size())) : std::string()) + text;
+}
+
+// The bytes of a Variant's value after its VarType.
+std::string VariantValueBytes(Runtime& runtime, win16::SEGPTR variant) {
+    win16::WORD type = Read<win16::WORD>(runtime, variant);
+    if (type == kString) return TextBytes(std::get<std::string>(LoadVariant(runtime, variant)), true);
+    static constexpr win16::WORD kSizes[] = {0, 0, 2, 4, 4, 8, 8, 8};
+    win16::WORD size = type < std::size(kSizes) ? kSizes[type] : 0;
+    auto bytes = runtime.Bytes(ValueAt(variant), size);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+}  // namespace
+
+std::string FileBytes(Runtime& runtime, const TypeRef& type, win16::SEGPTR address, bool random) {
+    switch (type.base) {
+    case BaseType::String: return TextBytes(runtime.strings().Read(vbapi::StringAtSlot(address)), random);
+    case BaseType::Variant: return WordBytes(Read<win16::WORD>(runtime, address)) + VariantValueBytes(runtime, address);
+    case BaseType::Record: {
+        std::string bytes;
+        for (const RecordField& field : type.record->fields) {
+            win16::SEGPTR at = win16::FarAdvance(address, field.offset);
+            if (field.type.base == BaseType::String) at = FieldString(runtime, at);
+            bytes += FileBytes(runtime, field.type, at, random);
+        }
+        return bytes;
+    }
+    default: {
+        auto bytes = runtime.Bytes(address, SizeOf(type));
+        return std::string(bytes.begin(), bytes.end());
+    }
+    }
+}
+
+void ReadFileBytes(Runtime& runtime, const TypeRef& type, win16::SEGPTR address, std::string_view& bytes, bool random) {
+    switch (type.base) {
+    case BaseType::String: {
+        size_t length = random ? TakeWord(bytes) : runtime.strings().Read(vbapi::StringAtSlot(address)).size();
+        runtime.SetString(address, Take(bytes, length));
+        return;
+    }
+    case BaseType::Variant: {
+        win16::WORD varType = TakeWord(bytes);
+        StoreVariant(runtime, address, Empty{});
+        if (varType == kString) {
+            StoreVariant(runtime, address, std::string(Take(bytes, TakeWord(bytes))));
+        } else if (varType >= kNull && varType <= kDate) {
+            Write(runtime, address, varType);
+            static constexpr size_t kSizes[] = {0, 0, 2, 4, 4, 8, 8, 8};
+            std::string_view value = Take(bytes, kSizes[varType]);
+            std::copy(value.begin(), value.end(), runtime.Bytes(ValueAt(address), 8).begin());
+        }
+        return;
+    }
+    case BaseType::Record:
+        for (const RecordField& field : type.record->fields) {
+            win16::SEGPTR at = win16::FarAdvance(address, field.offset);
+            if (field.type.base == BaseType::String) at = FieldString(runtime, at);
+            ReadFileBytes(runtime, field.type, at, bytes, random);
+        }
+        return;
+    default: {
+        std::string_view value = Take(bytes, SizeOf(type));
+        auto into = runtime.Bytes(address, SizeOf(type));
+        std::fill(into.begin(), into.end(), win16::BYTE{0});
+        std::copy(value.begin(), value.end(), into.begin());
+    }
     }
 }
 

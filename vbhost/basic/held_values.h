@@ -4,6 +4,9 @@
 // Zeroed memory is an Empty Variant and empty Strings; what they hold goes back to the string
 // space when their variable goes, and a record that holds any is copied field by field.
 #pragma once
+#include <string>
+#include <string_view>
+
 #include "vbhost/basic/scalar.h"
 #include "vbhost/types.h"
 #include "win16/types.h"
@@ -26,5 +29,13 @@ bool HoldsStrings(const TypeRef& type);
 void ReleaseHeld(Runtime& runtime, const TypeRef& type, win16::SEGPTR address);
 // One record or Variant into another of the same type, each string copied.
 void CopyHeld(Runtime& runtime, const TypeRef& type, win16::SEGPTR to, win16::SEGPTR from);
+
+// A variable that holds strings as Put writes it to a file: a String field as its length word and
+// characters (in a Binary file the characters alone), a Variant as its VarType word and value
+// (a String in it with its length word), every other field as its bytes.
+std::string FileBytes(Runtime& runtime, const TypeRef& type, win16::SEGPTR address, bool random);
+// And as Get reads it back, from the front of `bytes` (which loses what was read); what the bytes
+// do not reach is left empty.
+void ReadFileBytes(Runtime& runtime, const TypeRef& type, win16::SEGPTR address, std::string_view& bytes, bool random);
 
 }  // namespace vbhost::basic

@@ -44,7 +44,8 @@ size_t PropertyAssign::Execute(Frame& frame, size_t here) const {
     Scalar value = value_->Evaluate(frame);
     ObjectName object = object_->ObjectValue(frame);
     std::vector<Scalar> indexes = ValuesOf(indexes_, frame);
-    frame.runtime.surroundings.SetProperty(object, name_, indexes, value);
+    frame.runtime.surroundings.SetProperty(
+        object, name_, indexes, value, value_->kind() == ValueKind::Variant ? Conversion::Variant : Conversion::Typed);
     return here + 1;
 }
 

@@ -11,4 +11,6 @@ int16_t Surroundings::LoadPicture(std::string_view) { Raise(ErrorNumber::kMethod
 
 std::string Surroundings::PictureFile(int16_t) { Raise(ErrorNumber::kMethodNotApplicable); }
 
+void Surroundings::SendKeys(std::string_view, bool) { Raise(ErrorNumber::kIllegalFunctionCall); }
+
 }  // namespace vbhost::basic

@@ -59,6 +59,11 @@ struct GraphicsCall {
     bool filled = false;
 };
 
+// How an assigned value turns into a property's type: as a typed value does (a text for a text, a
+// number for a number, else error 13), or as a Variant's does (a number into its text, a text
+// that reads as a number into that number, Empty into 0 or "").
+enum class Conversion : uint8_t { Typed, Variant };
+
 class Surroundings {
 public:
     virtual ~Surroundings() = default;
@@ -76,12 +81,16 @@ public:
     // machine may look at its window, and stop the program (Interpreter::RequestStop).
     virtual void Busy() {}
     virtual void Beep() = 0;
+    // SendKeys: the keys as a person would press them, to the active form; with `wait`, they are
+    // taken before it returns. Error 5 for a text that names no key.
+    virtual void SendKeys(std::string_view keys, bool wait);
 
     // A member read in an expression: a property (with its indexes, as List1.List(i)) or a
     // method that gives a value. An empty name is the object's default property (Text1 = "x").
     virtual Scalar GetProperty(const ObjectName& object, std::string_view name, std::span<const Scalar> indexes) = 0;
+    // `conversion`: how the value turns into the property's type.
     virtual void SetProperty(const ObjectName& object, std::string_view name, std::span<const Scalar> indexes,
-                             const Scalar& value) = 0;
+                             const Scalar& value, Conversion conversion) = 0;
     // A method called as a statement: Form1.Show, List1.AddItem "x", 2, Text1.Move 0, 0.
     virtual void CallMethod(const ObjectName& object, std::string_view name, std::span<const Scalar> arguments) = 0;
     virtual void Print(const ObjectName& object, const PrintList& list) = 0;

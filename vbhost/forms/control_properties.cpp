@@ -140,7 +140,10 @@ void Forms::ApplyStandard(Control& control, const PropertyEntry& property) {
     else if (Is(property, "Enabled") && control.controlClass->kind == IntrinsicKind::Timer) StartOrStopTimer(control);
     else if (Is(property, "Enabled")) win16::EnableWindow(window, StoredNumber(control, "Enabled") != 0 ? 1 : 0);
     else if (Is(property, "Interval")) StartOrStopTimer(control);
+    else if (Is(property, "Value") && control.controlClass->name == "CommandButton") PressFromCode(control);
     else if (Is(property, "Value") || Is(property, "Min") || Is(property, "Max")) ShowValue(control, true);
+    else if (Is(property, "Default") && StoredNumber(control, "Default") != 0) MakeTheOnlyDefault(control);
+    else if (Is(property, "Default")) ShowDefaultButton(*control.form);
     else if (Is(property, "Text") || Is(property, "Caption"))
         win16::SetWindowText(window, StoredText(control, property.Name()));
     else if (Is(property, "BackColor") || (Is(property, "ForeColor") && !DrawsItsOwnText(control)))

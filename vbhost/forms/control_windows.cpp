@@ -75,11 +75,10 @@ Control* Forms::Bound(HWND window) {
 LRESULT Forms::CustomProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     Control* control = Bound(window);
     if (control == nullptr) return win16::DefWindowProc(window, message, wParam, lParam);
-    // Tab and Shift+Tab move the focus whatever keys the control itself takes.
-    if (TakeFocusKey(*control, message, wParam)) return 0;
+    // Tab, Enter and the access keys work whatever keys the control itself takes.
     if (RaiseInputEvents(*control, message, wParam, lParam)) return 0;
     if ((control = FromWindow(window)) == nullptr) return 0;  // the program unloaded it
-    if (message == win16::WM_SETFOCUS || message == win16::WM_KILLFOCUS) RaiseFocusEvent(*control, message);
+    if (message == win16::WM_SETFOCUS || message == win16::WM_KILLFOCUS) RaiseFocusEvent(*control, message, wParam);
     if (message == win16::WM_LBUTTONDBLCLK &&
         HasStandardEvent(*control->controlClass, vbapi::StandardEventCode::DblClick))
         RaiseEvent(*control, "DblClick");
@@ -114,7 +113,7 @@ LRESULT Forms::ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPAR
         if (control->IsForm() && win16::IsWindowVisible(window) != 0) RaiseEvent(*control, "Resize");
         return 0;
     case win16::WM_SETFOCUS:
-    case win16::WM_KILLFOCUS: RaiseFocusEvent(*control, message); return 0;
+    case win16::WM_KILLFOCUS: RaiseFocusEvent(*control, message, wParam); return 0;
     case win16::WM_ACTIVATE:
         if (control->IsForm()) OnActivate(*control, wParam != win16::WA_INACTIVE);
         return 0;
@@ -184,9 +183,11 @@ LRESULT Forms::IntrinsicProcedure(HWND window, UINT message, WPARAM wParam, LPAR
     const bool clicksItself = control->controlClass->HasEvent("Click") &&
                               control->controlClass->notifications.empty() &&
                               control->controlClass->kind == IntrinsicKind::Plain;
-    LRESULT result = win16::CallWindowProc(control->classProcedure, window, message, wParam, lParam);
+    // A combo box's edit part is the combo box's as far as events go, with a procedure of its own.
+    const win16::FARPROC procedure = window == control->editWindow ? control->editProcedure : control->classProcedure;
+    LRESULT result = win16::CallWindowProc(procedure, window, message, wParam, lParam);
     if ((control = FromWindow(window)) == nullptr) return result;
-    if (message == win16::WM_SETFOCUS || message == win16::WM_KILLFOCUS) RaiseFocusEvent(*control, message);
+    if (message == win16::WM_SETFOCUS || message == win16::WM_KILLFOCUS) RaiseFocusEvent(*control, message, wParam);
     else if (clicksItself) RaiseClicks(*control, message);
     return result;
 }

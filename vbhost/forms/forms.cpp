@@ -517,6 +517,14 @@ void Forms::CreateWindowOf(Pending& pending) {
     if (!controlClass.custom && !controlClass.holdsControls && controlClass.kind != IntrinsicKind::Timer) {
         control.classProcedure = static_cast<win16::FARPROC>(win16::GetWindowLong(window, win16::GWL_WNDPROC));
         win16::SetWindowLong(window, win16::GWL_WNDPROC, static_cast<win16::LONG>(intrinsicProcedure_));
+        for (HWND part = win16::GetWindow(window, win16::GW_CHILD); part != 0;
+             part = win16::GetWindow(part, win16::GW_HWNDNEXT))
+            if (controlClass.windowClass == "combobox" && win16::GetClassName(part) == "edit") {
+                control.editWindow = part;
+                control.editProcedure = static_cast<win16::FARPROC>(win16::GetWindowLong(part, win16::GWL_WNDPROC));
+                win16::SetWindowLong(part, win16::GWL_WNDPROC, static_cast<win16::LONG>(intrinsicProcedure_));
+                byWindow_[part] = &control;
+            }
     }
     if (pending.fontAssigned) ApplyFont(control);
     ApplyTextLimits(control);
@@ -589,6 +597,7 @@ void Forms::Forget(Control& control) {
     if (control.font != 0) win16::DeleteObject(control.font);
     byHandle_.erase(control.handle);
     byWindow_.erase(control.window);
+    byWindow_.erase(control.editWindow);
 }
 
 }  // namespace vbhost

@@ -191,9 +191,19 @@ private:
     // A person's input (input_events.cpp, focus_order.cpp): true when the program's KeyPress or
     // KeyDown took the key away.
     bool RaiseInputEvents(Control& control, win16::UINT message, win16::WPARAM& wParam, win16::LPARAM lParam);
-    // Tab and Shift+Tab, which move the focus before any control sees them.
-    bool TakeFocusKey(Control& control, win16::UINT message, win16::WPARAM wParam);
-    void RaiseFocusEvent(Control& control, win16::UINT message);
+    // The keys the form answers before any control sees them (form_keys.cpp): true when taken.
+    bool TakeFormKey(Control& control, win16::UINT message, win16::WPARAM wParam);
+    bool TakeAccessKey(Form& form, char letter);
+    void StepOption(Control& option, bool backwards);
+    void ClickButton(Control& button);
+    void PressFromCode(Control& button);
+    void MakeTheOnlyDefault(Control& button);
+    Control* ButtonMarked(Form& form, std::string_view property);
+    void ShowDefaultButton(Form& form);
+    // The focus to the control after this one in the tab order (a label's access key).
+    void FocusAfter(const Control& control);
+    bool RaiseKeyEvent(Control& control, win16::UINT message, win16::WPARAM& wParam);
+    void RaiseFocusEvent(Control& control, win16::UINT message, win16::WPARAM other);
     void MoveFocus(Control& from, bool backwards);
 
     // Window procedures (control_windows.cpp).

@@ -1,6 +1,7 @@
 #include "vbhost/running/program_surroundings.h"
 
 #include "vbhost/basic/run_time_error.h"
+#include "vbhost/basic/variant_values.h"
 #include "vbhost/forms/drawing_scale.h"
 #include "vbhost/forms/picture_files.h"
 #include "vbhost/forms/property_error.h"
@@ -8,6 +9,7 @@
 #include "vbhost/running/form_printing.h"
 #include "vbhost/running/graphics_methods.h"
 #include "vbhost/running/property_access.h"
+#include "vbhost/running/send_keys.h"
 #include "vbhost/running/system_objects.h"
 #include "vbhost/source_text.h"
 #include "win16/user/message_queue.h"
@@ -63,6 +65,11 @@ void ProgramSurroundings::Busy() { lookOutside_(); }
 
 void ProgramSurroundings::Beep() { win16::MessageBeep(0); }
 
+void ProgramSurroundings::SendKeys(std::string_view keys, bool wait) {
+    PressKeyStrokes(ParseSendKeys(keys));
+    if (wait) win16::DispatchWaitingMessages();
+}
+
 Control& ProgramSurroundings::ControlOf(const ObjectName& object) {
     Form& form = programForms_.Loaded(object.form);
     if (object.control.empty()) return form.self();
@@ -76,36 +83,48 @@ Control& ProgramSurroundings::ControlOf(const ObjectName& object) {
 Scalar ProgramSurroundings::GetProperty(const ObjectName& object, std::string_view name,
                                         std::span<const Scalar> indexes) {
     if (SameName(object.form, "App")) return app_.Get(name);
+    if (IsPrinter(object)) return PrinterProperty(name, indexes);
     if (IsSystemObject(object.form)) return SystemObjectProperty(object.form, name);
     Control& control = ControlOf(object);
     return Trapped([&] { return ReadProperty(forms_, control, name, indexes); });
 }
 
 void ProgramSurroundings::SetProperty(const ObjectName& object, std::string_view name, std::span<const Scalar> indexes,
-                                      const Scalar& value) {
+                                      const Scalar& value, basic::Conversion conversion) {
     if (SameName(object.form, "App")) {
         app_.Set(name, value);
+        return;
+    }
+    if (IsPrinter(object)) {
+        if (!indexes.empty()) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
+        printer_.SetProperty(name, value);
         return;
     }
     if (IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kIllegalFunctionCall);
     Control& control = ControlOf(object);
     // A form shown by its Visible is shown as Show shows it.
     if (control.IsForm() && SameName(name, "Visible") && indexes.empty()) {
-        if (basic::ToInteger(value) != 0) programForms_.Show(*control.form, false, over_);
+        if (basic::VariantToInteger(value) != 0) programForms_.Show(*control.form, false, over_);
         else programForms_.Hide(*control.form);
         return;
     }
-    Trapped([&] { AssignProperty(forms_, control, name, indexes, value); });
+    Trapped([&] { AssignProperty(forms_, control, name, indexes, value, conversion); });
 }
 
 void ProgramSurroundings::CallMethod(const ObjectName& object, std::string_view name,
                                      std::span<const Scalar> arguments) {
+    if (IsPrinter(object)) {
+        printer_.Call(name, arguments);
+        return;
+    }
     if (IsSystemObject(object.form)) {
         CallSystemObjectMethod(object.form, name, arguments);
         return;
     }
     Control& control = ControlOf(object);
-    if (control.IsForm() && SameName(name, "Show")) {
+    if (control.IsForm() && SameName(name, "PrintForm")) {
+        printer_.PrintWindow(control.window);
+    } else if (control.IsForm() && SameName(name, "Show")) {
         const bool modal = !arguments.empty() && basic::ToInteger(arguments[0]) != 0;
         programForms_.Show(*control.form, modal, over_);
     } else if (control.IsForm() && SameName(name, "Hide")) {
@@ -117,7 +136,22 @@ void ProgramSurroundings::CallMethod(const ObjectName& object, std::string_view 
     }
 }
 
+bool ProgramSurroundings::IsPrinter(const ObjectName& object) { return SameName(object.form, "Printer"); }
+
+// TextWidth and TextHeight are the printer's methods that give a value.
+Scalar ProgramSurroundings::PrinterProperty(std::string_view name, std::span<const Scalar> indexes) {
+    if (SameName(name, "TextWidth") || SameName(name, "TextHeight")) {
+        if (indexes.size() != 1) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
+        const std::string text = basic::ToText(indexes[0]);
+        return static_cast<float>(SameName(name, "TextWidth") ? TextWidthOn(printer_, text)
+                                                              : TextHeightOn(printer_, text));
+    }
+    if (!indexes.empty()) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
+    return printer_.Property(name);
+}
+
 DrawingSurface& ProgramSurroundings::SurfaceFor(const ObjectName& object) {
+    if (IsPrinter(object)) return printer_;
     if (IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kMethodNotApplicable);
     surface_ = SurfaceOf(forms_, ControlOf(object));
     if (!surface_) basic::Raise(basic::ErrorNumber::kMethodNotApplicable);

@@ -10,6 +10,7 @@
 #include "vbhost/basic/surroundings.h"
 #include "vbhost/running/app_object.h"
 #include "vbhost/running/drawing_surface.h"
+#include "vbhost/running/printer_object.h"
 #include "vbhost/running/program_dialogs.h"
 #include "vbhost/running/program_forms.h"
 
@@ -35,10 +36,11 @@ public:
     int16_t DoEvents() override;
     void Busy() override;
     void Beep() override;
+    void SendKeys(std::string_view keys, bool wait) override;
     basic::Scalar GetProperty(const basic::ObjectName& object, std::string_view name,
                               std::span<const basic::Scalar> indexes) override;
     void SetProperty(const basic::ObjectName& object, std::string_view name, std::span<const basic::Scalar> indexes,
-                     const basic::Scalar& value) override;
+                     const basic::Scalar& value, basic::Conversion conversion) override;
     void CallMethod(const basic::ObjectName& object, std::string_view name,
                     std::span<const basic::Scalar> arguments) override;
     void Print(const basic::ObjectName& object, const basic::PrintList& list) override;
@@ -52,6 +54,8 @@ public:
 private:
     Control& ControlOf(const basic::ObjectName& object);
     void PopupMenu(Control& form, std::span<const basic::Scalar> arguments);
+    static bool IsPrinter(const basic::ObjectName& object);
+    basic::Scalar PrinterProperty(std::string_view name, std::span<const basic::Scalar> indexes);
     // Error 421 for an object that draws nothing.
     DrawingSurface& SurfaceFor(const basic::ObjectName& object);
     std::string_view TitleOr(std::string_view title) const;
@@ -62,6 +66,7 @@ private:
     ProgramDialogs& dialogs_;
     Output debugOutput_;
     std::unique_ptr<DrawingSurface> surface_;  // the last method's
+    PrinterObject printer_;
     std::function<bool()> over_ = [] { return false; };
     std::function<void()> lookOutside_ = [] {};
 };
