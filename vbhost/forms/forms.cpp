@@ -529,6 +529,7 @@ void Forms::CreateWindowOf(Pending& pending) {
     if (pending.fontAssigned) ApplyFont(control);
     ApplyTextLimits(control);
     FitToCaption(control);
+    FitPicture(control);
     FillList(control, pending);
     switch (controlClass.kind) {
     case IntrinsicKind::CheckBox:

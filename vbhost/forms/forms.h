@@ -170,6 +170,7 @@ private:
     void FitToCaption(Control& label);
     void ApplyDrawing(Control& control, const PropertyEntry& property);
     void FitPicture(Control& control);
+    void PaintIcon(Control& form, win16::HDC dc);
     void TakePicture(Control& control);
     win16::RECT StoredRect(const Control& control) const;
 
