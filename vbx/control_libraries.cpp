@@ -1,12 +1,13 @@
 #include "vbx/control_libraries.h"
 
+#include "vbx/cmdialog/cmdialog.h"
 #include "vbx/threed/threed.h"
 
 namespace vbx {
 
 namespace {
 
-const vbapi::ControlLibrary kLibraries[] = {threed::kLibrary};
+const vbapi::ControlLibrary kLibraries[] = {threed::kLibrary, cmdialog::kLibrary};
 
 }  // namespace
 

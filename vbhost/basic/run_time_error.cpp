@@ -75,6 +75,8 @@ constexpr std::pair<int16_t, const char*> kTexts[] = {
     {460, "Invalid Clipboard format"},
     {481, "Invalid picture"},
     {482, "Printer error"},
+    // The common dialog's, when CancelError is True.
+    {32755, "Cancel was selected."},
 };
 
 }  // namespace
