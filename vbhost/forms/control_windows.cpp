@@ -20,8 +20,10 @@
 #include "win16/user/menu_mode.h"
 #include "win16/user/messages.h"
 #include "win16/user/painting.h"
+#include "win16/user/system_facts.h"
 #include "win16/user/window_classes.h"
 #include "win16/user/window_procedures.h"
+#include "win16/user/window_states.h"
 #include "win16/user/windows.h"
 
 namespace vbhost {
@@ -163,6 +165,11 @@ void Forms::PaintContainer(Control& control) {
     }
     win16::PAINTSTRUCT paint;
     win16::HDC dc = win16::BeginPaint(control.window, paint);
+    if (control.IsForm() && win16::IsIconic(control.window) != 0) {
+        PaintIcon(control, dc);
+        win16::EndPaint(control.window, paint);
+        return;
+    }
     const bool autoRedraw = DrawsWithAutoRedraw(control);
     if (autoRedraw) {
         PersistentImage(control, pictures_);
@@ -229,9 +236,15 @@ LRESULT Forms::OnControlColour(HWND window, WPARAM dc, LPARAM lParam) {
     return BrushFor(*child);
 }
 
-// A form or picture box with AutoRedraw paints all of itself from its persistent bitmap.
+// A form or picture box with AutoRedraw paints all of itself from its persistent bitmap; a
+// minimized form is its icon on the desktop.
 LRESULT Forms::OnEraseBackground(Control& control, win16::HDC dc) {
-    if (control.controlClass->windowClass == kFrameWindowClass || control.controlClass->kind == IntrinsicKind::Timer) {
+    if (control.IsForm() && win16::IsIconic(control.window) != 0) {
+        win16::HBRUSH desktop = win16::CreateSolidBrush(win16::GetSysColor(win16::COLOR_BACKGROUND));
+        win16::FillRect(dc, win16::GetClientRect(control.window), desktop);
+        win16::DeleteObject(desktop);
+    } else if (control.controlClass->windowClass == kFrameWindowClass ||
+               control.controlClass->kind == IntrinsicKind::Timer) {
         win16::FillRect(dc, win16::GetClientRect(control.window), BrushFor(control));
     } else if (!DrawsWithAutoRedraw(control)) {
         PaintBackground(control, dc, win16::GetClientRect(control.window), pictures_);

@@ -50,6 +50,14 @@ public:
     void Load(const basic::ObjectName& object) override;
     void Unload(const basic::ObjectName& object) override;
     vbapi::ControlHandle HandleOf(const basic::ObjectName& object) override;
+    // object_collections.cpp
+    int16_t FormCount() override;
+    basic::ObjectName FormAt(int16_t index) override;
+    int16_t ControlCount(const basic::ObjectName& form) override;
+    basic::ObjectName ControlAt(const basic::ObjectName& form, int16_t index) override;
+    basic::ObjectName ActiveForm() override;
+    basic::ObjectName ActiveControl(const basic::ObjectName& form) override;
+    std::string ClassOf(const basic::ObjectName& object) override;
 
 private:
     Control& ControlOf(const basic::ObjectName& object);
