@@ -10,6 +10,7 @@
 #include "tools/vudazo/call_command.h"
 #include "tools/vudazo/check_command.h"
 #include "tools/vudazo/classes_command.h"
+#include "tools/vudazo/convert_command.h"
 #include "tools/vudazo/declares_command.h"
 #include "tools/vudazo/exit_status.h"
 #include "tools/vudazo/interruption.h"
@@ -38,6 +39,7 @@ const std::array kCommands{
     Command{"shot", ShotOptions(), &RunShot, true}, Command{"run", RunOptions(), &RunProgram, true},
     Command{"list", ListOptions(), &RunList},       Command{"declares", PlainOptions(), &RunDeclares},
     Command{"classes", ListOptions(), &RunClasses}, Command{"check", CheckOptions(), &CheckPrograms, true},
+    Command{"convert", ConvertOptions(), &ConvertFiles, true},
 };
 
 const Command& FindCommand(const std::string& name) {

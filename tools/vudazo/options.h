@@ -38,6 +38,7 @@ struct Options {
     std::string script;  // --script: the lines that act on a running program's forms
     int scale = 0;       // --scale: window pixels per screen pixel; 0 chooses by the display
     bool mute = false;   // --mute: the machine's sound is not played
+    std::string toText;  // --to-text: the folder convert writes text files to
 };
 
 struct OptionSpec {
@@ -51,6 +52,7 @@ std::span<const OptionSpec> ShotOptions();
 std::span<const OptionSpec> RunOptions();
 std::span<const OptionSpec> CheckOptions();
 std::span<const OptionSpec> ListOptions();
+std::span<const OptionSpec> ConvertOptions();
 std::span<const OptionSpec> PlainOptions();  // --help alone
 
 struct ParsedWords {
