@@ -13,7 +13,7 @@ namespace vbhost {
 
 namespace {
 
-constexpr std::string_view kMagic = "\xFF\xCC\x2C\x00";
+constexpr std::string_view kMagic{"\xFF\xCC\x2C\x00", 4};
 constexpr size_t kFormRecordAt = 9;
 constexpr uint16_t kArrayElement = 0x8000;
 constexpr uint8_t kEndOfGroup = 0xFF;

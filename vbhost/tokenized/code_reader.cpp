@@ -289,8 +289,8 @@ private:
             const uint16_t count = Word();
             const std::string name = Suffixed(parameter);
             Item object = Pop("object");
-            const std::string value = PopValue();
-            return Statement(object.text + "." + name + "(" + Joined(PopValues(count)) + ") = " + value);
+            const std::vector<std::string> indexes = PopValues(count);
+            return Statement(object.text + "." + name + "(" + Joined(indexes) + ") = " + PopValue());
         }
         case kAsType: return AsType();
         case kDefaultLowerBound: return PushKind(ItemKind::DefaultBound);

@@ -6,8 +6,8 @@ namespace vbhost::tokenized {
 
 namespace {
 
-constexpr std::string_view kMagic = "\xFC\x05\x02\x00";
-constexpr std::string_view kFixedHeader = "\xFC\x05\x02\x00\x0F\x00\x5F\x01\x5F\x01\x09\x00\x01\x02\x03\x04\x06\x0B\x05\x08\x0A";
+constexpr std::string_view kMagic{"\xFC\x05\x02\x00", 4};
+constexpr std::string_view kFixedHeader{"\xFC\x05\x02\x00\x0F\x00\x5F\x01\x5F\x01\x09\x00\x01\x02\x03\x04\x06\x0B\x05\x08\x0A", 21};
 constexpr size_t kNameTableSizeAt = 0x19;
 constexpr size_t kNameTableAt = 0x1B;
 constexpr uint16_t kFirstName = 0x5A;
