@@ -53,7 +53,7 @@ public:
         return int16_t{0};
     }
     void SetProperty(const vbhost::basic::ObjectName&, std::string_view, std::span<const vbhost::basic::Scalar>,
-                     const vbhost::basic::Scalar&) override {}
+                     const vbhost::basic::Scalar&, vbhost::basic::Conversion) override {}
     void CallMethod(const vbhost::basic::ObjectName&, std::string_view,
                     std::span<const vbhost::basic::Scalar>) override {}
     void Print(const vbhost::basic::ObjectName&, const vbhost::basic::PrintList&) override {}

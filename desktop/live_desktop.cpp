@@ -144,6 +144,18 @@ void LiveDesktop::WaitForInput() {
     } while (SDL_PollEvent(&event) != 0);
 }
 
+void LiveDesktop::WaitUntil(std::chrono::system_clock::time_point moment) {
+    win16::Machine& machine = host_.machine();
+    while (!closed_ && machine.time().Now() < moment) {
+        window_->Present();
+        SDL_Event event;
+        if (!WaitForEvent(event, Until(moment, machine.time().Now()))) continue;
+        do {
+            Handle(event);
+        } while (SDL_PollEvent(&event) != 0);
+    }
+}
+
 void LiveDesktop::LookOutside() {
     constexpr milliseconds kBetweenLooks{20};
     auto now = std::chrono::steady_clock::now();
@@ -173,9 +185,14 @@ void RunOnDesktop(vbhost::Host& host, vbhost::RunningProgram& program, const Des
         desktop.LookOutside();
         stopWhenClosed();
     });
+    host.machine().sound().SetWaitUntil([&](std::chrono::system_clock::time_point moment) {
+        desktop.WaitUntil(moment);
+        stopWhenClosed();
+    });
     vbhost::Cleanup unhook([&] {
         user.SetInputWait(nullptr);
         program.surroundings().SetLookOutside([] {});
+        host.machine().sound().SetWaitUntil(nullptr);
     });
     program.Start();
     desktop.RunUntil([&] { return program.Over(); }, std::chrono::steady_clock::time_point::max());

@@ -50,6 +50,9 @@ public:
     // the input that has come, without waiting, and shows the screen, both at most every few
     // milliseconds.
     void LookOutside();
+    // What a program that waits for a sound to end does: the screen is shown and input is taken,
+    // without the program seeing it, until the machine's clock reaches the moment.
+    void WaitUntil(std::chrono::system_clock::time_point moment);
     bool closed() const { return closed_; }
 
     const ScreenWindow& window() const { return *window_; }

@@ -52,7 +52,16 @@ struct Speaker::Device {
         mixer.Add(note);
         SDL_UnlockAudioDevice(id);
         SDL_PauseAudioDevice(id, 0);
-        soundsUntil = std::max(soundsUntil, note.start + note.length);
+        // A wave that loops holds the device until it is cut off.
+        soundsUntil =
+            note.loops ? std::chrono::system_clock::time_point::max() : std::max(soundsUntil, note.start + note.length);
+    }
+    void Cut(std::chrono::system_clock::time_point from, bool waves) {
+        if (id == 0) return;
+        SDL_LockAudioDevice(id);
+        mixer.Cut(waves);
+        SDL_UnlockAudioDevice(id);
+        if (soundsUntil > from) soundsUntil = from;
     }
 };
 
@@ -69,6 +78,9 @@ Speaker::Speaker(win16::Sound& sound, std::ostream& err) {
     sound.AddListener([held = std::weak_ptr<Device>(device_)](const win16::SoundedNote& note) {
         if (auto device = held.lock()) device->Play(note);
     });
+    sound.AddCutListener([held = std::weak_ptr<Device>(device_)](auto from, bool waves) {
+        if (auto device = held.lock()) device->Cut(from, waves);
+    });
 }
 
 Speaker::~Speaker() {
@@ -79,6 +91,7 @@ Speaker::~Speaker() {
 
 std::optional<std::chrono::system_clock::time_point> Speaker::QuietFrom() const {
     if (!device_ || device_->id == 0) return std::nullopt;
+    if (device_->soundsUntil == std::chrono::system_clock::time_point::max()) return device_->soundsUntil;
     return device_->soundsUntil + kDeviceLatency;
 }
 

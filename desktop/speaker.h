@@ -1,5 +1,5 @@
-// The machine's speaker on the desktop's audio device: every note and beep that SOUND starts is
-// played as the square wave of the WAV file. The device is held only while something sounds, so
+// The machine's speaker on the desktop's audio device: every note, beep and waveform sound that
+// SOUND starts is played as the WAV file has it. The device is held only while something sounds, so
 // that a quiet machine costs nothing; without an audio device the speaker says so once and
 // stays quiet.
 #pragma once

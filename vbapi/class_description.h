@@ -16,6 +16,12 @@ struct PropertyDescription {
     std::span<const char* const> enumerationTexts = {};
 };
 
+struct EventDescription {
+    const char* name;
+    // "Value As Integer, Shift As Integer": each an Integer or a Long, passed by reference.
+    const char* parameters = "";
+};
+
 // A class's property and event lists: the host's standard codes first, then its own. A number
 // is a position in the list; asking for one the list lacks does not compile where a constant is
 // wanted.
@@ -23,7 +29,7 @@ struct MemberLists {
     std::span<const StandardPropertyCode> standardProperties;
     std::span<const PropertyDescription> properties;
     std::span<const StandardEventCode> standardEvents;
-    std::span<const char* const> events;
+    std::span<const EventDescription> events;
 
     constexpr WORD PropertyNumber(StandardPropertyCode code) const {
         for (size_t i = 0; i < standardProperties.size(); ++i)
@@ -35,9 +41,14 @@ struct MemberLists {
             if (properties[i].name == name) return static_cast<WORD>(standardProperties.size() + i);
         throw std::logic_error("the list has no such property");
     }
+    constexpr WORD EventNumber(StandardEventCode code) const {
+        for (size_t i = 0; i < standardEvents.size(); ++i)
+            if (standardEvents[i] == code) return static_cast<WORD>(i);
+        throw std::logic_error("the list has no such standard event");
+    }
     constexpr WORD EventNumber(std::string_view name) const {
         for (size_t i = 0; i < events.size(); ++i)
-            if (events[i] == name) return static_cast<WORD>(standardEvents.size() + i);
+            if (std::string_view(events[i].name) == name) return static_cast<WORD>(standardEvents.size() + i);
         throw std::logic_error("the list has no such event");
     }
     // Every property's value lies within a block of that many bytes.
@@ -60,6 +71,7 @@ struct ClassDescription {
     WORD toolboxBitmap;
     const char* controlProcedure;
     const MemberLists* members;
+    WORD defaultProperty = 0;  // what the control's name alone stands for in a program
 };
 
 // Window class style and window styles that the records give.

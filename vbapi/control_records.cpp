@@ -47,6 +47,11 @@ public:
         AppendText("");
         return offset;
     }
+    WORD Bytes(std::span<const BYTE> bytes) {
+        WORD offset = Here();
+        image_.insert(image_.end(), bytes.begin(), bytes.end());
+        return offset;
+    }
     WORD List(std::span<const WORD> entries) {
         WORD offset = Here();
         for (WORD entry : entries) AppendWord(entry);
@@ -88,14 +93,38 @@ WORD PropertyList(RecordWriter& writer, const MemberLists& members) {
     return writer.List(entries);
 }
 
+// The types of "Value As Integer, Shift As Integer", a byte each.
+std::vector<BYTE> ParameterTypes(std::string_view parameters) {
+    std::vector<BYTE> types;
+    while (!parameters.empty()) {
+        size_t comma = parameters.find(',');
+        std::string_view parameter = parameters.substr(0, comma);
+        types.push_back(static_cast<BYTE>(parameter.ends_with(" As Long") ? EventParameterType::Long
+                                                                          : EventParameterType::Integer));
+        parameters = comma == std::string_view::npos ? std::string_view{} : parameters.substr(comma + 1);
+    }
+    return types;
+}
+
+EventInfo EventRecord(RecordWriter& writer, const EventDescription& event) {
+    EventInfo record{};
+    record.name = writer.Name(event.name);
+    std::vector<BYTE> types = ParameterTypes(event.parameters);
+    record.parameterCount = static_cast<WORD>(types.size());
+    for (BYTE type : types)
+        record.parameterWords =
+            static_cast<WORD>(record.parameterWords + (type == static_cast<BYTE>(EventParameterType::Long) ? 2 : 1));
+    if (!types.empty()) {
+        record.parameterTypes = writer.Bytes(types);
+        record.parameterDescription = writer.Name(event.parameters);
+    }
+    return record;
+}
+
 WORD EventList(RecordWriter& writer, const MemberLists& members) {
     std::vector<WORD> entries;
     for (StandardEventCode code : members.standardEvents) entries.push_back(static_cast<WORD>(code));
-    for (const char* name : members.events) {
-        EventInfo record{};
-        record.name = writer.Name(name);
-        entries.push_back(writer.Append(record));
-    }
+    for (const EventDescription& event : members.events) entries.push_back(writer.Append(EventRecord(writer, event)));
     return writer.List(entries);
 }
 
@@ -118,6 +147,7 @@ ControlModel ModelRecord(RecordWriter& writer, const ClassDescription& descripti
         record.parentWindowClassName = writer.Name(description.parentWindowClassName);
     record.propertyList = lists.properties;
     record.eventList = lists.events;
+    record.defaultProperty = static_cast<BYTE>(description.defaultProperty);
     return record;
 }
 

@@ -90,6 +90,10 @@ constexpr DWORD kClassWantsInitialise = 0x10;
 constexpr DWORD kClassWantsLoaded = 0x20;
 // Carried for the host's own use; the library's code does not act on it.
 constexpr DWORD kClassHostFlag02 = 0x02;
+// The control's window holds controls of the form file's own, as a frame does.
+constexpr DWORD kClassHoldsControls = 0x08;
+// Seen only at design time: a running program never shows the window (a dialog's stand-in).
+constexpr DWORD kClassInvisibleAtRun = 0x80;
 
 // The low byte of a property's flags: its data type, which fixes its width in the private data
 // block.
@@ -98,6 +102,7 @@ enum class PropertyType : BYTE {
     Integer = 2,
     Long = 3,
     Boolean = 4,
+    Colour = 5,      // an RGB value, or a system colour (0x800000nn), 32 bits
     Enumerated = 6,  // 8 bits, with value texts
 };
 constexpr DWORD kPropertyTypeMask = 0xFF;
@@ -108,7 +113,8 @@ constexpr BYTE PropertyDataBytes(PropertyType type) {
     case PropertyType::Integer:
     case PropertyType::Boolean: return 2;
     case PropertyType::Text:
-    case PropertyType::Long: return 4;
+    case PropertyType::Long:
+    case PropertyType::Colour: return 4;
     }
     return 4;
 }
@@ -137,6 +143,8 @@ enum class StandardPropertyCode : INT16 {
     Height = -9,
     Enabled = -10,
     Visible = -11,
+    MousePointer = -12,
+    Caption = -13,
     FontName = -14,
     FontBold = -15,
     FontItalic = -16,
@@ -147,11 +155,31 @@ enum class StandardPropertyCode : INT16 {
     Parent = -21,
     DragMode = -22,
     DragIcon = -23,
+    TabStop = -25,
     Tag = -26,
     Text = -28,
+    HelpContextID = -30,
+    Align = -37,
 };
 
-enum class StandardEventCode : INT16 { Click = -1 };
+// The host raises these for a control whose list names them, from what its control procedure
+// passes on to HostDefControlProc.
+enum class StandardEventCode : INT16 {
+    Click = -1,
+    DblClick = -2,
+    DragDrop = -3,
+    DragOver = -4,
+    GotFocus = -5,
+    KeyDown = -6,
+    KeyPress = -7,
+    KeyUp = -8,
+    LostFocus = -9,
+    MouseDown = -10,
+    MouseMove = -11,
+    MouseUp = -12,
+};
+
+enum class EventParameterType : BYTE { Integer = 1, Long = 2 };
 
 // Little-endian, no padding: the layout the host reads. Text and list fields are offsets within
 // the record's segment, 0 for none. A list is an array of words ended by 0, each a record's offset
@@ -185,12 +213,13 @@ struct PropertyInfo {
     BYTE reserved2;
 };
 
+// FireEvent's parameters are a block of far pointers to the values, the last parameter's first.
 struct EventInfo {
     WORD name;
     WORD parameterCount;
     WORD parameterWords;
-    WORD parameterTypes;
-    WORD parameterDescription;
+    WORD parameterTypes;        // a byte per parameter, an EventParameterType
+    WORD parameterDescription;  // "Value As Integer", as the program's procedure declares them
     DWORD flags;
 };
 #pragma pack(pop)

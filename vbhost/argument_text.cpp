@@ -156,6 +156,7 @@ Value ParseValueText(std::string_view text, const TypeRef& type) {
     case BaseType::String:
     case BaseType::FixedString: return Value{DecodeStringText(text)};
     case BaseType::Record: return ParseRecord(text, type);
+    case BaseType::Variant: break;  // no declaration takes one
     }
     throw Unparsable(text, type);
 }

@@ -102,6 +102,7 @@ TypeRef ReadTypeName(Tokens& tokens, const RecordLookup& records) {
         {"Integer", BaseType::Integer}, {"Long", BaseType::Long},         {"Single", BaseType::Single},
         {"Double", BaseType::Double},   {"Currency", BaseType::Currency}, {"String", BaseType::String},
         {"Any", BaseType::Any},         {"Control", BaseType::Control},   {"Form", BaseType::Control},
+        {"Variant", BaseType::Variant},
     };
     for (const auto& [word, base] : kBuiltIn)
         if (SameName(name, word)) return {base};
@@ -127,9 +128,11 @@ Parameter ReadParameter(Tokens& tokens, const RecordLookup& records) {
     if (tokens.Accept("ByVal")) parameter.passing = Passing::ByVal;
     else tokens.Accept("ByRef");
     parameter.type = ReadTypedName(tokens, records, parameter.name);
+    if (parameter.type.base == BaseType::Variant)
+        throw SyntaxError("a library takes no Variant here: " + parameter.name);
+    // ByVal As Any passes whatever the call gives by value: a number itself, a text's address.
     if (parameter.passing == Passing::ByVal &&
-        (parameter.type.base == BaseType::Record || parameter.type.base == BaseType::Any ||
-         parameter.type.base == BaseType::FixedString))
+        (parameter.type.base == BaseType::Record || parameter.type.base == BaseType::FixedString))
         throw SyntaxError("ByVal is not allowed for " + TypeName(parameter.type) + " parameter " + parameter.name);
     return parameter;
 }
@@ -140,7 +143,7 @@ win16::WORD Declaration::PushedBytes() const {
     win16::WORD bytes = 0;
     for (const Parameter& parameter : parameters) {
         bool byValueNumber = parameter.passing == Passing::ByVal && parameter.type.base != BaseType::String &&
-                             parameter.type.base != BaseType::Control;
+                             parameter.type.base != BaseType::Control && parameter.type.base != BaseType::Any;
         bytes = static_cast<win16::WORD>(bytes + (byValueNumber ? SizeOf(parameter.type) : 4));
     }
     return bytes;
@@ -169,6 +172,8 @@ Declaration ParseDeclare(std::string_view text, const RecordLookup& records) {
     if (declaration.isFunction) {
         declaration.result = suffixed ? suffixType : TypeRef{BaseType::Single};
         if (tokens.Accept("As")) declaration.result = ReadTypeName(tokens, records);
+        if (declaration.result.base == BaseType::Variant)
+            throw SyntaxError("a library gives no Variant here: " + declaration.name);
     }
     if (!tokens.AtEnd()) throw SyntaxError("unexpected '" + std::string(tokens.Rest()) + "' in: " + std::string(text));
     return declaration;
@@ -183,11 +188,10 @@ RecordType ParseType(std::string_view text, const RecordLookup& records) {
         if (tokens.AtEnd()) throw SyntaxError("Type " + record.name + " has no End Type");
         RecordField field;
         field.type = ReadTypedName(tokens, records, field.name);
-        if (field.type.base == BaseType::String || field.type.base == BaseType::Any ||
-            field.type.base == BaseType::Control)
-            throw SyntaxError("a field of a Type must have a fixed size: " + field.name);
+        if (field.type.base == BaseType::Any || field.type.base == BaseType::Control)
+            throw SyntaxError("a field of a Type cannot be As " + TypeName(field.type) + ": " + field.name);
         field.offset = record.size;
-        record.size = static_cast<win16::WORD>(record.size + SizeOf(field.type));
+        record.size = static_cast<win16::WORD>(record.size + FieldSize(field.type));
         record.fields.push_back(std::move(field));
     }
     tokens.Expect("Type");

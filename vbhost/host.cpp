@@ -4,6 +4,7 @@
 #include "vbhost/forms/forms.h"
 #include "vbhost/library_declarations.h"
 #include "vbhost/source_text.h"
+#include "vbx/control_libraries.h"
 #include "vudazo/frame/export_table.h"
 #include "win16/faults.h"
 #include "win16/memory/far_memory.h"
@@ -67,11 +68,12 @@ Host::Host(win16::Machine& machine)
         machine.thunks().Create(win16::Thunk{&ServiceDispatcher::Entry, &services_, win16::kVariableArgumentBytes, 0});
     win16::FarWriteDword(win16::MAKESEGPTR(stackSegment_, vbapi::kDispatcherSlot), dispatcherThunk_);
     services_.programInstance = stackSegment_;  // a program's instance handle is its data segment
+    task_ = win16::StartProgramTask(machine, services_.programInstance, stackSegment_);
 
     machine.loader().Register(vudazo::ModuleDefinition());
+    vbx::RegisterControlLibraries(machine.loader());
     library_ = machine.loader().LoadLibrary("VUDAZO");
     if (library_ < 32) throw std::runtime_error("the library VUDAZO could not be loaded");
-    userLibrary_ = machine.loader().LoadLibrary("USER");
     const LibraryDeclarations& declarations = ParsedLibraryDeclarations();
     for (const RecordType& type : declarations.recordTypes) recordTypes_[UpperCase(type.name)] = &type;
     for (const Declaration& declaration : declarations.declarations) Add(declaration);
@@ -84,8 +86,10 @@ Host::~Host() {
     // still reaches them through the services.
     forms_.reset();
     services_.AttachForms(nullptr);
-    machine_.loader().FreeLibrary(userLibrary_);
+    for (const auto& [name, instance] : declaredLibraries_)
+        if (instance >= 32) machine_.loader().FreeLibrary(instance);
     machine_.loader().FreeLibrary(library_);
+    win16::EndProgramTask(machine_, task_);
     machine_.thunks().Destroy(dispatcherThunk_);
     machine_.selectors().Free(stackSegment_);
 }
@@ -102,12 +106,16 @@ const Declaration& Host::Add(Declaration declaration) {
 }
 
 win16::HINSTANCE Host::LibraryInstance(std::string_view library) const {
-    std::string name = UpperCase(library);
-    if (name.ends_with(".DLL") || name.ends_with(".EXE")) name.resize(name.size() - 4);
-    return name == "VUDAZO" ? library_ : name == "USER" ? userLibrary_ : 0;
+    std::string name = win16::ModuleNameOf(library);
+    if (name == "VUDAZO") return library_;
+    auto found = declaredLibraries_.find(name);
+    return found == declaredLibraries_.end() || found->second < 32 ? 0 : found->second;
 }
 
-win16::FARPROC Host::ExportAddress(const Declaration& declaration) const {
+win16::FARPROC Host::ExportAddress(const Declaration& declaration) {
+    std::string name = win16::ModuleNameOf(declaration.library);
+    if (name != "VUDAZO" && !declaredLibraries_.contains(name))
+        declaredLibraries_[name] = machine_.loader().LoadLibrary(name);
     win16::HINSTANCE instance = LibraryInstance(declaration.library);
     return instance == 0 ? 0 : machine_.loader().GetProcAddress(instance, declaration.ExportName());
 }

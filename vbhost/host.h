@@ -58,10 +58,11 @@ public:
     // A program's own Type block; one of a name already known takes that name from then on.
     const RecordType& DefineType(std::string_view text);
     const Declaration* FindDeclaration(std::string_view name) const;
-    // The libraries a program's Declares can name: VUDAZO and USER (0 for any other).
+    // A library that a Declare named, loaded then (0 for one the loader does not know).
     win16::HINSTANCE LibraryInstance(std::string_view library) const;
-    // The declared export's far address in the library it names (0: none such).
-    win16::FARPROC ExportAddress(const Declaration& declaration) const;
+    // The declared export's far address in the library it names (0: none such), loading the
+    // library the first time a Declare names it.
+    win16::FARPROC ExportAddress(const Declaration& declaration);
     const RecordType* FindRecordType(std::string_view name) const;
     // In the order they were first declared.
     const std::vector<std::string>& declarationOrder() const { return declarationOrder_; }
@@ -97,7 +98,9 @@ private:
     win16::WORD stackSegment_ = 0;
     win16::SEGPTR dispatcherThunk_ = 0;
     win16::HINSTANCE library_ = 0;
-    win16::HINSTANCE userLibrary_ = 0;  // for a program's own Declares of USER functions
+    win16::HTASK task_ = 0;  // the program as a task of the machine
+    // By module name: the libraries that Declares named, held until the host ends.
+    std::map<std::string, win16::HINSTANCE, std::less<>> declaredLibraries_;
     std::map<std::string, Declaration, std::less<>> declarations_;
     std::vector<std::string> declarationOrder_;
     // The library's record types are shared by every host; the program's own are kept here.

@@ -143,6 +143,7 @@ Value ProgramMemory::ReadAt(const TypeRef& type, SEGPTR address) const {
             fields.push_back({field.name, ReadAt(field.type, win16::FarAdvance(address, field.offset))});
         return Value{std::move(fields)};
     }
+    case BaseType::Variant: break;  // the interpreter's own: no declaration takes one
     }
     throw std::logic_error("unknown type");
 }
@@ -190,6 +191,7 @@ void ProgramMemory::WriteAt(const TypeRef& type, SEGPTR address, const Value& va
         }
         return;
     }
+    case BaseType::Variant: throw std::invalid_argument("a Variant is not written here");
     }
 }
 

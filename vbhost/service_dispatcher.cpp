@@ -91,8 +91,8 @@ LONG ServiceDispatcher::DefControlProc(ControlHandle control, WORD window, WORD 
 }
 
 // The parameter block is always null: the library's events have no parameters.
-INT16 ServiceDispatcher::FireEvent(ControlHandle control, INT16 event, SEGPTR) {
-    return forms_ == nullptr ? 0 : static_cast<INT16>(forms_->FireEvent(control, static_cast<WORD>(event)));
+INT16 ServiceDispatcher::FireEvent(ControlHandle control, INT16 event, SEGPTR parameters) {
+    return forms_ == nullptr ? 0 : static_cast<INT16>(forms_->FireEvent(control, static_cast<WORD>(event), parameters));
 }
 
 INT16 ServiceDispatcher::SetProperty(ControlHandle control, INT16 property, LONG value) {

@@ -14,9 +14,12 @@ win16::WORD SizeOf(const TypeRef& type) {
     case BaseType::Record: return type.record->size;
     case BaseType::Any: return 2;
     case BaseType::Control: return 4;
+    case BaseType::Variant: return 16;
     }
     return 0;
 }
+
+win16::WORD FieldSize(const TypeRef& type) { return type.base == BaseType::String ? 4 : SizeOf(type); }
 
 std::string TypeName(const TypeRef& type) {
     switch (type.base) {
@@ -30,6 +33,7 @@ std::string TypeName(const TypeRef& type) {
     case BaseType::Record: return type.record->name;
     case BaseType::Any: return "Any";
     case BaseType::Control: return "Control";
+    case BaseType::Variant: return "Variant";
     }
     return "";
 }

@@ -1,4 +1,5 @@
-// Visual Basic 1.0's data types, user-defined types included, with their sizes in memory.
+// Visual Basic's data types, user-defined types included, with their sizes in memory. A Variant
+// is 16 bytes: its VarType word, then at offset 8 its value (a String's as its HostString).
 #pragma once
 #include <string>
 #include <vector>
@@ -7,7 +8,7 @@
 
 namespace vbhost {
 
-enum class BaseType { Integer, Long, Single, Double, Currency, String, FixedString, Record, Any, Control };
+enum class BaseType { Integer, Long, Single, Double, Currency, String, FixedString, Record, Any, Control, Variant };
 
 struct RecordType;
 
@@ -32,6 +33,9 @@ struct RecordType {
 
 // Bytes one element occupies in program memory; a variable-length String is its 2-byte slot.
 win16::WORD SizeOf(const TypeRef& type);
+// Bytes a field of the type takes in a record: a variable-length String field holds the 4-byte
+// HostString of a string of its own.
+win16::WORD FieldSize(const TypeRef& type);
 std::string TypeName(const TypeRef& type);
 
 }  // namespace vbhost

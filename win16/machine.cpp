@@ -5,8 +5,9 @@
 #include "win16/bios/bios.h"
 #include "win16/dos/dos.h"
 #include "win16/gdi/gdi_system.h"
+#include "win16/mmsystem/mci_devices.h"
 #include "win16/sound/sound_system.h"
-#include "win16/user/user_module.h"
+#include "win16/system_modules.h"
 #include "win16/user/user_system.h"
 
 namespace win16 {
@@ -22,11 +23,14 @@ Machine::Machine(MachineConfiguration configuration, std::unique_ptr<TimeSource>
     dos_ = std::make_unique<Dos>(*this, configuration_.dos);
     gdi_ = std::make_unique<Gdi>(*this);
     user_ = std::make_unique<User>(*this);
-    loader_.Register(UserModuleDefinition());
     sound_ = std::make_unique<Sound>(*this);
+    mci_ = std::make_unique<MciDevices>(*this);
+    loader_.SetSystemDirectory(configuration_.windows.systemDirectory);
+    RegisterSystemModules(loader_);
 }
 
 Machine::~Machine() {
+    mci_.reset();
     sound_.reset();
     user_.reset();
     gdi_.reset();

@@ -11,6 +11,7 @@
 #include "win16/kernel/global_heap.h"
 #include "win16/kernel/loader.h"
 #include "win16/kernel/system_info.h"
+#include "win16/kernel/tasks.h"
 #include "win16/memory/selector_table.h"
 #include "win16/sound/sound_configuration.h"
 #include "win16/time_source.h"
@@ -31,6 +32,7 @@ class Dos;
 class User;
 class Gdi;
 class Sound;
+class MciDevices;
 
 // The segment registers and stack pointer that routines running on the caller's stack share.
 struct Registers {
@@ -55,6 +57,7 @@ public:
     GlobalHeap& globalHeap() { return globalHeap_; }
     ThunkTable& thunks() { return thunks_; }
     Loader& loader() { return loader_; }
+    TaskList& tasks() { return tasks_; }
     Registers& registers() { return registers_; }
     const TimeSource& time() const { return *time_; }
     Dos& dos() { return *dos_; }
@@ -62,6 +65,7 @@ public:
     User& user() { return *user_; }
     Gdi& gdi() { return *gdi_; }
     Sound& sound() { return *sound_; }
+    MciDevices& mci() { return *mci_; }
 
 private:
     MachineConfiguration configuration_;
@@ -70,6 +74,7 @@ private:
     GlobalHeap globalHeap_{selectors_};
     ThunkTable thunks_{selectors_};
     Loader loader_{selectors_, thunks_};
+    TaskList tasks_{selectors_};
     Registers registers_;
     Machine* previous_;
     std::unique_ptr<Bios> bios_;
@@ -77,6 +82,7 @@ private:
     std::unique_ptr<Gdi> gdi_;
     std::unique_ptr<User> user_;
     std::unique_ptr<Sound> sound_;
+    std::unique_ptr<MciDevices> mci_;
 };
 
 }  // namespace win16

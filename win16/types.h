@@ -26,6 +26,9 @@ using HGDIOBJ = HANDLE;
 using HPEN = HGDIOBJ;
 using HBRUSH = HGDIOBJ;
 using HFONT = HGDIOBJ;
+using HBITMAP = HGDIOBJ;
+using HICON = HANDLE;
+using HMETAFILE = HANDLE;
 using ATOM = WORD;
 using WPARAM = WORD;
 using LPARAM = LONG;
@@ -51,5 +54,7 @@ constexpr SEGPTR MAKESEGPTR(WORD selector, WORD offset) { return (static_cast<SE
 constexpr WORD LOWORD(DWORD value) { return static_cast<WORD>(value & 0xFFFF); }
 constexpr WORD HIWORD(DWORD value) { return static_cast<WORD>(value >> 16); }
 constexpr DWORD MAKELONG(WORD low, WORD high) { return (static_cast<DWORD>(high) << 16) | low; }
+constexpr BYTE LOBYTE(WORD value) { return static_cast<BYTE>(value & 0xFF); }
+constexpr BYTE HIBYTE(WORD value) { return static_cast<BYTE>(value >> 8); }
 
 }  // namespace win16

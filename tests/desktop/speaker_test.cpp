@@ -68,6 +68,23 @@ TEST_F(SpeakerTest, ANoteTheStreamHasPassedStartsAtOnceAndTheTuneFollowsIt) {
     EXPECT_FALSE(sounding(442, next.size()));
 }
 
+TEST_F(SpeakerTest, AWaveThatLoopsSoundsFromItsSamplesUntilItIsCutOff) {
+    desktop::NoteMixer mixer;
+    sound.AddListener([&mixer](const win16::SoundedNote& note) { mixer.Add(note); });
+    sound.AddCutListener([&mixer](auto, bool waves) { mixer.Cut(waves); });
+    auto wave = std::make_shared<win16::WaveSound>();
+    wave->samplesPerSecond = 11025;  // half the speaker's rate: every frame twice
+    wave->data = {0x80 + 40, 0x80 - 40, 0x80 + 20};
+    sound.PlayWave(wave, "C:\\LOOP.WAV", true);
+    std::vector<win16::BYTE> first(12);
+    mixer.Render(first);
+    EXPECT_EQ(first, (std::vector<win16::BYTE>{168, 168, 88, 88, 148, 148, 168, 168, 88, 88, 148, 148}));
+    sound.StopWaves();
+    std::vector<win16::BYTE> after(4);
+    mixer.Render(after);
+    EXPECT_EQ(after, std::vector<win16::BYTE>(4, 128));
+}
+
 TEST_F(SpeakerTest, WithoutAnAudioDeviceTheSpeakerSaysSoOnceAndStaysQuiet) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     std::ostringstream err;

@@ -23,3 +23,11 @@ struct NameOfCase {
         return info.param.name;
     }
 };
+
+// The name generator of suites whose cases say `what` they are, in words.
+struct NameOfWhat {
+    template <class Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+        return TestName(info.param.what);
+    }
+};

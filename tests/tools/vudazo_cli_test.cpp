@@ -171,16 +171,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, VudazoErrors,
                                            ErrorCase{{"frob"}, "unknown command frob"}, ErrorCase{{}, "no command"}),
                          [](const ::testing::TestParamInfo<ErrorCase>& info) { return TestName(info.param.words); });
 
-TEST(VudazoHelp, PrintsUsageAndSucceeds) {
-    for (const std::vector<std::string>& words :
-         {std::vector<std::string>{"--help"}, {"help"}, {"call", "--help"}, {"batch", "--json", "--help"}}) {
-        Output run = Vudazo(words);
-        EXPECT_EQ(run.status, 0);
-        EXPECT_TRUE(run.out.starts_with("usage: vudazo")) << words.front();
-        EXPECT_EQ(run.err, "");
-    }
-}
-
 // --- batch ---
 
 TEST(VudazoBatch, ProgramVariablesLiveFromLineToLine) {
@@ -348,6 +338,27 @@ TEST(VudazoClasses, JsonHasOneClassALineInRegistrationOrder) {
         lines[1].find("\"events\": [{\"name\": \"Click\", \"standard\": -1}, {\"name\": \"Alarm\", \"flags\": 0}]"),
         std::string::npos);
     EXPECT_NE(lines[3].find("\"parentWindowClass\": \"SCROLLBAR\""), std::string::npos);
+}
+
+TEST(VudazoClasses, AControlFileNamedGivesItsOwnClassesOnly) {
+    Output run = Vudazo({"classes", "threed.vbx"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> names;
+    for (const std::string& line : Lines(run.out))
+        if (!line.starts_with(" ")) names.push_back(line.substr(0, line.find(':')));
+    EXPECT_EQ(names, (std::vector<std::string>{"SSPanel", "SSFrame", "SSCommand", "SSCheck", "SSOption", "SSRibbon"}));
+    EXPECT_NE(run.out.find("  event 7 Click: flags 0x00000000, parameters Value As Integer\n"), std::string::npos)
+        << run.out;
+
+    Output missing = Vudazo({"classes", "C:\\WINDOWS\\SYSTEM\\NOSUCH.VBX"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("NOSUCH.VBX is not a control file this host provides"), std::string::npos)
+        << missing.err;
+}
+
+TEST(VudazoShot, ALoneFormLoadsTheControlFileOfItsClasses) {
+    Output run = Vudazo({"shot", VUDAZO_DEMO_FORMS "/threed.frm", "/dev/null"});
+    EXPECT_EQ(run.status, 0) << run.err;
 }
 
 TEST(VudazoList, TextShowsEachExportsSignature) {

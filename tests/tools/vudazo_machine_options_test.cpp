@@ -10,8 +10,9 @@
 #include "tests/support/test_names.h"
 #include "tests/tools/run_vudazo.h"
 #include "tools/vudazo/command_line.h"
+#include "tools/vudazo/commands.h"
+#include "tools/vudazo/help.h"
 #include "tools/vudazo/options.h"
-#include "tools/vudazo/usage.h"
 
 namespace {
 
@@ -126,9 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{{"list", "--clock", "1993-09-13T10:00:00"}, "unknown option --clock"}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return TestName(info.param.words); });
 
-TEST(VudazoMachineOptionsHelp, UsageNamesEveryOptionOfCall) {
+TEST(VudazoMachineOptionsHelp, TheHelpOfCallNamesEveryOptionItTakes) {
+    std::ostringstream help;
+    cli::WriteCommandHelp(help, *cli::FindCommand("call"));
     for (const cli::OptionSpec& option : cli::CallOptions())
-        EXPECT_NE(cli::UsageText().find("  " + std::string(option.name) + ' '), std::string::npos) << option.name;
+        EXPECT_NE(help.str().find("  " + std::string(option.name) + ' '), std::string::npos) << option.name;
 }
 
 }  // namespace

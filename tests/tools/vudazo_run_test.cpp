@@ -140,4 +140,11 @@ TEST_F(VudazoRunTest, ForLetsMachineTimePassAndEndUnloadsNothing) {
     EXPECT_EQ(run.status, 0);
 }
 
+TEST_F(VudazoRunTest, TheProjectsCommandIsCommandWhenTheMachineIsGivenNone) {
+    Write("ARGS.MAK", "ARGS.BAS\r\nCommand=\"/q DATA.TXT\"\r\n");
+    Write("ARGS.BAS", "Sub Main ()\n    Debug.Print \"[\"; Command$; \"]\"\nEnd Sub\n");
+    EXPECT_EQ(Vudazo({"run", Path("ARGS.MAK"), "--for", "0"}).out, "[/q DATA.TXT]\n");
+    EXPECT_EQ(Vudazo({"run", Path("ARGS.MAK"), "--for", "0", "--command-line", "given"}).out, "[given]\n");
+}
+
 }  // namespace

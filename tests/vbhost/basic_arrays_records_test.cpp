@@ -67,7 +67,31 @@ const ProgramCase kStrings[] = {
 class Arrays : public ProgramCases {};
 class Records : public ProgramCases {};
 class StringVariables : public ProgramCases {};
+// Visual Basic 3.0's records hold variable-length Strings and Variants, each field its own.
+const ProgramCase kLaterRecords[] = {
+    {"StringAndVariantFieldsCopyAsValues",
+     "Type Msg\nName As String\nSize As Integer\nNote As Variant\nEnd Type\nSub Main ()\nDim a As Msg, b As Msg\n"
+     "a.Name = \"first\": a.Note = 5\nb = a\nb.Name = \"second\": b.Note = \"x\"\n"
+     "Debug.Print a.Name; \" \"; b.Name; a.Note; b.Note; Len(a.Name); IsEmpty(b.Size)\nEnd Sub",
+     "first second 5 x 5  0 \n"},
+    {"KeywordsAsFieldNames",
+     "Type Entry\ncall As String\ndate As String\nfield As Integer\nEnd Type\nSub Main ()\nDim e As Entry\n"
+     "e.call = \"JA1\": e.date = \"today\": e.field = 3\nDebug.Print e.call; e.date; e.field\nEnd Sub",
+     "JA1today 3 \n"},
+    {"ArraysOfThemAndTheirStringsReleased",
+     "Type Msg\nName As String\nEnd Type\nSub Main ()\nReDim list(99) As Msg\nFor k% = 1 To 20\n"
+     "For i% = 0 To 99: list(i%).Name = String(600, 65 + i% Mod 26): Next\nReDim list(99) As Msg\nNext\n"
+     "list(3).Name = \"x\"\nErase list\nDebug.Print \"[\"; list(3).Name; \"]\"\nEnd Sub",
+     "run-time error 9: Subscript out of range"},
+    {"AFieldPassedByReference",
+     "Type Msg\nName As String\nEnd Type\nSub Shout (s As String)\ns = UCase$(s)\nEnd Sub\nSub Main ()\nDim m As Msg\n"
+     "m.Name = \"hey\"\nShout m.Name\nDebug.Print m.Name\nEnd Sub",
+     "HEY\n"},
+};
+
 PROGRAM_CASES(Arrays, kArrays);
+class LaterRecords : public LaterProgramCases {};
+PROGRAM_CASES(LaterRecords, kLaterRecords);
 PROGRAM_CASES(Records, kRecords);
 PROGRAM_CASES(StringVariables, kStrings);
 

@@ -25,6 +25,12 @@ protected:
     }
 };
 
+// The same, in the language of Visual Basic 2.0 and 3.0.
+class LaterProgramCases : public ProgramCases {
+protected:
+    LaterProgramCases() { language = vbhost::basic::Language::VisualBasic3; }
+};
+
 #define PROGRAM_CASES(Suite, cases)                                              \
     TEST_P(Suite, PrintsWhatVisualBasicPrints) {                                 \
         EXPECT_EQ(Outcome(GetParam()), GetParam().output) << GetParam().program; \

@@ -33,6 +33,41 @@ TEST_F(Checking, BlocksMustPair) {
         ElementsAre("TEST.BAS:4: Next does not match its For (line 3)", "TEST.BAS:2: For without Next (by line 6)"));
 }
 
+// Found in a study program: the failed ElseIf left its If no pending branch, and Else wrote
+// through it (SIGSEGV).
+TEST_F(Checking, AnElseIfWhoseConditionFailsKeepsItsIfWhole) {
+    EXPECT_THAT(Problems("Sub Main ()\n    If 1 Then\n    ElseIf F(1) Then\n    Else\nEnd Sub\n"),
+                ElementsAre("TEST.BAS:3: Sub or Function not defined: F", "TEST.BAS:2: If without End If (by line 5)"));
+}
+
+// A head that fails its check still opens its block: no second problem at its end.
+TEST_F(Checking, ABlockWhoseHeadFailsStillPairsWithItsEnd) {
+    EXPECT_THAT(Problems("Sub Main ()\nIf F(1) Then\nEnd If\nFor i = \"a\" To 2\nNext\nFor s$ = 1 To 2\nNext s$\n"
+                         "While G(1)\nWend\nDo Until \"x\"\nLoop\nSelect Case H(1)\nCase 1\nEnd Select\nEnd Sub\n"),
+                ElementsAre("TEST.BAS:2: Sub or Function not defined: F",
+                            "TEST.BAS:4: Type mismatch: the start needs a number, not a text",
+                            "TEST.BAS:6: For needs a numeric variable", "TEST.BAS:8: Sub or Function not defined: G",
+                            "TEST.BAS:10: Type mismatch: a condition needs a number, not a text",
+                            "TEST.BAS:12: Sub or Function not defined: H"));
+}
+
+TEST_F(Checking, OptionExplicitWantsEveryVariableDeclared) {
+    EXPECT_THAT(Problems("Option Explicit\nDim Total As Integer\nConst Step1 = 1\nSub Main ()\nDim n\n"
+                         "n = Total + Step1\nTotal = Count + 1\nFor i = 1 To 2: Next\nReDim a(3)\nEnd Sub\n"
+                         "Function F (x)\nF = x + Undeclared\nEnd Function\n"),
+                ElementsAre("TEST.BAS:7: Variable not defined: Count", "TEST.BAS:8: Variable not defined: i",
+                            "TEST.BAS:12: Variable not defined: Undeclared"));
+    // Only in the module that asks for it.
+    EXPECT_THAT(Problems("Option Compare Text\nOption Base 1\nOption Compare Binary\nOption Strict\n"
+                         "Sub Main ()\nx = 1\nEnd Sub\n"),
+                ElementsAre("TEST.BAS:4: expected Base, Explicit or Compare after Option but found 'Strict'"));
+}
+
+TEST_F(Checking, AFunctionsTypeCharacterMustBeItsOwn) {
+    EXPECT_THAT(Problems("Function Pad$ (S As String)\nEnd Function\nSub Main ()\nx = Pad%(\"a\")\nEnd Sub\n"),
+                ElementsAre("TEST.BAS:4: Duplicate definition: Pad% is not the Pad declared"));
+}
+
 TEST_F(Checking, NamesAndTheirUse) {
     EXPECT_THAT(Problems("Dim A As Integer\nDim A As Long\nConst C = 1\nSub Main ()\nC = 2\nx$ = \"a\": x% = 1\n"
                          "Dim v(3)\nv(1, 2) = 0\nCall Twice(1)\nEnd Sub\nSub Twice (ByVal n As Integer, m)\nEnd Sub\n"),

@@ -105,15 +105,19 @@ TEST_F(Declares, AnExportTheLibraryLacksIsError453) {
               " 453 \n");
 }
 
-TEST_F(Declares, USERsOwnFunctionsAreFoundInAnyCaseAndAnotherLibraryIsAnErrorInLoadingIt) {
-    EXPECT_EQ(
-        RunModule("Declare Sub MessageBeep Lib \"User\" (ByVal wType As Integer)\n"
-                  "Declare Function GetTickCount Lib \"USER\" () As Long\n"
-                  "Declare Function GetDeviceCaps Lib \"GDI\" (ByVal hDC As Integer, ByVal i As Integer) As Integer\n"
-                  "Sub Main ()\nOn Error Resume Next\nMessageBeep 48\nDebug.Print Err;\nx& = GetTickCount()\n"
-                  "Debug.Print Err;\ny% = GetDeviceCaps(0, 0)\nDebug.Print Err\nEnd Sub\n"),
-        " 0  453  48 \n");
+TEST_F(Declares, WindowsOwnModulesAreFoundInAnyCaseAndWhatTheyLackIsAnErrorThatNamesIt) {
+    EXPECT_EQ(RunModule("Declare Sub MessageBeep Lib \"User\" (ByVal wType As Integer)\n"
+                        "Declare Function GetTickCount Lib \"USER.EXE\" () As Long\n"
+                        "Declare Function NoSuchFunction Lib \"gdi\" () As Integer\n"
+                        "Declare Function Anything Lib \"NOSUCH.DLL\" () As Integer\n"
+                        "Sub Main ()\nOn Error Resume Next\nMessageBeep 48\nDebug.Print Err;\nx& = GetTickCount()\n"
+                        "Debug.Print Err;\ny% = NoSuchFunction()\nDebug.Print Err;\ny% = Anything()\nDebug.Print Err\n"
+                        "End Sub\n"),
+              " 0  0  453  48 \n");
     EXPECT_EQ(machine.user().facts().beeps(), std::vector<win16::UINT>{48});
+    RunModule(
+        "Declare Function NoSuchFunction Lib \"gdi\" () As Integer\nSub Main ()\ny% = NoSuchFunction()\nEnd Sub\n");
+    EXPECT_EQ(RunError(), "run-time error 453: Specified DLL function not found: NoSuchFunction in gdi");
 }
 
 TEST_F(Declares, PushingTheWrongNumberOfBytesIsError49) {

@@ -89,6 +89,22 @@ const ProgramCase kFileErrors[] = {
      "run-time error 59: Bad record length"},
 };
 
+// Visual Basic 3.0's Variants and variable-length String fields in files.
+const ProgramCase kLaterFileStatements[] = {
+    {"VariantsWrittenAndInputBack",
+     "Open \"V.TXT\" For Output As #1\nWrite #1, \"a\", 5, Null, CVDate(\"9/13/93\"), 2.5, CVDate(\"13:05\")\nClose\n"
+     "Open \"V.TXT\" For Input As #1\nLine Input #1, s$\nDebug.Print s$\nClose\nOpen \"V.TXT\" For Input As #1\n"
+     "Input #1, a, b, c, d, e, f\nDebug.Print VarType(a); VarType(b); VarType(c); VarType(d); VarType(e); d; \" \"; f\n"
+     "Close",
+     "\"a\",5,#NULL#,#1993-09-13#,2.5,#13:05:00#\n 8  2  1  7  5 9/13/93 1:05:00 PM\n"},
+    {"RecordsWithStringsInARandomFile",
+     "Type Msg\nName As String\nN As Integer\nV As Variant\nEnd Type\nSub Main ()\nDim m As Msg, r As Msg\n"
+     "Open \"M.DAT\" For Random As #1 Len = 40\nm.Name = \"abc\": m.N = 7: m.V = \"xy\": Put #1, 1, m\n"
+     "m.Name = \"longer name\": m.V = 5: Put #1, 2, m\nGet #1, 1, r\nDebug.Print r.Name; r.N; r.V;\nGet #1, 2, r\n"
+     "Debug.Print r.Name; r.V; LOF(1)\nClose\nEnd Sub",
+     "abc 7 xylonger name 5  80 \n"},
+};
+
 class FileStatements : public BasicFixture, public testing::WithParamInterface<ProgramCase> {};
 
 TEST_P(FileStatements, PrintWhatVisualBasicPrints) {
@@ -101,6 +117,9 @@ TEST_P(FileStatements, PrintWhatVisualBasicPrints) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FileStatements, testing::ValuesIn(kFileStatements), CaseName);
 INSTANTIATE_TEST_SUITE_P(Errors, FileStatements, testing::ValuesIn(kFileErrors), CaseName);
+
+class LaterFileStatements : public LaterProgramCases {};
+PROGRAM_CASES(LaterFileStatements, kLaterFileStatements);
 
 using ProgramFiles = BasicFixture;
 

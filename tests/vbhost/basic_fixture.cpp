@@ -44,7 +44,7 @@ Scalar FakeSurroundings::GetProperty(const ObjectName& object, std::string_view 
 }
 
 void FakeSurroundings::SetProperty(const ObjectName& object, std::string_view name, std::span<const Scalar> indexes,
-                                   const Scalar& value) {
+                                   const Scalar& value, Conversion) {
     std::string key = Key(object, name);
     for (const Scalar& index : indexes) key += "(" + std::to_string(ToLong(index)) + ")";
     properties[key] = value;
@@ -92,14 +92,12 @@ void FakeSurroundings::Draw(const ObjectName& object, const GraphicsCall& call) 
     calls.push_back(text);
 }
 
-int16_t FakeSurroundings::LoadPicture(std::string_view file) {
-    calls.push_back("LoadPicture " + std::string(file));
+int16_t FakeSurroundings::LoadPicture(std::string_view bytes) {
+    calls.push_back("LoadPicture " + std::string(bytes));
     return 7;
 }
 
-void FakeSurroundings::SavePicture(int16_t picture, std::string_view file) {
-    calls.push_back("SavePicture " + std::to_string(picture) + " " + std::string(file));
-}
+std::string FakeSurroundings::PictureFile(int16_t picture) { return "picture " + std::to_string(picture); }
 
 vbapi::ControlHandle FakeSurroundings::HandleOf(const ObjectName& object) {
     auto found = handles.find(Key(object, ""));
@@ -108,7 +106,7 @@ vbapi::ControlHandle FakeSurroundings::HandleOf(const ObjectName& object) {
 }
 
 std::string BasicFixture::RunModule(const std::string& text, const std::vector<FormOutline>& forms) {
-    ProgramSource source{{{"TEST.BAS", text, 1, std::nullopt}}, forms};
+    ProgramSource source{{{"TEST.BAS", text, 1, std::nullopt}}, forms, language};
     CompileResult result = Compile(source);
     for (const Diagnostic& diagnostic : result.diagnostics) ADD_FAILURE() << diagnostic.ToText();
     if (!result.program) return "";
@@ -121,7 +119,7 @@ std::string BasicFixture::RunModule(const std::string& text, const std::vector<F
 }
 
 std::vector<std::string> BasicFixture::Problems(const std::string& text, const std::vector<FormOutline>& forms) {
-    ProgramSource source{{{"TEST.BAS", text, 1, std::nullopt}}, forms};
+    ProgramSource source{{{"TEST.BAS", text, 1, std::nullopt}}, forms, language};
     CompileResult result = Compile(source);
     std::vector<std::string> problems;
     for (const Diagnostic& diagnostic : result.diagnostics) problems.push_back(diagnostic.ToText());

@@ -28,14 +28,16 @@ public:
     vbhost::basic::Scalar GetProperty(const vbhost::basic::ObjectName& object, std::string_view name,
                                       std::span<const vbhost::basic::Scalar> indexes) override;
     void SetProperty(const vbhost::basic::ObjectName& object, std::string_view name,
-                     std::span<const vbhost::basic::Scalar> indexes, const vbhost::basic::Scalar& value) override;
+                     std::span<const vbhost::basic::Scalar> indexes, const vbhost::basic::Scalar& value,
+                     vbhost::basic::Conversion conversion) override;
     void CallMethod(const vbhost::basic::ObjectName& object, std::string_view name,
                     std::span<const vbhost::basic::Scalar> arguments) override;
     void Print(const vbhost::basic::ObjectName& object, const vbhost::basic::PrintList& list) override;
     // "FORM1.PICTURE1 Line (1,2)-Step(3,4) [255] BF": points, then the values, _ for one left out.
     void Draw(const vbhost::basic::ObjectName& object, const vbhost::basic::GraphicsCall& call) override;
-    int16_t LoadPicture(std::string_view file) override;
-    void SavePicture(int16_t picture, std::string_view file) override;
+    // "LoadPicture BYTES"; every picture's handle is 7, and its file "picture N".
+    int16_t LoadPicture(std::string_view bytes) override;
+    std::string PictureFile(int16_t picture) override;
     void Load(const vbhost::basic::ObjectName& object) override { calls.push_back("Load " + Key(object, "")); }
     void Unload(const vbhost::basic::ObjectName& object) override { calls.push_back("Unload " + Key(object, "")); }
     vbapi::ControlHandle HandleOf(const vbhost::basic::ObjectName& object) override;
@@ -74,6 +76,8 @@ protected:
     std::string RunError() const;
 
     FakeSurroundings surroundings;
+    // Which language the module is checked as: Visual Basic 1.0 unless a test asks for 3.0.
+    vbhost::basic::Language language = vbhost::basic::Language::VisualBasic1;
     vbhost::basic::RunOutcome outcome;
     std::unique_ptr<vbhost::basic::CompiledProgram> program;
     std::unique_ptr<vbhost::basic::Interpreter> interpreter;

@@ -75,12 +75,17 @@ TEST_F(GraphicsCode, EachFormOfTheMethodsReachesItsObject) {
     }
 }
 
-TEST_F(GraphicsCode, PicturesLoadAndSaveThroughTheForms) {
-    surroundings.properties["FORM1.PICTURE1.PICTURE"] = int16_t{3};
+TEST_F(GraphicsCode, PicturesAreFilesOfTheProgramsDrives) {
+    WriteHostFile("A.BMP", "BM bytes");
     EXPECT_EQ(DrawnBy("Picture1.Picture = LoadPicture(\"C:\\A.BMP\")\nSavePicture Picture1.Picture, \"B.BMP\"\n"
                       "Picture1.Picture = LoadPicture()"),
-              (std::vector<std::string>{"LoadPicture C:\\A.BMP", "SavePicture 7 B.BMP"}));
+              std::vector<std::string>{"LoadPicture BM bytes"});
     EXPECT_EQ(vbhost::basic::ToInteger(surroundings.properties["FORM1.PICTURE1.PICTURE"]), 0);
+    EXPECT_EQ(ReadHostFile("B.BMP"), "picture 7");
+    surroundings.calls.clear();
+    DrawnBy("On Error Resume Next\nPicture1.Picture = LoadPicture(\"NONE.BMP\")\nDebug.Print Err");
+    EXPECT_EQ(surroundings.debug, " 53 \n") << "File not found, and nothing asked of the forms";
+    EXPECT_TRUE(surroundings.calls.empty());
 }
 
 TEST_F(GraphicsCode, LineInputStillReadsAFile) {

@@ -26,6 +26,14 @@ const ProgramCase kProcedures[] = {
     {"FunctionsReturnTheirNamesValue",
      "Function Twice% (ByVal n As Integer)\nTwice = n * 2\nEnd Function\nSub Main ()\nDebug.Print Twice(21)\nEnd Sub",
      " 42 \n"},
+    {"AFunctionIsCalledWithItsOwnTypeCharacter",
+     "Declare Function MAXI% Lib \"VUDAZO\" (ByVal A As Integer, ByVal B As Integer)\n"
+     "Function Pad$ (S As String)\nPad$ = \"[\" + S + \"]\"\nEnd Function\n"
+     "Function Half! (x As Single)\nHalf = x / 2\nEnd Function\nFunction Big# ()\nBig# = 1E+300\nEnd Function\n"
+     "Function Wide& ()\nWide& = 70000\nEnd Function\nFunction Money@ ()\nMoney = 1.5\nEnd Function\n"
+     "Function Small% ()\nSmall% = 7\nEnd Function\nSub Main ()\n"
+     "Debug.Print Pad$(\"x\"); Half!(3); Big#; Wide&(); Money@(); Small%(); MAXI%(3, 4); Pad(\"y\")\nEnd Sub",
+     "[x] 1.5  1E+300  70000  1.5  7  4 [y]\n"},
     {"Recursion",
      "Function Fact& (ByVal n As Integer)\nIf n <= 1 Then Fact = 1 Else Fact = n * Fact(n - 1)\nEnd Function\n"
      "Sub Main ()\nDebug.Print Fact(12)\nEnd Sub",

@@ -4,30 +4,21 @@
 
 namespace {
 
-using vbhost::basic::Diagnostics;
 using vbhost::basic::ReadProjectFile;
 
-TEST(ProjectFile, ListsFormsAndModulesInOrderAndKeepsSettings) {
-    Diagnostics diagnostics;
+TEST(ProjectFile, ListsFormsModulesOfAnyNameAndLibrariesInOrderAndKeepsSettingsWithoutQuotes) {
     auto project = ReadProjectFile(
-        "GLOBAL.BAS\r\nMAIN.FRM\r\n\r\nhelpers.bas\r\nOther.Frm\r\nTitle=Copier\r\n"
-        "ProjWinSize = 1,2,3\r\n",
-        "COPY.MAK", diagnostics);
-    EXPECT_TRUE(diagnostics.empty());
+        "GLOBAL.BAS\r\nMAIN.FRM\r\n\r\nhelpers.bas\r\nC:\\WINDOWS\\SYSTEM\\THREED.VBX\r\n..\\common\\Other.Frm\r\n"
+        "CONSTANT.TXT\r\nvb3src\\GLOBAL.GLB\r\ngrid.vbx\r\nTitle=\"Copier\"\r\nProjWinSize = 1,2,3\r\n");
     using Entries = std::vector<vbhost::basic::ProjectEntry>;
-    EXPECT_EQ(project.modules, (Entries{{"GLOBAL.BAS", 1}, {"helpers.bas", 4}}));
-    EXPECT_EQ(project.forms, (Entries{{"MAIN.FRM", 2}, {"Other.Frm", 5}}));
+    EXPECT_EQ(project.modules,
+              (Entries{{"GLOBAL.BAS", 1}, {"helpers.bas", 4}, {"CONSTANT.TXT", 7}, {"vb3src\\GLOBAL.GLB", 8}}));
+    EXPECT_EQ(project.forms, (Entries{{"MAIN.FRM", 2}, {"..\\common\\Other.Frm", 6}}));
+    EXPECT_EQ(project.libraries, (Entries{{"C:\\WINDOWS\\SYSTEM\\THREED.VBX", 5}, {"grid.vbx", 9}}));
     EXPECT_EQ(project.StartupForm(), "MAIN.FRM");
-    EXPECT_EQ(project.settings.at("TITLE"), "Copier");
-    EXPECT_EQ(project.settings.at("PROJWINSIZE"), "1,2,3");
-}
-
-TEST(ProjectFile, RefusesLinesThatAreNoFileItKnows) {
-    Diagnostics diagnostics;
-    auto project = ReadProjectFile("MAIN.FRM\nCONSTANT.TXT\n", "P.MAK", diagnostics);
-    ASSERT_EQ(diagnostics.size(), 1u);
-    EXPECT_EQ(diagnostics[0].ToText(), "P.MAK:2: 'CONSTANT.TXT' is neither a form (.FRM) nor a module (.BAS)");
-    EXPECT_EQ(project.StartupForm(), "MAIN.FRM");
+    EXPECT_EQ(project.Setting("Title"), "Copier");
+    EXPECT_EQ(project.Setting("PROJWINSIZE"), "1,2,3");
+    EXPECT_EQ(project.Setting("HelpFile"), "");
 }
 
 }  // namespace

@@ -45,6 +45,38 @@ TEST_F(FormCode, ReadsAndAssignsPropertiesOfItsControlsAndOtherForms) {
     EXPECT_EQ(vbhost::basic::ToInteger(surroundings.properties["FORM1.OPTION1(2).VALUE"]), 4);
 }
 
+// Found in study programs: Left = (Screen.Width - Width) / 2 in a form's code is the form's Left,
+// and its Width the form's; a property this host lacks is a problem at its line, no new variable.
+TEST_F(FormCode, ItsOwnPropertiesGoByTheirBareNames) {
+    surroundings.properties["FORM1.WIDTH"] = int32_t{3000};
+    surroundings.properties["SCREEN.WIDTH"] = int32_t{9600};
+    vbhost::basic::ProgramSource source{
+        {{"FORM1.FRM",
+          "Sub Form_Load ()\nLeft = (Screen.Width - Width) / 2\nCaption = Left(\"abc\", 2)\nWidth = Width + 15\n"
+          "Move 1, 2\nEnd Sub\n",
+          1, "Form1"}},
+        {{"Form1", {}, {"Left", "Width", "Caption", "Move"}}},
+        vbhost::basic::Language::VisualBasic3};
+    vbhost::basic::CompileResult result = vbhost::basic::Compile(source);
+    ASSERT_TRUE(result.diagnostics.empty()) << result.diagnostics[0].ToText();
+    program = std::move(result.program);
+    interpreter = std::make_unique<vbhost::basic::Interpreter>(host, surroundings, *program);
+    EXPECT_TRUE(Event("Form_Load"));
+    EXPECT_EQ(vbhost::basic::ToLong(surroundings.properties["FORM1.LEFT"]), 3300);
+    EXPECT_EQ(std::get<std::string>(surroundings.properties["FORM1.CAPTION"]), "ab");
+    EXPECT_EQ(vbhost::basic::ToLong(surroundings.properties["FORM1.WIDTH"]), 3015);
+    EXPECT_EQ(surroundings.calls, (std::vector<std::string>{"FORM1.MOVE 1.000000, 2.000000"}));
+
+    source.modules[0].text = "Sub Form_Load ()\nScaleMode = 3\nAutoRedraw = -1\nx = ScaleWidth\nZOrder 0\nEnd Sub\n";
+    result = vbhost::basic::Compile(source);
+    std::vector<std::string> problems;
+    for (const auto& diagnostic : result.diagnostics) problems.push_back(diagnostic.ToText());
+    EXPECT_EQ(problems, (std::vector<std::string>{"FORM1.FRM:2: the form's ScaleMode is not supported here yet",
+                                                  "FORM1.FRM:3: the form's AutoRedraw is not supported here yet",
+                                                  "FORM1.FRM:4: the form's ScaleWidth is not supported here yet",
+                                                  "FORM1.FRM:5: the form's ZOrder is not supported here yet"}));
+}
+
 TEST_F(FormCode, CallsMethodsLoadsUnloadsAndPrintsOnForms) {
     Load(
         "Sub Form_Click ()\nList1.AddItem \"x\", 2\nForm2.Show\nHide\nLoad Form2\nUnload Me\nPrint \"a\"; 5\n"

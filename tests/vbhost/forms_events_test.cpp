@@ -247,9 +247,10 @@ TEST_F(FormsEventsTest, TheMouseGivesItsButtonShiftAndPlaceInTwipsAndLabelsAreCl
 }
 
 TEST_F(FormsEventsTest, TabMovesTheFocusInTabIndexOrderWithTheFocusEvents) {
+    EXPECT_EQ(win16::GetFocus(), Get("Text2").window) << "TabIndex 0 has it once the form shows";
+    win16::SetFocus(0);
     recorded = [](const std::string& procedure) { return procedure.ends_with("Focus"); };
     host.forms().FocusFirst(*host.forms().forms().front());
-    EXPECT_EQ(win16::GetFocus(), Get("Text2").window) << "TabIndex 0";
     Key(win16::VK_TAB);
     EXPECT_EQ(win16::GetFocus(), Get("Text1").window);
     EXPECT_EQ(win16::GetWindowText(Get("Text1").window), "") << "no tab typed";

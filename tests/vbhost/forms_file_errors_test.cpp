@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "tests/support/test_names.h"
 #include "tests/vbhost/forms_fixture.h"
 
 namespace {
@@ -82,13 +83,7 @@ TEST_P(FormsFileErrorsTest, IsRefusedNamingTheFileAndLine) {
     EXPECT_EQ(host.forms().Find("Form1"), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(BadForms, FormsFileErrorsTest, ::testing::ValuesIn(kBadForms),
-                         [](const ::testing::TestParamInfo<BadForm>& info) {
-                             std::string name;
-                             for (char c : std::string(info.param.what))
-                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(BadForms, FormsFileErrorsTest, ::testing::ValuesIn(kBadForms), NameOfWhat());
 
 TEST_F(FormsFixture, ACheckFindsEveryProblemOfTheFileWithTheControlsInsideAnUnknownOneAndMakesNoForm) {
     const std::string text = Form(

@@ -288,11 +288,11 @@ TEST_F(FormsLoadTest, ALaterVersionsFileLoadsWithoutWhatThisHostLacksAndItsCodeF
     constexpr const char* kLaterForm = R"(VERSION 3.00
 Begin Form Form1
    BackColor       =   &H8000000F&
-   ClientHeight    =   3000
-   LinkTopic       =   "Form1"
+   Sparkle         =   3000
+   Glow            =   "Form1"
    Begin CommandButton Command1
       Caption         =   "Go"
-      TabStop         =   0   'False
+      Twinkle         =   0   'False
    End
 End
 ' the code
@@ -308,9 +308,9 @@ End Sub
     EXPECT_EQ(parsed.code, "' the code\nSub Command1_Click ()\nEnd Sub\n");
     host.forms().Load(parsed, "later.frm");
     EXPECT_EQ(warnings, (std::vector<std::string>{
-                            "later.frm:4: warning: Form has no property ClientHeight in this host; skipped",
-                            "later.frm:5: warning: Form has no property LinkTopic in this host; skipped",
-                            "later.frm:8: warning: CommandButton has no property TabStop in this host; skipped"}));
+                            "later.frm:4: warning: Form has no property Sparkle in this host; skipped",
+                            "later.frm:5: warning: Form has no property Glow in this host; skipped",
+                            "later.frm:8: warning: CommandButton has no property Twinkle in this host; skipped"}));
     EXPECT_EQ(std::get<int32_t>(Property("Form1", "BackColor")), 0x00C0C0C0) << "the system's button face";
     EXPECT_EQ(win16::GetWindowText(Get("Command1").window), "Go");
 }

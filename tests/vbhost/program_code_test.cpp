@@ -124,6 +124,33 @@ End Sub
     EXPECT_EQ(debug, " 422  382  383  13  13  380  421  361 \n 0 \n");
 }
 
+// In Visual Basic 3.0 a name with no type is a Variant: Label1.Caption = Score writes its text.
+TEST_F(ProgramCodeTest, AVariantAssignedToAPropertyTakesThePropertysType) {
+    Write("FORM1.FRM", R"(VERSION 3.00
+Begin Form Form1
+   Caption         =   "Form1"
+   Begin Label Label1
+   End
+   Begin HScrollBar HScroll1
+      Max             =   100
+   End
+End
+Sub Form_Load ()
+    Score = 40 + 2
+    Label1.Caption = Score
+    Where = "17"
+    HScroll1.Value = Where
+    HScroll1 = HScroll1 + Where
+    Debug.Print Label1.Caption; HScroll1.Value
+    On Error Resume Next
+    HScroll1.Value = "x" & Where: Debug.Print Err;
+    Label1.Caption = Null: Debug.Print Err
+End Sub
+)");
+    Start("FORM1.FRM");
+    EXPECT_EQ(debug, "42 34 \n 13  94 \n");
+}
+
 TEST_F(ProgramCodeTest, EventsRunTheProceduresWithTheirArguments) {
     StartForm(R"(Dim Ticks As Integer
 Sub Command1_Click ()

@@ -16,7 +16,8 @@ std::vector<std::string> ProgramFixture::Prepare(const std::string& file) {
     host.forms().SetWarningHandler(
         [this](const vbhost::basic::Diagnostic& warning) { warnings.push_back(warning.ToText()); });
     vbhost::basic::Diagnostics diagnostics;
-    vbhost::ProgramText text = vbhost::ReadProgram(programFolder.path() / file, diagnostics);
+    vbhost::ProgramText text =
+        vbhost::ReadProgram(programFolder.path() / file, diagnostics, machine.configuration().dos.drives);
     program = vbhost::RunningProgram::Prepare(
         host, std::move(text), *programDialogs, [this](std::string_view output) { debug += output; }, diagnostics);
     std::vector<std::string> problems;

@@ -35,14 +35,14 @@ TEST_F(ProgramTextTest, AProjectsFilesAreFoundWhateverTheirCaseAndItsFirstFormSt
 
 TEST_F(ProgramTextTest, ASingleFormRunsWithItsCodeAndWarnsOfWhatALaterVersionAdds) {
     Write("MAIN.FRM",
-          "VERSION 3.00\nBegin Form Main\n   LinkTopic = \"Main\"\n   Begin TextBox Text1\n   End\nEnd\n"
+          "VERSION 3.00\nBegin Form Main\n   Sparkle = \"Main\"\n   Begin TextBox Text1\n   End\nEnd\n"
           "Sub Form_Load ()\n    Text1.Text = Greeting()\n    Debug.Print \"loaded\"\nEnd Sub\n"
           "Function Greeting () As String\nGreeting = \"Hi\"\nEnd Function\n");
     Start("MAIN.FRM");
     EXPECT_EQ(Text("Text1"), "Hi");
     EXPECT_EQ(debug, "loaded\n");
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_TRUE(warnings[0].ends_with("MAIN.FRM:3: warning: Form has no property LinkTopic in this host; skipped"))
+    EXPECT_TRUE(warnings[0].ends_with("MAIN.FRM:3: warning: Form has no property Sparkle in this host; skipped"))
         << warnings[0];
     EXPECT_EQ(win16::IsWindowVisible(Control("Main").window), 1) << "the start-up form is shown";
 }
@@ -70,20 +70,72 @@ TEST_F(ProgramTextTest, AProjectWithSubMainStartsThereAndLoadsItsFirstFormOnlyWh
 }
 
 TEST_F(ProgramTextTest, EveryProblemOfCodeAndFormsIsListedBeforeAnythingRuns) {
-    Write("BAD.MAK", "BAD.FRM\nBAD.BAS\nMISSING.BAS\n../OUTSIDE.BAS\nnonsense\n");
+    Write("BAD.MAK", "BAD.FRM\nBAD.BAS\nMISSING.BAS\n");
     Write("BAD.FRM",
           "VERSION 1.00\nBegin Form Bad\n   Begin TextBox Text1\n      Colour = 1\n   End\nEnd\n"
           "Sub Form_Load ()\n    x = \nEnd Sub\n");
     Write("BAD.BAS", "Sub Helper ()\n    Call Nowhere\nEnd Sub\n");
     EXPECT_EQ(Prepare("BAD.MAK"),
-              (std::vector<std::string>{"BAD.MAK:5: 'nonsense' is neither a form (.FRM) nor a module (.BAS)",
-                                        "BAD.MAK:3: MISSING.BAS is not in the project's folder",
-                                        "BAD.MAK:4: ../OUTSIDE.BAS is not in the project's folder",
+              (std::vector<std::string>{"BAD.MAK:3: MISSING.BAS is not there, from the project's folder",
                                         "BAD.FRM:8: expected an expression but found the end of the statement",
                                         "BAD.BAS:2: Sub or Function not defined: Nowhere",
                                         "BAD.FRM:4: TextBox has no property Colour"}));
     EXPECT_FALSE(program);
     EXPECT_TRUE(host.forms().forms().empty());
+}
+
+// A project with its files where Visual Basic 2.0 and 3.0 let them be: modules of any name, in
+// folders of their own, beside it, and on the drives.
+TEST_F(ProgramTextTest, EntriesAreFoundFromTheProjectsFolderInAnyCaseAndOnTheDrivesThenBesideIt) {
+    std::filesystem::create_directories(programFolder.path() / "proj" / "Sub");
+    std::filesystem::create_directories(programFolder.path() / "p1");
+    std::filesystem::create_directories(HostPath("vb"));
+    Write("proj/APP.MAK",
+          "..\\P1\\FORM1.FRM\r\nSUB\\util.bas\r\nCONSTANT.TXT\r\nC:\\VB\\GLOBAL.GLB\r\n"
+          "C:\\WINDOWS\\SYSTEM\\HELPERS.BAS\r\n.\\sub\\..\\Sub\\..\\LAST.BAS\r\n");
+    Write("proj/FORM1.FRM", "VERSION 2.00\nBegin Form Form1\nEnd\nSub Form_Load ()\nDebug.Print \"wrong\"\nEnd Sub\n");
+    Write("p1/form1.frm",
+          "VERSION 2.00\nBegin Form Form1\nEnd\nSub Form_Load ()\nDebug.Print \"right\"; Total()\nEnd Sub\n");
+    Write("proj/Sub/UTIL.BAS", "Function Total () As Integer\nTotal = One + Two + Three + Four\nEnd Function\n");
+    Write("proj/constant.txt", "Global Const One = 1\n");
+    std::ofstream(HostPath("vb/Global.glb")) << "Global Const Two = 2\n";
+    Write("proj/HELPERS.BAS", "Global Const Three = 3\n");
+    Write("proj/LAST.BAS", "Global Const Four = 4\n");
+    Start("proj/APP.MAK");
+    EXPECT_EQ(debug, "right 10 \n");
+}
+
+TEST_F(ProgramTextTest, AnEntryThatIsNotThereIsAProblemAndNeverTheProjectsOwnFileOfThatName) {
+    std::filesystem::create_directories(programFolder.path() / "proj");
+    std::filesystem::create_directories(HostPath("inner"));
+    std::filesystem::create_symlink(programFolder.path() / "proj", HostPath("inner/link"));
+    Write("proj/APP.MAK", "..\\P2\\FORM1.FRM\nC:\\..\\OUTSIDE.BAS\nC:\\INNER\\LINK\\LINKED.BAS\nD:\\X.BAS\n");
+    Write("proj/FORM1.FRM", "VERSION 2.00\nBegin Form Form1\nEnd\n");
+    Write("OUTSIDE.BAS", "Sub Main ()\nEnd Sub\n");
+    Write("proj/LINKED.BAS", "Sub Main ()\nEnd Sub\n");
+    EXPECT_EQ(Prepare("proj/APP.MAK"),
+              (std::vector<std::string>{"proj/APP.MAK:1: ..\\P2\\FORM1.FRM is not there, from the project's folder",
+                                        "proj/APP.MAK:2: C:\\..\\OUTSIDE.BAS is neither on drive C: nor beside the "
+                                        "project",
+                                        "proj/APP.MAK:4: D:\\X.BAS is neither on drive D: nor beside the project"}))
+        << "a drive's folder is not left by .. nor by a link; LINKED.BAS lies beside the project";
+}
+
+TEST_F(ProgramTextTest, TheProjectsSettingsAreWhatTheAppObjectKnowsOfTheProgram) {
+    std::filesystem::create_directories(HostPath("Ledger Book"));
+    std::ofstream(HostPath("Ledger Book/LEDGER.MAK"))
+        << "START.BAS\r\nProjWinSize=80,744,269,602\r\nProjWinShow=2\r\nIconForm=\"frmMain\"\r\n"
+           "HelpFile=\"LEDGER.HLP\"\r\nTitle=\"Ledger 2\"\r\nExeName=\"C:\\APPS\\LEDGER.EXE\"\r\n";
+    std::ofstream(HostPath("Ledger Book/START.BAS"))
+        << "Sub Main ()\nDebug.Print App.Title; \"|\"; App.EXEName; \"|\"; App.Path; \"|\"; App.PrevInstance; "
+           "\"|\"; App.HelpFile\nx = MsgBox(\"first\")\nApp.Title = \"Renamed\"\nApp.HelpFile = \"OTHER.HLP\"\n"
+           "x = MsgBox(\"then\")\nDebug.Print App.HelpFile\nOn Error Resume Next\nApp.Path = \"D:\\\"\n"
+           "Debug.Print Err\nEnd Sub\n";
+    for (const std::string& problem : Prepare(HostPath("Ledger Book/LEDGER.MAK").string())) ADD_FAILURE() << problem;
+    ASSERT_TRUE(program);
+    program->Start();
+    EXPECT_EQ(debug, "Ledger 2|LEDGER|C:\\LEDGER~1| 0 |LEDGER.HLP\nOTHER.HLP\n 383 \n");
+    EXPECT_EQ(dialogs.asked, (std::vector<std::string>{"Ledger 2: first", "Renamed: then"}));
 }
 
 TEST_F(ProgramTextTest, FilesEndAtTheDosEndOfFileAndAByteOrderMarkIsSkippedWithTheUtf8TakenBack) {

@@ -43,7 +43,7 @@ class ScrollBarControlTest : public FormsFixture {
 protected:
     ScrollBarControlTest() {
         host.forms().SetEventHandler([this](vbhost::Control&, const std::string& procedure, std::span<int32_t>) {
-            events.push_back(procedure);
+            if (!procedure.starts_with("Form_")) events.push_back(procedure);
         });
     }
     ~ScrollBarControlTest() override {

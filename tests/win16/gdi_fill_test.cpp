@@ -3,6 +3,7 @@
 #include "tests/win16/gdi_machine.h"
 #include "win16/gdi/fill.h"
 #include "win16/gdi/objects.h"
+#include "win16/gdi/shapes.h"
 
 using namespace win16;
 

@@ -271,7 +271,7 @@ TEST_F(UserPaintingTest, ValidatingTheWholeUpdateAreaCancelsThePaint) {
 
 TEST_F(UserPaintingTest, FrameIsRepaintedWithTheFirstPaint) {
     HWND window = Make(WS_VISIBLE | WS_BORDER, {0, 0, 50, 50});
-    EXPECT_EQ(MessagesOf(window).back(), WM_SHOWWINDOW);
+    EXPECT_EQ(MessagesOf(window).back(), WM_SETFOCUS) << "shown, it is activated";
     log.clear();
     Pump();
     EXPECT_EQ(MessagesOf(window), (std::vector<UINT>{WM_PAINT, WM_NCPAINT, WM_ERASEBKGND}));

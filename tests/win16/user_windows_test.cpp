@@ -17,7 +17,8 @@ class UserWindowsTest : public UserMachine {};
 TEST_F(UserWindowsTest, CreationSendsItsMessagesInOrderAndKeepsTheName) {
     HWND window = Make(WS_VISIBLE | WS_BORDER, {10, 20, 110, 70}, 0, 0, "Form1");
     ASSERT_NE(window, 0);
-    EXPECT_EQ(MessagesOf(window), (std::vector<UINT>{WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW}));
+    EXPECT_EQ(MessagesOf(window),
+              (std::vector<UINT>{WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW, WM_ACTIVATE, WM_SETFOCUS}));
     // The client area lies inside the one-pixel border.
     EXPECT_EQ(log[2].lParam, MAKELONG(98, 48));
     EXPECT_EQ(log[3].lParam, MAKELONG(11, 21));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/vudazo/exit_status.h"
+#include "tools/vudazo/program_machine.h"
 #include "tools/vudazo/session.h"
 #include "tools/vudazo/terminal_text.h"
 #include "vbhost/forms/forms.h"

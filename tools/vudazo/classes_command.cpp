@@ -28,6 +28,7 @@ std::string DataTypeName(win16::DWORD flags) {
     case 2: return "Integer";
     case 3: return "Long";
     case 4: return "Boolean";
+    case 5: return "colour";
     case 6: return "enumerated";
     default: return "unknown";
     }
@@ -49,7 +50,8 @@ std::string PropertyText(const PropertyEntry& property) {
 
 std::string EventText(const std::string& name, const vbhost::CustomEvent& event) {
     if (event.standardCode != 0) return name + ": standard " + std::to_string(event.standardCode);
-    return name + ": flags " + Hex(event.flags, 8);
+    std::string text = name + ": flags " + Hex(event.flags, 8);
+    return event.parameters.empty() ? text : text + ", parameters " + event.parameters;
 }
 
 void WriteText(const ControlClass& controlClass, std::ostream& out) {
@@ -81,7 +83,8 @@ std::string PropertyJson(const PropertyEntry& property) {
 std::string EventJson(const std::string& name, const vbhost::CustomEvent& event) {
     std::string text = "{\"name\": " + JsonString(name);
     if (event.standardCode != 0) return text + ", \"standard\": " + std::to_string(event.standardCode) + '}';
-    return text + ", \"flags\": " + std::to_string(event.flags) + '}';
+    text += ", \"flags\": " + std::to_string(event.flags);
+    return (event.parameters.empty() ? text : text + ", \"parameters\": " + JsonString(event.parameters)) + '}';
 }
 
 std::string ClassJson(const ControlClass& controlClass) {
@@ -107,12 +110,25 @@ std::string ClassJson(const ControlClass& controlClass) {
 }  // namespace
 
 void RunClasses(const Options& options, std::span<const std::string> operands, Streams& streams) {
-    if (!operands.empty()) throw UsageError("classes takes no arguments");
+    if (operands.size() > 1) throw UsageError("classes takes one control file at most");
     Session session;
-    session.host.forms().ReadCustomClasses();
-    const auto& classes = session.host.forms().customClasses();
+    vbhost::Forms& forms = session.host.forms();
+    forms.ReadCustomClasses();
+    // The library's own, or those that the control file named registers.
+    std::vector<const ControlClass*> classes;
+    const win16::HINSTANCE library = session.host.LibraryInstance("VUDAZO");
+    if (operands.empty()) {
+        for (const auto& controlClass : forms.customClasses())
+            if (controlClass->custom->library == library) classes.push_back(controlClass.get());
+    } else {
+        const size_t before = forms.customClasses().size();
+        if (!forms.LoadControlLibrary(operands[0]))
+            throw UsageError(operands[0] + " is not a control file this host provides");
+        for (size_t i = before; i < forms.customClasses().size(); ++i)
+            classes.push_back(forms.customClasses()[i].get());
+    }
     if (!options.json) {
-        for (const auto& controlClass : classes) WriteText(*controlClass, streams.out);
+        for (const ControlClass* controlClass : classes) WriteText(*controlClass, streams.out);
         return;
     }
     // One class a line, inside one array.

@@ -6,19 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "tools/vudazo/batch_command.h"
-#include "tools/vudazo/call_command.h"
-#include "tools/vudazo/check_command.h"
-#include "tools/vudazo/classes_command.h"
-#include "tools/vudazo/convert_command.h"
-#include "tools/vudazo/declares_command.h"
+#include "tools/vudazo/commands.h"
 #include "tools/vudazo/exit_status.h"
+#include "tools/vudazo/help.h"
 #include "tools/vudazo/interruption.h"
-#include "tools/vudazo/list_command.h"
 #include "tools/vudazo/options.h"
-#include "tools/vudazo/run_command.h"
-#include "tools/vudazo/shot_command.h"
-#include "tools/vudazo/usage.h"
 
 namespace cli {
 
@@ -27,40 +19,32 @@ namespace {
 constexpr int kSuccess = 0;
 constexpr int kFailure = 2;
 
-struct Command {
-    std::string_view name;
-    std::span<const OptionSpec> options;
-    void (*run)(const Options& options, std::span<const std::string> operands, Streams& streams);
-    bool optionsAnywhere = false;  // its operands are files: options may follow them
-};
-
-const std::array kCommands{
-    Command{"call", CallOptions(), &RunCall},       Command{"batch", CallOptions(), &RunBatch},
-    Command{"shot", ShotOptions(), &RunShot, true}, Command{"run", RunOptions(), &RunProgram, true},
-    Command{"list", ListOptions(), &RunList},       Command{"declares", PlainOptions(), &RunDeclares},
-    Command{"classes", ListOptions(), &RunClasses}, Command{"check", CheckOptions(), &CheckPrograms, true},
-    Command{"convert", ConvertOptions(), &ConvertFiles, true},
-};
-
-const Command& FindCommand(const std::string& name) {
-    for (const Command& command : kCommands)
-        if (command.name == name) return command;
-    throw UsageError("unknown command " + name);
+const Command& CommandNamed(const std::string& name) {
+    const Command* command = FindCommand(name);
+    if (command == nullptr) throw UsageError("unknown command " + name);
+    return *command;
 }
 
 bool IsHelp(const std::string& word) { return word == "help" || word == "--help" || word == "-h"; }
 
 int Run(const std::vector<std::string>& words, Streams& streams) {
     if (words.empty()) throw UsageError("no command given");
-    if (IsHelp(words.front())) {
-        streams.out << UsageText();
+    if (words.front() == "--version") {
+        if (words.size() > 1) throw UsageError("--version takes no arguments");
+        streams.out << VersionText() << '\n';
         return kSuccess;
     }
-    const Command& command = FindCommand(words.front());
+    if (IsHelp(words.front())) {
+        if (words.size() > 2) throw UsageError("help takes 1 argument, the command");
+        if (words.size() == 2) WriteCommandHelp(streams.out, CommandNamed(words[1]));
+        else WriteOverview(streams.out);
+        return kSuccess;
+    }
+    const Command& command = CommandNamed(words.front());
     std::vector<std::string> rest(words.begin() + 1, words.end());
     if (command.optionsAnywhere) rest = OptionsFirst(command.options, rest);
     ParsedWords parsed = ParseOptions(command.options, rest);
-    if (parsed.options.help) streams.out << UsageText();
+    if (parsed.options.help) WriteCommandHelp(streams.out, command);
     else command.run(parsed.options, parsed.operands, streams);
     return kSuccess;
 }
@@ -78,7 +62,7 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
         err << "vudazo: " << stop.what() << '\n';
         return kInterruptedStatus;
     } catch (const UsageError& error) {
-        err << "vudazo: " << error.what() << " (vudazo --help shows the usage)\n";
+        err << "vudazo: " << error.what() << " (vudazo help shows the usage)\n";
     } catch (const std::exception& error) {
         err << "vudazo: " << error.what() << '\n';
     }

@@ -144,10 +144,12 @@ void Type(Session& session, const std::string& control, const std::string& text)
     }
 }
 
-void Click(win16::POINT at) {
+void Click(win16::POINT at, win16::MouseButton button = win16::MouseButton::Left, int times = 1) {
     win16::MoveMouse(at);
-    win16::PressMouseButton(at);
-    win16::ReleaseMouseButton(at);
+    for (int i = 0; i < times; ++i) {
+        win16::PressMouseButton(at, button);
+        win16::ReleaseMouseButton(at, button);
+    }
     win16::DispatchWaitingMessages();
 }
 
@@ -230,6 +232,12 @@ std::optional<std::string> RunFormDirective(Session& session, std::span<const st
     } else if (vbhost::SameName(directive, ":click")) {
         Expect(words, 4, ":click CONTROL X Y");
         Click(ScreenPoint(session, words[1], words[2], words[3]));
+    } else if (vbhost::SameName(directive, ":rclick")) {
+        Expect(words, 4, ":rclick CONTROL X Y");
+        Click(ScreenPoint(session, words[1], words[2], words[3]), win16::MouseButton::Right);
+    } else if (vbhost::SameName(directive, ":dblclick")) {
+        Expect(words, 4, ":dblclick CONTROL X Y");
+        Click(ScreenPoint(session, words[1], words[2], words[3]), win16::MouseButton::Left, 2);
     } else if (vbhost::SameName(directive, ":drag")) {
         Expect(words, 6, ":drag CONTROL X1 Y1 X2 Y2");
         Drag(ScreenPoint(session, words[1], words[2], words[3]), ScreenPoint(session, words[1], words[4], words[5]));

@@ -12,8 +12,10 @@ namespace cli {
 
 namespace {
 
-constexpr OptionSpec kHelp{"--help", false, [](Options& options, const std::string&) { options.help = true; }};
-constexpr OptionSpec kJson{"--json", false, [](Options& options, const std::string&) { options.json = true; }};
+constexpr OptionSpec kHelp{"--help", "", "this command's part of the help, and nothing else",
+                           [](Options& options, const std::string&) { options.help = true; }};
+constexpr OptionSpec kJson{"--json", "", "every output as JSON, one value a line (see OUTPUT)",
+                           [](Options& options, const std::string&) { options.json = true; }};
 
 void SetDrive(Options& options, const std::string& value) { AddDrive(options.machine.configuration.dos, value); }
 void SetVersion(Options& options, const std::string& value) { SetDosVersion(options.machine.configuration.dos, value); }
@@ -82,24 +84,70 @@ void SetScale(Options& options, const std::string& value) {
 }
 void SetMute(Options& options, const std::string&) { options.mute = true; }
 
-constexpr OptionSpec kDrive{"--drive", true, &SetDrive};
-constexpr OptionSpec kVersion{"--dos-version", true, &SetVersion};
-constexpr OptionSpec kTail{"--command-line", true, &SetTail};
-constexpr OptionSpec kEquipment{"--equipment", true, &SetEquipment};
-constexpr OptionSpec kFloppy{"--floppy", true, &SetFloppyDrive};
-constexpr OptionSpec kClock{"--clock", true, &SetClock};
-constexpr OptionSpec kTrace{"--trace-dos", false, &SetTraceDos};
-constexpr OptionSpec kWindowsVersion{"--windows-version", true, &SetWinVersion};
-constexpr OptionSpec kWindowsMode{"--windows-mode", true, &SetWinMode};
-constexpr OptionSpec kWindowsDirectory{"--windows-directory", true, &SetWindowsDirectory};
-constexpr OptionSpec kSystemDirectory{"--system-directory", true, &SetSystemDirectory};
-constexpr OptionSpec kProgramFile{"--program-file", true, &SetProgramFile};
-constexpr OptionSpec kFreeMemory{"--free-memory", true, &SetFreeMemory};
-constexpr OptionSpec kLocks{"--locks", true, &SetLocks};
-constexpr OptionSpec kSoundHeld{"--sound-held", true, &SetSoundHeld};
-constexpr OptionSpec kStandardInput{"--stdin", true, &SetStandardInput};
-constexpr OptionSpec kForm{"--form", true, &SetForm};
-constexpr OptionSpec kDesign{"--design", false, &SetDesign};
+constexpr OptionSpec kDrive{
+    "--drive", "L=PATH[,label=TEXT][,remote][,capacity=BYTES]",
+    "drive L: is the host folder PATH, with a volume label of up to 11 characters, reported as a network drive, "
+    "or full after BYTES bytes; repeatable, one drive a letter; without any, C: is the current folder. DOS paths "
+    "never lead out of a drive's folder",
+    &SetDrive};
+constexpr OptionSpec kVersion{"--dos-version", "M.N", "the version MS-DOS reports (default 6.22; 3.3 means 3.30)",
+                              &SetVersion};
+constexpr OptionSpec kTail{"--command-line", "TEXT", "the program's command tail, up to 126 characters (default empty)",
+                           &SetTail};
+constexpr OptionSpec kEquipment{
+    "--equipment", "WORD",
+    "the BIOS equipment word, 0xHHHH or decimal (default 0x4241: one printer, one serial port, two floppy drives)",
+    &SetEquipment};
+constexpr OptionSpec kFloppy{
+    "--floppy", "L=TYPE", "floppy drive A or B: 360K, 720K, 1.2M, 1.44M or none (defaults A=1.44M, B=1.2M); repeatable",
+    &SetFloppyDrive, "A=360K A=720K A=1.2M A=1.44M A=none B=360K B=720K B=1.2M B=1.44M B=none"};
+constexpr OptionSpec kClock{
+    "--clock", "TIME",
+    "the machine's local time starts at TIME, YYYY-MM-DDTHH:MM:SS, and runs on (default: the real clock)", &SetClock};
+constexpr OptionSpec kTrace{
+    "--trace-dos", "",
+    "every int 21h call to standard error, one line each with the registers in and out: int 21h AX=2A00 ... CF=0 "
+    "-> AX=...",
+    &SetTraceDos};
+constexpr OptionSpec kWindowsVersion{"--windows-version", "M.N",
+                                     "the version Windows reports (default 3.1, that is 3.10)", &SetWinVersion};
+constexpr OptionSpec kWindowsMode{"--windows-mode", "MODE",
+                                  "real, standard or enhanced (default enhanced, on a 386 with a coprocessor)",
+                                  &SetWinMode, "real standard enhanced"};
+constexpr OptionSpec kWindowsDirectory{"--windows-directory", "PATH",
+                                       "the Windows directory, up to 143 characters (default C:\\WINDOWS)",
+                                       &SetWindowsDirectory};
+constexpr OptionSpec kSystemDirectory{"--system-directory", "PATH",
+                                      "the system directory, up to 143 characters (default C:\\WINDOWS\\SYSTEM)",
+                                      &SetSystemDirectory};
+constexpr OptionSpec kProgramFile{
+    "--program-file", "PATH",
+    "the file name of the running host program, up to 253 characters (default C:\\VB\\VB.EXE, the development "
+    "environment)",
+    &SetProgramFile};
+constexpr OptionSpec kFreeMemory{
+    "--free-memory", "BYTES",
+    "the size of the global heap, which GetFreeSpace reports less what is allocated (default 8388608)", &SetFreeMemory};
+constexpr OptionSpec kLocks{
+    "--locks", "KEYS",
+    "the lock keys toggled on at start, comma separated: CapsLock, NumLock, ScrollLock, Insert (default none)",
+    &SetLocks, "CapsLock NumLock ScrollLock Insert"};
+constexpr OptionSpec kSoundHeld{
+    "--sound-held", "N", "another program holds the sound device for the first N attempts to open it (default 0)",
+    &SetSoundHeld};
+constexpr OptionSpec kStandardInput{
+    "--stdin", "FILE",
+    "DOS's standard input (handle 0) reads the host file FILE (default: the command's own standard input for call "
+    "and run, nothing for batch, whose calls come from there)",
+    &SetStandardInput};
+constexpr OptionSpec kForm{
+    "--form", "FILE",
+    "load the form file (Visual Basic's text form format) first: an argument As Control or As Form is then the name "
+    "of one of its controls, the form lines of a batch act on it, and the events its controls raise are printed as "
+    "they happen",
+    &SetForm};
+constexpr OptionSpec kDesign{"--design", "", "the host reports design time (mode 1) instead of run time (mode 2)",
+                             &SetDesign};
 
 // How the machine is set up, for every command that makes one.
 constexpr std::array kMachineOptions{kDrive,           kVersion,     kTail,           kEquipment,   kFloppy,
@@ -118,20 +166,31 @@ constexpr std::array<OptionSpec, First + Second> Join(const std::array<OptionSpe
 
 // call and batch: the output, the machine that they run on and the form on it.
 constexpr auto kCallOptions = Join(std::array{kHelp, kJson, kForm, kStandardInput}, kMachineOptions);
-constexpr OptionSpec kFor{"--for", true, &SetFor};
+constexpr OptionSpec kFor{"--for", "MS",
+                          "milliseconds of machine time: shot lets them pass before it writes the screen (default 0); "
+                          "run ends the program after them",
+                          &SetFor};
 // shot: the machine, and how long the form runs before the screen is written.
 constexpr auto kShotOptions = Join(std::array{kHelp, kFor}, kMachineOptions);
 // run: the machine, the window and speaker it shows itself on, or the script that plays its user
 // and the machine time it may take.
-constexpr OptionSpec kScale{"--scale", true, &SetScale};
-constexpr OptionSpec kMute{"--mute", false, &SetMute};
-constexpr OptionSpec kScript{"--script", true, &SetScript};
+constexpr OptionSpec kScale{
+    "--scale", "N",
+    "the live window shows each screen pixel as N x N, 1 to 8 (default 1, or 2 on a display 1920 pixels wide or more)",
+    &SetScale, "1 2 3 4 5 6 7 8"};
+constexpr OptionSpec kMute{"--mute", "", "play no sound, and open no audio device", &SetMute};
+constexpr OptionSpec kScript{"--script", "FILE",
+                             "run the program without a window, its user played by the lines of FILE (see BATCH AND "
+                             "SCRIPT LINES)",
+                             &SetScript};
 constexpr auto kRunOptions =
     Join(std::array{kHelp, kJson, kScale, kMute, kScript, kFor, kStandardInput}, kMachineOptions);
 // check: the output, and the machine whose drives a project's entries may name.
 constexpr auto kCheckOptions = Join(std::array{kHelp, kJson}, kMachineOptions);
 constexpr std::array kListOptions{kHelp, kJson};
-constexpr OptionSpec kToText{"--to-text", true, [](Options& options, const std::string& value) { options.toText = value; }};
+constexpr OptionSpec kToText{"--to-text", "DIR",
+                             "the folder that convert writes each file to as text, under the file's own name",
+                             [](Options& options, const std::string& value) { options.toText = value; }};
 constexpr std::array kConvertOptions{kHelp, kToText};
 constexpr std::array kPlainOptions{kHelp};
 
@@ -153,6 +212,7 @@ std::span<const OptionSpec> CheckOptions() { return kCheckOptions; }
 std::span<const OptionSpec> ListOptions() { return kListOptions; }
 std::span<const OptionSpec> ConvertOptions() { return kConvertOptions; }
 std::span<const OptionSpec> PlainOptions() { return kPlainOptions; }
+std::span<const OptionSpec> MachineOptionTable() { return kMachineOptions; }
 
 ParsedWords ParseOptions(std::span<const OptionSpec> table, std::span<const std::string> words) {
     ParsedWords parsed;
@@ -168,9 +228,9 @@ ParsedWords ParseOptions(std::span<const OptionSpec> table, std::span<const std:
         if (option == nullptr) throw UsageError("unknown option " + name);
         std::string value;
         if (equals != std::string::npos) {
-            if (!option->takesValue) throw UsageError(name + " takes no value");
+            if (!option->TakesValue()) throw UsageError(name + " takes no value");
             value = words[next].substr(equals + 1);
-        } else if (option->takesValue) {
+        } else if (option->TakesValue()) {
             if (next + 1 == words.size()) throw UsageError(name + " needs a value");
             value = words[++next];
         }
@@ -190,7 +250,7 @@ std::vector<std::string> OptionsFirst(std::span<const OptionSpec> table, std::sp
         }
         options.push_back(words[i]);
         const OptionSpec* option = Find(table, words[i]);
-        if (option != nullptr && option->takesValue && i + 1 < words.size()) options.push_back(words[++i]);
+        if (option != nullptr && option->TakesValue() && i + 1 < words.size()) options.push_back(words[++i]);
     }
     options.push_back("--");
     options.insert(options.end(), operands.begin(), operands.end());

@@ -43,8 +43,11 @@ struct Options {
 
 struct OptionSpec {
     std::string_view name;
-    bool takesValue;
+    std::string_view value;  // what its value is called in the help (MS, FILE); empty: it takes none
+    std::string_view help;   // what it does, for the help and the man page
     void (*apply)(Options& options, const std::string& value);
+    std::string_view choices = {};  // the values the shell offers, blank-separated, where they are few
+    bool TakesValue() const { return !value.empty(); }
 };
 
 std::span<const OptionSpec> CallOptions();  // call and batch
@@ -54,6 +57,8 @@ std::span<const OptionSpec> CheckOptions();
 std::span<const OptionSpec> ListOptions();
 std::span<const OptionSpec> ConvertOptions();
 std::span<const OptionSpec> PlainOptions();  // --help alone
+// How the machine is set up: part of the tables of call, batch, shot, run and check.
+std::span<const OptionSpec> MachineOptionTable();
 
 struct ParsedWords {
     Options options;

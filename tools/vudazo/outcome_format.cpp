@@ -41,6 +41,7 @@ std::string FormatError(const std::string& message) { return "{\"error\": " + vb
 
 std::string FormatSound(const win16::SoundedNote& note) {
     if (note.isBeep) return "{\"beep\": 1}\n";
+    if (note.wave) return "{\"sound\": " + vbhost::JsonString(note.waveName) + "}\n";
     const double hertz = static_cast<double>(note.frequency) / 65536.0;  // the low word is the fraction
     const auto milliseconds = std::chrono::round<std::chrono::milliseconds>(note.length).count();
     return "{\"sound\": {\"voice\": " + std::to_string(note.voice) +

@@ -64,7 +64,8 @@ std::string RunPropertyDirective(vbhost::Forms& forms, vbhost::ProgramSurroundin
     try {
         Scalar value = surroundings.GetProperty(place.object, place.name, place.indexes);
         if (get) return FormatValue(vbhost::basic::ToHostValue(value), json);
-        surroundings.SetProperty(place.object, place.name, place.indexes, ValueFor(value, words[2]));
+        surroundings.SetProperty(place.object, place.name, place.indexes, ValueFor(value, words[2]),
+                                 vbhost::basic::Conversion::Typed);
         return "";
     } catch (const vbhost::basic::RuntimeError& error) {
         throw std::invalid_argument(words[1] + ": run-time error " + std::to_string(error.number()) + ": " +

@@ -7,6 +7,7 @@
 
 #include "desktop/live_desktop.h"
 #include "tools/vudazo/exit_status.h"
+#include "tools/vudazo/program_machine.h"
 #include "tools/vudazo/program_script.h"
 #include "tools/vudazo/scripted_dialogs.h"
 #include "tools/vudazo/scripted_run.h"
@@ -59,12 +60,12 @@ void RunProgram(const Options& options, std::span<const std::string> operands, S
     std::unique_ptr<ProgramScript> script =
         options.script.empty() ? nullptr : std::make_unique<ProgramScript>(options.script);
 
-    Session session(options.machine, streams.err);
+    vbhost::basic::Diagnostics diagnostics;
+    vbhost::ProgramText text = vbhost::ReadProgram(operands[0], diagnostics, options.machine.configuration.dos.drives);
+    Session session(MachineFor(options.machine, text), streams.err);
     session.PrintSoundsTo(streams.out);
     session.host.forms().SetWarningHandler(
         [&](const vbhost::basic::Diagnostic& warning) { streams.err << warning.ToText() << '\n'; });
-    vbhost::basic::Diagnostics diagnostics;
-    vbhost::ProgramText text = vbhost::ReadProgram(operands[0], diagnostics);
     const std::string title = StartupCaption(text);
 
     ScriptedRun* scriptedRun = nullptr;

@@ -8,6 +8,7 @@
 #include "tools/vudazo/outcome_format.h"
 #include "tools/vudazo/program_properties.h"
 #include "vbhost/source_text.h"
+#include "win16/sound/sound_system.h"
 #include "win16/user/message_queue.h"
 #include "win16/user/messages.h"
 #include "win16/user/user_system.h"
@@ -28,11 +29,16 @@ ScriptedRun::ScriptedRun(Session& session, vbhost::RunningProgram& program, Prog
     if (limit) deadline_ = session.machine.time().Now() + *limit;
     session.machine.user().SetInputWait([this] { WaitForInput(); });
     program.surroundings().SetLookOutside([this] { LookOutside(); });
+    // A program that waits for a sound waits on the machine's clock, up to the time limit.
+    session.machine.sound().SetWaitUntil([this](std::chrono::system_clock::time_point moment) {
+        session_.clock->AdvanceTo(deadline_ ? std::min(moment, *deadline_) : moment);
+    });
 }
 
 ScriptedRun::~ScriptedRun() {
     session_.machine.user().SetInputWait(nullptr);
     program_.surroundings().SetLookOutside([] {});
+    session_.machine.sound().SetWaitUntil(nullptr);
 }
 
 bool ScriptedRun::Run() {

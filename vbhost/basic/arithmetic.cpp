@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "win16/user/ansi_characters.h"
+
 namespace vbhost::basic::arithmetic {
 
 namespace {
@@ -35,9 +37,38 @@ int Compare(const std::string& a, const std::string& b) {
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
+int CompareText(const std::string& a, const std::string& b) {
+    size_t common = std::min(a.size(), b.size());
+    for (size_t i = 0; i < common; ++i) {
+        win16::BYTE left = win16::AnsiUpperChar(static_cast<win16::BYTE>(a[i]));
+        win16::BYTE right = win16::AnsiUpperChar(static_cast<win16::BYTE>(b[i]));
+        if (left != right) return left < right ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+int Compare(const std::string& a, const std::string& b, CompareMode mode) {
+    return mode == CompareMode::Text ? CompareText(a, b) : Compare(a, b);
+}
+
 std::string Joined(const std::string& a, const std::string& b) {
     if (a.size() + b.size() > 0xFFFF) Raise(ErrorNumber::kOutOfStringSpace);
     return a + b;
 }
 
 }  // namespace vbhost::basic::arithmetic
+
+namespace vbhost::basic {
+
+int16_t Holds(Operator op, int order) {
+    switch (op) {
+    case Operator::Equal: return Holds<Operator::Equal>(order);
+    case Operator::NotEqual: return Holds<Operator::NotEqual>(order);
+    case Operator::Less: return Holds<Operator::Less>(order);
+    case Operator::Greater: return Holds<Operator::Greater>(order);
+    case Operator::LessOrEqual: return Holds<Operator::LessOrEqual>(order);
+    default: return Holds<Operator::GreaterOrEqual>(order);
+    }
+}
+
+}  // namespace vbhost::basic

@@ -92,6 +92,9 @@ int Compare(const T& a, const T& b) {
 }
 inline int Compare(Currency a, Currency b) { return Compare(a.scaled, b.scaled); }
 int Compare(const std::string& a, const std::string& b);
+// Option Compare Text: letters of either case (in the ANSI set) the same.
+int CompareText(const std::string& a, const std::string& b);
+int Compare(const std::string& a, const std::string& b, CompareMode mode);
 
 // Two texts end to end; error 14 beyond the 65,535 characters a string holds.
 std::string Joined(const std::string& a, const std::string& b);
@@ -108,6 +111,19 @@ T Eqv(T a, T b) {
 }  // namespace vbhost::basic::arithmetic
 
 namespace vbhost::basic {
+
+// A comparison's result from the order of its operands (-1, 0, 1): -1 when it holds, else 0.
+template <Operator op>
+int16_t Holds(int order) {
+    bool holds = op == Operator::Equal         ? order == 0
+                 : op == Operator::NotEqual    ? order != 0
+                 : op == Operator::Less        ? order < 0
+                 : op == Operator::Greater     ? order > 0
+                 : op == Operator::LessOrEqual ? order <= 0
+                                               : order >= 0;
+    return static_cast<int16_t>(holds ? -1 : 0);
+}
+int16_t Holds(Operator op, int order);
 
 // One binary operator on operands already of its operand kind T; the typed tree nodes and the
 // run-time path for property values both come here.
@@ -128,16 +144,7 @@ auto Operate(const T& a, const T& b) {
     else if constexpr (op == Operator::Xor) return static_cast<T>(a ^ b);
     else if constexpr (op == Operator::Eqv) return A::Eqv(a, b);
     else if constexpr (op == Operator::Imp) return A::Imp(a, b);
-    else {
-        int order = A::Compare(a, b);
-        bool holds = op == Operator::Equal         ? order == 0
-                     : op == Operator::NotEqual    ? order != 0
-                     : op == Operator::Less        ? order < 0
-                     : op == Operator::Greater     ? order > 0
-                     : op == Operator::LessOrEqual ? order <= 0
-                                                   : order >= 0;
-        return static_cast<int16_t>(holds ? -1 : 0);
-    }
+    else return Holds<op>(A::Compare(a, b));
 }
 
 }  // namespace vbhost::basic

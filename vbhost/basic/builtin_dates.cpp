@@ -1,10 +1,12 @@
-// Dates and times from the machine's clock: Date$ Time$ Now Timer Day Month Year Weekday Hour
-// Minute Second DateSerial DateValue TimeSerial TimeValue.
+// Dates and times from the machine's clock: Date$ Time$ Date Time Now Timer Day Month Year Weekday
+// Hour Minute Second DateSerial DateValue TimeSerial TimeValue.
+#include <cmath>
 #include <cstdio>
 
 #include "vbhost/basic/builtins.h"
 #include "vbhost/basic/date_serial.h"
 #include "vbhost/basic/runtime.h"
+#include "vbhost/basic/variant_values.h"
 #include "win16/local_time.h"
 
 namespace vbhost::basic {
@@ -36,7 +38,17 @@ Scalar Timer(Runtime& runtime, Arguments) {
     return static_cast<float>(static_cast<double>(milliseconds) / 1000.0);
 }
 
-double Serial(Arguments arguments) { return std::get<double>(arguments[0]); }
+// A date argument: a number, a date, or a text that reads as one.
+double Serial(Arguments arguments) { return VariantToDate(arguments[0]).serial; }
+
+Scalar Today(Runtime& runtime, Arguments) {
+    return Date{std::trunc(SerialOfMoment(runtime.host.machine().time().Now()))};
+}
+
+Scalar TimeOfDay(Runtime& runtime, Arguments) {
+    double now = SerialOfMoment(runtime.host.machine().time().Now());
+    return Date{now - std::trunc(now)};
+}
 
 Scalar Day(Runtime&, Arguments arguments) { return static_cast<int16_t>(DateOf(Serial(arguments)).day); }
 Scalar Month(Runtime&, Arguments arguments) { return static_cast<int16_t>(DateOf(Serial(arguments)).month); }
@@ -59,22 +71,26 @@ Scalar TimeValueOf(Runtime&, Arguments arguments) { return TimeValue(std::get<st
 
 constexpr ValueKind I = ValueKind::Integer, D = ValueKind::Double, S = ValueKind::String;
 
+constexpr bool kGivesDate = true;
+
 const Builtin kDates[] = {
     {"Date$", S, false, "", DateText},
     {"Time$", S, false, "", TimeText},
-    {"Now", D, false, "", Now},
+    {"Date", ValueKind::Variant, false, "", Today},
+    {"Time", ValueKind::Variant, false, "", TimeOfDay},
+    {"Now", D, false, "", Now, false, false, kGivesDate},
     {"Timer", ValueKind::Single, false, "", Timer},
-    {"Day", I, false, "D", Day},
-    {"Month", I, false, "D", Month},
-    {"Year", I, false, "D", Year},
-    {"Weekday", I, false, "D", Weekday},
-    {"Hour", I, false, "D", Hour},
-    {"Minute", I, false, "D", Minute},
-    {"Second", I, false, "D", Second},
-    {"DateSerial", D, false, "III", DateSerialOf},
-    {"TimeSerial", D, false, "III", TimeSerialOf},
-    {"DateValue", D, false, "T", DateValueOf},
-    {"TimeValue", D, false, "T", TimeValueOf},
+    {"Day", I, false, "V", Day},
+    {"Month", I, false, "V", Month},
+    {"Year", I, false, "V", Year},
+    {"Weekday", I, false, "V", Weekday},
+    {"Hour", I, false, "V", Hour},
+    {"Minute", I, false, "V", Minute},
+    {"Second", I, false, "V", Second},
+    {"DateSerial", D, false, "III", DateSerialOf, false, false, kGivesDate},
+    {"TimeSerial", D, false, "III", TimeSerialOf, false, false, kGivesDate},
+    {"DateValue", D, false, "T", DateValueOf, false, false, kGivesDate},
+    {"TimeValue", D, false, "T", TimeValueOf, false, false, kGivesDate},
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Files and folders: EOF LOF LOC FreeFile FileAttr Seek Input$ Dir$ CurDir$, and the statements
+// Files and folders: EOF LOF LOC FreeFile FileAttr Seek Input$ Dir$ CurDir$ (Input, Dir and
+// CurDir the same as Variants), and the statements
 // Kill MkDir RmDir ChDir ChDrive.
 #include "vbhost/basic/builtins.h"
 #include "vbhost/basic/runtime.h"
@@ -44,9 +45,13 @@ Scalar OnName(Runtime& runtime, Arguments arguments) {
     return Nothing();
 }
 
-constexpr ValueKind I = ValueKind::Integer, L = ValueKind::Long, S = ValueKind::String, None = ValueKind::None;
+constexpr ValueKind I = ValueKind::Integer, L = ValueKind::Long, S = ValueKind::String, V = ValueKind::Variant,
+                    None = ValueKind::None;
 
 const Builtin kFiles[] = {
+    {"Input", V, false, "LI", InputCharacters},
+    {"Dir", V, false, "ti", Dir},
+    {"CurDir", V, false, "t", CurDir},
     {"EOF", I, false, "I", EndOfFile},
     {"LOF", L, false, "I", LengthOfFile},
     {"LOC", L, false, "I", Location},

@@ -4,6 +4,7 @@
 #include "vbhost/basic/arithmetic.h"
 #include "vbhost/basic/builtins.h"
 #include "vbhost/basic/runtime.h"
+#include "vbhost/basic/variant_values.h"
 
 namespace vbhost::basic {
 
@@ -17,7 +18,9 @@ Scalar Abs(Runtime&, Arguments arguments) {
     return std::visit(
         [](const auto& value) -> Scalar {
             using T = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<T, std::string>) Raise(ErrorNumber::kTypeMismatch);
+            if constexpr (std::is_same_v<T, Date>) return Date{std::fabs(value.serial)};
+            else if constexpr (!std::is_arithmetic_v<T> && !std::is_same_v<T, Currency>)
+                Raise(ErrorNumber::kTypeMismatch);
             else if constexpr (std::is_same_v<T, Currency>) return value.scaled < 0 ? arithmetic::Negate(value) : value;
             else return value < 0 ? arithmetic::Negate(value) : value;
         },
@@ -30,7 +33,9 @@ Scalar WholePart(Runtime&, Arguments arguments) {
     return std::visit(
         [](const auto& value) -> Scalar {
             using T = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<T, std::string>) {
+            if constexpr (std::is_same_v<T, Date>) {
+                return Date{down ? std::floor(value.serial) : std::trunc(value.serial)};
+            } else if constexpr (!std::is_arithmetic_v<T> && !std::is_same_v<T, Currency>) {
                 Raise(ErrorNumber::kTypeMismatch);
             } else if constexpr (std::is_same_v<T, Currency>) {
                 int64_t whole = value.scaled / 10000 * 10000;
@@ -66,7 +71,11 @@ Scalar Sqr(Runtime&, Arguments arguments) {
     return std::sqrt(Number(arguments));
 }
 
-Scalar Converted(Runtime&, Arguments arguments) { return arguments[0]; }
+// CInt and its kin take a text that reads as a number too, as Visual Basic 2.0 and 3.0 do.
+template <ValueKind kind>
+Scalar Converted(Runtime&, Arguments arguments) {
+    return VariantConvertTo(arguments[0], kind);
+}
 
 // Rnd, Rnd(positive): the next number; Rnd(0): the last again; Rnd(negative): reseeded.
 Scalar Rnd(Runtime& runtime, Arguments arguments) {
@@ -104,11 +113,11 @@ constexpr ValueKind I = ValueKind::Integer, L = ValueKind::Long, D = ValueKind::
 const Builtin kNumbers[] = {
     {"Abs", D, true, "N", Abs},
     {"Atn", D, false, "D", Atn},
-    {"CCur", ValueKind::Currency, false, "C", Converted},
-    {"CDbl", D, false, "D", Converted},
-    {"CInt", I, false, "I", Converted},
-    {"CLng", L, false, "L", Converted},
-    {"CSng", ValueKind::Single, false, "F", Converted},
+    {"CCur", ValueKind::Currency, false, "V", Converted<ValueKind::Currency>},
+    {"CDbl", D, false, "V", Converted<ValueKind::Double>},
+    {"CInt", I, false, "V", Converted<ValueKind::Integer>},
+    {"CLng", L, false, "V", Converted<ValueKind::Long>},
+    {"CSng", ValueKind::Single, false, "V", Converted<ValueKind::Single>},
     {"Cos", D, false, "D", Cos},
     {"Exp", D, false, "D", Exp},
     {"Fix", D, true, "N", WholePart<false>},

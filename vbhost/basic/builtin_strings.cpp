@@ -1,5 +1,6 @@
-// Texts: Asc Chr$ Hex$ Oct$ InStr LCase$ UCase$ Left$ Right$ Mid$ Len LTrim$ RTrim$ Space$
-// String$ Str$ Val Format$, and the record helpers CVI CVL CVS CVD MKI$ MKL$ MKS$ MKD$.
+// Texts: Asc Chr$ Hex$ Oct$ InStr LCase$ UCase$ Left$ Right$ Mid$ Len LTrim$ RTrim$ Trim$ Space$
+// String$ Str$ Val Format$ (and those without $, which give a Variant), and the record helpers
+// CVI CVL CVS CVD MKI$ MKL$ MKS$ MKD$.
 #include <cstring>
 
 #include "vbhost/basic/builtins.h"
@@ -118,6 +119,11 @@ Scalar RTrim(Runtime&, Arguments arguments) {
     return last == std::string::npos ? std::string() : text.substr(0, last + 1);
 }
 
+Scalar Trim(Runtime& runtime, Arguments arguments) {
+    Scalar left = LTrim(runtime, arguments);
+    return RTrim(runtime, std::span<Scalar>(&left, 1));
+}
+
 Scalar Space(Runtime&, Arguments arguments) {
     int32_t count = Count(arguments, 0);
     if (count > 0xFFFF) Raise(ErrorNumber::kOutOfStringSpace);
@@ -145,7 +151,7 @@ Scalar Str(Runtime&, Arguments arguments) { return StrText(arguments[0]); }
 Scalar Val(Runtime&, Arguments arguments) { return ParseVal(Text(arguments, 0)); }
 
 Scalar Format(Runtime&, Arguments arguments) {
-    return FormatNumber(arguments[0], arguments.size() > 1 ? Text(arguments, 1) : std::string());
+    return FormatValue(arguments[0], arguments.size() > 1 ? Text(arguments, 1) : std::string());
 }
 
 // The bytes of a number as a text (MKI$ and its kin), and back (CVI ...): error 5 for too few.
@@ -166,9 +172,27 @@ Scalar Packed(Runtime&, Arguments arguments) {
     return text;
 }
 
-constexpr ValueKind I = ValueKind::Integer, L = ValueKind::Long, D = ValueKind::Double, S = ValueKind::String;
+constexpr ValueKind I = ValueKind::Integer, L = ValueKind::Long, D = ValueKind::Double, S = ValueKind::String,
+                    V = ValueKind::Variant;
+constexpr bool kNullGivesNull = true;
 
 const Builtin kStrings[] = {
+    {"Chr", V, false, "I", Chr},
+    {"Hex", V, false, "N", Hex, false, kNullGivesNull},
+    {"Oct", V, false, "N", Oct, false, kNullGivesNull},
+    {"LCase", V, false, "S", LCase, false, kNullGivesNull},
+    {"UCase", V, false, "S", UCase, false, kNullGivesNull},
+    {"Left", V, false, "SL", Left, false, kNullGivesNull},
+    {"Right", V, false, "SL", Right, false, kNullGivesNull},
+    {"Mid", V, false, "SLl", Mid, false, kNullGivesNull},
+    {"LTrim", V, false, "S", LTrim, false, kNullGivesNull},
+    {"RTrim", V, false, "S", RTrim, false, kNullGivesNull},
+    {"Trim", V, false, "S", Trim, false, kNullGivesNull},
+    {"Trim$", S, false, "T", Trim},
+    {"Space", V, false, "L", Space},
+    {"String", V, false, "LV", StringOf},
+    {"Str", V, false, "N", Str, false, kNullGivesNull},
+    {"Format", V, false, "Vt", Format},
     {"Asc", I, false, "T", Asc},
     {"Chr$", S, false, "I", Chr},
     {"Hex$", S, false, "N", Hex},
@@ -186,7 +210,7 @@ const Builtin kStrings[] = {
     {"String$", S, false, "LV", StringOf},
     {"Str$", S, false, "N", Str},
     {"Val", D, false, "T", Val},
-    {"Format$", S, false, "Nt", Format},
+    {"Format$", S, false, "Vt", Format},
     {"CVI", I, false, "T", Unpacked<int16_t>},
     {"CVL", L, false, "T", Unpacked<int32_t>},
     {"CVS", ValueKind::Single, false, "T", Unpacked<float>},

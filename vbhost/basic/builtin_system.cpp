@@ -1,9 +1,10 @@
 // The program and its surroundings: Command$ Environ$ Shell SendKeys Err Erl Error$ Beep
-// DoEvents Randomize MsgBox InputBox$.
+// DoEvents Randomize MsgBox InputBox$ (and Command, Environ, Error and InputBox, Variants).
 #include "vbhost/basic/builtins.h"
 #include "vbhost/basic/number_text.h"
 #include "vbhost/basic/run_time_error.h"
 #include "vbhost/basic/runtime.h"
+#include "vbhost/basic/variant_values.h"
 #include "win16/dos/dos.h"
 #include "win16/local_time.h"
 #include "win16/memory/far_memory.h"
@@ -18,9 +19,7 @@ constexpr win16::WORD kCommandTail = 0x80;
 
 Scalar Nothing() { return int16_t{0}; }
 
-std::string TextOf(const Scalar& value) {
-    return KindOf(value) == ValueKind::String ? std::get<std::string>(value) : NumberText(value);
-}
+std::string TextOf(const Scalar& value) { return VariantToText(value); }
 
 // The command tail of the program's segment prefix, without its leading blanks.
 Scalar Command(Runtime&, Arguments) {
@@ -85,9 +84,14 @@ Scalar InputBox(Runtime& runtime, Arguments arguments) {
     return answer;
 }
 
-constexpr ValueKind I = ValueKind::Integer, L = ValueKind::Long, S = ValueKind::String, None = ValueKind::None;
+constexpr ValueKind I = ValueKind::Integer, L = ValueKind::Long, S = ValueKind::String, V = ValueKind::Variant,
+                    None = ValueKind::None;
 
 const Builtin kSystem[] = {
+    {"Command", V, false, "", Command},
+    {"Environ", V, false, "V", Environ},
+    {"Error", V, false, "l", ErrorOf},
+    {"InputBox", V, false, "Vvvii", InputBox},
     {"Command$", S, false, "", Command},
     {"Environ$", S, false, "V", Environ},
     {"Shell", I, false, "Ti", Refused, true},

@@ -9,32 +9,33 @@ namespace vbhost::basic {
 
 namespace {
 
-// Upper-case names without their $.
+// Upper-case names as spelled, with their $.
 const std::unordered_map<std::string, const Builtin*>& Table() {
     static const std::unordered_map<std::string, const Builtin*> table = [] {
         std::unordered_map<std::string, const Builtin*> built;
         for (auto family : {StringBuiltins(), NumberBuiltins(), DateBuiltins(), FileBuiltins(), SystemBuiltins(),
-                            PictureBuiltins()}) {
-            for (const Builtin& builtin : family) {
-                std::string name = UpperCase(builtin.name);
-                if (name.ends_with('$')) name.pop_back();
-                built.emplace(name, &builtin);
-            }
-        }
+                            PictureBuiltins(), VariantBuiltins()})
+            for (const Builtin& builtin : family) built.emplace(UpperCase(builtin.name), &builtin);
         return built;
     }();
     return table;
 }
 
+const Builtin* Find(const std::string& name) {
+    auto found = Table().find(name);
+    return found == Table().end() ? nullptr : found->second;
+}
+
 }  // namespace
 
-const Builtin* FindBuiltin(std::string_view name, char suffix) {
-    auto found = Table().find(UpperCase(name));
-    if (found == Table().end()) return nullptr;
-    std::string_view own = found->second->name;
-    bool dollar = own.ends_with('$');
-    if (suffix != 0 && !(suffix == '$' && dollar)) return nullptr;
-    return found->second;
+const Builtin* FindBuiltin(std::string_view name, char suffix, bool variantForms) {
+    std::string upper = UpperCase(name);
+    if (suffix == '$') return Find(upper + "$");
+    if (suffix != 0) return nullptr;
+    const Builtin* own = Find(upper);
+    const Builtin* withDollar = Find(upper + "$");
+    if (own != nullptr && (variantForms || own->result != ValueKind::Variant || withDollar == nullptr)) return own;
+    return withDollar;
 }
 
 }  // namespace vbhost::basic

@@ -12,7 +12,8 @@ namespace {
 
 TypeRef TypeOfValue(const Scalar& value) {
     static constexpr BaseType kBases[] = {BaseType::Integer, BaseType::Long,     BaseType::Single,
-                                          BaseType::Double,  BaseType::Currency, BaseType::String};
+                                          BaseType::Double,  BaseType::Currency, BaseType::String,
+                                          BaseType::Variant, BaseType::Variant,  BaseType::Variant};
     return TypeRef{kBases[value.index()]};
 }
 
@@ -24,6 +25,10 @@ TypeRef TypeOfValue(const Scalar& value) {
     }
 }
 
+char CodeOf(const Builtin& builtin, size_t index) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(builtin.parameters[index])));
+}
+
 Scalar ArgumentOfCode(char code, const Expression& argument, Frame& frame) {
     switch (code) {
     case 'i': return argument.IntegerValue(frame);
@@ -32,7 +37,27 @@ Scalar ArgumentOfCode(char code, const Expression& argument, Frame& frame) {
     case 'd': return argument.DoubleValue(frame);
     case 'c': return argument.CurrencyValue(frame);
     case 't': return argument.StringValue(frame);
+    case 's': return VariantToText(argument.Evaluate(frame));
+    case 'n': {
+        Scalar value = argument.Evaluate(frame);
+        return argument.kind() == ValueKind::Variant ? NumericOfVariant(value) : value;
+    }
     default: return argument.Evaluate(frame);
+    }
+}
+
+// A Variant's value as the argument of a code.
+Scalar VariantArgument(char code, const Scalar& value) {
+    switch (code) {
+    case 'i': return VariantToInteger(value);
+    case 'l': return VariantToLong(value);
+    case 'f': return VariantToSingle(value);
+    case 'd': return VariantToDouble(value);
+    case 'c': return VariantToCurrency(value);
+    case 't':
+    case 's': return VariantToText(value);
+    case 'n': return NumericOfVariant(value);
+    default: return value;
     }
 }
 
@@ -43,9 +68,11 @@ constexpr size_t kMostBuiltinArguments = 8;
 Scalar DeclaredCall::Evaluate(Frame& frame) const {
     Runtime& runtime = frame.runtime;
     const Declaration& declaration = runtime.declarations[declaration_];
-    if (declaration.entry == 0)
-        Raise(runtime.host.LibraryInstance(declaration.library) != 0 ? ErrorNumber::kDllFunctionNotFound
-                                                                     : ErrorNumber::kErrorInLoadingDll);
+    if (declaration.entry == 0) {
+        if (runtime.host.LibraryInstance(declaration.library) == 0)
+            throw RuntimeError(ErrorNumber::kErrorInLoadingDll, declaration.library);
+        throw RuntimeError(ErrorNumber::kDllFunctionNotFound, declaration.ExportName() + " in " + declaration.library);
+    }
     VariableStore temporaries(runtime);
     std::vector<Variable> variables;
     variables.reserve(arguments_.size());
@@ -85,10 +112,17 @@ Scalar DeclaredCall::Evaluate(Frame& frame) const {
 Scalar BuiltinCall::Evaluate(Frame& frame) const {
     std::array<Scalar, kMostBuiltinArguments> values;
     size_t count = std::min(arguments_.size(), kMostBuiltinArguments);
-    for (size_t i = 0; i < count; ++i)
-        values[i] = ArgumentOfCode(static_cast<char>(std::tolower(static_cast<unsigned char>(builtin_.parameters[i]))),
-                                   *arguments_[i], frame);
-    return builtin_.function(frame.runtime, std::span<Scalar>(values.data(), count));
+    size_t first = 0;
+    if (builtin_.nullGivesNull && count > 0 && arguments_[0]->kind() == ValueKind::Variant) {
+        Scalar value = arguments_[0]->Evaluate(frame);
+        if (KindOf(value) == ValueKind::Null) return Null{};
+        values[0] = VariantArgument(CodeOf(builtin_, 0), value);
+        first = 1;
+    }
+    for (size_t i = first; i < count; ++i) values[i] = ArgumentOfCode(CodeOf(builtin_, i), *arguments_[i], frame);
+    Scalar result = builtin_.function(frame.runtime, std::span<Scalar>(values.data(), count));
+    if (builtin_.givesDate && kind() == ValueKind::Variant) return Date{ToDouble(result)};
+    return result;
 }
 
 }  // namespace vbhost::basic

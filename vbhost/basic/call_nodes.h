@@ -5,19 +5,36 @@
 
 #include "vbhost/basic/builtins.h"
 #include "vbhost/basic/interpreter_core.h"
+#include "vbhost/basic/variant_values.h"
 
 namespace vbhost::basic {
 
-// A node whose value comes as a Scalar; it answers every kind by converting it.
+// A node whose value comes as a Scalar; it answers every kind by converting it (a Variant's by
+// the Variant's rules).
 class ScalarResult : public Expression {
 public:
     using Expression::Expression;
-    int16_t IntegerValue(Frame& frame) const override { return ToInteger(Evaluate(frame)); }
-    int32_t LongValue(Frame& frame) const override { return ToLong(Evaluate(frame)); }
-    float SingleValue(Frame& frame) const override { return ToSingle(Evaluate(frame)); }
-    double DoubleValue(Frame& frame) const override { return ToDouble(Evaluate(frame)); }
-    Currency CurrencyValue(Frame& frame) const override { return ToCurrency(Evaluate(frame)); }
-    std::string StringValue(Frame& frame) const override { return ToText(Evaluate(frame)); }
+    int16_t IntegerValue(Frame& frame) const override {
+        return variant() ? VariantToInteger(Evaluate(frame)) : ToInteger(Evaluate(frame));
+    }
+    int32_t LongValue(Frame& frame) const override {
+        return variant() ? VariantToLong(Evaluate(frame)) : ToLong(Evaluate(frame));
+    }
+    float SingleValue(Frame& frame) const override {
+        return variant() ? VariantToSingle(Evaluate(frame)) : ToSingle(Evaluate(frame));
+    }
+    double DoubleValue(Frame& frame) const override {
+        return variant() ? VariantToDouble(Evaluate(frame)) : ToDouble(Evaluate(frame));
+    }
+    Currency CurrencyValue(Frame& frame) const override {
+        return variant() ? VariantToCurrency(Evaluate(frame)) : ToCurrency(Evaluate(frame));
+    }
+    std::string StringValue(Frame& frame) const override {
+        return variant() ? VariantToText(Evaluate(frame)) : ToText(Evaluate(frame));
+    }
+
+private:
+    bool variant() const { return kind() == ValueKind::Variant; }
 };
 
 class ProcedureCall : public ScalarResult {

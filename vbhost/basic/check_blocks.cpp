@@ -20,6 +20,9 @@ std::unique_ptr<Jumping> MakeForStart(ExpressionNode counter, ExpressionNode sta
 std::unique_ptr<Jumping> ForStartOf(ValueKind kind, ExpressionNode counter, ExpressionNode start, ExpressionNode end,
                                     ExpressionNode step, uint16_t scratch) {
     switch (kind) {
+    case ValueKind::Variant:
+        return std::make_unique<VariantForStart>(std::move(counter), std::move(start), std::move(end), std::move(step),
+                                                 scratch);
     case ValueKind::Integer:
         return MakeForStart<int16_t>(std::move(counter), std::move(start), std::move(end), std::move(step), scratch);
     case ValueKind::Long:
@@ -35,6 +38,7 @@ std::unique_ptr<Jumping> ForStartOf(ValueKind kind, ExpressionNode counter, Expr
 
 std::unique_ptr<Jumping> ForNextOf(ValueKind kind, ExpressionNode counter, uint16_t scratch) {
     switch (kind) {
+    case ValueKind::Variant: return std::make_unique<VariantForNext>(std::move(counter), scratch);
     case ValueKind::Integer: return std::make_unique<ForNext<int16_t>>(std::move(counter), scratch);
     case ValueKind::Long: return std::make_unique<ForNext<int32_t>>(std::move(counter), scratch);
     case ValueKind::Single: return std::make_unique<ForNext<float>>(std::move(counter), scratch);
@@ -98,7 +102,7 @@ void ProcedureCompiler::Block(const StatementSyntax& statement) {
         return blocks_.back();
     };
     auto jumpIf = [&](const ExpressionSyntax& condition, bool when) -> size_t* {
-        auto jump = std::make_unique<JumpIf>(Condition(condition), when);
+        auto jump = std::make_unique<JumpIf>(Reported([&] { return Condition(condition); }), when);
         size_t* target = &jump->target;
         Emit(std::move(jump));
         return target;
@@ -119,8 +123,7 @@ void ProcedureCompiler::Block(const StatementSyntax& statement) {
         OpenBlock& block = top(StatementKind::If, "ElseIf without If");
         if (block.sawElse) Fail("ElseIf after Else");
         block.ends.push_back(jump());
-        *block.pending = Here();
-        block.pending = nullptr;
+        if (block.pending) *block.pending = Here();
         block.pending = jumpIf(*statement.expressions[0], false);
         return;
     }
@@ -128,7 +131,7 @@ void ProcedureCompiler::Block(const StatementSyntax& statement) {
         OpenBlock& block = top(StatementKind::If, "Else without If");
         if (block.sawElse) Fail("a second Else");
         block.ends.push_back(jump());
-        *block.pending = Here();
+        if (block.pending) *block.pending = Here();
         block.pending = nullptr;
         block.sawElse = true;
         return;
@@ -144,7 +147,7 @@ void ProcedureCompiler::Block(const StatementSyntax& statement) {
         return;
     }
     case StatementKind::Select: {
-        ExpressionNode value = CheckValue(*statement.expressions[0]);
+        ExpressionNode value = Reported([&] { return CheckValue(*statement.expressions[0]); });
         uint16_t scratch = NewScratch(1);
         ValueKind kind = value->kind();
         Emit(std::make_unique<KeepValue>(std::move(value), scratch));
@@ -212,7 +215,7 @@ void ProcedureCompiler::CaseStatement(const StatementSyntax& statement) {
         return;
     }
     bool text = block.counterKind == ValueKind::String;
-    bool any = block.counterKind == ValueKind::Dynamic;
+    bool any = IsRunTimeKind(block.counterKind);
     auto value = [&](const ExpressionSyntax& syntax) {
         return any ? CheckValue(syntax) : CheckValueOfKind(syntax, text, "a Case value");
     };
@@ -220,40 +223,41 @@ void ProcedureCompiler::CaseStatement(const StatementSyntax& statement) {
     for (const CaseClauseSyntax& clause : statement.caseClauses)
         clauses.push_back(
             {clause.form, clause.comparison, value(*clause.first), clause.second ? value(*clause.second) : nullptr});
-    auto test = std::make_unique<CaseTest>(block.scratch, std::move(clauses));
+    auto test = std::make_unique<CaseTest>(block.scratch, std::move(clauses), block.counterKind == ValueKind::Variant,
+                                           module_.textCompare ? CompareMode::Text : CompareMode::Binary);
     block.pending = &test->target;
     Emit(std::move(test));
 }
 
 void ProcedureCompiler::ForStatement(const StatementSyntax& statement) {
     const ExpressionSyntax& counter = *statement.expressions[0];
-    if (counter.form != ExpressionForm::Name) Fail("For needs a simple numeric variable");
-    ExpressionNode node = CheckOperand(counter, Use::Target);
-    if (node->AsPlace() == nullptr || !IsNumeric(node->kind())) Fail("For needs a numeric variable");
-    ValueKind kind = node->kind();
-    ExpressionNode start = CheckValueOfKind(*statement.expressions[1], false, "the start");
-    ExpressionNode end = CheckValueOfKind(*statement.expressions[2], false, "the end");
-    ExpressionNode step =
-        statement.expressions.size() > 3 ? CheckValueOfKind(*statement.expressions[3], false, "the step") : nullptr;
-    uint16_t scratch = NewScratch(2);
-    std::unique_ptr<Jumping> first =
-        ForStartOf(kind, std::move(node), std::move(start), std::move(end), std::move(step), scratch);
-    Jumping* forStart = first.get();
-    Emit(std::move(first));
     if (blocks_.size() >= kMostNestedBlocks) Fail("blocks nested too deeply");
-    blocks_.push_back(OpenBlock{StatementKind::For,
-                                line_,
-                                {},
-                                nullptr,
-                                Here(),
-                                {},
-                                false,
-                                false,
-                                scratch,
-                                UpperCase(counter.name),
-                                kind,
-                                CheckOperand(counter, Use::Target),
-                                forStart});
+    OpenBlock block{StatementKind::For, line_,   {},     nullptr, Here(), {}, false, false, 0, {},
+                    ValueKind::Integer, nullptr, nullptr};
+    block.counter = counter.form == ExpressionForm::Name ? UpperCase(counter.name) : std::string();
+    // A For whose head is wrong still opens its block, so that its Next is no second problem.
+    try {
+        if (counter.form != ExpressionForm::Name) Fail("For needs a simple numeric variable");
+        ExpressionNode node = CheckOperand(counter, Use::Target);
+        if (node->AsPlace() == nullptr || !(IsNumeric(node->kind()) || node->kind() == ValueKind::Variant))
+            Fail("For needs a numeric variable");
+        block.counterKind = node->kind();
+        ExpressionNode start = CheckValueOfKind(*statement.expressions[1], false, "the start");
+        ExpressionNode end = CheckValueOfKind(*statement.expressions[2], false, "the end");
+        ExpressionNode step =
+            statement.expressions.size() > 3 ? CheckValueOfKind(*statement.expressions[3], false, "the step") : nullptr;
+        block.scratch = NewScratch(2);
+        std::unique_ptr<Jumping> first = ForStartOf(block.counterKind, std::move(node), std::move(start),
+                                                    std::move(end), std::move(step), block.scratch);
+        block.forStart = first.get();
+        Emit(std::move(first));
+        block.start = Here();
+        block.nextCounter = CheckOperand(counter, Use::Target);
+    } catch (const CheckError&) {
+        blocks_.push_back(std::move(block));
+        throw;
+    }
+    blocks_.push_back(std::move(block));
 }
 
 void ProcedureCompiler::NextStatement(const StatementSyntax& statement) {
@@ -266,10 +270,12 @@ void ProcedureCompiler::NextStatement(const StatementSyntax& statement) {
             if (name.form != ExpressionForm::Name || UpperCase(name.name) != block.counter)
                 Fail("Next does not match its For (line " + std::to_string(block.line) + ")");
         }
-        std::unique_ptr<Jumping> next = ForNextOf(block.counterKind, std::move(block.nextCounter), block.scratch);
-        next->target = block.start;
-        Emit(std::move(next));
-        block.forStart->target = Here();
+        if (block.forStart != nullptr) {
+            std::unique_ptr<Jumping> next = ForNextOf(block.counterKind, std::move(block.nextCounter), block.scratch);
+            next->target = block.start;
+            Emit(std::move(next));
+            block.forStart->target = Here();
+        }
         for (size_t* exit : block.exits) *exit = Here();
         blocks_.pop_back();
     }

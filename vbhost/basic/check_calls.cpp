@@ -29,7 +29,8 @@ void CheckArgumentCount(size_t given, size_t wanted, const std::string& name) {
 // A value for a parameter of `type`: a number for a number, a text for a text.
 void CheckFits(const Expression& value, const TypeRef& type, const std::string& parameter) {
     ValueKind kind = value.kind();
-    if (kind == ValueKind::Dynamic) return;
+    if (IsRunTimeKind(kind)) return;
+    if (type.base == BaseType::Variant && kind <= ValueKind::String) return;
     if (IsNumberType(type.base) && IsNumeric(kind)) return;
     if (IsTextType(type.base) && kind == ValueKind::String) return;
     throw CheckError("Type mismatch: " + parameter + " As " + TypeName(type) + " given a " + KindName(kind));
@@ -81,7 +82,11 @@ std::vector<BoundArgument> ProcedureCompiler::BindArguments(const Procedure& pro
                 binding.expression = std::move(node);
             } else {
                 bool sameFamily = place != nullptr && IsTextType(place->type().base) && IsTextType(parameter.type.base);
-                if (place != nullptr && !sameFamily) Fail("ByRef argument type mismatch: " + parameter.name);
+                // A typed variable goes to a Variant parameter as a copy.
+                bool intoVariant =
+                    parameter.type.base == BaseType::Variant && place != nullptr && place->kind() <= ValueKind::String;
+                if (place != nullptr && !sameFamily && !intoVariant)
+                    Fail("ByRef argument type mismatch: " + parameter.name);
                 if (parameter.type.base == BaseType::Record) Fail("ByRef argument type mismatch: " + parameter.name);
                 node = AsValue(std::move(node));
                 CheckFits(*node, parameter.type, parameter.name);
@@ -184,13 +189,14 @@ ExpressionNode ProcedureCompiler::BuiltinCallOf(const Builtin& builtin, const st
         ExpressionNode value = CheckValue(*arguments[i].value);
         ValueKind kind = value->kind();
         bool text = kind == ValueKind::String;
-        if (kind != ValueKind::Dynamic && code == 't' && !text)
-            Fail("Type mismatch: " + std::string(builtin.name) + " takes a text here");
-        if (kind != ValueKind::Dynamic && code != 't' && code != 'v' && !IsNumeric(kind))
+        bool any = IsRunTimeKind(kind) || code == 'v' || code == 's';
+        if (!any && code == 't' && !text) Fail("Type mismatch: " + std::string(builtin.name) + " takes a text here");
+        if (!any && code != 't' && !IsNumeric(kind))
             Fail("Type mismatch: " + std::string(builtin.name) + " takes a number here");
         values.push_back(std::move(value));
     }
     ValueKind kind = builtin.resultOfArgument ? values[0]->kind() : builtin.result;
+    if (builtin.givesDate && VariantForms()) kind = ValueKind::Variant;
     return std::make_unique<BuiltinCall>(kind, builtin, std::move(values));
 }
 
@@ -201,7 +207,8 @@ ExpressionNode ProcedureCompiler::SpecialBuiltin(const ExpressionSyntax& name,
     if (SameName(name.name, "Len") && arguments.size() == 1 && !IsParenthesized(arguments[0])) {
         ExpressionNode node = CheckOperand(*arguments[0].value, Use::Value);
         const Place* place = node->AsPlace();
-        if (place == nullptr || place->type().base == BaseType::String) return nullptr;
+        if (place == nullptr || place->type().base == BaseType::String || place->type().base == BaseType::Variant)
+            return nullptr;
         return std::make_unique<Literal>(static_cast<int32_t>(SizeOf(place->type())));
     }
     bool lower = SameName(name.name, "LBound");

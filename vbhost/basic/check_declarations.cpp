@@ -31,7 +31,7 @@ std::optional<BaseType> NamedBase(std::string_view name) {
     static constexpr std::pair<const char*, BaseType> kNames[] = {
         {"Integer", BaseType::Integer}, {"Long", BaseType::Long},         {"Single", BaseType::Single},
         {"Double", BaseType::Double},   {"Currency", BaseType::Currency}, {"String", BaseType::String},
-        {"Control", BaseType::Control}, {"Form", BaseType::Control},
+        {"Control", BaseType::Control}, {"Form", BaseType::Control},      {"Variant", BaseType::Variant},
     };
     for (const auto& [word, base] : kNames)
         if (SameName(name, word)) return base;
@@ -46,7 +46,9 @@ bool IsExecutable(StatementKind kind) {
     case StatementKind::Declare:
     case StatementKind::Type:
     case StatementKind::DefType:
-    case StatementKind::OptionBase: return false;
+    case StatementKind::OptionBase:
+    case StatementKind::OptionExplicit:
+    case StatementKind::OptionCompare: return false;
     default: return true;
     }
 }
@@ -99,6 +101,15 @@ const Meaning* ProgramChecker::LookUp(std::string_view name, const ModuleContext
     return nullptr;
 }
 
+std::optional<Scalar> ProgramChecker::IntrinsicConstant(std::string_view name) const {
+    if (source_.language != Language::VisualBasic3) return std::nullopt;
+    if (SameName(name, "True")) return int16_t{-1};
+    if (SameName(name, "False")) return int16_t{0};
+    if (SameName(name, "Null")) return Null{};
+    if (SameName(name, "Empty")) return Empty{};
+    return std::nullopt;
+}
+
 void ProgramChecker::Define(Scope& table, Meaning symbol, const ModuleContext& module, int line) {
     std::string key = UpperCase(symbol.name);
     if (table.contains(key)) {
@@ -136,6 +147,8 @@ Scalar ProgramChecker::ConstantValue(const ExpressionSyntax& expression, const M
         case ExpressionForm::Parenthesized: return ConstantValue(*expression.target, module, locals);
         case ExpressionForm::Name: {
             const Meaning* symbol = LookUp(expression.name, module, locals);
+            if (symbol == nullptr)
+                if (std::optional<Scalar> intrinsic = IntrinsicConstant(expression.name)) return *intrinsic;
             if (symbol == nullptr || symbol->kind != Meaning::Kind::Constant)
                 throw CheckError("a constant is needed here, and " + expression.name + " is none");
             return symbol->constant;
@@ -180,7 +193,7 @@ std::unique_ptr<CompiledProgram> ProgramChecker::Run() {
     for (const SourceModule& source : source_.modules) {
         ModuleContext& module = modules_.emplace_back();
         module.source = &source;
-        module.defaults.fill(BaseType::Single);
+        module.defaults.fill(source_.language == Language::VisualBasic3 ? BaseType::Variant : BaseType::Single);
         std::vector<SourceLine> lines = Lex(source.text, source.file, source.firstLine, diagnostics_);
         module.syntax = Parse(lines, source.file, diagnostics_);
         program_->modules.push_back(std::make_unique<Module>(Module{source.file, source.form, {}}));
@@ -239,6 +252,8 @@ void ProgramChecker::Declaration(ModuleContext& module, const StatementSyntax& s
                     module.defaults[static_cast<size_t>(letter - 'A')] = DefBase(statement.keyword);
             return;
         case StatementKind::OptionBase: module.optionBase = statement.number; return;
+        case StatementKind::OptionExplicit: module.explicitOnly = true; return;
+        case StatementKind::OptionCompare: module.textCompare = statement.flag; return;
         case StatementKind::Dim: ModuleVariables(module, statement); return;
         case StatementKind::Const: ModuleConstants(module, statement); return;
         case StatementKind::Declare: DeclareStatement(module, statement); return;
@@ -319,6 +334,7 @@ void ProgramChecker::DeclareStatement(ModuleContext& module, const StatementSynt
     Meaning symbol;
     symbol.kind = Meaning::Kind::Declared;
     symbol.name = declaration.name;
+    symbol.type = declaration.result;
     symbol.declaration = program_->declarations.size();
     program_->declarations.push_back(std::move(declaration));
     Define(module.form != nullptr ? module.symbols : globals_, std::move(symbol), module, statement.line);
@@ -392,6 +408,7 @@ Procedure* ProgramChecker::Signature(ModuleContext& module, const StatementSynta
     Meaning symbol;
     symbol.kind = Meaning::Kind::Procedure;
     symbol.name = syntax.name;
+    symbol.type = procedure->result;  // a call may name it with the result's type character
     symbol.procedure = procedure.get();
     std::string key = UpperCase(syntax.name);
     module.module->procedures[key] = procedure.get();

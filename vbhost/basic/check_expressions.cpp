@@ -8,6 +8,7 @@
 #include "vbhost/basic/builtins.h"
 #include "vbhost/basic/call_nodes.h"
 #include "vbhost/basic/checker_state.h"
+#include "vbhost/basic/form_members.h"
 #include "vbhost/basic/node_factory.h"
 #include "vbhost/basic/object_nodes.h"
 #include "vbhost/basic/value_nodes.h"
@@ -17,7 +18,7 @@ namespace vbhost::basic {
 
 namespace {
 
-constexpr const char* kSystemObjects[] = {"Screen", "Printer", "Clipboard"};
+constexpr const char* kSystemObjects[] = {"Screen", "Printer", "Clipboard", "App"};
 
 bool Matches(char suffix, const TypeRef& type) {
     switch (suffix) {
@@ -98,6 +99,7 @@ Meaning& ProcedureCompiler::AddLocal(const std::string& name, const TypeRef& typ
 }
 
 const Meaning& ProcedureCompiler::Implicit(const std::string& name, char suffix) {
+    if (module_.explicitOnly) Fail("Variable not defined: " + name);
     TypeSyntax none;
     TypeRef type = checker_.ResolveType(module_, name, suffix, none, false, &locals_);
     return AddLocal(name, type, VariableLayout::Kind::Scalar, {}, false);
@@ -143,6 +145,8 @@ ExpressionNode ProcedureCompiler::Me() const {
     return std::make_unique<ObjectReference>(module_.form->name, "");
 }
 
+ExpressionNode ProcedureCompiler::StandIn() { return std::make_unique<Literal>(int16_t{0}); }
+
 ExpressionNode ProcedureCompiler::CheckValue(const ExpressionSyntax& expression) {
     ExpressionNode node = AsValue(CheckOperand(expression, Use::Value));
     switch (node->kind()) {
@@ -155,7 +159,7 @@ ExpressionNode ProcedureCompiler::CheckValue(const ExpressionSyntax& expression)
 ExpressionNode ProcedureCompiler::CheckValueOfKind(const ExpressionSyntax& expression, bool text, const char* what) {
     ExpressionNode node = CheckValue(expression);
     ValueKind kind = node->kind();
-    if (kind == ValueKind::Dynamic) return node;
+    if (IsRunTimeKind(kind)) return node;
     if (text && kind != ValueKind::String) Fail(std::string("Type mismatch: ") + what + " needs a text, not a number");
     if (!text && !IsNumeric(kind)) Fail(std::string("Type mismatch: ") + what + " needs a number, not a text");
     return node;
@@ -194,18 +198,29 @@ ExpressionNode ProcedureCompiler::NameOperand(const ExpressionSyntax& name,
         return MeaningOperand(*meaning, name, arguments, use);
     }
     static const std::vector<ArgumentSyntax> kNone;
+    if (std::optional<Scalar> intrinsic = checker_.IntrinsicConstant(name.name); intrinsic && name.suffix == 0) {
+        if (arguments != nullptr) Fail(name.name + " is a constant");
+        if (use == Use::Target) Fail(name.name + " is a constant and cannot change");
+        return std::make_unique<Literal>(*intrinsic);
+    }
+    if (const ControlOutline* control = FormControl(name.name))
+        return ControlOf(module_.form->name, *control, arguments);
     if (arguments != nullptr)
         if (ExpressionNode special = SpecialBuiltin(name, *arguments)) return special;
-    if (const Builtin* builtin = FindBuiltin(name.name, name.suffix)) {
+    const Builtin* builtin = FindBuiltin(name.name, name.suffix, VariantForms());
+    // In a form's code its own properties go by their bare names: Left = 0 is the form's, and
+    // Left(s, 1) the function.
+    if (module_.form != nullptr && name.suffix == 0 && (arguments == nullptr || builtin == nullptr)) {
+        if (IsFormMember(name.name))
+            return std::make_unique<PropertyRead>(
+                Me(), name.name, arguments != nullptr ? Values(*arguments) : std::vector<ExpressionNode>{});
+        if (IsVisualBasicFormMember(name.name)) Fail("the form's " + name.name + " is not supported here yet");
+    }
+    if (builtin != nullptr) {
         bool needsParentheses = std::string_view(builtin->name).ends_with('$') && name.suffix == 0;
         if (arguments != nullptr || !needsParentheses)
             return BuiltinCallOf(*builtin, arguments != nullptr ? *arguments : kNone, use != Use::Callee);
     }
-    if (const ControlOutline* control = FormControl(name.name))
-        return ControlOf(module_.form->name, *control, arguments);
-    if (IsFormMember(name.name))
-        return std::make_unique<PropertyRead>(
-            Me(), name.name, arguments != nullptr ? Values(*arguments) : std::vector<ExpressionNode>{});
     if (const FormOutline* form = checker_.FindForm(name.name)) {
         if (arguments != nullptr) Fail(name.name + " is a form");
         return std::make_unique<ObjectReference>(form->name, "");
@@ -324,9 +339,21 @@ std::vector<ExpressionNode> ProcedureCompiler::Values(const std::vector<Argument
     return values;
 }
 
+std::vector<ExpressionNode> ProcedureCompiler::MethodArguments(const std::string& method,
+                                                               const std::vector<ArgumentSyntax>& arguments) {
+    if (!SameName(method, "PopupMenu") || arguments.empty()) return Values(arguments);
+    std::vector<ExpressionNode> values;
+    values.push_back(std::make_unique<ObjectHandle>(ObjectOf(*arguments.front().value)));
+    for (size_t i = 1; i < arguments.size(); ++i) values.push_back(CheckValue(*arguments[i].value));
+    return values;
+}
+
 ExpressionNode ProcedureCompiler::OperatorNode(const ExpressionSyntax& expression) {
+    CompareMode mode = module_.textCompare ? CompareMode::Text : CompareMode::Binary;
     if (expression.form == ExpressionForm::Unary) {
         ExpressionNode operand = CheckValue(*expression.target);
+        if (operand->kind() == ValueKind::Variant)
+            return std::make_unique<VariantUnaryNode>(expression.op, std::move(operand));
         if (operand->kind() == ValueKind::Dynamic)
             return std::make_unique<DynamicUnary>(expression.op, std::move(operand));
         ValueKind kind = OperandKind(expression.op, operand->kind(), operand->kind());
@@ -335,14 +362,18 @@ ExpressionNode ProcedureCompiler::OperatorNode(const ExpressionSyntax& expressio
     }
     ExpressionNode left = CheckValue(*expression.target);
     ExpressionNode right = CheckValue(*expression.right);
+    if (left->kind() == ValueKind::Variant || right->kind() == ValueKind::Variant)
+        return std::make_unique<VariantBinaryNode>(expression.op, std::move(left), std::move(right), mode);
     if (expression.op == Operator::Concatenate)
         return std::make_unique<Concatenation>(std::move(left), std::move(right));
     if (left->kind() == ValueKind::Dynamic || right->kind() == ValueKind::Dynamic)
-        return std::make_unique<DynamicBinary>(expression.op, std::move(left), std::move(right));
+        return std::make_unique<DynamicBinary>(expression.op, std::move(left), std::move(right), mode);
     ValueKind kind = OperandKind(expression.op, left->kind(), right->kind());
     if (kind == ValueKind::None)
         Fail(std::string("Type mismatch: ") + KindName(left->kind()) + " " + OperatorText(expression.op) + " " +
              KindName(right->kind()));
+    if (kind == ValueKind::String && IsComparison(expression.op) && mode == CompareMode::Text)
+        return MakeTextComparison(expression.op, std::move(left), std::move(right));
     return MakeBinaryNode(expression.op, kind, std::move(left), std::move(right));
 }
 

@@ -7,6 +7,7 @@
 #include "vbhost/basic/builtins.h"
 #include "vbhost/basic/checker_state.h"
 #include "vbhost/basic/file_instructions.h"
+#include "vbhost/basic/form_members.h"
 #include "vbhost/basic/object_nodes.h"
 #include "vbhost/basic/print_instructions.h"
 #include "vbhost/basic/value_nodes.h"
@@ -87,7 +88,9 @@ void ProcedureCompiler::Statement(const StatementSyntax& statement) {
         case StatementKind::Declare:
         case StatementKind::Type:
         case StatementKind::DefType:
-        case StatementKind::OptionBase: Fail("this belongs with the declarations, outside a Sub or Function");
+        case StatementKind::OptionBase:
+        case StatementKind::OptionExplicit:
+        case StatementKind::OptionCompare: Fail("this belongs with the declarations, outside a Sub or Function");
         case StatementKind::Procedure: Fail("a Sub or Function cannot stand inside another");
         default: Block(statement); return;
         }
@@ -143,7 +146,8 @@ void ProcedureCompiler::Assignment(const StatementSyntax& statement) {
         return;
     }
     bool text = place->kind() == ValueKind::String;
-    ExpressionNode checked = CheckValueOfKind(value, text, "the variable");
+    ExpressionNode checked =
+        place->kind() == ValueKind::Variant ? CheckValue(value) : CheckValueOfKind(value, text, "the variable");
     if (statement.assign == AssignForm::Let) {
         Emit(std::make_unique<Assign>(std::move(node), std::move(checked)));
         return;
@@ -157,7 +161,7 @@ void ProcedureCompiler::CallStatement(const StatementSyntax& statement) {
     const auto& arguments = statement.arguments;
     if (callee.form == ExpressionForm::Member) {
         ExpressionNode object = ObjectOf(*callee.target);
-        Emit(std::make_unique<MethodCall>(std::move(object), callee.name, Values(arguments)));
+        Emit(std::make_unique<MethodCall>(std::move(object), callee.name, MethodArguments(callee.name, arguments)));
         return;
     }
     if (callee.form != ExpressionForm::Name) Fail("expected a Sub, a method or an assignment");
@@ -175,14 +179,16 @@ void ProcedureCompiler::CallStatement(const StatementSyntax& statement) {
         Emit(std::make_unique<Discard>(ProcedureCallOf(*meaning, arguments, false)));
         return;
     }
-    if (const Builtin* builtin = FindBuiltin(callee.name, callee.suffix)) {
+    if (IsFormMember(callee.name)) {
+        Emit(std::make_unique<MethodCall>(Me(), callee.name, MethodArguments(callee.name, arguments)));
+        return;
+    }
+    if (const Builtin* builtin = FindBuiltin(callee.name, callee.suffix, VariantForms())) {
         Emit(std::make_unique<Discard>(BuiltinCallOf(*builtin, arguments, false)));
         return;
     }
-    if (IsFormMember(callee.name)) {
-        Emit(std::make_unique<MethodCall>(Me(), callee.name, Values(arguments)));
-        return;
-    }
+    if (module_.form != nullptr && IsVisualBasicFormMember(callee.name))
+        Fail("the form's " + callee.name + " is not supported here yet");
     Fail("Sub or Function not defined: " + callee.name);
 }
 

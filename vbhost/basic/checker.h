@@ -34,9 +34,14 @@ struct SourceModule {
     std::optional<std::string> form;
 };
 
+// Which language the program is written in: names with no type are Singles in Visual Basic
+// 1.0, Variants in 2.0 and 3.0.
+enum class Language : uint8_t { VisualBasic1, VisualBasic3 };
+
 struct ProgramSource {
     std::vector<SourceModule> modules;  // the global module first, as a project lists it
     std::vector<FormOutline> forms;
+    Language language = Language::VisualBasic1;
 };
 
 struct CompileResult {

@@ -50,6 +50,8 @@ struct ModuleContext {
     Scope symbols;
     std::array<BaseType, 26> defaults;  // DefInt and the like, by first letter
     int16_t optionBase = 0;
+    bool explicitOnly = false;  // Option Explicit: every variable declared
+    bool textCompare = false;   // Option Compare Text
     const FormOutline* form = nullptr;
 
     struct Body {
@@ -80,6 +82,8 @@ public:
     // A length or a bound: a constant that must be a number within a Long's range.
     int32_t ConstantLong(const ExpressionSyntax& expression, const ModuleContext& module, const Scope* locals);
     const Meaning* LookUp(std::string_view name, const ModuleContext& module, const Scope* locals) const;
+    // True, False, Null and Empty of Visual Basic 2.0 and 3.0, which a program's own names hide.
+    std::optional<Scalar> IntrinsicConstant(std::string_view name) const;
     // Dim A(1 To 10, 5): bounds that must be constants; error 9 for bounds beyond an Integer's.
     std::vector<ArrayBound> ConstantBounds(const ModuleContext& module, const VariableSyntax& variable,
                                            const Scope* locals);
@@ -153,6 +157,10 @@ private:
     // check_expressions.cpp
     ExpressionNode CheckValue(const ExpressionSyntax& expression);
     ExpressionNode CheckValueOfKind(const ExpressionSyntax& expression, bool text, const char* what);
+    // The node `check` gives; when it finds a problem, the problem is reported and a stand-in
+    // node returned, so that a block's head opens its block all the same.
+    template <typename Check>
+    ExpressionNode Reported(Check check);
     ExpressionNode Condition(const ExpressionSyntax& expression);
     ExpressionNode CheckOperand(const ExpressionSyntax& expression, Use use);
     ExpressionNode NameOperand(const ExpressionSyntax& expression, const std::vector<ArgumentSyntax>* arguments,
@@ -177,6 +185,9 @@ private:
     const FormOutline* KnownForm(const ExpressionSyntax& object) const;
     bool IsFormMember(std::string_view name) const;
     ExpressionNode Me() const;
+    static ExpressionNode StandIn();
+    // Visual Basic 2.0 and 3.0: the functions without $ that give a Variant.
+    bool VariantForms() const { return checker_.source().language == Language::VisualBasic3; }
 
     // check_calls.cpp
     ExpressionNode ProcedureCallOf(const Meaning& symbol, const std::vector<ArgumentSyntax>& arguments, bool asValue);
@@ -187,6 +198,9 @@ private:
     ExpressionNode BuiltinCallOf(const Builtin& builtin, const std::vector<ArgumentSyntax>& arguments, bool asValue);
     ExpressionNode SpecialBuiltin(const ExpressionSyntax& name, const std::vector<ArgumentSyntax>& arguments);
     std::vector<ExpressionNode> Values(const std::vector<ArgumentSyntax>& arguments);
+    // A method's arguments: values, but PopupMenu's menu is the object itself.
+    std::vector<ExpressionNode> MethodArguments(const std::string& method,
+                                                const std::vector<ArgumentSyntax>& arguments);
 
     [[noreturn]] void Fail(const std::string& message) const { throw CheckError(message); }
 
@@ -223,5 +237,15 @@ private:
     std::vector<LabelUse> labelUses_;
     std::vector<size_t*> procedureExits_;
 };
+
+template <typename Check>
+ExpressionNode ProcedureCompiler::Reported(Check check) {
+    try {
+        return check();
+    } catch (const CheckError& error) {
+        checker_.Problem(module_, line_, error.what());
+        return StandIn();
+    }
+}
 
 }  // namespace vbhost::basic

@@ -101,6 +101,37 @@ private:
     uint16_t scratch_;
 };
 
+// For with a Variant counter: its start, end and step are numbers of any kind, and the counter
+// moves by Variant addition.
+class VariantForStart : public Jumping {
+public:
+    VariantForStart(ExpressionNode counter, ExpressionNode start, ExpressionNode end, ExpressionNode step,
+                    uint16_t scratch)
+        : counter_(std::move(counter)),
+          start_(std::move(start)),
+          end_(std::move(end)),
+          step_(std::move(step)),
+          scratch_(scratch) {}
+    size_t Execute(Frame& frame, size_t here) const override;
+
+private:
+    ExpressionNode counter_;
+    ExpressionNode start_;
+    ExpressionNode end_;
+    ExpressionNode step_;
+    uint16_t scratch_;
+};
+
+class VariantForNext : public Jumping {
+public:
+    VariantForNext(ExpressionNode counter, uint16_t scratch) : counter_(std::move(counter)), scratch_(scratch) {}
+    size_t Execute(Frame& frame, size_t here) const override;
+
+private:
+    ExpressionNode counter_;
+    uint16_t scratch_;
+};
+
 // Select Case: the tested value, kept in a scratch slot for the Case statements.
 class KeepValue : public Instruction {
 public:
@@ -123,14 +154,19 @@ struct CaseClause {
 };
 
 // Case ...: on into the case's statements when a clause holds, else to `target`, the next Case.
+// `variant`: the tested value is a Variant's.
 class CaseTest : public Jumping {
 public:
-    CaseTest(uint16_t scratch, std::vector<CaseClause> clauses) : scratch_(scratch), clauses_(std::move(clauses)) {}
+    CaseTest(uint16_t scratch, std::vector<CaseClause> clauses, bool variant, CompareMode mode)
+        : scratch_(scratch), clauses_(std::move(clauses)), variant_(variant), mode_(mode) {}
     size_t Execute(Frame& frame, size_t here) const override;
 
 private:
+    bool Holds(Operator comparison, const Scalar& value, const Expression& other, Frame& frame) const;
     uint16_t scratch_;
     std::vector<CaseClause> clauses_;
+    bool variant_;
+    CompareMode mode_;
 };
 
 // GoSubs open inside each other beyond this are error 28, Out of stack space.

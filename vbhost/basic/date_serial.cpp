@@ -109,6 +109,8 @@ double TimeSerial(int hour, int minute, int second) {
     return static_cast<double>(seconds) / kSecondsPerDay;
 }
 
+void CheckDateSerial(double serial) { Checked(serial); }
+
 CalendarDate DateOf(double serial) { return CivilFromDays(DayPart(Checked(serial)) + kSerialZero); }
 
 ClockTime TimeOf(double serial) {

@@ -25,6 +25,9 @@ double DateSerial(int year, int month, int day);
 // Whole seconds of a day; error 5 outside one day.
 double TimeSerial(int hour, int minute, int second);
 
+// Error 5 for a serial outside the years known.
+void CheckDateSerial(double serial);
+
 CalendarDate DateOf(double serial);
 ClockTime TimeOf(double serial);
 // 1 for Sunday to 7 for Saturday.

@@ -3,9 +3,11 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "vbhost/basic/held_values.h"
 #include "vbhost/basic/interpreter_core.h"
 #include "vbhost/basic/run_time_error.h"
 #include "vbhost/basic/runtime.h"
+#include "vbhost/basic/variant_values.h"
 
 namespace vbhost::basic {
 
@@ -52,6 +54,7 @@ ValueKind KindOfType(const TypeRef& type) {
     case BaseType::Record: return ValueKind::Record;
     case BaseType::Control: return ValueKind::Object;
     case BaseType::Any: return ValueKind::None;
+    case BaseType::Variant: return ValueKind::Variant;
     }
     return ValueKind::None;
 }
@@ -63,6 +66,7 @@ int16_t Expression::IntegerValue(Frame& frame) const {
     case ValueKind::Single: return IntegerFrom(static_cast<double>(SingleValue(frame)));
     case ValueKind::Double: return IntegerFrom(DoubleValue(frame));
     case ValueKind::Currency: return IntegerFrom(CurrencyValue(frame));
+    case ValueKind::Variant: return VariantToInteger(Evaluate(frame));
     default: return ToInteger(Evaluate(frame));
     }
 }
@@ -74,6 +78,7 @@ int32_t Expression::LongValue(Frame& frame) const {
     case ValueKind::Single: return LongFrom(static_cast<double>(SingleValue(frame)));
     case ValueKind::Double: return LongFrom(DoubleValue(frame));
     case ValueKind::Currency: return LongFrom(CurrencyValue(frame));
+    case ValueKind::Variant: return VariantToLong(Evaluate(frame));
     default: return ToLong(Evaluate(frame));
     }
 }
@@ -85,6 +90,7 @@ float Expression::SingleValue(Frame& frame) const {
     case ValueKind::Single: Unimplemented(kind_);
     case ValueKind::Double: return SingleFrom(DoubleValue(frame));
     case ValueKind::Currency: return SingleFrom(DoubleFrom(CurrencyValue(frame)));
+    case ValueKind::Variant: return VariantToSingle(Evaluate(frame));
     default: return ToSingle(Evaluate(frame));
     }
 }
@@ -96,6 +102,7 @@ double Expression::DoubleValue(Frame& frame) const {
     case ValueKind::Single: return SingleValue(frame);
     case ValueKind::Double: Unimplemented(kind_);
     case ValueKind::Currency: return DoubleFrom(CurrencyValue(frame));
+    case ValueKind::Variant: return VariantToDouble(Evaluate(frame));
     default: return ToDouble(Evaluate(frame));
     }
 }
@@ -107,12 +114,14 @@ Currency Expression::CurrencyValue(Frame& frame) const {
     case ValueKind::Single: return CurrencyFrom(static_cast<double>(SingleValue(frame)));
     case ValueKind::Double: return CurrencyFrom(DoubleValue(frame));
     case ValueKind::Currency: Unimplemented(kind_);
+    case ValueKind::Variant: return VariantToCurrency(Evaluate(frame));
     default: return ToCurrency(Evaluate(frame));
     }
 }
 
 std::string Expression::StringValue(Frame& frame) const {
     if (kind_ == ValueKind::String) Unimplemented(kind_);
+    if (kind_ == ValueKind::Variant) return VariantToText(Evaluate(frame));
     return ToText(Evaluate(frame));
 }
 
@@ -162,6 +171,11 @@ Currency Place::CurrencyValue(Frame& frame) const {
     return Currency{LoadNumber<int64_t>(frame)};
 }
 
+Scalar Place::Evaluate(Frame& frame) const {
+    if (type_.base != BaseType::Variant) return Expression::Evaluate(frame);
+    return LoadVariant(frame.runtime, Address(frame));
+}
+
 std::string Place::StringValue(Frame& frame) const {
     if (type_.base == BaseType::String) return frame.runtime.strings().Read(vbapi::StringAtSlot(Address(frame)));
     if (type_.base != BaseType::FixedString) return Expression::StringValue(frame);
@@ -182,10 +196,17 @@ void Place::Store(Frame& frame, const Expression& value) const {
         StoreText(frame, type_, Address(frame), text);
         return;
     }
+    case BaseType::Variant: StoreVariant(frame.runtime, Address(frame), value.Evaluate(frame)); return;
     case BaseType::Record: {
         const Place* source = value.AsPlace();
         if (source == nullptr) Raise(ErrorNumber::kTypeMismatch);
         win16::SEGPTR from = source->Address(frame);
+        if (HoldsStrings(type_) || HoldsStrings(source->type())) {
+            // LSet of records of two types moves bytes, which would share their strings.
+            if (!(source->type() == type_)) Raise(ErrorNumber::kTypeMismatch);
+            CopyHeld(frame.runtime, type_, Address(frame), from);
+            return;
+        }
         win16::WORD size = std::min(SizeOf(type_), SizeOf(source->type()));
         auto to = frame.runtime.Bytes(Address(frame), size);
         auto bytes = frame.runtime.Bytes(from, size);
@@ -210,6 +231,7 @@ Scalar LoadScalar(Frame& frame, const TypeRef& type, win16::SEGPTR address) {
         auto bytes = frame.runtime.Bytes(address, type.fixedLength);
         return std::string(bytes.begin(), bytes.end());
     }
+    case BaseType::Variant: return LoadVariant(frame.runtime, address);
     default: Raise(ErrorNumber::kTypeMismatch);
     }
 }
@@ -223,6 +245,7 @@ void StoreScalarAt(Frame& frame, const TypeRef& type, win16::SEGPTR address, con
     case BaseType::Currency: Save(frame, address, ToCurrency(value).scaled); return;
     case BaseType::String:
     case BaseType::FixedString: StoreText(frame, type, address, ToText(value)); return;
+    case BaseType::Variant: StoreVariant(frame.runtime, address, value); return;
     default: Raise(ErrorNumber::kTypeMismatch);
     }
 }

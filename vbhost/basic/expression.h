@@ -1,6 +1,7 @@
 // The checked expressions the interpreter evaluates. Each node has its kind from the checker and
 // gives its value through the method of that kind; asking a node for another kind converts, as
-// Visual Basic converts (Dynamic nodes, whose kind shows only at run time, give a Scalar).
+// Visual Basic converts (Dynamic and Variant nodes, whose kind shows only at run time, give a
+// Scalar; a Variant's converts by the Variant's rules).
 #pragma once
 #include <cstring>
 #include <memory>
@@ -73,6 +74,7 @@ public:
     double DoubleValue(Frame& frame) const override;
     Currency CurrencyValue(Frame& frame) const override;
     std::string StringValue(Frame& frame) const override;
+    Scalar Evaluate(Frame& frame) const override;
 
     // Assignment of a value of this place's kind (String for fixed strings); records copy.
     void Store(Frame& frame, const Expression& value) const;

@@ -1,10 +1,15 @@
 #include "vbhost/basic/file_instructions.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
+#include "vbhost/basic/date_serial.h"
+#include "vbhost/basic/held_values.h"
 #include "vbhost/basic/number_text.h"
 #include "vbhost/basic/run_time_error.h"
 #include "vbhost/basic/runtime.h"
+#include "vbhost/basic/variant_values.h"
 
 namespace vbhost::basic {
 
@@ -15,6 +20,41 @@ std::optional<int32_t> PositionOf(const ExpressionNode& position, Frame& frame) 
     if (!position) return std::nullopt;
     return position->LongValue(frame);
 }
+
+bool IsDigits(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// #yyyy-mm-dd hh:mm:ss#, either half left out.
+Scalar DateOfField(const std::string& field) {
+    std::string inside = field.substr(1, field.size() - 2);
+    double serial = 0;
+    size_t time = inside.find(':') == std::string::npos ? inside.size() : inside.rfind(' ', inside.find(':'));
+    if (time == std::string::npos) time = 0;
+    std::string day = inside.substr(0, time);
+    if (day.size() == 10 && day[4] == '-' && day[7] == '-' && IsDigits(day.substr(0, 4)) &&
+        IsDigits(day.substr(5, 2)) && IsDigits(day.substr(8, 2)))
+        serial = DateSerial(std::stoi(day.substr(0, 4)), std::stoi(day.substr(5, 2)), std::stoi(day.substr(8, 2)));
+    else if (!day.empty()) return field;
+    if (time < inside.size()) serial += TimeValue(inside.substr(time));
+    return Date{serial};
+}
+
+// An unquoted field read into a Variant: as Write # wrote it (a number, #NULL#, a #date#), or
+// else the text.
+Scalar VariantOfField(const std::string& field) {
+    if (field.empty()) return Empty{};
+    if (field == "#NULL#") return Null{};
+    if (field.size() > 2 && field.front() == '#' && field.back() == '#') return DateOfField(field);
+    std::optional<double> number = NumberOfText(field);
+    if (!number) return field;
+    if (*number == std::trunc(*number) && std::fabs(*number) <= 2147483647.0) {
+        if (std::fabs(*number) <= 32767) return static_cast<int16_t>(*number);
+        return static_cast<int32_t>(*number);
+    }
+    return *number;
+}
+
 }  // namespace
 
 size_t OpenFileStatement::Execute(Frame& frame, size_t here) const {
@@ -35,9 +75,12 @@ size_t InputFields::Execute(Frame& frame, size_t here) const {
     int16_t number = number_->IntegerValue(frame);
     for (const ExpressionNode& target : targets_) {
         const Place& place = *target->AsPlace();
-        bool text = place.kind() == ValueKind::String;
-        std::string field = frame.runtime.files.ReadField(number, text);
-        if (text) place.StoreScalar(frame, field);
+        bool variant = place.kind() == ValueKind::Variant;
+        bool text = place.kind() == ValueKind::String || variant;
+        bool quoted = false;
+        std::string field = frame.runtime.files.ReadField(number, text, &quoted);
+        if (variant) place.StoreScalar(frame, quoted ? Scalar{field} : VariantOfField(field));
+        else if (text) place.StoreScalar(frame, field);
         else place.StoreScalar(frame, ParseVal(field));
     }
     return here + 1;
@@ -66,6 +109,15 @@ void GetPut::Get(Frame& frame, int16_t number, std::optional<int32_t> position) 
         place.StoreScalar(frame, files.Get(number, position, length));
         return;
     }
+    if (HoldsStrings(place.type())) {
+        bool random = files.IsRandom(number);
+        size_t size = random ? static_cast<size_t>(files.RecordLength(number))
+                             : FileBytes(frame.runtime, place.type(), place.Address(frame), false).size();
+        std::string bytes = files.Get(number, position, size);
+        std::string_view rest = bytes;
+        ReadFileBytes(frame.runtime, place.type(), place.Address(frame), rest, random);
+        return;
+    }
     win16::WORD size = SizeOf(place.type());
     std::string bytes = files.Get(number, position, size);
     auto into = frame.runtime.Bytes(place.Address(frame), size);
@@ -82,6 +134,11 @@ void GetPut::Put(Frame& frame, int16_t number, std::optional<int32_t> position) 
             text.insert(0, {static_cast<char>(length & 0xFF), static_cast<char>(length >> 8)});
         }
         files.Put(number, position, text);
+        return;
+    }
+    if (HoldsStrings(place.type())) {
+        files.Put(number, position,
+                  FileBytes(frame.runtime, place.type(), place.Address(frame), files.IsRandom(number)));
         return;
     }
     auto bytes = frame.runtime.Bytes(place.Address(frame), SizeOf(place.type()));

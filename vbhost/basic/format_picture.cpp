@@ -8,7 +8,9 @@
 
 #include "vbhost/basic/date_serial.h"
 #include "vbhost/basic/number_text.h"
+#include "vbhost/basic/variant_values.h"
 #include "vbhost/source_text.h"
+#include "win16/user/ansi_characters.h"
 
 namespace vbhost::basic {
 
@@ -412,11 +414,98 @@ std::string FormatDate(double serial, std::string_view section) {
     return result;
 }
 
+// ---- Texts --------------------------------------------------------------------------------
+
+std::string WithCase(std::string text, bool upper) {
+    for (char& c : text) {
+        auto byte = static_cast<win16::BYTE>(c);
+        c = static_cast<char>(upper ? win16::AnsiUpperChar(byte) : win16::AnsiLowerChar(byte));
+    }
+    return text;
+}
+
+bool IsTextPicture(std::string_view section) {
+    bool placeholder = false;
+    EachCharacter(section, [&](size_t, char c, bool literal) {
+        if (!literal && std::string_view("@&<>!").find(c) != std::string_view::npos) placeholder = true;
+    });
+    return placeholder;
+}
+
+// @ a character or a blank, & a character or nothing, < and > the case of it all, ! filling from
+// the left (else from the right, the first place taking what does not fit).
+std::string FormatText(std::string text, std::string_view section) {
+    size_t places = 0;
+    bool fromLeft = false;
+    EachCharacter(section, [&](size_t, char c, bool literal) {
+        if (literal) return;
+        if (c == '@' || c == '&') ++places;
+        else if (c == '<') text = WithCase(text, false);
+        else if (c == '>') text = WithCase(text, true);
+        else if (c == '!') fromLeft = true;
+    });
+    size_t missing = places > text.size() ? places - text.size() : 0;
+    size_t used = 0;
+    size_t place = 0;
+    std::string result;
+    EachCharacter(section, [&](size_t, char c, bool literal) {
+        if (literal || (c != '@' && c != '&')) {
+            if (literal || (c != '<' && c != '>' && c != '!')) result += c;
+            return;
+        }
+        bool empty = fromLeft ? used >= text.size() : place < missing;
+        if (empty) {
+            if (c == '@') result += ' ';
+        } else {
+            size_t take = !fromLeft && place == missing && text.size() > places ? text.size() - places + 1 : 1;
+            result += text.substr(used, take);
+            used += take;
+        }
+        ++place;
+    });
+    // Without places the text follows the picture's own characters.
+    if ((fromLeft || places == 0) && used < text.size()) result += text.substr(used);
+    return result;
+}
+
+// ---- Named formats ------------------------------------------------------------------------
+
+std::string Yes(double value, const char* yes, const char* no) { return value != 0 ? yes : no; }
+
+std::optional<std::string> NamedFormat(double value, std::string_view name) {
+    struct Named {
+        const char* name;
+        const char* picture;
+    };
+    static constexpr Named kNamed[] = {
+        {"General Number", ""},
+        {"Currency", "$#,##0.00;($#,##0.00)"},
+        {"Fixed", "0.00"},
+        {"Standard", "#,##0.00"},
+        {"Percent", "0.00%"},
+        {"Scientific", "0.00E+00"},
+        {"General Date", "c"},
+        {"Long Date", "dddddd"},
+        {"Medium Date", "dd-mmm-yy"},
+        {"Short Date", "ddddd"},
+        {"Long Time", "ttttt"},
+        {"Medium Time", "hh:mm AM/PM"},
+        {"Short Time", "hh:mm"},
+    };
+    if (SameName(name, "Yes/No")) return Yes(value, "Yes", "No");
+    if (SameName(name, "True/False")) return Yes(value, "True", "False");
+    if (SameName(name, "On/Off")) return Yes(value, "On", "Off");
+    for (const Named& named : kNamed) {
+        if (!SameName(name, named.name)) continue;
+        if (*named.picture == 0) return NumberText(value);
+        return FormatDouble(value, named.picture);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-std::string FormatNumber(const Scalar& number, std::string_view picture) {
-    if (picture.empty()) return NumberText(number);
-    double value = ToDouble(number);
+std::string FormatDouble(double value, std::string_view picture) {
     std::vector<std::string_view> sections = Sections(picture);
     std::string_view section = sections[0];
     bool withSign = false;
@@ -428,6 +517,32 @@ std::string FormatNumber(const Scalar& number, std::string_view picture) {
     }
     if (IsDatePicture(section)) return FormatDate(value, section);
     return FormatNumeric(value, section, withSign);
+}
+
+std::string FormatValue(const Scalar& value, std::string_view picture) {
+    switch (KindOf(value)) {
+    case ValueKind::Empty:
+    case ValueKind::Null: return "";
+    case ValueKind::String: {
+        const std::string& text = std::get<std::string>(value);
+        if (picture.empty()) return text;
+        if (IsTextPicture(Sections(picture)[0])) return FormatText(text, Sections(picture)[0]);
+        // A text that reads as a number or a date is formatted as one; any other stays as it is.
+        std::optional<double> number = NumberOfText(text);
+        if (!number) number = DateOfText(text);
+        return number ? FormatValue(*number, picture) : text;
+    }
+    case ValueKind::Date:
+        if (picture.empty()) return FormatDate(std::get<Date>(value).serial, "c");
+        break;
+    default:
+        if (picture.empty()) return NumberText(value);
+        break;
+    }
+    double number = ToDouble(value);
+    if (std::optional<std::string> named = NamedFormat(number, picture)) return *named;
+    if (IsTextPicture(Sections(picture)[0])) return FormatText(NumberText(value), Sections(picture)[0]);
+    return FormatDouble(number, picture);
 }
 
 }  // namespace vbhost::basic

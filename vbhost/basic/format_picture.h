@@ -1,4 +1,4 @@
-// Format$: a number written by a picture. Numeric pictures use 0 and # for digits, . for the
+// Format$: a value written by a picture. Numeric pictures use 0 and # for digits, . for the
 // point, , for thousands (or, just before the point, for a scale of a thousand), % for a
 // percentage, E- E+ e- e+ for an exponent, "text" and \c for literal characters; up to three
 // sections, for positive, negative and zero values, split by ;. Date pictures read the number as
@@ -13,6 +13,12 @@
 
 namespace vbhost::basic {
 
-std::string FormatNumber(const Scalar& number, std::string_view picture);
+// Format and Format$: a number or a date by its picture or a named format ("Currency", "Long
+// Date", "Yes/No", ...); a text by @ & < > ! (a text that reads as a number or a date by the
+// other pictures); with no picture a number as Str$ writes it without the blank, a date as
+// General Date. Empty and Null give "".
+std::string FormatValue(const Scalar& value, std::string_view picture);
+// A number by a numeric or date picture.
+std::string FormatDouble(double value, std::string_view picture);
 
 }  // namespace vbhost::basic

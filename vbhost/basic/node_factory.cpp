@@ -75,4 +75,20 @@ ExpressionNode MakeUnaryNode(Operator op, ValueKind operand, ExpressionNode node
     }
 }
 
+ExpressionNode MakeTextComparison(Operator op, ExpressionNode left, ExpressionNode right) {
+    switch (op) {
+    case Operator::Equal: return std::make_unique<TextComparison<Operator::Equal>>(std::move(left), std::move(right));
+    case Operator::NotEqual:
+        return std::make_unique<TextComparison<Operator::NotEqual>>(std::move(left), std::move(right));
+    case Operator::Less: return std::make_unique<TextComparison<Operator::Less>>(std::move(left), std::move(right));
+    case Operator::Greater:
+        return std::make_unique<TextComparison<Operator::Greater>>(std::move(left), std::move(right));
+    case Operator::LessOrEqual:
+        return std::make_unique<TextComparison<Operator::LessOrEqual>>(std::move(left), std::move(right));
+    case Operator::GreaterOrEqual:
+        return std::make_unique<TextComparison<Operator::GreaterOrEqual>>(std::move(left), std::move(right));
+    default: throw std::logic_error(std::string("not a comparison: ") + OperatorText(op));
+    }
+}
+
 }  // namespace vbhost::basic

@@ -7,5 +7,7 @@ namespace vbhost::basic {
 
 ExpressionNode MakeBinaryNode(Operator op, ValueKind operands, ExpressionNode left, ExpressionNode right);
 ExpressionNode MakeUnaryNode(Operator op, ValueKind operand, ExpressionNode node);
+// A comparison of two texts without regard to case.
+ExpressionNode MakeTextComparison(Operator op, ExpressionNode left, ExpressionNode right);
 
 }  // namespace vbhost::basic

@@ -135,6 +135,9 @@ std::string NumberText(const Scalar& number) {
     case ValueKind::Single: return FloatingText(std::get<float>(number), kSingleDigits);
     case ValueKind::Double: return FloatingText(std::get<double>(number), kDoubleDigits);
     case ValueKind::Currency: return CurrencyText(std::get<Currency>(number));
+    case ValueKind::Date: return FloatingText(std::get<Date>(number).serial, kDoubleDigits);
+    case ValueKind::Empty: return "0";
+    case ValueKind::Null: Raise(ErrorNumber::kInvalidUseOfNull);
     default: return std::get<std::string>(number);
     }
 }
@@ -149,6 +152,37 @@ double ParseVal(std::string_view text) {
     if (compact.starts_with('&')) return RadixNumber(compact);
     size_t length = DecimalLength(compact);
     return length == 0 ? 0 : DecimalValue(std::string_view(compact).substr(0, length));
+}
+
+std::optional<double> NumberOfText(std::string_view text) {
+    size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    if (text.starts_with('&')) {
+        size_t at = text.size() > 1 && std::isalpha(static_cast<unsigned char>(text[1])) ? 2 : 1;
+        int radix = at == 2 && (text[1] == 'H' || text[1] == 'h') ? 16 : 8;
+        if (at == 2 && radix == 8 && text[1] != 'O' && text[1] != 'o') return std::nullopt;
+        size_t end = text.ends_with('&') ? text.size() - 1 : text.size();
+        if (end <= at) return std::nullopt;
+        for (size_t i = at; i < end; ++i)
+            if (DigitValue(text[i]) >= radix) return std::nullopt;
+        return RadixNumber(text);
+    }
+    std::string plain;
+    size_t at = 0;
+    if (text[at] == '+' || text[at] == '-') plain += text[at++];
+    if (at < text.size() && text[at] == '$') ++at;
+    // Commas group the whole digits; they are dropped.
+    while (at < text.size() && (std::isdigit(static_cast<unsigned char>(text[at])) || text[at] == ',')) {
+        if (text[at] != ',') plain += text[at];
+        ++at;
+    }
+    plain += text.substr(at);
+    size_t length = DecimalLength(plain);
+    if (length == 0 || length != plain.size()) return std::nullopt;
+    char last = plain.back();
+    if (last == 'E' || last == 'e' || last == 'D' || last == 'd') return std::nullopt;
+    return DecimalValue(plain);
 }
 
 }  // namespace vbhost::basic

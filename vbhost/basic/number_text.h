@@ -3,6 +3,7 @@
 // it and otherwise as 1.234568E+07; no zero before the point (.5); Str$ puts a blank before a
 // number that is not negative. Val reads as much of a text as makes a number.
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,5 +22,10 @@ std::string FloatingText(double value, int significantDigits);
 // (as an Integer when four digits or fewer, unless a & follows); the number ends at the first
 // character that cannot continue it. No number at all is 0; one beyond a Double is error 6.
 double ParseVal(std::string_view text);
+
+// The number a text is as a whole, as a Variant reads it: blanks around it, a sign, a $ before
+// the digits, commas among the whole digits, a point, an exponent; or &H and &O. None when any
+// of it is not part of the number.
+std::optional<double> NumberOfText(std::string_view text);
 
 }  // namespace vbhost::basic

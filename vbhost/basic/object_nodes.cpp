@@ -25,6 +25,10 @@ ObjectName ObjectReference::ObjectValue(Frame& frame) const {
 
 ObjectName ObjectParameter::ObjectValue(Frame& frame) const { return frame.objects[slot_]; }
 
+Scalar ObjectHandle::Evaluate(Frame& frame) const {
+    return static_cast<int32_t>(frame.runtime.surroundings.HandleOf(object_->ObjectValue(frame)));
+}
+
 Scalar PropertyRead::Evaluate(Frame& frame) const {
     ObjectName object = object_->ObjectValue(frame);
     std::vector<Scalar> indexes = ValuesOf(indexes_, frame);
@@ -40,7 +44,8 @@ size_t PropertyAssign::Execute(Frame& frame, size_t here) const {
     Scalar value = value_->Evaluate(frame);
     ObjectName object = object_->ObjectValue(frame);
     std::vector<Scalar> indexes = ValuesOf(indexes_, frame);
-    frame.runtime.surroundings.SetProperty(object, name_, indexes, value);
+    frame.runtime.surroundings.SetProperty(
+        object, name_, indexes, value, value_->kind() == ValueKind::Variant ? Conversion::Variant : Conversion::Typed);
     return here + 1;
 }
 

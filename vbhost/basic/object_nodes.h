@@ -39,6 +39,17 @@ private:
     uint16_t slot_;
 };
 
+// A form or control handed to a method that takes the object itself (PopupMenu mnuFile): its
+// ControlHandle, as a Long.
+class ObjectHandle : public Expression {
+public:
+    explicit ObjectHandle(ExpressionNode object) : Expression(ValueKind::Long), object_(std::move(object)) {}
+    Scalar Evaluate(Frame& frame) const override;
+
+private:
+    ExpressionNode object_;
+};
+
 class PropertyRead : public Expression {
 public:
     PropertyRead(ExpressionNode object, std::string name, std::vector<ExpressionNode> indexes)

@@ -99,7 +99,7 @@ ValueKind ResultKind(Operator op, ValueKind operands) {
     return operands;
 }
 
-Scalar ApplyBinary(Operator op, const Scalar& left, const Scalar& right) {
+Scalar ApplyBinary(Operator op, const Scalar& left, const Scalar& right, CompareMode mode) {
     ValueKind kind = OperandKind(op, KindOf(left), KindOf(right));
     if (op == Operator::Concatenate) return arithmetic::Joined(ConcatenationText(left), ConcatenationText(right));
     switch (kind) {
@@ -108,7 +108,9 @@ Scalar ApplyBinary(Operator op, const Scalar& left, const Scalar& right) {
     case ValueKind::Single: return ApplyTyped(op, ToSingle(left), ToSingle(right));
     case ValueKind::Double: return ApplyTyped(op, ToDouble(left), ToDouble(right));
     case ValueKind::Currency: return ApplyTyped(op, ToCurrency(left), ToCurrency(right));
-    case ValueKind::String: return ApplyTyped(op, ToText(left), ToText(right));
+    case ValueKind::String:
+        if (IsComparison(op)) return Holds(op, arithmetic::Compare(ToText(left), ToText(right), mode));
+        return ApplyTyped(op, ToText(left), ToText(right));
     default: Raise(ErrorNumber::kTypeMismatch);
     }
 }
@@ -119,7 +121,7 @@ Scalar ApplyUnary(Operator op, const Scalar& operand) {
     return std::visit(
         [op](const auto& held) -> Scalar {
             using T = std::decay_t<decltype(held)>;
-            if constexpr (std::is_same_v<T, std::string>) {
+            if constexpr (!std::is_arithmetic_v<T> && !std::is_same_v<T, Currency>) {
                 Raise(ErrorNumber::kTypeMismatch);
             } else {
                 if (op == Operator::Negate) return arithmetic::Negate(held);

@@ -34,6 +34,9 @@ enum class Operator : uint8_t {
     Imp,
 };
 
+// How texts compare: by their bytes, or (Option Compare Text) without regard to case.
+enum class CompareMode : uint8_t { Binary, Text };
+
 const char* OperatorText(Operator op);
 bool IsComparison(Operator op);
 bool IsLogical(Operator op);
@@ -45,7 +48,7 @@ ValueKind OperandKind(Operator op, ValueKind left, ValueKind right);
 ValueKind ResultKind(Operator op, ValueKind operands);
 
 // The operation on values whose kinds show only at run time (error 13 when they do not fit).
-Scalar ApplyBinary(Operator op, const Scalar& left, const Scalar& right);
+Scalar ApplyBinary(Operator op, const Scalar& left, const Scalar& right, CompareMode mode = CompareMode::Binary);
 Scalar ApplyUnary(Operator op, const Scalar& operand);
 
 }  // namespace vbhost::basic

@@ -153,6 +153,11 @@ ExpressionPointer Parser::ParsePrimary() {
             Next();
             return ParsePostfix(MakeNode(ExpressionForm::Me));
         }
+        if (token.keyword == Keyword::Error || token.keyword == Keyword::Input) {  // the functions
+            auto node = MakeNode(ExpressionForm::Name);
+            node->name = Next().text;
+            return ParsePostfix(std::move(node));
+        }
         break;
     case TokenKind::Symbol:
         if (token.symbol == Symbol::LeftParenthesis) {

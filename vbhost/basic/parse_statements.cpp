@@ -451,7 +451,15 @@ StatementPointer Parser::ParseDefType(Keyword keyword) {
 }
 
 StatementPointer Parser::ParseOption() {
-    if (!AcceptWord("Base")) Fail("expected Base after Option but found " + Describe(Peek()));
+    if (AcceptWord("Explicit")) return Make(StatementKind::OptionExplicit);
+    if (AcceptWord("Compare")) {
+        auto statement = Make(StatementKind::OptionCompare);
+        if (AcceptWord("Text")) statement->flag = true;
+        else if (!AcceptWord("Binary"))
+            Fail("expected Text or Binary after Option Compare but found " + Describe(Peek()));
+        return statement;
+    }
+    if (!AcceptWord("Base")) Fail("expected Base, Explicit or Compare after Option but found " + Describe(Peek()));
     const Token& value = Peek();
     if (value.kind != TokenKind::Number || KindOf(value.number) != ValueKind::Integer ||
         (ToInteger(value.number) != 0 && ToInteger(value.number) != 1))

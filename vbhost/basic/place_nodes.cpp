@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "vbhost/basic/held_values.h"
 #include "vbhost/basic/run_time_error.h"
 
 namespace vbhost::basic {
@@ -15,6 +16,11 @@ win16::SEGPTR ArrayElement::Address(Frame& frame) const {
     size_t count = std::min(indexes_.size(), kMostDimensions);
     for (size_t i = 0; i < count; ++i) indexes[i] = indexes_[i]->LongValue(frame);
     return frame.runtime.ElementAddress(array_.Storage(frame), std::span<const int32_t>(indexes.data(), count));
+}
+
+win16::SEGPTR Field::Address(Frame& frame) const {
+    win16::SEGPTR at = win16::FarAdvance(record_->AsPlace()->Address(frame), offset_);
+    return type().base == BaseType::String ? FieldString(frame.runtime, at) : at;
 }
 
 int16_t ArrayBoundOf::IntegerValue(Frame& frame) const {

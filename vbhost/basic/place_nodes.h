@@ -55,13 +55,12 @@ private:
     std::vector<ExpressionNode> indexes_;
 };
 
+// A record's field; a String field's address is its string's slot, as a String variable's is.
 class Field : public Place {
 public:
     Field(ExpressionNode record, const RecordField& field)
         : Place(field.type), record_(std::move(record)), offset_(field.offset) {}
-    win16::SEGPTR Address(Frame& frame) const override {
-        return win16::FarAdvance(record_->AsPlace()->Address(frame), offset_);
-    }
+    win16::SEGPTR Address(Frame& frame) const override;
 
 private:
     ExpressionNode record_;

@@ -1,8 +1,12 @@
 #include "vbhost/basic/print_instructions.h"
 
+#include <cmath>
+
+#include "vbhost/basic/format_picture.h"
 #include "vbhost/basic/number_text.h"
 #include "vbhost/basic/print_layout.h"
 #include "vbhost/basic/runtime.h"
+#include "vbhost/basic/variant_values.h"
 
 namespace vbhost::basic {
 
@@ -12,8 +16,30 @@ constexpr std::string_view kFileLineEnd = "\r\n";
 
 // A number prints with its sign's place before it and one blank after it.
 std::string PrintedText(const Scalar& value) {
-    if (KindOf(value) == ValueKind::String) return std::get<std::string>(value);
-    return StrText(value) + " ";
+    switch (KindOf(value)) {
+    case ValueKind::String: return std::get<std::string>(value);
+    case ValueKind::Empty: return "";
+    case ValueKind::Null: return "Null";
+    case ValueKind::Date: return VariantToText(value);
+    default: return StrText(value) + " ";
+    }
+}
+
+// Write #: texts in quotes, a date as #yyyy-mm-dd hh:mm:ss#, Null as #NULL#, Empty as nothing.
+std::string WrittenText(const Scalar& value) {
+    switch (KindOf(value)) {
+    case ValueKind::String: return "\"" + std::get<std::string>(value) + "\"";
+    case ValueKind::Empty: return "";
+    case ValueKind::Null: return "#NULL#";
+    case ValueKind::Date: {
+        double serial = std::get<Date>(value).serial;
+        bool day = serial != std::trunc(serial) ? std::trunc(serial) != 0 : true;
+        std::string picture = day ? "yyyy-mm-dd" : "";
+        if (serial != std::trunc(serial)) picture += day ? " hh:mm:ss" : "hh:mm:ss";
+        return "#" + FormatDouble(serial, picture) + "#";
+    }
+    default: return NumberText(value);
+    }
 }
 
 }  // namespace
@@ -73,9 +99,7 @@ size_t WriteStatement::Execute(Frame& frame, size_t here) const {
     std::string text;
     for (size_t i = 0; i < values_.size(); ++i) {
         if (i > 0) text += ',';
-        Scalar value = values_[i]->Evaluate(frame);
-        if (KindOf(value) == ValueKind::String) text += "\"" + std::get<std::string>(value) + "\"";
-        else text += NumberText(value);
+        text += WrittenText(values_[i]->Evaluate(frame));
     }
     text += kFileLineEnd;
     frame.runtime.files.Write(number, text);

@@ -277,11 +277,12 @@ void ProgramFiles::SkipFieldEnd(OpenFile& file) {
 
 // Input #: blanks and line ends before a field are skipped; a text in quotes runs to the next
 // quote; other texts end at a comma or a line end, numbers also at a blank.
-std::string ProgramFiles::ReadField(int16_t number, bool text) {
+std::string ProgramFiles::ReadField(int16_t number, bool text, bool* quoted) {
     OpenFile& file = OpenedFor(number, true);
     while (IsBlank(PeekByte(file)) || IsLineEnd(PeekByte(file))) TakeByte(file);
     if (PeekByte(file) < 0) Raise(ErrorNumber::kInputPastEndOfFile);
     std::string field;
+    if (quoted != nullptr) *quoted = text && PeekByte(file) == '"';
     if (text && PeekByte(file) == '"') {
         TakeByte(file);
         for (int c = TakeByte(file); c >= 0 && c != '"'; c = TakeByte(file)) field += static_cast<char>(c);

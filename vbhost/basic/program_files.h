@@ -30,7 +30,8 @@ public:
     int& Column(int16_t number);
     // Sequential input: a line without its CR LF; one field as Input # reads it; characters.
     std::string ReadLine(int16_t number);
-    std::string ReadField(int16_t number, bool text);
+    // `quoted`, when given, tells whether the field was a text in quotes.
+    std::string ReadField(int16_t number, bool text, bool* quoted = nullptr);
     std::string ReadCharacters(int16_t number, int32_t count);
 
     // Records (Random) and bytes (Binary) at a position (a record number or a byte, from 1), or

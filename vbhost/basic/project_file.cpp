@@ -5,12 +5,24 @@
 namespace vbhost::basic {
 
 namespace {
+
 bool HasExtension(std::string_view name, std::string_view extension) {
     return name.size() > extension.size() && SameName(name.substr(name.size() - extension.size()), extension);
 }
+
+std::string_view WithoutQuotes(std::string_view value) {
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') return value.substr(1, value.size() - 2);
+    return value;
+}
+
 }  // namespace
 
-ProjectFile ReadProjectFile(std::string_view text, const std::string& file, Diagnostics& diagnostics) {
+std::string ProjectFile::Setting(std::string_view key) const {
+    auto found = settings.find(UpperCase(key));
+    return found == settings.end() ? std::string() : found->second;
+}
+
+ProjectFile ReadProjectFile(std::string_view text) {
     ProjectFile project;
     int number = 0;
     size_t at = 0;
@@ -22,15 +34,14 @@ ProjectFile ReadProjectFile(std::string_view text, const std::string& file, Diag
         at = end + 1;
         if (line.empty()) continue;
         if (size_t equals = line.find('='); equals != std::string_view::npos) {
-            project.settings[UpperCase(Trim(line.substr(0, equals)))] = std::string(Trim(line.substr(equals + 1)));
-        } else if (HasExtension(line, ".FRM")) {
-            project.forms.push_back({std::string(line), number});
-        } else if (HasExtension(line, ".BAS")) {
-            project.modules.push_back({std::string(line), number});
-        } else {
-            diagnostics.push_back(
-                {file, number, "'" + std::string(line) + "' is neither a form (.FRM) nor a module (.BAS)"});
+            project.settings[UpperCase(Trim(line.substr(0, equals)))] =
+                std::string(WithoutQuotes(Trim(line.substr(equals + 1))));
+            continue;
         }
+        ProjectEntry entry{std::string(line), number};
+        if (HasExtension(line, ".FRM")) project.forms.push_back(std::move(entry));
+        else if (HasExtension(line, ".VBX")) project.libraries.push_back(std::move(entry));
+        else project.modules.push_back(std::move(entry));
     }
     return project;
 }

@@ -1,13 +1,14 @@
-// A project file (.MAK): one file a line, forms (.FRM) and modules (.BAS, the global module among
-// them), and Key=Value lines such as Title= that are settings. The first form is the start-up
-// form; a program with Sub Main in a module starts there instead.
+// A project file (.MAK) as Visual Basic 1.0 to 3.0 wrote it: one file a line, forms (.FRM), the
+// control libraries of its toolbox (.VBX) and modules of any other name (.BAS, CONSTANT.TXT,
+// GLOBAL.GLB), each as the development environment wrote it (MAIN.FRM, ..\COMMON\UTIL.BAS,
+// C:\WINDOWS\SYSTEM\THREED.VBX); and Key=Value lines that are settings (Title="Ledger",
+// ExeName="LEDGER.EXE"). The first form is the start-up form; a program with Sub Main in a
+// module starts there instead.
 #pragma once
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "vbhost/basic/diagnostics.h"
 
 namespace vbhost::basic {
 
@@ -21,13 +22,15 @@ struct ProjectEntry {
 struct ProjectFile {
     std::vector<ProjectEntry> forms;              // in the project's order
     std::vector<ProjectEntry> modules;            // in the project's order
-    std::map<std::string, std::string> settings;  // by upper-case key
+    std::vector<ProjectEntry> libraries;          // in the project's order
+    std::map<std::string, std::string> settings;  // by upper-case key, without the quotes
 
     // The first form, or "" for a project without forms.
     std::string StartupForm() const { return forms.empty() ? std::string() : forms.front().file; }
+    // The setting's value, or "" when the project has none.
+    std::string Setting(std::string_view key) const;
 };
 
-// Lines that are neither a form, a module nor a setting become diagnostics.
-ProjectFile ReadProjectFile(std::string_view text, const std::string& file, Diagnostics& diagnostics);
+ProjectFile ReadProjectFile(std::string_view text);
 
 }  // namespace vbhost::basic

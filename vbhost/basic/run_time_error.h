@@ -39,6 +39,9 @@ constexpr int16_t kDiskNotReady = 71;
 constexpr int16_t kRenameAcrossDrives = 74;
 constexpr int16_t kPathFileAccessError = 75;
 constexpr int16_t kPathNotFound = 76;
+constexpr int16_t kObjectVariableNotSet = 91;
+constexpr int16_t kInvalidPatternString = 93;
+constexpr int16_t kInvalidUseOfNull = 94;
 constexpr int16_t kControlArrayElementMissing = 340;
 constexpr int16_t kCannotLoadOrUnload = 361;
 constexpr int16_t kObjectWasUnloaded = 364;
@@ -77,6 +80,9 @@ private:
 class RuntimeError : public std::runtime_error, public ProgramLocation {
 public:
     explicit RuntimeError(int16_t number) : std::runtime_error(ErrorText(number)), number_(number) {}
+    // The message of an untrapped error says more than Error$ does: what was not found.
+    RuntimeError(int16_t number, const std::string& detail)
+        : std::runtime_error(ErrorText(number) + ": " + detail), number_(number) {}
     int16_t number() const { return number_; }
 
 private:

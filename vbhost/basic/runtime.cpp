@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "vbhost/basic/held_values.h"
 #include "vbhost/basic/run_time_error.h"
 #include "win16/memory/far_memory.h"
 
@@ -17,6 +18,7 @@ constexpr uint32_t kLargestSegment = 0x10000;
 VariableStore::VariableStore(Runtime& runtime) : runtime_(runtime), mark_(runtime.host.memory().Top()) {}
 
 VariableStore::~VariableStore() {
+    for (const Held& held : held_) ReleaseHeld(runtime_, held.type, held.address);
     for (auto& array : arrays_) runtime_.FreeArray(*array);
     for (HostString string : strings_) runtime_.strings().Release(string);
     runtime_.host.memory().ReleaseTo(mark_);
@@ -37,6 +39,7 @@ Slot VariableStore::Allocate(const VariableLayout& layout) {
         } catch (const std::length_error&) {
             Raise(ErrorNumber::kOutOfMemory);
         }
+        if (HoldsStrings(layout.type)) held_.push_back({layout.type, address});
         return {address, nullptr, runtime_.Bytes(address, SizeOf(layout.type)).data()};
     }
     case VariableLayout::Kind::FixedArray:
@@ -95,8 +98,16 @@ void Runtime::AllocateArray(ArrayStorage& array, std::vector<ArrayBound> bounds)
     array.bounds = std::move(bounds);
 }
 
+void Runtime::ReleaseElements(ArrayStorage& array) {
+    if (!HoldsStrings(array.element)) return;
+    win16::WORD size = SizeOf(array.element);
+    for (uint32_t index = 0; index < array.count; ++index)
+        ReleaseHeld(*this, array.element, win16::FarAdvance(array.first, static_cast<win16::WORD>(index * size)));
+}
+
 void Runtime::FreeArray(ArrayStorage& array) {
     if (array.bounds.empty()) return;
+    ReleaseElements(array);
     if (array.element.base == BaseType::String)
         strings().ReleaseArray(vbapi::StringAtSlot(array.first), static_cast<win16::WORD>(array.count));
     else host.machine().selectors().Free(win16::SELECTOROF(array.first));
@@ -111,6 +122,7 @@ void Runtime::ClearArray(ArrayStorage& array) {
             SetString(win16::FarAdvance(array.first, static_cast<win16::WORD>(2 * index)), "");
         return;
     }
+    ReleaseElements(array);
     auto bytes = Bytes(array.first, array.count * SizeOf(array.element));
     std::fill(bytes.begin(), bytes.end(), win16::BYTE{0});
 }

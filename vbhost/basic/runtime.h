@@ -55,6 +55,11 @@ private:
     ProgramMemory::Mark mark_;
     std::vector<HostString> strings_;
     std::vector<std::unique_ptr<ArrayStorage>> arrays_;
+    struct Held {
+        TypeRef type;
+        win16::SEGPTR address;
+    };
+    std::vector<Held> held_;  // Variants and records that hold strings of their own
 };
 
 class Runtime {
@@ -75,6 +80,8 @@ public:
     void AllocateArray(ArrayStorage& array, std::vector<ArrayBound> bounds);
     void FreeArray(ArrayStorage& array);
     void ClearArray(ArrayStorage& array);
+    // What the elements hold in the string space goes back (Variants, records with Strings).
+    void ReleaseElements(ArrayStorage& array);
     win16::SEGPTR ElementAddress(const ArrayStorage& array, std::span<const int32_t> indexes) const;
     // The text's characters into a String variable; error 14 when the string space is full.
     // The String whose slot lies at `slot`.

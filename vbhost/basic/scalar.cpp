@@ -39,6 +39,10 @@ const char* KindName(ValueKind kind) {
     case ValueKind::Double: return "Double";
     case ValueKind::Currency: return "Currency";
     case ValueKind::String: return "String";
+    case ValueKind::Empty: return "Empty";
+    case ValueKind::Null: return "Null";
+    case ValueKind::Date: return "date";
+    case ValueKind::Variant: return "Variant";
     case ValueKind::Dynamic: return "property value";
     case ValueKind::Object: return "object";
     case ValueKind::Record: return "record";
@@ -137,6 +141,9 @@ double ToDouble(const Scalar& value) {
     case ValueKind::Single: return std::get<float>(value);
     case ValueKind::Double: return std::get<double>(value);
     case ValueKind::Currency: return DoubleFrom(std::get<Currency>(value));
+    case ValueKind::Empty: return 0;
+    case ValueKind::Null: Raise(ErrorNumber::kInvalidUseOfNull);
+    case ValueKind::Date: return std::get<Date>(value).serial;
     default: Raise(ErrorNumber::kTypeMismatch);
     }
 }
@@ -151,8 +158,10 @@ Currency ToCurrency(const Scalar& value) {
 }
 
 const std::string& ToText(const Scalar& value) {
+    static const std::string kNothing;
     if (auto* text = std::get_if<std::string>(&value)) return *text;
-    Raise(ErrorNumber::kTypeMismatch);
+    if (KindOf(value) == ValueKind::Empty) return kNothing;
+    Raise(KindOf(value) == ValueKind::Null ? ErrorNumber::kInvalidUseOfNull : ErrorNumber::kTypeMismatch);
 }
 
 Scalar ConvertTo(const Scalar& value, ValueKind kind) {
@@ -179,7 +188,15 @@ Scalar FromHostValue(const Value& value) {
 }
 
 Value ToHostValue(const Scalar& value) {
-    return std::visit([](const auto& held) { return Value{held}; }, value);
+    return std::visit(
+        [](const auto& held) -> Value {
+            using Held = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<Held, Empty>) return Value{int16_t{0}};
+            else if constexpr (std::is_same_v<Held, Null>) Raise(ErrorNumber::kInvalidUseOfNull);
+            else if constexpr (std::is_same_v<Held, Date>) return Value{held.serial};
+            else return Value{held};
+        },
+        value);
 }
 
 }  // namespace vbhost::basic

@@ -9,6 +9,6 @@ void Surroundings::Draw(const ObjectName&, const GraphicsCall&) { Raise(ErrorNum
 
 int16_t Surroundings::LoadPicture(std::string_view) { Raise(ErrorNumber::kMethodNotApplicable); }
 
-void Surroundings::SavePicture(int16_t, std::string_view) { Raise(ErrorNumber::kMethodNotApplicable); }
+std::string Surroundings::PictureFile(int16_t) { Raise(ErrorNumber::kMethodNotApplicable); }
 
 }  // namespace vbhost::basic

@@ -18,7 +18,7 @@ namespace vbhost::basic {
 
 // A form ("Form1" and no control), a control on it ("Form1", "Text1"), an element of a control
 // array (with its index), or one of the objects every program has (form "Screen", "Printer",
-// "Clipboard").
+// "Clipboard", "App").
 struct ObjectName {
     std::string form;
     std::string control;
@@ -59,6 +59,11 @@ struct GraphicsCall {
     bool filled = false;
 };
 
+// How an assigned value turns into a property's type: as a typed value does (a text for a text, a
+// number for a number, else error 13), or as a Variant's does (a number into its text, a text
+// that reads as a number into that number, Empty into 0 or "").
+enum class Conversion : uint8_t { Typed, Variant };
+
 class Surroundings {
 public:
     virtual ~Surroundings() = default;
@@ -80,17 +85,18 @@ public:
     // A member read in an expression: a property (with its indexes, as List1.List(i)) or a
     // method that gives a value. An empty name is the object's default property (Text1 = "x").
     virtual Scalar GetProperty(const ObjectName& object, std::string_view name, std::span<const Scalar> indexes) = 0;
+    // `conversion`: how the value turns into the property's type.
     virtual void SetProperty(const ObjectName& object, std::string_view name, std::span<const Scalar> indexes,
-                             const Scalar& value) = 0;
+                             const Scalar& value, Conversion conversion) = 0;
     // A method called as a statement: Form1.Show, List1.AddItem "x", 2, Text1.Move 0, 0.
     virtual void CallMethod(const ObjectName& object, std::string_view name, std::span<const Scalar> arguments) = 0;
     virtual void Print(const ObjectName& object, const PrintList& list) = 0;
     // Line, Circle, PSet and Scale on a form, picture box or the printer; 421 where there is none.
     virtual void Draw(const ObjectName& object, const GraphicsCall& call);
-    // LoadPicture: the new picture's handle, 0 for no file (a picture to clear one with).
-    // SavePicture: the picture behind a Picture or Image value written to a file.
-    virtual int16_t LoadPicture(std::string_view file);
-    virtual void SavePicture(int16_t picture, std::string_view file);
+    // LoadPicture: the handle of the picture a file's bytes hold (481 for bytes that are none).
+    // SavePicture: the bytes of a file of the picture behind a Picture or Image value.
+    virtual int16_t LoadPicture(std::string_view bytes);
+    virtual std::string PictureFile(int16_t picture);
     virtual void Load(const ObjectName& object) = 0;
     virtual void Unload(const ObjectName& object) = 0;
     // The ControlHandle a declared export receives for a parameter As Control or As Form.

@@ -157,6 +157,8 @@ enum class StatementKind : uint8_t {
     Type,
     DefType,
     OptionBase,
+    OptionExplicit,
+    OptionCompare,  // `flag`: Text
     Procedure,
     EndProcedure,
 };

@@ -1,6 +1,8 @@
 #include "vbhost/basic/value_nodes.h"
 
 #include "vbhost/basic/number_text.h"
+#include "vbhost/basic/variant_operators.h"
+#include "vbhost/basic/variant_values.h"
 
 namespace vbhost::basic {
 
@@ -19,8 +21,16 @@ std::string Concatenation::Compute(Frame& frame) const {
 
 Scalar DynamicBinary::Evaluate(Frame& frame) const {
     Scalar left = left_->Evaluate(frame);
-    return ApplyBinary(op_, left, right_->Evaluate(frame));
+    return ApplyBinary(op_, left, right_->Evaluate(frame), mode_);
 }
+
+Scalar VariantBinaryNode::Evaluate(Frame& frame) const {
+    VariantOperand left{left_->Evaluate(frame), left_->kind() == ValueKind::Variant};
+    VariantOperand right{right_->Evaluate(frame), right_->kind() == ValueKind::Variant};
+    return VariantBinary(op_, left, right, mode_);
+}
+
+Scalar VariantUnaryNode::Evaluate(Frame& frame) const { return VariantUnary(op_, operand_->Evaluate(frame)); }
 
 bool IsTrue(const Expression& condition, Frame& frame) {
     switch (condition.kind()) {
@@ -29,6 +39,7 @@ bool IsTrue(const Expression& condition, Frame& frame) {
     case ValueKind::Single: return condition.SingleValue(frame) != 0;
     case ValueKind::Double: return condition.DoubleValue(frame) != 0;
     case ValueKind::Currency: return condition.CurrencyValue(frame).scaled != 0;
+    case ValueKind::Variant: return VariantTruth(condition.Evaluate(frame));
     default: return ToDouble(condition.Evaluate(frame)) != 0;
     }
 }

@@ -65,7 +65,10 @@ public:
 
 class Literal : public Expression {
 public:
-    explicit Literal(Scalar value) : Expression(KindOf(value)), value_(std::move(value)) {}
+    // Null and Empty are Variants.
+    explicit Literal(Scalar value)
+        : Expression(KindOf(value) <= ValueKind::String ? KindOf(value) : ValueKind::Variant),
+          value_(std::move(value)) {}
     const Scalar& value() const { return value_; }
     int16_t IntegerValue(Frame&) const override { return ToInteger(value_); }
     int32_t LongValue(Frame&) const override { return ToLong(value_); }
@@ -129,14 +132,15 @@ private:
 // An operator with a property value on one side: the kinds are taken at run time.
 class DynamicBinary : public Expression {
 public:
-    DynamicBinary(Operator op, ExpressionNode left, ExpressionNode right)
-        : Expression(ValueKind::Dynamic), op_(op), left_(std::move(left)), right_(std::move(right)) {}
+    DynamicBinary(Operator op, ExpressionNode left, ExpressionNode right, CompareMode mode)
+        : Expression(ValueKind::Dynamic), op_(op), left_(std::move(left)), right_(std::move(right)), mode_(mode) {}
     Scalar Evaluate(Frame& frame) const override;
 
 private:
     Operator op_;
     ExpressionNode left_;
     ExpressionNode right_;
+    CompareMode mode_;
 };
 
 class DynamicUnary : public Expression {
@@ -148,6 +152,46 @@ public:
 private:
     Operator op_;
     ExpressionNode operand_;
+};
+
+// An operator with a Variant on a side: Visual Basic's Variant rules, at run time.
+class VariantBinaryNode : public Expression {
+public:
+    VariantBinaryNode(Operator op, ExpressionNode left, ExpressionNode right, CompareMode mode)
+        : Expression(ValueKind::Variant), op_(op), left_(std::move(left)), right_(std::move(right)), mode_(mode) {}
+    Scalar Evaluate(Frame& frame) const override;
+
+private:
+    Operator op_;
+    ExpressionNode left_;
+    ExpressionNode right_;
+    CompareMode mode_;
+};
+
+class VariantUnaryNode : public Expression {
+public:
+    VariantUnaryNode(Operator op, ExpressionNode operand)
+        : Expression(ValueKind::Variant), op_(op), operand_(std::move(operand)) {}
+    Scalar Evaluate(Frame& frame) const override;
+
+private:
+    Operator op_;
+    ExpressionNode operand_;
+};
+
+// Two texts compared without regard to case (Option Compare Text).
+template <Operator op>
+class TextComparison : public Typed<int16_t> {
+public:
+    TextComparison(ExpressionNode left, ExpressionNode right) : left_(std::move(left)), right_(std::move(right)) {}
+    int16_t Compute(Frame& frame) const override {
+        std::string left = left_->StringValue(frame);
+        return Holds<op>(arithmetic::CompareText(left, right_->StringValue(frame)));
+    }
+
+private:
+    ExpressionNode left_;
+    ExpressionNode right_;
 };
 
 // A condition (If, While, Until): any number other than 0 is true.

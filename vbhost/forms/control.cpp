@@ -1,5 +1,6 @@
 #include "vbhost/forms/control.h"
 
+#include "vbhost/forms/property_value.h"
 #include "vbhost/source_text.h"
 
 namespace vbhost {
@@ -19,6 +20,18 @@ const std::string& StoredText(const Control& control, std::string_view name) {
     static const std::string kNone;
     std::optional<win16::WORD> number = control.controlClass->FindProperty(name);
     return number ? control.values[*number].text : kNone;
+}
+
+}  // namespace vbhost
+
+namespace vbhost {
+
+float StoredPoints(const Control& control) {
+    std::optional<win16::WORD> number = control.controlClass->FindProperty("FontSize");
+    if (!number) return 0;
+    const int32_t value = control.values[*number].number;
+    return control.controlClass->properties[*number].Kind() == PropertyKind::Single ? SingleOf(value)
+                                                                                    : static_cast<float>(value);
 }
 
 }  // namespace vbhost

@@ -18,7 +18,7 @@ namespace vbhost {
 using vbapi::ControlHandle;
 using vbapi::PropertyText;
 
-// A property's value: a number, or the characters of a text.
+// A property's value: a number (a Single's bits), or the characters of a text (a picture's file).
 using PropertyValue = std::variant<int32_t, std::string>;
 
 struct StoredValue {
@@ -45,8 +45,13 @@ struct Control {
     int32_t shownValue = 0;             // the Value a check box, option button or scroll bar shows
     win16::FARPROC classProcedure = 0;  // an intrinsic control's built-in procedure, which the host's passes on to
     bool pressedForClick = false;       // the left button went down on it: letting it go clicks
-    float currentX = 0;                 // where a form's or picture box's next Print goes, in twips
+    win16::WORD menuId = 0;             // a menu's command in WM_COMMAND
+    win16::WORD menuPopup = 0;          // the menu a menu drops, once it has items to show
+    // A form's or picture box's drawing: where its next Print or graphics method goes, in its
+    // scale, and AutoRedraw's persistent bitmap once it has one.
+    float currentX = 0;
     float currentY = 0;
+    win16::HBITMAP image = 0;
 
     bool IsForm() const { return container == nullptr; }
     // The name its event procedures carry: "Form" for a form, as Visual Basic names them.
@@ -57,6 +62,9 @@ struct Form {
     std::filesystem::path file;
     std::string version;  // of its file: "1.00", "2.00" or "3.00"
     bool shown = false;   // it has been shown once
+    // The control that had the focus when the form last lost the activation: it gets it back.
+    win16::HWND lastFocus = 0;
+    win16::WORD menuBar = 0;  // the bar its menus show on, once it has any
     // The form itself first, then its controls in the order of the file.
     std::vector<std::unique_ptr<Control>> controls;
     Control& self() { return *controls.front(); }
@@ -71,5 +79,7 @@ namespace vbhost {
 // Values the host keeps, by property name; 0 or empty when the class has no such property.
 int32_t StoredNumber(const Control& control, std::string_view name);
 const std::string& StoredText(const Control& control, std::string_view name);
+// FontSize, in points: a Single of the intrinsic controls, an Integer of a custom class.
+float StoredPoints(const Control& control);
 
 }  // namespace vbhost

@@ -14,6 +14,7 @@ PropertyKind PropertyEntry::Kind() const {
     case vbapi::PropertyType::Integer: return PropertyKind::Integer;
     case vbapi::PropertyType::Boolean: return PropertyKind::Boolean;
     case vbapi::PropertyType::Enumerated: return PropertyKind::Enumerated;
+    case vbapi::PropertyType::Colour: return PropertyKind::Colour;
     default: return PropertyKind::Long;
     }
 }
@@ -37,9 +38,16 @@ bool ControlClass::HasEvent(std::string_view event) const {
     return std::ranges::any_of(events, [&](const std::string& each) { return SameName(each, event); });
 }
 
+bool HasStandardEvent(const ControlClass& controlClass, vbapi::StandardEventCode code) {
+    if (!controlClass.custom) return false;
+    return std::ranges::any_of(controlClass.custom->events, [&](const CustomEvent& event) {
+        return event.standardCode == static_cast<win16::INT16>(code);
+    });
+}
+
 bool IsInputOrRepaintEvent(std::string_view event) {
-    constexpr std::string_view kEvents[] = {"GotFocus",  "LostFocus", "KeyDown", "KeyPress", "KeyUp",
-                                            "MouseDown", "MouseMove", "MouseUp", "Resize",   "Paint"};
+    constexpr std::string_view kEvents[] = {"GotFocus",  "LostFocus", "KeyDown", "KeyPress", "KeyUp",    "MouseDown",
+                                            "MouseMove", "MouseUp",   "Resize",  "Paint",    "Activate", "Deactivate"};
     return std::ranges::any_of(kEvents, [&](std::string_view each) { return SameName(each, event); });
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "vbapi/host_interface.h"
 #include "vbhost/forms/standard_properties.h"
 #include "win16/types.h"
 
@@ -41,11 +42,14 @@ struct PropertyEntry {
 struct CustomEvent {
     win16::INT16 standardCode = 0;  // 0: the class's own event
     win16::DWORD flags = 0;
+    std::vector<vbapi::EventParameterType> parameterTypes;
+    std::string parameters;  // "Value As Integer"
 };
 
 // What a ControlModel record says beyond the lists.
 struct CustomModel {
     win16::SEGPTR record = 0;
+    win16::HINSTANCE library = 0;  // whose VBINITCC registered it: its windows are that module's
     win16::DWORD classFlags = 0;
     win16::FARPROC controlProcedure = 0;
     win16::WORD classStyle = 0;
@@ -69,7 +73,7 @@ struct NotificationEvent {
 
 // What an intrinsic class does beyond its window: a value it keeps and shows (check boxes, option
 // buttons, scroll bars), or a timer.
-enum class IntrinsicKind { Plain, CheckBox, OptionButton, ScrollBar, Timer };
+enum class IntrinsicKind { Plain, CheckBox, OptionButton, ScrollBar, Timer, Menu };
 
 struct ControlClass {
     std::string name;  // as form files name it: "TextBox", "Clock"
@@ -92,6 +96,9 @@ struct ControlClass {
     std::optional<win16::WORD> FindProperty(std::string_view name) const;
     bool HasEvent(std::string_view event) const;
 };
+
+// The class's event list holds the standard event of that code.
+bool HasStandardEvent(const ControlClass& controlClass, vbapi::StandardEventCode code);
 
 // The events of a person's keys, mouse and focus, and of repainting and resizing: raised for
 // every control that has them, whether a program is there to take them or not.

@@ -57,7 +57,7 @@ PropertyValue Forms::GetProperty(Control& control, WORD number) {
         return win16::GetWindowText(control.window);
     const StoredValue& stored = control.values[number];
     if (property.Kind() == PropertyKind::Text) return stored.text;
-    return stored.number;
+    return stored.number;  // a picture's handle: none yet
 }
 
 void Forms::SetProperty(Control& control, WORD number, const PropertyValue& value) {
@@ -111,15 +111,30 @@ DWORD Forms::Handed(Control& control, WORD number, const PropertyValue& value) {
 void Forms::Store(Control& control, WORD number, const PropertyValue& value) {
     const PropertyEntry& property = control.controlClass->properties[number];
     StoredValue& stored = control.values[number];
-    if (property.Kind() == PropertyKind::Text) stored.text = std::get<std::string>(value);
-    else if (property.Kind() == PropertyKind::Boolean) stored.number = std::get<int32_t>(value) != 0 ? -1 : 0;
-    else stored.number = std::get<int32_t>(value);
+    if (property.Kind() == PropertyKind::Picture) {
+        // The bytes of a picture's file wait there for a picture to be made of them; a handle
+        // replaces them.
+        const std::string* file = std::get_if<std::string>(&value);
+        stored.text = file != nullptr ? *file : std::string();
+        if (file == nullptr) stored.number = std::get<int32_t>(value);
+    } else if (property.Kind() == PropertyKind::Text) {
+        stored.text = std::get<std::string>(value);
+    } else if (property.Kind() == PropertyKind::Boolean) {
+        stored.number = std::get<int32_t>(value) != 0 ? -1 : 0;
+    } else {
+        stored.number = std::get<int32_t>(value);
+    }
 }
 
 void Forms::ApplyStandard(Control& control, const PropertyEntry& property) {
+    if (control.controlClass->kind == IntrinsicKind::Menu) {
+        if (!Is(property, "Tag") && !Is(property, "HelpContextID")) ShowMenus(*control.form);
+        return;
+    }
     win16::HWND window = control.window;
     if (window == 0) return;
-    if (IsGeometry(property)) MoveToStoredPlace(control);
+    if (IsDrawingProperty(control, property)) ApplyDrawing(control, property);
+    else if (IsGeometry(property)) MoveToStoredPlace(control);
     else if (Is(property, "Visible"))
         win16::ShowWindow(window, StoredNumber(control, "Visible") != 0 ? win16::SW_SHOW : win16::SW_HIDE);
     else if (Is(property, "Enabled") && control.controlClass->kind == IntrinsicKind::Timer) StartOrStopTimer(control);
@@ -131,6 +146,9 @@ void Forms::ApplyStandard(Control& control, const PropertyEntry& property) {
     else if (Is(property, "BackColor") || (Is(property, "ForeColor") && !DrawsItsOwnText(control)))
         win16::InvalidateRect(window, 0, 1);
     else if (IsFont(property)) ApplyFont(control);
+    else if (Is(property, "MaxLength") || Is(property, "PasswordChar")) ApplyTextLimits(control);
+    if (Is(property, "Caption") || Is(property, "AutoSize") || Is(property, "WordWrap") || IsFont(property))
+        FitToCaption(control);
 }
 
 // The window draws its text in the font its Font properties describe; the form's font stays with
@@ -145,8 +163,8 @@ void Forms::ApplyFont(Control& control) {
 
 win16::LOGFONT Forms::FontOf(const Control& control) const {
     win16::LOGFONT logical;
-    logical.lfHeight = static_cast<win16::INT16>(
-        -(StoredNumber(control, "FontSize") * machine_.configuration().gdi.pixelsPerInch / 72));
+    logical.lfHeight = static_cast<win16::INT16>(-static_cast<int32_t>(
+        StoredPoints(control) * static_cast<float>(machine_.configuration().gdi.pixelsPerInch) / 72));
     logical.lfWeight = StoredNumber(control, "FontBold") != 0 ? win16::FW_BOLD : win16::FW_NORMAL;
     logical.lfItalic = StoredNumber(control, "FontItalic") != 0 ? 1 : 0;
     logical.lfUnderline = StoredNumber(control, "FontUnderline") != 0 ? 1 : 0;

@@ -46,18 +46,34 @@ win16::LRESULT Forms::DefControlProc(ControlHandle handle, win16::HWND window, w
     Control* control = FromHandle(handle);
     if (control == nullptr) return win16::DefWindowProc(window, message, wParam, lParam);
     // A class with the standard Click event gets it from the host when the button is let go.
-    const std::vector<std::string>& events = control->controlClass->events;
-    if (message == win16::WM_LBUTTONUP && std::ranges::find(events, "Click") != events.end())
+    if (message == win16::WM_LBUTTONUP && HasStandardEvent(*control->controlClass, vbapi::StandardEventCode::Click))
         RaiseEvent(*control, "Click");
     if (control->controlClass->custom && control->controlClass->custom->parentProcedure != 0)
         return win16::CallWindowProc(control->controlClass->custom->parentProcedure, window, message, wParam, lParam);
     return win16::DefWindowProc(window, message, wParam, lParam);
 }
 
-WORD Forms::FireEvent(ControlHandle handle, WORD event) {
+WORD Forms::FireEvent(ControlHandle handle, WORD event, SEGPTR parameters) {
     Control* control = FromHandle(handle);
     if (control == nullptr || event >= control->controlClass->events.size()) return kUnknown;
-    RaiseEvent(*control, control->controlClass->events[event]);
+    const CustomEvent& record = control->controlClass->custom->events[event];
+    // The block holds a far pointer to each value, the last parameter's first; the program's
+    // procedure may change them, as ByRef arguments.
+    const size_t count = record.parameterTypes.size();
+    std::vector<SEGPTR> places(count);
+    std::vector<int32_t> arguments(count);
+    for (size_t i = 0; i < count; ++i) {
+        places[i] = win16::FarReadDword(win16::FarAdvance(parameters, static_cast<WORD>(4 * (count - 1 - i))));
+        arguments[i] = record.parameterTypes[i] == vbapi::EventParameterType::Long
+                           ? static_cast<int32_t>(win16::FarReadDword(places[i]))
+                           : static_cast<win16::INT16>(win16::FarReadWord(places[i]));
+    }
+    RaiseEvent(*control, control->controlClass->events[event], arguments);
+    for (size_t i = 0; i < count; ++i) {
+        if (record.parameterTypes[i] == vbapi::EventParameterType::Long)
+            win16::FarWriteDword(places[i], static_cast<DWORD>(arguments[i]));
+        else win16::FarWriteWord(places[i], static_cast<WORD>(arguments[i]));
+    }
     return 0;
 }
 

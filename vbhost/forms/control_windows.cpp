@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "vbapi/host_interface.h"
+#include "vbhost/forms/drawing_scale.h"
 #include "vbhost/forms/forms.h"
 #include "vbhost/forms/intrinsic_classes.h"
+#include "vbhost/forms/persistent_image.h"
 #include "win16/gdi/fill.h"
 #include "win16/gdi/lines.h"
 #include "win16/gdi/objects.h"
@@ -15,6 +17,7 @@
 #include "win16/kernel/far_call.h"
 #include "win16/kernel/pascal_call.h"
 #include "win16/user/controls/control_drawing.h"
+#include "win16/user/menu_mode.h"
 #include "win16/user/messages.h"
 #include "win16/user/painting.h"
 #include "win16/user/window_classes.h"
@@ -67,11 +70,20 @@ Control* Forms::Bound(HWND window) {
     return creating_;
 }
 
+// A custom control's key, mouse and focus events come before its control procedure sees the
+// message, so that a program's KeyPress can change or drop the key.
 LRESULT Forms::CustomProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     Control* control = Bound(window);
     if (control == nullptr) return win16::DefWindowProc(window, message, wParam, lParam);
     // Tab and Shift+Tab move the focus whatever keys the control itself takes.
     if (TakeFocusKey(*control, message, wParam)) return 0;
+    if (RaiseInputEvents(*control, message, wParam, lParam)) return 0;
+    if ((control = FromWindow(window)) == nullptr) return 0;  // the program unloaded it
+    if (message == win16::WM_SETFOCUS || message == win16::WM_KILLFOCUS) RaiseFocusEvent(*control, message);
+    if (message == win16::WM_LBUTTONDBLCLK &&
+        HasStandardEvent(*control->controlClass, vbapi::StandardEventCode::DblClick))
+        RaiseEvent(*control, "DblClick");
+    if ((control = FromWindow(window)) == nullptr) return 0;
     auto words = win16::PascalArgumentWords(control->handle, window, message, wParam, lParam);
     return static_cast<LRESULT>(win16::CallFarProcedure(control->controlClass->custom->controlProcedure, words));
 }
@@ -80,7 +92,15 @@ LRESULT Forms::ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPAR
     Control* control = Bound(window);
     if (control == nullptr) return win16::DefWindowProc(window, message, wParam, lParam);
     switch (message) {
-    case win16::WM_COMMAND: return OnCommand(lParam);
+    case win16::WM_COMMAND:
+        // lParam 0: a menu's command.
+        if (lParam == 0 && control->IsForm()) OnMenuCommand(*control->form, wParam);
+        else OnCommand(lParam);
+        return 0;
+    case win16::WM_INITMENUPOPUP:
+        if (control->IsForm() && win16::HIWORD(static_cast<win16::DWORD>(lParam)) == 0)
+            OnMenuDrops(*control->form, wParam);
+        return 0;
     case win16::WM_HSCROLL:
     case win16::WM_VSCROLL: return OnScroll(message, wParam, lParam);
     case win16::WM_CTLCOLOR: return OnControlColour(window, wParam, lParam);
@@ -90,11 +110,19 @@ LRESULT Forms::ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPAR
         if (control->controlClass->kind == IntrinsicKind::Timer) RaiseEvent(*control, "Timer");
         return 0;
     case win16::WM_SIZE:
+        FollowScaleMode(*control, PixelsPerInch());
         if (control->IsForm() && win16::IsWindowVisible(window) != 0) RaiseEvent(*control, "Resize");
         return 0;
     case win16::WM_SETFOCUS:
     case win16::WM_KILLFOCUS: RaiseFocusEvent(*control, message); return 0;
-    case win16::WM_CLOSE: return 0;  // a form goes away when the host unloads it
+    case win16::WM_ACTIVATE:
+        if (control->IsForm()) OnActivate(*control, wParam != win16::WA_INACTIVE);
+        return 0;
+    case win16::WM_CLOSE:
+        if (!control->IsForm()) return 0;
+        if (closeHandler_) closeHandler_(*control->form);
+        else Unload(*control->form);
+        return 0;
     default: return OnContainerInput(*control, message, wParam, lParam);
     }
     return win16::DefWindowProc(window, message, wParam, lParam);
@@ -127,17 +155,22 @@ void Forms::RaiseClicks(Control& control, UINT message) {
     }
 }
 
-// A frame draws its group box; a form or picture box, erased in its BackColor, runs the
-// program's Paint to draw on itself.
+// A frame draws its group box. A form or picture box with AutoRedraw shows its persistent bitmap;
+// without, erased to its background, it runs the program's Paint to draw on itself.
 void Forms::PaintContainer(Control& control) {
     if (control.controlClass->windowClass == kFrameWindowClass) {
         PaintFrame(control);
         return;
     }
     win16::PAINTSTRUCT paint;
-    win16::BeginPaint(control.window, paint);
+    win16::HDC dc = win16::BeginPaint(control.window, paint);
+    const bool autoRedraw = DrawsWithAutoRedraw(control);
+    if (autoRedraw) {
+        PersistentImage(control, pictures_);
+        PaintBackground(control, dc, paint.rcPaint, pictures_);
+    }
     win16::EndPaint(control.window, paint);
-    if (control.controlClass->HasEvent("Paint")) RaiseEvent(control, "Paint");
+    if (!autoRedraw && control.controlClass->HasEvent("Paint")) RaiseEvent(control, "Paint");
 }
 
 // An intrinsic control's messages go to its built-in procedure, with the program's events
@@ -195,8 +228,13 @@ LRESULT Forms::OnControlColour(HWND window, WPARAM dc, LPARAM lParam) {
     return BrushFor(*child);
 }
 
+// A form or picture box with AutoRedraw paints all of itself from its persistent bitmap.
 LRESULT Forms::OnEraseBackground(Control& control, win16::HDC dc) {
-    win16::FillRect(dc, win16::GetClientRect(control.window), BrushFor(control));
+    if (control.controlClass->windowClass == kFrameWindowClass || control.controlClass->kind == IntrinsicKind::Timer) {
+        win16::FillRect(dc, win16::GetClientRect(control.window), BrushFor(control));
+    } else if (!DrawsWithAutoRedraw(control)) {
+        PaintBackground(control, dc, win16::GetClientRect(control.window), pictures_);
+    }
     return 1;
 }
 

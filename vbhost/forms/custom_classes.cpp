@@ -64,7 +64,7 @@ private:
 bool KnownDataType(DWORD flags) {
     using enum vbapi::PropertyType;
     auto type = static_cast<vbapi::PropertyType>(flags & vbapi::kPropertyTypeMask);
-    return type == Text || type == Integer || type == Long || type == Boolean || type == Enumerated;
+    return type == Text || type == Integer || type == Long || type == Boolean || type == Colour || type == Enumerated;
 }
 
 PropertyEntry ReadProperty(const RecordReader& reader, WORD entry, const std::string& className) {
@@ -94,10 +94,19 @@ std::pair<std::string, CustomEvent> ReadEvent(const RecordReader& reader, WORD e
         auto code = static_cast<win16::INT16>(entry);
         std::string_view name = StandardEventName(code);
         if (name.empty()) throw ModelError(className + ": the host has no standard event " + std::to_string(code));
-        return {std::string(name), CustomEvent{code, 0}};
+        return {std::string(name), CustomEvent{code, 0, {}, {}}};
     }
     const auto record = reader.Read<vbapi::EventInfo>(entry);
-    return {reader.Text(record.name), CustomEvent{0, record.flags}};
+    CustomEvent event{0, record.flags, {}, {}};
+    for (WORD i = 0; i < record.parameterCount; ++i) {
+        auto type = static_cast<vbapi::EventParameterType>(reader.Byte(static_cast<WORD>(record.parameterTypes + i)));
+        if (type != vbapi::EventParameterType::Integer && type != vbapi::EventParameterType::Long)
+            throw ModelError(className + "." + reader.Text(record.name) + ": parameter type " +
+                             std::to_string(static_cast<int>(type)) + " is not one the host knows");
+        event.parameterTypes.push_back(type);
+    }
+    if (record.parameterDescription != 0) event.parameters = reader.Text(record.parameterDescription);
+    return {reader.Text(record.name), std::move(event)};
 }
 
 }  // namespace
@@ -113,6 +122,7 @@ ControlClass ReadControlModel(SEGPTR record) {
     CustomModel custom;
     custom.record = record;
     custom.classFlags = model.classFlags;
+    read.holdsControls = (model.classFlags & vbapi::kClassHoldsControls) != 0;
     custom.controlProcedure = model.controlProcedure;
     custom.classStyle = model.windowClassStyle;
     custom.windowStyle = model.windowStyle;

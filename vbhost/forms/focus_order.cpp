@@ -6,9 +6,12 @@
 
 #include "vbhost/forms/forms.h"
 #include "win16/user/keyboard.h"
+#include "win16/user/window_states.h"
 #include "win16/user/windows.h"
 
 namespace vbhost {
+
+using win16::HWND;
 
 namespace {
 
@@ -28,6 +31,29 @@ std::vector<Control*> TabOrder(Form& form) {
 }
 
 }  // namespace
+
+// Activate comes before the focus arrives, Deactivate after the form has let it go (both from
+// version 2.00 on); the focused control is kept for when the form is activated again.
+void Forms::OnActivate(Control& self, bool active) {
+    Form& form = *self.form;
+    const HWND window = self.window;
+    const bool raises = form.version != "1.00";
+    if (!active) {
+        form.lastFocus = 0;
+        for (HWND focus = win16::GetFocus(); focus != 0 && focus != window; focus = win16::GetParent(focus))
+            form.lastFocus = focus;
+        if (raises) RaiseEvent(self, "Deactivate");
+        return;
+    }
+    if (raises) RaiseEvent(self, "Activate");
+    if (FromWindow(window) == nullptr || win16::IsIconic(window) != 0) return;
+    for (HWND focus = win16::GetFocus(); focus != 0; focus = win16::GetParent(focus))
+        if (focus == window) return;
+    if (form.lastFocus != 0 && win16::IsWindow(form.lastFocus) != 0 && win16::IsWindowVisible(form.lastFocus) != 0 &&
+        win16::IsWindowEnabled(form.lastFocus) != 0)
+        win16::SetFocus(form.lastFocus);
+    else FocusFirst(form);
+}
 
 void Forms::FocusFirst(Form& form) {
     std::vector<Control*> order = TabOrder(form);

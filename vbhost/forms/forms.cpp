@@ -10,7 +10,11 @@
 #include "vbhost/cleanup.h"
 #include "vbhost/file_text.h"
 #include "vbhost/forms/custom_classes.h"
+#include "vbhost/forms/era_classes.h"
+#include "vbhost/forms/form_stash.h"
 #include "vbhost/forms/intrinsic_classes.h"
+#include "vbhost/forms/menu_shortcuts.h"
+#include "vbhost/forms/persistent_image.h"
 #include "vbhost/forms/property_error.h"
 #include "vbhost/forms/property_value.h"
 #include "vbhost/service_dispatcher.h"
@@ -20,6 +24,8 @@
 #include "win16/kernel/pascal_call.h"
 #include "win16/machine.h"
 #include "win16/memory/far_memory.h"
+#include "win16/user/controls/combobox.h"
+#include "win16/user/controls/listbox.h"
 #include "win16/user/messages.h"
 #include "win16/user/system_facts.h"
 #include "win16/user/window_classes.h"
@@ -55,6 +61,10 @@ const std::pair<std::string_view, int32_t> kCommonDefaults[] = {
     {"Height", 480},
     {"FontSize", 8},
     {"FontBold", -1},
+    {"LinkTimeout", 50},
+    {"HideSelection", -1},
+    {"BackStyle", 1},
+    {"TabStop", -1},
 };
 
 }  // namespace
@@ -70,6 +80,9 @@ struct Forms::Pending {
     std::vector<std::pair<WORD, PropertyValue>> assignments;
     // Without any Font property in its file the window keeps the system font.
     bool fontAssigned = false;
+    // A list's items and their numbers, from the form's stash.
+    std::vector<std::string> items = {};
+    std::vector<int32_t> itemData = {};
 };
 
 Forms::Forms(const FormsContext& context)
@@ -84,6 +97,8 @@ Forms::Forms(const FormsContext& context)
 
 Forms::~Forms() {
     while (!forms_.empty()) Unload(*forms_.back());
+    for (const auto& [file, instance] : controlLibraries_)
+        if (instance != 0) machine_.loader().FreeLibrary(instance);
 }
 
 const ControlClass* Forms::FindClass(std::string_view name) {
@@ -92,19 +107,63 @@ const ControlClass* Forms::FindClass(std::string_view name) {
     ReadCustomClasses();
     for (const auto& custom : customClasses_)
         if (SameName(custom->name, name)) return custom.get();
-    return nullptr;
+    const EraClass* known = FindEraClass(name);
+    if (known == nullptr || known->library.empty() || controlLibraries_.contains(UpperCase(known->library)))
+        return nullptr;
+    return LoadControlLibrary(known->library) ? FindClass(name) : nullptr;
+}
+
+bool Forms::LoadControlLibrary(std::string_view file) {
+    auto [known, isNew] = controlLibraries_.try_emplace(UpperCase(file), 0);
+    if (!isNew) return known->second != 0;
+    win16::HINSTANCE instance = machine_.loader().LoadLibrary(known->first);
+    if (instance < 32) return false;
+    known->second = instance;
+    // As the run-time of Visual Basic 3.0 initialises the libraries of its toolbox.
+    constexpr win16::INT16 kVisualBasic3 = 0x0300;
+    ReadCustomClasses();
+    InitialiseControls(instance, kVisualBasic3, 1);
+    ReadCustomClasses();
+    return true;
+}
+
+void Forms::InitialiseControls(win16::HINSTANCE instance, win16::INT16 version, win16::INT16 runtime) {
+    win16::FARPROC entry = machine_.loader().GetProcAddress(instance, "VBINITCC");
+    if (entry != 0) win16::CallFarProcedure(entry, win16::PascalArgumentWords(version, runtime));
 }
 
 void Forms::ReadCustomClasses() {
     if (!initialisedCustomClasses_) {
         initialisedCustomClasses_ = true;
-        win16::FARPROC entry = machine_.loader().GetProcAddress(library_, "VBINITCC");
-        if (entry != 0) win16::CallFarProcedure(entry, win16::PascalArgumentWords(win16::INT16{0}, win16::INT16{0}));
+        InitialiseControls(library_, 0, 0);
     }
     for (const RegisteredModel& registered : services_.models()) {
         if (!readModels_.insert(registered.model).second) continue;
-        customClasses_.push_back(std::make_unique<ControlClass>(ReadControlModel(registered.model)));
+        auto controlClass = std::make_unique<ControlClass>(ReadControlModel(registered.model));
+        controlClass->custom->library = registered.instance;
+        customClasses_.push_back(std::move(controlClass));
     }
+}
+
+std::string Forms::UnknownClassMessage(std::string_view name) const {
+    std::string message = "unknown control class " + std::string(name);
+    if (const EraClass* known = FindEraClass(name))
+        return message + (known->library.empty() ? ", built into Visual Basic, not yet into this host"
+                                                 : ", from " + std::string(known->library));
+    // Else one of the libraries the program named that the loader lacks, most likely the one
+    // named after it (Tack of TACK.VBX).
+    std::vector<std::string> missing;
+    for (const auto& [file, instance] : controlLibraries_)
+        if (instance == 0) missing.push_back(file);
+    auto namedAfter = std::ranges::find_if(missing, [&](const std::string& file) {
+        const std::string stem = file.substr(0, file.find('.'));
+        return UpperCase(name).starts_with(stem) || stem.starts_with(UpperCase(name));
+    });
+    if (namedAfter != missing.end()) return message + ", from " + *namedAfter;
+    if (missing.empty()) return message;
+    message += ", perhaps from ";
+    for (size_t i = 0; i < missing.size(); ++i) message += (i == 0 ? "" : " or ") + missing[i];
+    return message;
 }
 
 Control* Forms::Find(std::string_view name) {
@@ -150,6 +209,8 @@ void Forms::RaiseEvent(Control& control, std::string_view event, std::span<int32
     std::copy(given.end() - static_cast<std::ptrdiff_t>(arguments.size()), given.end(), arguments.begin());
 }
 
+int Forms::PixelsPerInch() const { return machine_.configuration().gdi.pixelsPerInch; }
+
 win16::INT16 Forms::Pixels(int32_t twips) const {
     const int32_t twipsPerPixel = 1440 / machine_.configuration().gdi.pixelsPerInch;
     return static_cast<win16::INT16>(twips / twipsPerPixel);
@@ -176,20 +237,25 @@ Form& Forms::Load(const FormFile& parsed, const std::string& file, Showing showi
     std::vector<Pending> plan;
     std::map<std::string, NameUse> names;
     Cleanup unmake([&] { Destroy(*form); });
+    stash_.emplace(file);
+    Cleanup forgetStash([&] { stash_.reset(); });
     Build(*form, parsed.form, nullptr, plan, names);
     for (Pending& pending : plan) {
         pending.file = file;
         CreateWindowOf(pending);
     }
+    ShowMenus(*form);
     unmake.Dismiss();
-    Control& self = form->self();
+    forms_.push_back(std::move(form));
+    Form& loaded = *forms_.back();
+    Control& self = loaded.self();
+    FitClientArea(self);
     if (showing == Showing::Hidden) self.values[*self.controlClass->FindProperty("Visible")].number = 0;
     else if (StoredNumber(self, "Visible") != 0) {
         win16::ShowWindow(self.window, win16::SW_SHOWNORMAL);
         win16::SetActiveWindow(self.window);
     }
-    forms_.push_back(std::move(form));
-    return *forms_.back();
+    return loaded;
 }
 
 // What the form's controls of one name have been so far: one control, or the elements of an array.
@@ -207,8 +273,10 @@ std::vector<FormFileError> Forms::Check(const FormFile& parsed, const std::strin
     std::map<std::string, NameUse> names;
     std::vector<FormFileError> problems;
     collecting_ = &problems;
+    stash_.emplace(file);
     Cleanup forget([&] {
         collecting_ = nullptr;
+        stash_.reset();
         Destroy(form);
     });
     Build(form, parsed.form, nullptr, plan, names);
@@ -220,13 +288,37 @@ void Forms::Refuse(const std::string& file, int line, const std::string& message
     collecting_->emplace_back(file, line, message);
 }
 
+namespace {
+
+// Visual Basic's menus lie on the form or in a menu, five deep at most; a menu holds menus alone.
+std::string MisplacedMenu(const ControlClass* controlClass, const Control* container) {
+    constexpr int kDeepestMenu = 5;
+    if (controlClass == nullptr || container == nullptr) return {};
+    const bool isMenu = controlClass->kind == IntrinsicKind::Menu;
+    const bool inMenu = container->controlClass->kind == IntrinsicKind::Menu;
+    if (!isMenu && inMenu) return "a Menu holds menus only, not a " + controlClass->name;
+    if (!isMenu) return {};
+    if (!inMenu && !container->IsForm()) return "a menu lies on the form or in another menu";
+    int depth = 1;
+    for (const Control* above = container; above->controlClass->kind == IntrinsicKind::Menu; above = above->container)
+        ++depth;
+    if (depth > kDeepestMenu) return "menus lie at most " + std::to_string(kDeepestMenu) + " deep";
+    return {};
+}
+
+}  // namespace
+
 void Forms::Build(Form& form, const ControlBlock& block, Control* container, std::vector<Pending>& plan,
                   std::map<std::string, NameUse>& names) {
     const std::string& file = form.file.string();
     const ControlClass* controlClass = FindClass(block.className);
+    if (const std::string wrong = MisplacedMenu(controlClass, container); !wrong.empty()) {
+        Refuse(file, block.line, wrong);
+        return;
+    }
     if (controlClass == nullptr || (container != nullptr && controlClass->isForm)) {
         Refuse(file, block.line,
-               controlClass == nullptr ? "unknown control class " + block.className : "a form cannot lie on a form");
+               controlClass == nullptr ? UnknownClassMessage(block.className) : "a form cannot lie on a form");
         // A check goes on with the controls inside it.
         for (const ControlBlock& child : block.children) Build(form, child, container, plan, names);
         return;
@@ -257,6 +349,7 @@ void Forms::ReadProperties(Form& form, const ControlBlock& block, Control& contr
     const std::string& file = form.file.string();
     const ControlClass& controlClass = *control.controlClass;
     for (const PropertyLine& line : block.properties) {
+        if (ReadListLine(form, control, line, pending)) continue;
         std::optional<WORD> number = controlClass.FindProperty(line.name);
         if (!number && form.version != "1.00") {
             const std::string lacked = controlClass.name + " has no property " + line.name + " in this host";
@@ -275,8 +368,12 @@ void Forms::ReadProperties(Form& form, const ControlBlock& block, Control& contr
             continue;
         }
         try {
-            PropertyValue value = ParsePropertyValue(property, line.value, ValueSyntax::FormFile);
+            std::optional<StashReference> stashed = ParseStashReference(line.value);
+            PropertyValue value = stashed ? StashedValue(control, property, *stashed)
+                                          : ParsePropertyValue(property, line.value, ValueSyntax::FormFile);
             if (property.Kind() == PropertyKind::Colour) value = ColourOf(std::get<int32_t>(value));
+            if (property.Name() == "Shortcut" && !ParseShortcut(std::get<std::string>(value)))
+                throw PropertyError(kInvalidPropertyValue, "'" + line.value + "' names no key a menu can take");
             if (property.standard != nullptr) {
                 Store(control, *number, value);
                 pending.fontAssigned = pending.fontAssigned || property.Name().starts_with("Font");
@@ -286,6 +383,53 @@ void Forms::ReadProperties(Form& form, const ControlBlock& block, Control& contr
         } catch (const PropertyError& error) {
             Refuse(file, line.line, error.what());
         }
+    }
+}
+
+// A list box's or combo box's items (List) and their numbers (ItemData) are in the stash: no
+// property holds them but the list itself.
+bool Forms::ReadListLine(const Form& form, const Control& control, const PropertyLine& line, Pending& pending) {
+    const bool items = SameName(line.name, "List");
+    const bool numbers = SameName(line.name, "ItemData");
+    const std::string& kind = control.controlClass->name;
+    if ((!items && !numbers) || control.controlClass->custom || (kind != "ListBox" && kind != "ComboBox")) return false;
+    try {
+        std::optional<StashReference> reference = ParseStashReference(line.value);
+        if (!reference)
+            throw PropertyError(kInvalidPropertyValue, line.name + " takes its values from the form's .FRX file");
+        if (items) pending.items = stash_->List(*reference);
+        else pending.itemData = stash_->Numbers(*reference);
+    } catch (const PropertyError& error) {
+        Refuse(form.file.string(), line.line, error.what());
+    }
+    return true;
+}
+
+void Forms::FillList(Control& list, const Pending& pending) {
+    const bool combo = list.controlClass->name == "ComboBox";
+    for (size_t i = 0; i < pending.items.size(); ++i) {
+        PropertyText text = texts_.Create(pending.items[i]);
+        const win16::LRESULT at = win16::SendMessage(list.window, combo ? win16::CB_ADDSTRING : win16::LB_ADDSTRING, 0,
+                                                     static_cast<win16::LPARAM>(texts_.Characters(text)));
+        texts_.Release(text);
+        if (i < pending.itemData.size() && at >= 0)
+            win16::SendMessage(list.window, combo ? win16::CB_SETITEMDATA : win16::LB_SETITEMDATA,
+                               static_cast<win16::WPARAM>(at), pending.itemData[i]);
+    }
+}
+
+// A picture is its file's bytes; a text box's text is written in the stash otherwise than the
+// other texts.
+PropertyValue Forms::StashedValue(const Control& control, const PropertyEntry& property,
+                                  const StashReference& reference) {
+    switch (property.Kind()) {
+    case PropertyKind::Picture: return stash_->Block(reference);
+    case PropertyKind::Text:
+        return property.Name() == "Text" && !control.controlClass->custom ? stash_->BoxText(reference)
+                                                                          : stash_->Block(reference);
+    default:
+        throw PropertyError(kInvalidPropertyValue,
+                            std::string(property.Name()) + " takes no value from the form's .FRX file in this host");
     }
 }
 
@@ -313,7 +457,10 @@ void Forms::CheckName(const Form& form, const ControlBlock& block, const Control
 void Forms::StoreDefaults(Control& control) {
     const ControlClass& controlClass = *control.controlClass;
     auto set = [&](std::string_view name, int32_t value) {
-        if (std::optional<WORD> number = controlClass.FindProperty(name)) control.values[*number].number = value;
+        std::optional<WORD> number = controlClass.FindProperty(name);
+        if (!number) return;
+        const bool single = controlClass.properties[*number].Kind() == PropertyKind::Single;
+        control.values[*number].number = single ? SingleBits(static_cast<float>(value)) : value;
     };
     for (const auto& [name, value] : kCommonDefaults) set(name, value);
     for (const auto& [name, value] : controlClass.defaults) set(name, value);
@@ -329,10 +476,19 @@ void Forms::CreateWindowOf(Pending& pending) {
             if (custom.get() == &controlClass) EnsureWindowClass(*custom);
         // A class without Visible or Enabled in its list is always visible and enabled.
         style = controlClass.custom->windowStyle | win16::WS_CHILD;
-        if (!controlClass.FindProperty("Visible") || StoredNumber(control, "Visible") != 0) style |= win16::WS_VISIBLE;
+        const bool hiddenWhileRunning = (controlClass.custom->classFlags & vbapi::kClassInvisibleAtRun) != 0 &&
+                                        services_.mode == vbapi::kHostModeRunning;
+        if ((!controlClass.FindProperty("Visible") || StoredNumber(control, "Visible") != 0) && !hiddenWhileRunning)
+            style |= win16::WS_VISIBLE;
         if (controlClass.FindProperty("Enabled") && StoredNumber(control, "Enabled") == 0) style |= win16::WS_DISABLED;
         control.dataSelector = machine_.selectors().Allocate(
             std::max<win16::DWORD>(controlClass.custom->privateDataSize, 1), "control data");
+    } else if (controlClass.kind == IntrinsicKind::Menu) {
+        // A menu is an item of the form's menus, its command the form's number for it.
+        control.menuId = pending.id;
+        control.handle = ControlHandle{nextHandle_++};
+        byHandle_[control.handle] = &control;
+        return;
     } else {
         style = controlClass.styleOf(control);
     }
@@ -349,7 +505,7 @@ void Forms::CreateWindowOf(Pending& pending) {
         window = win16::CreateWindow(controlClass.windowClass, text, style, place.left, place.top,
                                      static_cast<win16::INT16>(place.right - place.left),
                                      static_cast<win16::INT16>(place.bottom - place.top), parent, pending.id,
-                                     controlClass.custom ? library_ : program_);
+                                     controlClass.custom ? controlClass.custom->library : program_);
     }
     if (window == 0)
         throw FormFileError(
@@ -363,12 +519,16 @@ void Forms::CreateWindowOf(Pending& pending) {
         win16::SetWindowLong(window, win16::GWL_WNDPROC, static_cast<win16::LONG>(intrinsicProcedure_));
     }
     if (pending.fontAssigned) ApplyFont(control);
+    ApplyTextLimits(control);
+    FitToCaption(control);
+    FillList(control, pending);
     switch (controlClass.kind) {
     case IntrinsicKind::CheckBox:
     case IntrinsicKind::OptionButton:
     case IntrinsicKind::ScrollBar: ShowValue(control, false); break;
     case IntrinsicKind::Timer: StartOrStopTimer(control); break;
-    case IntrinsicKind::Plain: break;
+    case IntrinsicKind::Plain:
+    case IntrinsicKind::Menu: break;
     }
     if (!controlClass.custom) return;
     if ((controlClass.custom->classFlags & vbapi::kClassWantsInitialise) != 0)
@@ -385,7 +545,7 @@ void Forms::EnsureWindowClass(ControlClass& controlClass) {
     windowClass.name = controlClass.windowClass;
     windowClass.style = model.classStyle;
     windowClass.procedure = customProcedure_;
-    windowClass.instance = library_;
+    windowClass.instance = model.library;
     if (!model.parentWindowClass.empty()) {
         std::optional<win16::WindowClass> parent = win16::GetClassInfo(model.parentWindowClass);
         if (!parent)
@@ -409,6 +569,7 @@ void Forms::Unload(Form& form) {
 
 void Forms::Destroy(Form& form) {
     // The windows go first, so that the control procedures still find their controls.
+    if (!form.controls.empty()) DestroyMenus(form);
     if (!form.controls.empty() && form.self().window != 0) win16::DestroyWindow(form.self().window);
     for (const auto& control : form.controls) Forget(*control);
 }
@@ -424,6 +585,7 @@ void Forms::Forget(Control& control) {
     }
     for (const StoredValue& value : control.values) texts_.Release(value.reported);
     if (control.backgroundBrush != 0) win16::DeleteObject(control.backgroundBrush);
+    ReleasePersistentImage(control);
     if (control.font != 0) win16::DeleteObject(control.font);
     byHandle_.erase(control.handle);
     byWindow_.erase(control.window);

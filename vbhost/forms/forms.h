@@ -14,6 +14,8 @@
 #include "vbhost/basic/diagnostics.h"
 #include "vbhost/forms/control.h"
 #include "vbhost/forms/form_file.h"
+#include "vbhost/forms/form_stash.h"
+#include "vbhost/forms/pictures.h"
 #include "vbhost/forms/property_texts.h"
 #include "win16/gdi/objects.h"
 #include "win16/types.h"
@@ -25,6 +27,9 @@ class Machine;
 namespace vbhost {
 
 class ServiceDispatcher;
+
+// A property whose assignment changes how a form or picture box draws (drawing_properties.cpp).
+bool IsDrawingProperty(const Control& control, const PropertyEntry& property);
 
 // Who the forms work for: the machine, the loaded library, and the service dispatcher that
 // collects the class records VBINITCC registers.
@@ -53,8 +58,14 @@ public:
     void Unload(Form& form);
     const std::vector<std::unique_ptr<Form>>& forms() const { return forms_; }
 
-    // An intrinsic class, or a custom one (VBINITCC is called the first time one is asked for).
+    // An intrinsic class, or a custom one (VBINITCC is called the first time one is asked for),
+    // of the library or of a control library loaded; a class of a library of the time that
+    // nobody loaded yet loads its library, when the loader has it.
     const ControlClass* FindClass(std::string_view name);
+    // A control library that a project names (its .VBX line, "THREED.VBX"), asked of the loader
+    // by that file name: its VBINITCC registers its classes beside the library's. False when the
+    // loader has no module of that name (then a form's use of its classes names the file).
+    bool LoadControlLibrary(std::string_view file);
     // Calls VBINITCC if nobody has, and reads every class record registered so far.
     void ReadCustomClasses();
     // In the order registered.
@@ -87,12 +98,17 @@ public:
         std::function<void(Control& control, const std::string& procedure, std::span<int32_t> arguments)>;
     void SetEventHandler(EventHandler handler) { eventHandler_ = std::move(handler); }
     void RaiseEvent(Control& control, std::string_view event, std::span<int32_t> arguments = {});
+    // What closing a form's window does (its control-menu box's Close, Alt+F4); without a
+    // handler the form is unloaded.
+    using CloseHandler = std::function<void(Form& form)>;
+    void SetCloseHandler(CloseHandler handler) { closeHandler_ = std::move(handler); }
 
     // The host services that act on controls (their numbers in the dispatcher).
     win16::SEGPTR DerefControl(ControlHandle handle);
     win16::LRESULT DefControlProc(ControlHandle handle, win16::HWND window, win16::UINT message, win16::WPARAM wParam,
                                   win16::LPARAM lParam);
-    win16::WORD FireEvent(ControlHandle handle, win16::WORD event);
+    // `parameters`: far pointers to the event's values, the last parameter's first.
+    win16::WORD FireEvent(ControlHandle handle, win16::WORD event, win16::SEGPTR parameters);
     win16::WORD SetPropertyService(ControlHandle handle, win16::WORD number, win16::DWORD value);
     win16::WORD GetPropertyService(ControlHandle handle, win16::WORD number, win16::SEGPTR result);
     win16::SEGPTR DerefPropertyText(PropertyText text) const { return texts_.Characters(text); }
@@ -102,8 +118,17 @@ public:
     // The font the control's Font properties describe.
     win16::LOGFONT FontOf(const Control& control) const;
 
+    Pictures& pictures() { return pictures_; }
+    int PixelsPerInch() const;
+
+    // PopupMenu: the menu's own menus dropped at a point of its form's client area (or at the
+    // mouse); the chosen one's Click runs before it returns. Throws PropertyError for no menu.
+    void PopupMenu(Control& menu, std::optional<win16::POINT> at, win16::UINT flags);
+
     // The focus to the form's first control that takes the keyboard, or to the form.
     void FocusFirst(Form& form);
+    // WM_ACTIVATE of a form: its Activate or Deactivate, and its focus given back.
+    void OnActivate(Control& self, bool active);
 
 private:
     struct Pending;
@@ -112,10 +137,16 @@ private:
     void Build(Form& form, const ControlBlock& block, Control* container, std::vector<Pending>& plan,
                std::map<std::string, NameUse>& names);
     void ReadProperties(Form& form, const ControlBlock& block, Control& control, Pending& pending);
+    PropertyValue StashedValue(const Control& control, const PropertyEntry& property, const StashReference& reference);
+    bool ReadListLine(const Form& form, const Control& control, const PropertyLine& line, Pending& pending);
+    void FillList(Control& list, const Pending& pending);
     void CheckName(const Form& form, const ControlBlock& block, const Control& control,
                    std::map<std::string, NameUse>& names);
     // Throws, or while a check collects them, keeps the problem and goes on.
     void Refuse(const std::string& file, int line, const std::string& message);
+    std::string UnknownClassMessage(std::string_view name) const;
+    // VBINITCC(version, runtime) of the library, when it has one.
+    void InitialiseControls(win16::HINSTANCE instance, win16::INT16 version, win16::INT16 runtime);
     void StoreDefaults(Control& control);
     void CreateWindowOf(Pending& pending);
     void EnsureWindowClass(ControlClass& controlClass);
@@ -133,7 +164,22 @@ private:
     void ReportChange(Control& control, win16::WORD number, win16::DWORD value);
     void MoveToStoredPlace(Control& control);
     void ApplyFont(Control& control);
+    // The later versions' properties that act on the window (later_effects.cpp).
+    void FitClientArea(Control& form);
+    void ApplyTextLimits(Control& textBox);
+    void FitToCaption(Control& label);
+    void ApplyDrawing(Control& control, const PropertyEntry& property);
+    void FitPicture(Control& control);
+    void TakePicture(Control& control);
     win16::RECT StoredRect(const Control& control) const;
+
+    // Menus (menu_controls.cpp).
+    void ShowMenus(Form& form);
+    void FillMenu(Form& form, win16::WORD menu, const Control* parent);
+    void DestroyMenus(Form& form);
+    void OnMenuCommand(Form& form, win16::WORD id);
+    void OnMenuDrops(Form& form, win16::WORD popup);
+    bool TakeShortcut(Control& control, win16::UINT message, win16::WPARAM key);
 
     // Check boxes, option buttons, scroll bars and timers (value_controls.cpp).
     void CheckRangedValue(const Control& control, const PropertyEntry& property, const PropertyValue& value) const;
@@ -173,7 +219,10 @@ private:
     win16::HINSTANCE library_;
     win16::HINSTANCE program_;
     PropertyTexts texts_;
+    Pictures pictures_;
     bool initialisedCustomClasses_ = false;
+    // The control libraries asked for, by upper-case file name: their instances, 0 for none such.
+    std::map<std::string, win16::HINSTANCE> controlLibraries_;
     std::set<win16::SEGPTR> readModels_;
     std::vector<std::unique_ptr<ControlClass>> customClasses_;
     std::vector<std::unique_ptr<Form>> forms_;
@@ -185,9 +234,11 @@ private:
     win16::FARPROC containerProcedure_ = 0;
     win16::FARPROC intrinsicProcedure_ = 0;
     EventHandler eventHandler_;
+    CloseHandler closeHandler_;
     WarningHandler warningHandler_;
     std::set<std::string> warned_;
     std::vector<FormFileError>* collecting_ = nullptr;
+    std::optional<FormStash> stash_;  // the .FRX file of the form being read
 };
 
 }  // namespace vbhost

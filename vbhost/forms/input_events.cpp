@@ -59,6 +59,7 @@ bool IsTab(UINT message, WPARAM wParam) {
 }  // namespace
 
 bool Forms::TakeFocusKey(Control& control, UINT message, WPARAM wParam) {
+    if (TakeShortcut(control, message, wParam)) return true;
     if (!IsTab(message, wParam)) return false;
     if (message == win16::WM_KEYDOWN) MoveFocus(control, (ShiftState() & 1) != 0);
     return true;

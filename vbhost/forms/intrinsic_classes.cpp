@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "vbhost/forms/control.h"
+#include "vbhost/forms/later_properties.h"
+#include "vbhost/source_text.h"
 #include "win16/user/controls/button.h"
 #include "win16/user/controls/combobox.h"
 #include "win16/user/controls/control_drawing.h"
@@ -35,14 +37,34 @@ constexpr std::string_view kCommonAfter[] = {"FontName", "FontBold", "FontItalic
 
 using Names = std::vector<std::string_view>;
 
-// `own`: the class's own properties, found before the standard ones of the same name.
-std::vector<PropertyEntry> Properties(std::initializer_list<Names> groups, std::span<const StandardProperty> own = {}) {
+const Names kDrawing{"AutoRedraw", "ClipControls", "DrawMode",        "DrawStyle",  "DrawWidth",
+                     "FillColor",  "FillStyle",    "FontTransparent", "Picture",    "ScaleMode",
+                     "ScaleLeft",  "ScaleTop",     "ScaleWidth",      "ScaleHeight"};
+
+// Drawn as Visual Basic starts: in twips, with a one-pixel solid pen that copies, filled with
+// nothing, text over what lies below.
+const std::vector<std::pair<std::string_view, int32_t>> kDrawingDefaults{{"ClipControls", -1},    {"DrawMode", 13},
+                                                                         {"DrawWidth", 1},        {"FillStyle", 1},
+                                                                         {"FontTransparent", -1}, {"ScaleMode", 1}};
+
+// The class's own first, then those of the later versions, then the standard ones and drawing's.
+const StandardProperty* PropertyNamed(std::string_view name,
+                                      std::initializer_list<std::span<const StandardProperty>> own) {
+    for (std::span<const StandardProperty> table : own)
+        for (const StandardProperty& property : table)
+            if (SameName(property.name, name)) return &property;
+    if (const StandardProperty* later = LaterPropertyNamed(name)) return later;
+    return StandardPropertyNamed(name);
+}
+
+std::vector<PropertyEntry> Properties(std::initializer_list<Names> groups,
+                                      std::initializer_list<std::span<const StandardProperty>> own = {}) {
     std::vector<PropertyEntry> entries;
     for (const Names& group : groups)
         for (std::string_view name : group) {
-            const StandardProperty* standard = StandardPropertyNamed(name, own);
-            if (standard == nullptr) throw std::logic_error("no standard property " + std::string(name));
-            entries.push_back(PropertyEntry{standard, {}});
+            const StandardProperty* found = PropertyNamed(name, own);
+            if (found == nullptr) throw std::logic_error("no standard property " + std::string(name));
+            entries.push_back(PropertyEntry{found, {}});
         }
     return entries;
 }
@@ -60,6 +82,14 @@ Names CommonWithoutFont() {
         if (!name.starts_with("Font")) names.push_back(name);
     return names;
 }
+
+// What the later versions added to several classes: the client area a form's file gives, the
+// link of dynamic data exchange, a data control's field.
+const Names kClientArea{"ClientLeft", "ClientTop", "ClientWidth", "ClientHeight"};
+const Names kLink{"LinkTopic", "LinkItem", "LinkMode", "LinkTimeout"};
+const Names kData{"DataField", "DataSource"};
+// A control the focus reaches: whether Tab stops at it, and its topic of the program's help.
+const Names kFocus{"TabStop", "HelpContextID"};
 
 // The events of every control that takes the focus and the keyboard, and of the mouse.
 const std::vector<std::string> kFocusAndKeys{"GotFocus", "LostFocus", "KeyDown", "KeyPress", "KeyUp"};
@@ -97,10 +127,17 @@ DWORD FormStyle(const Control& control) {
     if (StoredNumber(control, "MaxButton") != 0) style |= win16::WS_MAXIMIZEBOX;
     return style;
 }
+// ScrollBars act on a text box of several lines only; a horizontal bar ends its word wrap.
 DWORD TextBoxStyle(const Control& control) {
-    DWORD lines =
-        StoredNumber(control, "MultiLine") != 0 ? win16::ES_MULTILINE | win16::ES_AUTOVSCROLL : win16::ES_AUTOHSCROLL;
-    return VisibilityAndState(control) | Border(control) | win16::WS_TABSTOP | lines;
+    constexpr int32_t kHorizontal = 1;
+    constexpr int32_t kVertical = 2;
+    const bool multiLine = StoredNumber(control, "MultiLine") != 0;
+    const int32_t bars = multiLine ? StoredNumber(control, "ScrollBars") : 0;
+    DWORD style = multiLine ? win16::ES_MULTILINE | win16::ES_AUTOVSCROLL : win16::ES_AUTOHSCROLL;
+    if ((bars & kHorizontal) != 0) style |= win16::WS_HSCROLL | win16::ES_AUTOHSCROLL;
+    if ((bars & kVertical) != 0) style |= win16::WS_VSCROLL;
+    if (StoredNumber(control, "HideSelection") == 0) style |= win16::ES_NOHIDESEL;
+    return VisibilityAndState(control) | Border(control) | win16::WS_TABSTOP | style;
 }
 DWORD ListBoxStyle(const Control& control) {
     DWORD sorted = StoredNumber(control, "Sorted") != 0 ? win16::LBS_SORT : 0;
@@ -120,8 +157,10 @@ DWORD LabelStyle(const Control& control) {
     constexpr DWORD kAlignments[] = {0, win16::SS_RIGHT, win16::SS_CENTER};
     return VisibilityAndState(control) | Border(control) | kAlignments[StoredNumber(control, "Alignment")];
 }
+// The Default button has the heavier frame.
 DWORD CommandButtonStyle(const Control& control) {
-    return VisibilityAndState(control) | win16::WS_TABSTOP | win16::BS_PUSHBUTTON;
+    const DWORD kind = StoredNumber(control, "Default") != 0 ? win16::BS_DEFPUSHBUTTON : win16::BS_PUSHBUTTON;
+    return VisibilityAndState(control) | win16::WS_TABSTOP | kind;
 }
 // The host checks them itself as their Value changes, a check box with its greyed third state.
 DWORD CheckBoxStyle(const Control& control) {
@@ -161,71 +200,105 @@ std::vector<ControlClass> MakeClasses() {
         Properties(
             {{"Name",           "BackColor",     "ForeColor", "Left",        "Top",        "Width",     "Height",
               "Enabled",        "Tag",           "Caption",   "Visible",     "FontName",   "FontBold",  "FontItalic",
-              "FontStrikethru", "FontUnderline", "FontSize",  "BorderStyle", "ControlBox", "MinButton", "MaxButton"}},
-            FormProperties()),
-        Events({"Click", "DblClick", "Load", "Unload", "Resize", "Paint"}, {&kFocusAndKeys, &kMouse}), &FormStyle);
+              "FontStrikethru", "FontUnderline", "FontSize",  "BorderStyle", "ControlBox", "MinButton", "MaxButton"},
+             kDrawing,
+             kClientArea,
+             kLink,
+             {"Icon", "KeyPreview", "MDIChild", "WindowState", "HelpContextID"}},
+            {FormProperties(), LaterFormProperties()}),
+        Events({"Click", "DblClick", "Load", "Unload", "QueryUnload", "Resize", "Paint", "Activate", "Deactivate"},
+               {&kFocusAndKeys, &kMouse}),
+        &FormStyle);
     form.isForm = form.holdsControls = true;
     form.defaultProperty.clear();  // a form's name alone is the form
     form.defaults = {{"Width", 6000},    {"Height", 4500},  {"BorderStyle", 2},
                      {"ControlBox", -1}, {"MinButton", -1}, {"MaxButton", -1}};
+    form.defaults.insert(form.defaults.end(), kDrawingDefaults.begin(), kDrawingDefaults.end());
 
-    ControlClass& textBox = add("TextBox", "edit", Properties({Common(), {"BorderStyle", "Text", "MultiLine"}}),
+    ControlClass& textBox = add("TextBox", "edit",
+                                Properties({Common(),
+                                            kFocus,
+                                            {"BorderStyle", "Text", "MultiLine"},
+                                            kLink,
+                                            kData,
+                                            {"MaxLength", "PasswordChar", "Alignment", "ScrollBars", "HideSelection"}}),
                                 Events({"Change"}, {&kFocusAndKeys}), &TextBoxStyle);
     textBox.notifications = {{win16::EN_CHANGE, "Change"}};
     textBox.defaults = {{"BorderStyle", 1}};
 
-    ControlClass& listBox = add("ListBox", "listbox", Properties({Common(), {"Sorted"}}),
-                                Events({"Click", "DblClick"}, {&kFocusAndKeys, &kMouse}), &ListBoxStyle);
+    ControlClass& listBox =
+        add("ListBox", "listbox", Properties({Common(), kFocus, {"Sorted", "MultiSelect", "Columns"}}),
+            Events({"Click", "DblClick"}, {&kFocusAndKeys, &kMouse}), &ListBoxStyle);
     listBox.defaultProperty = "Text";  // its selected item, which the window holds
     listBox.notifications = {{win16::LBN_SELCHANGE, "Click"}, {win16::LBN_DBLCLK, "DblClick"}};
 
-    ControlClass& comboBox = add("ComboBox", "combobox", Properties({Common(), {"Style", "Sorted", "Text"}}),
+    ControlClass& comboBox = add("ComboBox", "combobox", Properties({Common(), kFocus, {"Style", "Sorted", "Text"}}),
                                  Events({"Click", "Change", "DropDown"}, {&kFocusAndKeys}), &ComboBoxStyle);
     comboBox.notifications = {
         {win16::LBN_SELCHANGE, "Click"}, {win16::CBN_EDITCHANGE, "Change"}, {win16::CBN_DROPDOWN, "DropDown"}};
 
-    ControlClass& pictureBox = add("PictureBox", kPictureWindowClass, Properties({Common(), {"BorderStyle"}}),
-                                   Events({"Click", "DblClick", "Paint"}, {&kFocusAndKeys, &kMouse}), &PictureBoxStyle);
+    ControlClass& pictureBox =
+        add("PictureBox", kPictureWindowClass,
+            Properties({Common(), kFocus, {"BorderStyle", "AutoSize", "Align"}, kDrawing, kLink}),
+            Events({"Click", "DblClick", "Paint"}, {&kFocusAndKeys, &kMouse}), &PictureBoxStyle);
     pictureBox.holdsControls = true;
     pictureBox.defaults = {{"BorderStyle", 1}};
+    pictureBox.defaults.insert(pictureBox.defaults.end(), kDrawingDefaults.begin(), kDrawingDefaults.end());
 
     ControlClass& frame = add("Frame", kFrameWindowClass, Properties({Common(), {"Caption"}}),
                               Events({"Click", "DblClick"}, {&kMouse}), &FrameStyle);
     frame.holdsControls = true;
 
-    add("Label", "static", Properties({Common(), {"Alignment", "BorderStyle", "Caption"}}),
+    add("Label", "static",
+        Properties(
+            {Common(), {"Alignment", "BorderStyle", "Caption", "AutoSize", "WordWrap", "BackStyle"}, kLink, kData}),
         Events({"Click", "DblClick"}, {&kMouse}), &LabelStyle);
 
-    ControlClass& button = add("CommandButton", "button", Properties({Common(), {"Caption"}}),
-                               Events({"Click"}, {&kFocusAndKeys}), &CommandButtonStyle);
+    ControlClass& button =
+        add("CommandButton", "button", Properties({Common(), kFocus, {"Caption", "Default", "Cancel"}}),
+            Events({"Click"}, {&kFocusAndKeys}), &CommandButtonStyle);
     button.notifications = {{win16::BN_CLICKED, "Click"}};
     button.defaults = {{"BackColor", static_cast<int32_t>(kButtonFace)}};
 
-    ControlClass& checkBox =
-        add("CheckBox", "button", Properties({Common(), {"Caption", "Value"}}, CheckBoxProperties()),
-            Events({"Click"}, {&kFocusAndKeys}), &CheckBoxStyle);
+    ControlClass& checkBox = add("CheckBox", "button",
+                                 Properties({Common(), kFocus, {"Caption", "Value", "Alignment"}, kData},
+                                            {CheckBoxProperties(), ChoiceProperties()}),
+                                 Events({"Click"}, {&kFocusAndKeys}), &CheckBoxStyle);
     checkBox.kind = IntrinsicKind::CheckBox;
 
-    ControlClass& optionButton =
-        add("OptionButton", "button", Properties({Common(), {"Caption", "Value"}}, OptionButtonProperties()),
-            Events({"Click", "DblClick"}, {&kFocusAndKeys}), &OptionButtonStyle);
+    ControlClass& optionButton = add("OptionButton", "button",
+                                     Properties({Common(), kFocus, {"Caption", "Value", "Alignment"}},
+                                                {OptionButtonProperties(), ChoiceProperties()}),
+                                     Events({"Click", "DblClick"}, {&kFocusAndKeys}), &OptionButtonStyle);
     optionButton.kind = IntrinsicKind::OptionButton;
 
     for (auto [name, style] : {std::pair{"HScrollBar", &HScrollBarStyle}, std::pair{"VScrollBar", &VScrollBarStyle}}) {
-        ControlClass& bar = add(name, "scrollbar",
-                                Properties({CommonWithoutFont(), {"Value", "Min", "Max", "SmallChange", "LargeChange"}},
-                                           ScrollBarProperties()),
-                                Events({"Change"}, {&kFocusAndKeys}), style);
+        ControlClass& bar =
+            add(name, "scrollbar",
+                Properties({CommonWithoutFont(), kFocus, {"Value", "Min", "Max", "SmallChange", "LargeChange"}},
+                           {ScrollBarProperties()}),
+                Events({"Change"}, {&kFocusAndKeys}), style);
         bar.kind = IntrinsicKind::ScrollBar;
         bar.defaults = {{"Max", 32767}, {"SmallChange", 1}, {"LargeChange", 1}};
     }
 
     ControlClass& timer =
         add("Timer", kTimerWindowClass,
-            Properties({{"Name", "Index", "Enabled", "Interval", "Left", "Top", "Tag"}}, TimerProperties()), {"Timer"},
-            &TimerStyle);
+            Properties({{"Name", "Index", "Enabled", "Interval", "Left", "Top", "Tag"}}, {TimerProperties()}),
+            {"Timer"}, &TimerStyle);
     timer.kind = IntrinsicKind::Timer;
     timer.defaultProperty = "Enabled";
+
+    // Menus have no window of their own: the form's menu bar and its menus show them. Visible
+    // is number 10 here too.
+    ControlClass& menu = add("Menu", "",
+                             Properties({{"Name", "Index", "Caption", "Checked", "Enabled", "Shortcut", "Tag",
+                                          "HelpContextID", "WindowList", "Parent", "Visible"}},
+                                        {MenuProperties()}),
+                             {"Click"}, nullptr);
+    menu.kind = IntrinsicKind::Menu;
+    menu.holdsControls = true;
+    menu.defaultProperty.clear();
     return classes;
 }
 

@@ -11,6 +11,7 @@ namespace vbhost {
 constexpr win16::WORD kInvalidPropertyValue = 380;
 constexpr win16::WORD kPropertyCannotBeSet = 383;
 constexpr win16::WORD kPropertyNotFound = 422;
+constexpr win16::WORD kInvalidPicture = 481;
 
 class PropertyError : public std::invalid_argument {
 public:

@@ -1,8 +1,10 @@
 #include "vbhost/forms/property_value.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -70,12 +72,42 @@ void CheckRange(const PropertyEntry& property, int64_t value, int64_t lowest, in
                                                        std::to_string(lowest) + " to " + std::to_string(highest));
 }
 
+int32_t ParseSingle(std::string_view text) {
+    double value = 0;
+    auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (parsed.ec != std::errc{} || parsed.ptr != text.data() + text.size() || text.empty() ||
+        std::abs(value) > std::numeric_limits<float>::max())
+        throw PropertyError(kInvalidPropertyValue, Quoted(text) + " is not a number");
+    return std::bit_cast<int32_t>(static_cast<float>(value));
+}
+
+// A class record of the first version takes its FontSize in whole points, which the later
+// versions' files give in fractions: the nearest whole point.
+bool IsWholePointSize(const PropertyEntry& property, std::string_view text) {
+    return property.Kind() == PropertyKind::Integer && property.Name() == "FontSize" &&
+           text.find_first_of(".Ee") != std::string_view::npos;
+}
+
+// A form file names a picture by where it lies in the form's .FRX file ("FORM1.FRX":002C); the
+// file is read with the form, so here it stands for no picture yet.
+int32_t ParsePicture(std::string_view text, ValueSyntax syntax) {
+    if (syntax == ValueSyntax::FormFile && text.starts_with('"')) return 0;
+    return static_cast<int32_t>(ParseNumber(text, 16));
+}
+
 }  // namespace
+
+int32_t SingleBits(float value) { return std::bit_cast<int32_t>(value); }
+float SingleOf(int32_t bits) { return std::bit_cast<float>(bits); }
 
 PropertyValue ParsePropertyValue(const PropertyEntry& property, std::string_view text, ValueSyntax syntax) {
     PropertyValue value;
+    const bool bare = property.standard != nullptr && property.standard->bare;
     if (property.Kind() == PropertyKind::Text)
-        value = syntax == ValueSyntax::FormFile ? ParseQuotedText(text) : std::string(text);
+        value = syntax == ValueSyntax::FormFile && !bare ? ParseQuotedText(text) : std::string(text);
+    else if (property.Kind() == PropertyKind::Single) value = ParseSingle(text);
+    else if (IsWholePointSize(property, text)) value = static_cast<int32_t>(std::lround(SingleOf(ParseSingle(text))));
+    else if (property.Kind() == PropertyKind::Picture) value = ParsePicture(text, syntax);
     else {
         int64_t number = ParseNumberFor(property.Kind(), text);
         if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max())
@@ -87,6 +119,8 @@ PropertyValue ParsePropertyValue(const PropertyEntry& property, std::string_view
 }
 
 void CheckValueFits(const PropertyEntry& property, const PropertyValue& value) {
+    // A picture from the form's stash comes as its file's bytes.
+    if (property.Kind() == PropertyKind::Picture && std::holds_alternative<std::string>(value)) return;
     const bool isText = property.Kind() == PropertyKind::Text;
     if (isText != std::holds_alternative<std::string>(value))
         throw PropertyError(kInvalidPropertyValue,

@@ -15,4 +15,8 @@ enum class ValueSyntax { FormFile, Plain };
 PropertyValue ParsePropertyValue(const PropertyEntry& property, std::string_view text, ValueSyntax syntax);
 void CheckValueFits(const PropertyEntry& property, const PropertyValue& value);
 
+// A Single property's value is kept as the bits of the number.
+int32_t SingleBits(float value);
+float SingleOf(int32_t bits);
+
 }  // namespace vbhost

@@ -78,9 +78,9 @@ void SetFocus(Forms&, Control& control, Arguments arguments) {
     win16::SetFocus(control.window);
 }
 
-void Cls(Forms&, Control& control, Arguments arguments) {
+void Cls(Forms& forms, Control& control, Arguments arguments) {
     ExpectArguments(arguments, 0, 0);
-    ClearDrawing(control);
+    ClearDrawing(*SurfaceOf(forms, control));
 }
 
 bool AnyControl(const Control&) { return true; }
@@ -99,7 +99,8 @@ constexpr std::array kMethods{
     Method{"Cls", &DrawsPrint, &Cls},
 };
 
-constexpr std::array<std::string_view, 6> kFormMethods{"Show", "Hide", "Move", "Refresh", "SetFocus", "Cls"};
+constexpr std::array<std::string_view, 7> kFormMethods{"Show",     "Hide", "Move",     "Refresh",
+                                                       "SetFocus", "Cls",  "PopupMenu"};
 
 }  // namespace
 

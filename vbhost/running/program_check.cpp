@@ -1,11 +1,13 @@
 #include "vbhost/running/program_check.h"
 
+#include "vbhost/forms/forms.h"
 #include "vbhost/running/program_forms.h"
 
 namespace vbhost {
 
 std::unique_ptr<basic::CompiledProgram> CheckProgram(Host& host, const ProgramText& text,
                                                      basic::Diagnostics& diagnostics) {
+    for (const std::string& library : text.libraries) host.forms().LoadControlLibrary(library);
     basic::CompileResult compiled = basic::Compile(SourceOf(text));
     diagnostics.insert(diagnostics.end(), compiled.diagnostics.begin(), compiled.diagnostics.end());
     ProgramForms(host.forms(), text).Check(diagnostics);

@@ -46,14 +46,14 @@ Form& ProgramForms::Loaded(std::string_view name) {
 void ProgramForms::Show(Form& form, bool modal, const std::function<bool()>& over) {
     Control& self = form.self();
     const win16::HWND window = self.window;
+    // Resize comes first, then Activate and the focus.
     if (VisibleOf(self) == 0) {
         VisibleOf(self) = -1;
-        win16::ShowWindow(window, win16::SW_SHOWNORMAL);
+        win16::ShowWindow(window, win16::SW_SHOWNOACTIVATE);
         if (!std::exchange(form.shown, true)) forms_.RaiseEvent(self, "Resize");
     }
     if (win16::IsWindow(window) == 0) return;
     win16::SetActiveWindow(window);
-    forms_.FocusFirst(form);
     if (!modal) return;
     std::vector<win16::HWND> disabled;
     for (const auto& other : forms_.forms())
@@ -82,10 +82,16 @@ void ProgramForms::Hide(Form& form) {
     win16::ShowWindow(form.self().window, win16::SW_HIDE);
 }
 
-bool ProgramForms::Unload(Form& form) {
+bool ProgramForms::Unload(Form& form, UnloadMode mode) {
     const std::string name = form.self().name;
+    if (form.version != "1.00") {
+        int32_t query[] = {0, static_cast<int32_t>(mode)};
+        forms_.RaiseEvent(form.self(), "QueryUnload", query);
+        Form* still = Find(name);
+        if (still == nullptr || (query[0] != 0 && !closing_)) return still == nullptr;
+    }
     int32_t cancel[] = {0};
-    forms_.RaiseEvent(form.self(), "Unload", cancel);
+    forms_.RaiseEvent(Find(name)->self(), "Unload", cancel);
     Form* still = Find(name);  // Form_Unload may have unloaded it itself
     if (still == nullptr || (cancel[0] != 0 && !closing_)) return still == nullptr;
     Unmake(*still);
@@ -94,20 +100,10 @@ bool ProgramForms::Unload(Form& form) {
 
 void ProgramForms::UnloadAll() {
     closing_ = true;
-    while (AnyLoaded()) Unload(*forms_.forms().back());
+    while (AnyLoaded()) Unload(*forms_.forms().back(), UnloadMode::Windows);
 }
 
-void ProgramForms::Unmake(Form& form) {
-    const bool wasActive = win16::GetActiveWindow() == form.self().window;
-    forms_.Unload(form);
-    // Another form takes over the keyboard, as Windows activates the next window.
-    if (wasActive && AnyLoaded()) {
-        Form& next = *forms_.forms().back();
-        if (win16::IsWindowVisible(next.self().window) != 0) {
-            win16::SetActiveWindow(next.self().window);
-            forms_.FocusFirst(next);
-        }
-    }
-}
+// Windows activates the next window when the active one goes.
+void ProgramForms::Unmake(Form& form) { forms_.Unload(form); }
 
 }  // namespace vbhost

@@ -27,9 +27,13 @@ public:
     // `over`: the program has ended or been told to stop, which ends a modal wait.
     void Show(Form& form, bool modal, const std::function<bool()>& over);
     void Hide(Form& form);
-    // False when Form_Unload cancelled.
-    bool Unload(Form& form);
-    // At the end of the program: every form, the last loaded first; Form_Unload runs while the
+    // How a form comes to be unloaded: QueryUnload's UnloadMode.
+    enum class UnloadMode : int32_t { ControlMenu = 0, Code = 1, Windows = 2 };
+    // Form_QueryUnload (Cancel, UnloadMode) of a form of version 2.00 on, then Form_Unload
+    // (Cancel); false when either cancelled.
+    bool Unload(Form& form, UnloadMode mode = UnloadMode::Code);
+    // At the end of the program: every form, the last loaded first, as when Windows ends; its
+    // QueryUnload and Form_Unload run while the
     // program does, and cannot keep its form.
     void UnloadAll();
 

@@ -1,9 +1,13 @@
 #include "vbhost/running/program_surroundings.h"
 
 #include "vbhost/basic/run_time_error.h"
+#include "vbhost/basic/variant_values.h"
+#include "vbhost/forms/drawing_scale.h"
+#include "vbhost/forms/picture_files.h"
 #include "vbhost/forms/property_error.h"
 #include "vbhost/running/control_methods.h"
 #include "vbhost/running/form_printing.h"
+#include "vbhost/running/graphics_methods.h"
 #include "vbhost/running/property_access.h"
 #include "vbhost/running/system_objects.h"
 #include "vbhost/source_text.h"
@@ -33,12 +37,12 @@ ProgramSurroundings::ProgramSurroundings(Forms& forms, ProgramForms& programForm
                                          ProgramDialogs& dialogs, Output debugOutput)
     : forms_(forms),
       programForms_(programForms),
-      program_(program),
+      app_(program),
       dialogs_(dialogs),
       debugOutput_(std::move(debugOutput)) {}
 
 std::string_view ProgramSurroundings::TitleOr(std::string_view title) const {
-    return title.empty() ? std::string_view(program_.title) : title;
+    return title.empty() ? std::string_view(app_.title()) : title;
 }
 
 int16_t ProgramSurroundings::MessageBox(std::string_view text, int16_t buttons, std::string_view title) {
@@ -72,22 +76,27 @@ Control& ProgramSurroundings::ControlOf(const ObjectName& object) {
 
 Scalar ProgramSurroundings::GetProperty(const ObjectName& object, std::string_view name,
                                         std::span<const Scalar> indexes) {
+    if (SameName(object.form, "App")) return app_.Get(name);
     if (IsSystemObject(object.form)) return SystemObjectProperty(object.form, name);
     Control& control = ControlOf(object);
     return Trapped([&] { return ReadProperty(forms_, control, name, indexes); });
 }
 
 void ProgramSurroundings::SetProperty(const ObjectName& object, std::string_view name, std::span<const Scalar> indexes,
-                                      const Scalar& value) {
+                                      const Scalar& value, basic::Conversion conversion) {
+    if (SameName(object.form, "App")) {
+        app_.Set(name, value);
+        return;
+    }
     if (IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kIllegalFunctionCall);
     Control& control = ControlOf(object);
     // A form shown by its Visible is shown as Show shows it.
     if (control.IsForm() && SameName(name, "Visible") && indexes.empty()) {
-        if (basic::ToInteger(value) != 0) programForms_.Show(*control.form, false, over_);
+        if (basic::VariantToInteger(value) != 0) programForms_.Show(*control.form, false, over_);
         else programForms_.Hide(*control.form);
         return;
     }
-    Trapped([&] { AssignProperty(forms_, control, name, indexes, value); });
+    Trapped([&] { AssignProperty(forms_, control, name, indexes, value, conversion); });
 }
 
 void ProgramSurroundings::CallMethod(const ObjectName& object, std::string_view name,
@@ -102,17 +111,43 @@ void ProgramSurroundings::CallMethod(const ObjectName& object, std::string_view 
         programForms_.Show(*control.form, modal, over_);
     } else if (control.IsForm() && SameName(name, "Hide")) {
         programForms_.Hide(*control.form);
+    } else if (control.IsForm() && SameName(name, "PopupMenu")) {
+        PopupMenu(control, arguments);
     } else {
         Trapped([&] { CallControlMethod(forms_, control, name, arguments); });
     }
 }
 
-void ProgramSurroundings::Print(const ObjectName& object, const basic::PrintList& list) {
+DrawingSurface& ProgramSurroundings::SurfaceFor(const ObjectName& object) {
     if (IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kMethodNotApplicable);
-    Control& control = ControlOf(object);
-    if (!control.IsForm() && control.controlClass->name != "PictureBox")
-        basic::Raise(basic::ErrorNumber::kMethodNotApplicable);
-    PrintOn(forms_, control, list);
+    surface_ = SurfaceOf(forms_, ControlOf(object));
+    if (!surface_) basic::Raise(basic::ErrorNumber::kMethodNotApplicable);
+    return *surface_;
+}
+
+void ProgramSurroundings::Print(const ObjectName& object, const basic::PrintList& list) {
+    PrintOn(SurfaceFor(object), list);
+}
+
+void ProgramSurroundings::Draw(const ObjectName& object, const basic::GraphicsCall& call) {
+    DrawGraphics(SurfaceFor(object), call);
+}
+
+int16_t ProgramSurroundings::LoadPicture(std::string_view bytes) {
+    std::optional<Picture> picture =
+        ReadPicture(std::span<const win16::BYTE>(reinterpret_cast<const win16::BYTE*>(bytes.data()), bytes.size()));
+    if (!picture) basic::Raise(static_cast<int16_t>(kInvalidPicture));
+    return forms_.pictures().Add(std::move(*picture));
+}
+
+// A picture saves as the file it came from; a persistent bitmap (Image), or a picture the host
+// made, as a bitmap file.
+std::string ProgramSurroundings::PictureFile(int16_t handle) {
+    const Picture* picture = forms_.pictures().Find(handle);
+    std::vector<win16::BYTE> bytes =
+        picture != nullptr && !picture->file.empty() ? picture->file : BitmapFile(static_cast<win16::HBITMAP>(handle));
+    if (bytes.empty()) basic::Raise(static_cast<int16_t>(kInvalidPicture));
+    return {bytes.begin(), bytes.end()};
 }
 
 // Controls cannot be made or taken away while the program runs: only forms load and unload.
@@ -124,6 +159,21 @@ void ProgramSurroundings::Load(const ObjectName& object) {
 void ProgramSurroundings::Unload(const ObjectName& object) {
     if (!object.control.empty() || IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kCannotLoadOrUnload);
     if (Form* form = programForms_.Find(object.form)) programForms_.Unload(*form);
+}
+
+// PopupMenu menu[, flags[, x, y]]: x and y in the form's scale; without them, at the mouse.
+void ProgramSurroundings::PopupMenu(Control& form, std::span<const Scalar> arguments) {
+    if (arguments.empty() || arguments.size() > 4) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
+    Control* menu = forms_.FromHandle(vbapi::ControlHandle{static_cast<win16::DWORD>(basic::ToLong(arguments[0]))});
+    if (menu == nullptr || menu->form != form.form) basic::Raise(basic::ErrorNumber::kTypeMismatch);
+    const auto flags = arguments.size() > 1 ? static_cast<win16::UINT>(basic::ToInteger(arguments[1])) : win16::UINT{0};
+    std::optional<win16::POINT> at;
+    if (arguments.size() == 4) {
+        const ScalePlacement placement = PlacementOf(form);
+        at = win16::POINT{static_cast<win16::INT16>(placement.XPixels(basic::ToDouble(arguments[2]))),
+                          static_cast<win16::INT16>(placement.YPixels(basic::ToDouble(arguments[3])))};
+    }
+    Trapped([&] { forms_.PopupMenu(*menu, at, flags); });
 }
 
 vbapi::ControlHandle ProgramSurroundings::HandleOf(const ObjectName& object) {

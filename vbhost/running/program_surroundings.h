@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "vbhost/basic/surroundings.h"
+#include "vbhost/running/app_object.h"
+#include "vbhost/running/drawing_surface.h"
 #include "vbhost/running/program_dialogs.h"
 #include "vbhost/running/program_forms.h"
 
@@ -36,23 +38,30 @@ public:
     basic::Scalar GetProperty(const basic::ObjectName& object, std::string_view name,
                               std::span<const basic::Scalar> indexes) override;
     void SetProperty(const basic::ObjectName& object, std::string_view name, std::span<const basic::Scalar> indexes,
-                     const basic::Scalar& value) override;
+                     const basic::Scalar& value, basic::Conversion conversion) override;
     void CallMethod(const basic::ObjectName& object, std::string_view name,
                     std::span<const basic::Scalar> arguments) override;
     void Print(const basic::ObjectName& object, const basic::PrintList& list) override;
+    void Draw(const basic::ObjectName& object, const basic::GraphicsCall& call) override;
+    int16_t LoadPicture(std::string_view bytes) override;
+    std::string PictureFile(int16_t picture) override;
     void Load(const basic::ObjectName& object) override;
     void Unload(const basic::ObjectName& object) override;
     vbapi::ControlHandle HandleOf(const basic::ObjectName& object) override;
 
 private:
     Control& ControlOf(const basic::ObjectName& object);
+    void PopupMenu(Control& form, std::span<const basic::Scalar> arguments);
+    // Error 421 for an object that draws nothing.
+    DrawingSurface& SurfaceFor(const basic::ObjectName& object);
     std::string_view TitleOr(std::string_view title) const;
 
     Forms& forms_;
     ProgramForms& programForms_;
-    const ProgramText& program_;
+    AppObject app_;
     ProgramDialogs& dialogs_;
     Output debugOutput_;
+    std::unique_ptr<DrawingSurface> surface_;  // the last method's
     std::function<bool()> over_ = [] { return false; };
     std::function<void()> lookOutside_ = [] {};
 };

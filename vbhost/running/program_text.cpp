@@ -10,6 +10,7 @@
 #include "vbhost/forms/binary_form.h"
 #include "vbhost/forms/intrinsic_classes.h"
 #include "vbhost/running/control_methods.h"
+#include "vbhost/running/project_entries.h"
 #include "vbhost/running/run_time_properties.h"
 #include "vbhost/source_text.h"
 #include "vbhost/tokenized/binary_error.h"
@@ -31,22 +32,10 @@ bool HasExtension(const std::filesystem::path& path, std::string_view extension)
     return SameName(path.extension().string(), extension);
 }
 
-// The entry's file name, after any DOS or Linux folders and drive.
-std::string FileNameOf(std::string_view entry) {
-    size_t cut = entry.find_last_of("\\/:");
-    return std::string(cut == std::string_view::npos ? entry : entry.substr(cut + 1));
-}
-
-std::optional<std::filesystem::path> FindInFolder(const std::filesystem::path& folder, const std::string& name) {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        if (entry.is_regular_file(error) && SameName(entry.path().filename().string(), name)) return entry.path();
-    return std::nullopt;
-}
-
 class Reader {
 public:
-    explicit Reader(basic::Diagnostics& diagnostics) : diagnostics_(diagnostics) {}
+    Reader(basic::Diagnostics& diagnostics, const std::vector<win16::DriveMapping>& drives)
+        : diagnostics_(diagnostics), drives_(drives) {}
 
     void Add(const std::filesystem::path& path) {
         const std::string file = path.string();
@@ -61,27 +50,27 @@ public:
     void AddProject(const std::filesystem::path& path) {
         std::optional<std::string> text = ReadText(path, "project file");
         if (!text) return;
-        basic::ProjectFile project = basic::ReadProjectFile(*text, path.string(), diagnostics_);
-        const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+        basic::ProjectFile project = basic::ReadProjectFile(*text);
         std::vector<basic::ProjectEntry> entries = project.modules;
         entries.insert(entries.end(), project.forms.begin(), project.forms.end());
+        std::ranges::sort(entries, {}, &basic::ProjectEntry::line);
+        std::optional<std::filesystem::path> startup;
         for (const basic::ProjectEntry& entry : entries) {
-            if (std::optional<std::filesystem::path> found = FindInFolder(folder, FileNameOf(entry.file))) Add(*found);
-            else diagnostics_.push_back({path.string(), entry.line, entry.file + " is not in the project's folder"});
+            FoundEntry found = FindProjectEntry(path.parent_path(), entry.file, drives_);
+            if (!found.path) diagnostics_.push_back({path.string(), entry.line, found.problem});
+            else Add(*found.path);
+            if (!project.forms.empty() && entry == project.forms.front()) startup = found.path;
         }
-        if (auto title = project.settings.find("TITLE"); title != project.settings.end()) {
-            std::string_view value = title->second;
-            if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-                value = value.substr(1, value.size() - 2);
-            program_.title = std::string(value);
-        }
+        for (const basic::ProjectEntry& library : project.libraries)
+            program_.libraries.push_back(FileNameOf(library.file));
+        program_.title = project.Setting("Title");
+        program_.exeName = std::filesystem::path(FileNameOf(project.Setting("ExeName"))).stem().string();
+        program_.helpFile = project.Setting("HelpFile");
+        program_.command = project.Setting("Command");
         // The project's first form starts it, whatever the order of its lines.
-        if (!project.forms.empty()) {
-            const std::string first = FileNameOf(project.StartupForm());
-            std::stable_partition(program_.forms.begin(), program_.forms.end(), [&](const ProgramForm& form) {
-                return SameName(std::filesystem::path(form.file).filename().string(), first);
-            });
-        }
+        if (startup)
+            std::stable_partition(program_.forms.begin(), program_.forms.end(),
+                                  [&](const ProgramForm& form) { return form.file == startup->string(); });
     }
 
     ProgramText Take() { return std::move(program_); }
@@ -127,6 +116,7 @@ private:
     }
 
     basic::Diagnostics& diagnostics_;
+    const std::vector<win16::DriveMapping>& drives_;
     ProgramText program_;
 };
 
@@ -143,17 +133,27 @@ void Outline(const ControlBlock& block, std::vector<basic::ControlOutline>& cont
 
 }  // namespace
 
-ProgramText ReadProgram(const std::filesystem::path& path, basic::Diagnostics& diagnostics) {
-    Reader reader(diagnostics);
+ProgramText ReadProgram(const std::filesystem::path& path, basic::Diagnostics& diagnostics,
+                        const std::vector<win16::DriveMapping>& drives) {
+    Reader reader(diagnostics, drives);
     if (HasExtension(path, ".MAK")) reader.AddProject(path);
     else reader.Add(path);
-    if (reader.program().title.empty()) reader.program().title = path.stem().string();
+    ProgramText& program = reader.program();
+    if (program.title.empty()) program.title = path.stem().string();
+    if (program.exeName.empty()) program.exeName = path.stem().string();
+    program.folder = path.parent_path();
     return reader.Take();
 }
 
 basic::ProgramSource SourceOf(const ProgramText& program) {
     basic::ProgramSource source;
     source.modules = program.modules;
+    // Forms of VERSION 1.00 only: a program of Visual Basic 1.0; any other (or none) of the later
+    // language, which nearly every program that survives was written in.
+    bool firstVersionOnly = !program.forms.empty() && std::ranges::all_of(program.forms, [](const ProgramForm& form) {
+        return form.parsed.version == "1.00";
+    });
+    source.language = firstVersionOnly ? basic::Language::VisualBasic1 : basic::Language::VisualBasic3;
     for (const ProgramForm& form : program.forms) {
         source.modules.push_back({form.file, form.parsed.code, form.parsed.codeLine, form.name()});
         basic::FormOutline outline{form.name(), {}, FormMembers()};
@@ -165,7 +165,8 @@ basic::ProgramSource SourceOf(const ProgramText& program) {
 
 std::vector<std::string> FormMembers() {
     std::vector<std::string> members;
-    for (const PropertyEntry& property : IntrinsicClasses().front().properties) members.emplace_back(property.Name());
+    for (const PropertyEntry& property : IntrinsicClasses().front().properties)
+        if (property.Access() != PropertyAccess::FileOnly) members.emplace_back(property.Name());
     for (std::string_view name : FormRunTimeProperties()) members.emplace_back(name);
     for (std::string_view name : FormMethods()) members.emplace_back(name);
     return members;

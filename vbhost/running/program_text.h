@@ -9,6 +9,7 @@
 #include "vbhost/basic/checker.h"
 #include "vbhost/basic/diagnostics.h"
 #include "vbhost/forms/form_file.h"
+#include "win16/dos/dos_configuration.h"
 
 namespace vbhost {
 
@@ -19,15 +20,20 @@ struct ProgramForm {
 };
 
 struct ProgramText {
-    std::string title;               // the project's Title setting, or the file's name without its extension
-    std::vector<ProgramForm> forms;  // the start-up form first
+    std::string title;                   // the project's Title setting, or the file's name without its extension
+    std::string exeName;                 // the project's ExeName without folder and extension, or the file's name
+    std::string helpFile;                // the project's HelpFile setting
+    std::string command;                 // the project's Command setting: Command$ when the machine gives none
+    std::filesystem::path folder;        // where the project, form or module is
+    std::vector<std::string> libraries;  // the control libraries its project names, by file name: "THREED.VBX"
+    std::vector<ProgramForm> forms;      // the start-up form first
     std::vector<basic::SourceModule> modules;
 };
 
-// A project's files are found in its folder whatever their case; an entry with a path is taken
-// by its file name alone, so that nothing outside the folder is read. What cannot be read or
-// parsed becomes a diagnostic.
-ProgramText ReadProgram(const std::filesystem::path& path, basic::Diagnostics& diagnostics);
+// A project's entries are found as project_entries.h says, `drives` as the machine maps them.
+// What cannot be found, read or parsed becomes a diagnostic.
+ProgramText ReadProgram(const std::filesystem::path& path, basic::Diagnostics& diagnostics,
+                        const std::vector<win16::DriveMapping>& drives = {});
 
 // The modules first, then the forms' code sections.
 basic::ProgramSource SourceOf(const ProgramText& program);

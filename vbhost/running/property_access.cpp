@@ -1,6 +1,9 @@
 #include "vbhost/running/property_access.h"
 
 #include "vbhost/basic/run_time_error.h"
+#include "vbhost/basic/variant_values.h"
+#include "vbhost/forms/property_value.h"
+#include "vbhost/running/drawing_queries.h"
 #include "vbhost/running/run_time_properties.h"
 
 namespace vbhost {
@@ -18,15 +21,33 @@ std::string_view NameOrDefault(const Control& control, std::string_view name) {
 Scalar ToScalar(const PropertyEntry& property, const PropertyValue& value) {
     if (const std::string* text = std::get_if<std::string>(&value)) return *text;
     const int32_t number = std::get<int32_t>(value);
+    if (property.Kind() == PropertyKind::Single) return SingleOf(number);
     if (ValueWidth(property.Kind()) == 16) return static_cast<int16_t>(number);
     return number;
 }
 
-PropertyValue FromScalar(const PropertyEntry& property, const Scalar& value) {
+// A Variant's value as a value of the kind `like` has: a text or a number.
+Scalar VariantAs(const Scalar& value, bool text) {
+    if (text) return basic::VariantToText(value);
+    return basic::VariantToDouble(value);
+}
+
+PropertyValue FromScalar(const PropertyEntry& property, const Scalar& given, basic::Conversion conversion) {
+    const Scalar value =
+        conversion == basic::Conversion::Variant ? VariantAs(given, property.Kind() == PropertyKind::Text) : given;
     const bool isText = basic::KindOf(value) == basic::ValueKind::String;
     if (isText != (property.Kind() == PropertyKind::Text)) basic::Raise(basic::ErrorNumber::kTypeMismatch);
     if (isText) return basic::ToText(value);
+    if (property.Kind() == PropertyKind::Single) return SingleBits(basic::ToSingle(value));
     return basic::ToLong(value);
+}
+
+// What only a form file has is no property of the running program.
+win16::WORD NumberOf(Forms& forms, const Control& control, std::string_view name) {
+    const win16::WORD number = forms.PropertyNumber(control, name);
+    if (control.controlClass->properties[number].Access() == PropertyAccess::FileOnly)
+        basic::Raise(basic::ErrorNumber::kPropertyNotFound);
+    return number;
 }
 
 }  // namespace
@@ -37,26 +58,31 @@ Scalar ReadProperty(Forms& forms, Control& control, std::string_view name, std::
         if (indexes.size() != property->indexes) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
         return property->get(control, indexes);
     }
-    const win16::WORD number = forms.PropertyNumber(control, name);
+    if (std::optional<Scalar> answer = DrawingQuery(forms, control, name, indexes)) return *answer;
+    const win16::WORD number = NumberOf(forms, control, name);
     if (!indexes.empty()) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
     return ToScalar(control.controlClass->properties[number], forms.GetProperty(control, number));
 }
 
 void AssignProperty(Forms& forms, Control& control, std::string_view name, std::span<const Scalar> indexes,
-                    const Scalar& value) {
+                    const Scalar& value, basic::Conversion conversion) {
     name = NameOrDefault(control, name);
     if (const RunTimeProperty* property = FindRunTimeProperty(control, name)) {
         if (indexes.size() != property->indexes) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
         if (property->set == nullptr) basic::Raise(basic::ErrorNumber::kPropertyIsReadOnly);
-        property->set(control, indexes, value);
+        // A Variant takes the kind the property holds now.
+        if (conversion == basic::Conversion::Variant && property->get != nullptr)
+            property->set(control, indexes,
+                          VariantAs(value, basic::KindOf(property->get(control, indexes)) == basic::ValueKind::String));
+        else property->set(control, indexes, value);
         return;
     }
-    const win16::WORD number = forms.PropertyNumber(control, name);
+    const win16::WORD number = NumberOf(forms, control, name);
     if (!indexes.empty()) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
     const PropertyEntry& property = control.controlClass->properties[number];
     if (property.Access() == PropertyAccess::LoadOnly) basic::Raise(basic::ErrorNumber::kCannotBeSetAtRunTime);
     if (property.Access() == PropertyAccess::ReadOnly) basic::Raise(basic::ErrorNumber::kPropertyIsReadOnly);
-    forms.SetProperty(control, number, FromScalar(property, value));
+    forms.SetProperty(control, number, FromScalar(property, value, conversion));
 }
 
 }  // namespace vbhost

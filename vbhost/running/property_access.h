@@ -8,15 +8,16 @@
 #include <string_view>
 
 #include "vbhost/basic/scalar.h"
+#include "vbhost/basic/surroundings.h"
 #include "vbhost/forms/forms.h"
 
 namespace vbhost {
 
 basic::Scalar ReadProperty(Forms& forms, Control& control, std::string_view name,
                            std::span<const basic::Scalar> indexes);
-// 13 for a text given to a number or the other way round; 382 for a property only a form file
-// sets; 383 for one nothing sets.
+// 13 for a text given to a number or the other way round (a Variant's value converts as a
+// Variant does); 382 for a property only a form file sets; 383 for one nothing sets.
 void AssignProperty(Forms& forms, Control& control, std::string_view name, std::span<const basic::Scalar> indexes,
-                    const basic::Scalar& value);
+                    const basic::Scalar& value, basic::Conversion conversion);
 
 }  // namespace vbhost

@@ -64,6 +64,18 @@ void SetList(Control& control, std::span<const Scalar> indexes, const Scalar& va
         SendToList(control, win16::LB_SETCURSEL, win16::CB_SETCURSEL, static_cast<win16::WPARAM>(item));
 }
 
+Scalar GetItemData(Control& control, std::span<const Scalar> indexes) {
+    const int16_t item = ItemIndex(control, indexes[0]);
+    return static_cast<int32_t>(
+        SendToList(control, win16::LB_GETITEMDATA, win16::CB_GETITEMDATA, static_cast<win16::WPARAM>(item)));
+}
+
+void SetItemData(Control& control, std::span<const Scalar> indexes, const Scalar& value) {
+    const int16_t item = ItemIndex(control, indexes[0]);
+    SendToList(control, win16::LB_SETITEMDATA, win16::CB_SETITEMDATA, static_cast<win16::WPARAM>(item),
+               basic::ToLong(value));
+}
+
 Scalar GetListCount(Control& control, std::span<const Scalar>) { return ItemCount(control); }
 
 Scalar GetListIndex(Control& control, std::span<const Scalar>) {
@@ -124,12 +136,6 @@ void SetSelText(Control& control, std::span<const Scalar>, const Scalar& value) 
     win16::SendMessage(control.window, win16::EM_REPLACESEL, 0, static_cast<win16::LPARAM>(text.address()));
 }
 
-Scalar GetScaleWidth(Control& control, std::span<const Scalar>) {
-    return static_cast<float>(TwipsOf(win16::GetClientRect(control.window).right));
-}
-Scalar GetScaleHeight(Control& control, std::span<const Scalar>) {
-    return static_cast<float>(TwipsOf(win16::GetClientRect(control.window).bottom));
-}
 Scalar GetCurrentX(Control& control, std::span<const Scalar>) { return control.currentX; }
 Scalar GetCurrentY(Control& control, std::span<const Scalar>) { return control.currentY; }
 void SetCurrentX(Control& control, std::span<const Scalar>, const Scalar& value) {
@@ -143,18 +149,19 @@ constexpr std::array kProperties{
     RunTimeProperty{"hWnd", &HasWindow, &GetWindowHandle, nullptr},
     RunTimeProperty{"List", &IsList, &GetList, &SetList, 1},
     RunTimeProperty{"ListCount", &IsList, &GetListCount, nullptr},
+    RunTimeProperty{"ItemData", &IsList, &GetItemData, &SetItemData, 1},
     RunTimeProperty{"ListIndex", &IsList, &GetListIndex, &SetListIndex},
     RunTimeProperty{"Text", &IsListBox, &GetSelectedItem, nullptr},
     RunTimeProperty{"SelStart", &IsTextBox, &GetSelStart, &SetSelStart},
     RunTimeProperty{"SelLength", &IsTextBox, &GetSelLength, &SetSelLength},
     RunTimeProperty{"SelText", &IsTextBox, &GetSelText, &SetSelText},
-    RunTimeProperty{"ScaleWidth", &DrawsPrint, &GetScaleWidth, nullptr},
-    RunTimeProperty{"ScaleHeight", &DrawsPrint, &GetScaleHeight, nullptr},
     RunTimeProperty{"CurrentX", &DrawsPrint, &GetCurrentX, &SetCurrentX},
     RunTimeProperty{"CurrentY", &DrawsPrint, &GetCurrentY, &SetCurrentY},
 };
 
-constexpr std::array<std::string_view, 5> kFormProperties{"hWnd", "ScaleWidth", "ScaleHeight", "CurrentX", "CurrentY"};
+// With the queries of drawing_queries.cpp.
+constexpr std::array<std::string_view, 7> kFormProperties{"hWnd",  "CurrentX",  "CurrentY",  "Point",
+                                                          "Image", "TextWidth", "TextHeight"};
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 // The properties a control has only while the program runs, which its window holds: hWnd; the
-// items of a list box or combo box (List(i), ListCount, ListIndex, and a list box's Text, the
-// selected item); a text box's selection (SelStart, SelLength, SelText); a form's or picture
-// box's inside in twips (ScaleWidth, ScaleHeight) and where its next Print goes (CurrentX,
-// CurrentY). Errors are RuntimeErrors: 381 for an item that is not in the list, 383 for an
+// items of a list box or combo box (List(i), ItemData(i), ListCount, ListIndex, and a list box's
+// Text, the selected item); a text box's selection (SelStart, SelLength, SelText); where a form's
+// or picture box's next Print or graphics method goes (CurrentX, CurrentY, in its scale). Errors
+// are RuntimeErrors: 381 for an item that is not in the list, 383 for an
 // assignment to a property that cannot take one.
 #pragma once
 #include <span>

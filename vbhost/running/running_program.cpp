@@ -27,12 +27,15 @@ RunningProgram::RunningProgram(Host& host, ProgramText text, std::unique_ptr<bas
     host.forms().SetEventHandler([this](Control& control, const std::string& procedure, std::span<int32_t> arguments) {
         RunEvent(control, procedure, arguments);
     });
+    // The control-menu box's Close, Alt+F4: the form is unloaded as the program would unload it.
+    host.forms().SetCloseHandler([this](Form& form) { forms_.Unload(form, ProgramForms::UnloadMode::ControlMenu); });
 }
 
 RunningProgram::~RunningProgram() {
     // The forms outlive the program on the host: they call into it no more, and go with it.
     Forms& forms = host_.forms();
     forms.SetEventHandler(nullptr);
+    forms.SetCloseHandler(nullptr);
     while (!forms.forms().empty()) forms.Unload(*forms.forms().back());
 }
 

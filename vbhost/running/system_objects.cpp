@@ -17,7 +17,8 @@ void ExpectNoPrinter(std::string_view object) {
 }  // namespace
 
 bool IsSystemObject(std::string_view name) {
-    return SameName(name, "Screen") || SameName(name, "Clipboard") || SameName(name, "Printer");
+    return SameName(name, "Screen") || SameName(name, "Clipboard") || SameName(name, "Printer") ||
+           SameName(name, "App");
 }
 
 basic::Scalar SystemObjectProperty(std::string_view object, std::string_view name) {

@@ -44,7 +44,7 @@ inline constexpr PropertyDescription kProperties[] = {
     {"TimerMode", PropertyFlags(Type::Boolean, kStored), offsetof(ClockData, TimerMode)},
     {"TimeZone", PropertyFlags(Type::Integer, kStored), offsetof(ClockData, TimeZone)},
 };
-inline constexpr const char* kEvents[] = {"Alarm"};
+inline constexpr EventDescription kEvents[] = {{"Alarm"}};
 }  // namespace clock_lists
 
 inline constexpr MemberLists kClockMembers{clock_lists::kStandardProperties, clock_lists::kProperties, kStandardEvents,

@@ -42,7 +42,7 @@ inline constexpr PropertyDescription kProperties[] = {
     {"MultiLine", PropertyFlags(Type::Boolean, kStoredAndReported | kPropertyHostFlag1000),
      offsetof(XtdEdData, MultiLine)},
 };
-inline constexpr const char* kEvents[] = {"Changing"};
+inline constexpr EventDescription kEvents[] = {{"Changing"}};
 }  // namespace extended_edit_lists
 
 inline constexpr MemberLists kXtdEdMembers{extended_edit_lists::kStandardProperties, extended_edit_lists::kProperties,

@@ -33,7 +33,7 @@ inline constexpr PropertyDescription kProperties[] = {
     {"Max", PropertyFlags(Type::Integer, kReported), offsetof(ScrollBarData, Max)},
     {"Value", PropertyFlags(Type::Integer, kReported), offsetof(ScrollBarData, Value)},
 };
-inline constexpr const char* kEvents[] = {"Change", "Changing"};
+inline constexpr EventDescription kEvents[] = {{"Change"}, {"Changing"}};
 }  // namespace scroll_bar_lists
 
 inline constexpr MemberLists kScrollBarMembers{

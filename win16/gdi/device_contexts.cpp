@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "win16/gdi/objects.h"
+#include "win16/gdi/pixel_mask.h"
 #include "win16/memory/far_memory.h"
 
 namespace win16 {
@@ -26,8 +28,28 @@ DeviceContext* DeviceContexts::Find(HDC dc) {
 bool DeviceContexts::AnySelects(HANDLE object) const {
     return std::any_of(contexts_.begin(), contexts_.end(), [object](const auto& entry) {
         const DeviceContext& c = entry.second;
-        return c.pen == object || c.brush == object || c.font == object;
+        return c.pen == object || c.brush == object || c.font == object || c.bitmap == object;
     });
+}
+
+COLORREF MonochromeOf(COLORREF colour) {
+    const unsigned red = colour & 0xFF;
+    const unsigned green = (colour >> 8) & 0xFF;
+    const unsigned blue = (colour >> 16) & 0xFF;
+    return red * 30 + green * 59 + blue * 11 >= 128 * 100 ? 0xFFFFFF : 0x000000;
+}
+
+Canvas::Canvas(const DeviceContext& context)
+    : surface_(*context.surface),
+      originX_(context.origin.x),
+      originY_(context.origin.y),
+      clip_(context.clip),
+      excluded_(context.excluded),
+      rasterOperation_(context.rasterOperation),
+      monochrome_(context.monochrome) {}
+
+PixelRect Canvas::LogicalClip() const {
+    return {clip_.left - originX_, clip_.top - originY_, clip_.right - originX_, clip_.bottom - originY_};
 }
 
 bool Canvas::Reaches(int x, int y) const {
@@ -37,8 +59,8 @@ bool Canvas::Reaches(int x, int y) const {
     return true;
 }
 
-std::vector<PixelRect> Canvas::Reached(const PixelRect& screen) const {
-    std::vector<PixelRect> pieces{screen.Intersect(clip_)};
+std::vector<PixelRect> Canvas::Reached(const PixelRect& area) const {
+    std::vector<PixelRect> pieces{area.Intersect(clip_)};
     for (const PixelRect& covered : excluded_) {
         std::vector<PixelRect> left;
         for (const PixelRect& piece : pieces) {
@@ -59,12 +81,43 @@ std::vector<PixelRect> Canvas::Reached(const PixelRect& screen) const {
     return pieces;
 }
 
+void Canvas::Put(int x, int y, COLORREF colour) {
+    if (Reaches(x + originX_, y + originY_))
+        surface_.Set(x + originX_, y + originY_, monochrome_ ? MonochromeOf(colour) : colour);
+}
+
+void Canvas::Plot(int x, int y, COLORREF colour) { Put(x, y, colour); }
+
 void Canvas::Fill(const PixelRect& logical, COLORREF colour) {
-    for (const PixelRect& piece : Reached(ToScreen(logical))) screen_.Fill(piece, colour);
+    for (const PixelRect& piece : Reached(ToSurface(logical)))
+        surface_.Fill(piece, monochrome_ ? MonochromeOf(colour) : colour);
 }
 
 void Canvas::Invert(const PixelRect& logical) {
-    for (const PixelRect& piece : Reached(ToScreen(logical))) screen_.Invert(piece);
+    for (const PixelRect& piece : Reached(ToSurface(logical))) surface_.Invert(piece);
+}
+
+COLORREF Canvas::Pixel(int x, int y) const {
+    if (!clip_.Contains(x + originX_, y + originY_)) return kInvalidColour;
+    return surface_.Pixel(x + originX_, y + originY_);
+}
+
+void Canvas::Mix(const PixelMask& mask, COLORREF colour) {
+    const PixelRect area = mask.bounds().Intersect(LogicalClip());
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            if (mask.Covers(x, y)) Put(x, y, MixBinary(rasterOperation_, colour, Pixel(x, y)));
+}
+
+void Canvas::MixBrush(const PixelMask& mask, const Brush& brush, COLORREF gaps) {
+    const PixelRect area = mask.bounds().Intersect(LogicalClip());
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) {
+            if (!mask.Covers(x, y)) continue;
+            COLORREF colour = brush.ColourAt(x, y);
+            if (colour == kInvalidColour) colour = gaps;
+            if (colour != kInvalidColour) Put(x, y, MixBinary(rasterOperation_, colour, Pixel(x, y)));
+        }
 }
 
 PixelRect ToPixelRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }

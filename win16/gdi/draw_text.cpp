@@ -136,7 +136,7 @@ INT16 DrawText(HDC dc, std::string_view text, RECT& rect, WORD format) {
         rect.bottom = static_cast<INT16>(rect.top + textHeight);
         return static_cast<INT16>(textHeight);
     }
-    Canvas canvas(gdi.screen(), *context);
+    Canvas canvas(*context);
     if ((format & DT_NOCLIP) == 0) canvas.ClipTo(ToPixelRect(rect));
     int y = FirstLineY(rect, format, textHeight);
     for (const Shown& line : lines) {

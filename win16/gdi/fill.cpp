@@ -2,7 +2,6 @@
 
 #include "win16/gdi/device_contexts.h"
 #include "win16/gdi/gdi_system.h"
-#include "win16/gdi/lines.h"
 #include "win16/machine.h"
 
 namespace win16 {
@@ -24,7 +23,7 @@ INT16 FillRect(HDC dc, const RECT& rect, HBRUSH brush) {
     const DeviceContext* context = gdi.contexts().Find(dc);
     const Brush* solid = SolidBrush(gdi, brush);
     if (context == nullptr || solid == nullptr) return 0;
-    Canvas(gdi.screen(), *context).Fill(ToPixelRect(rect), solid->colour);
+    Canvas(*context).Fill(ToPixelRect(rect), solid->colour);
     return 1;
 }
 
@@ -33,7 +32,7 @@ INT16 FrameRect(HDC dc, const RECT& rect, HBRUSH brush) {
     const DeviceContext* context = gdi.contexts().Find(dc);
     const Brush* solid = SolidBrush(gdi, brush);
     if (context == nullptr || solid == nullptr) return 0;
-    Canvas canvas(gdi.screen(), *context);
+    Canvas canvas(*context);
     PixelRect r = ToPixelRect(rect);
     if (r.Empty()) return 1;
     canvas.Fill({r.left, r.top, r.right, r.top + 1}, solid->colour);
@@ -46,27 +45,8 @@ INT16 FrameRect(HDC dc, const RECT& rect, HBRUSH brush) {
 void InvertRect(HDC dc, const RECT& rect) {
     Gdi& gdi = Machine::Current().gdi();
     if (const DeviceContext* context = gdi.contexts().Find(dc)) {
-        Canvas(gdi.screen(), *context).Invert(ToPixelRect(rect));
+        Canvas(*context).Invert(ToPixelRect(rect));
     }
-}
-
-BOOL Rectangle(HDC dc, INT16 left, INT16 top, INT16 right, INT16 bottom) {
-    Gdi& gdi = Machine::Current().gdi();
-    const DeviceContext* context = gdi.contexts().Find(dc);
-    if (context == nullptr) return 0;
-    Canvas canvas(gdi.screen(), *context);
-    const auto* pen = std::get_if<Pen>(gdi.objects().Find(context->pen));
-    const bool outlined = pen != nullptr && pen->style != PS_NULL;
-    const int inset = outlined ? 1 : 0;
-    if (const Brush* solid = SolidBrush(gdi, context->brush)) {
-        canvas.Fill({left + inset, top + inset, right - inset, bottom - inset}, solid->colour);
-    }
-    if (!outlined || right <= left || bottom <= top) return 1;
-    const INT16 lastX = static_cast<INT16>(right - 1);
-    const INT16 lastY = static_cast<INT16>(bottom - 1);
-    const POINT corners[] = {{left, top}, {lastX, top}, {lastX, lastY}, {left, lastY}, {left, top}};
-    for (size_t i = 0; i + 1 < std::size(corners); ++i) DrawLine(canvas, *context, *pen, corners[i], corners[i + 1]);
-    return 1;
 }
 
 }  // namespace win16

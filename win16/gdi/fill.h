@@ -13,7 +13,5 @@ INT16 FillRect(HDC dc, const RECT& rect, HBRUSH brush);
 INT16 FrameRect(HDC dc, const RECT& rect, HBRUSH brush);
 // Every colour in the rectangle turned to its opposite.
 void InvertRect(HDC dc, const RECT& rect);
-// An outline in the selected pen around an inside filled with the selected brush.
-BOOL Rectangle(HDC dc, INT16 left, INT16 top, INT16 right, INT16 bottom);
 
 }  // namespace win16

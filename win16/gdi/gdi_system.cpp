@@ -13,6 +13,7 @@ Gdi::~Gdi() = default;
 
 HDC Gdi::OpenDeviceContext(POINT origin, RECT clip, std::vector<PixelRect> excluded) {
     DeviceContext context;
+    context.surface = &screen_;
     context.origin = origin;
     context.clip = ToPixelRect(clip).Intersect(screen_.bounds());
     std::erase_if(excluded, [&](const PixelRect& covered) { return covered.Intersect(context.clip).Empty(); });
@@ -21,6 +22,17 @@ HDC Gdi::OpenDeviceContext(POINT origin, RECT clip, std::vector<PixelRect> exclu
     context.brush = objects_.Stock(WHITE_BRUSH);
     context.font = objects_.Stock(SYSTEM_FONT);
     return contexts_.Open(context);
+}
+
+HDC Gdi::OpenMemoryContext() {
+    DeviceContext context;
+    context.kind = DeviceKind::Memory;
+    context.pen = objects_.Stock(BLACK_PEN);
+    context.brush = objects_.Stock(WHITE_BRUSH);
+    context.font = objects_.Stock(SYSTEM_FONT);
+    HDC dc = contexts_.Open(context);
+    SelectObject(dc, objects_.DefaultBitmap());
+    return dc;
 }
 
 void Gdi::CloseDeviceContext(HDC dc) { contexts_.Close(dc); }

@@ -25,6 +25,8 @@ public:
     // For USER: a device context drawing at `origin` within `clip`, both in screen pixels, with
     // the stock defaults selected.
     HDC OpenDeviceContext(POINT origin, RECT clip, std::vector<PixelRect> excluded = {});
+    // A memory device context over the default one-pixel bitmap.
+    HDC OpenMemoryContext();
     void CloseDeviceContext(HDC dc);
 
     COLORREF Pixel(INT16 x, INT16 y) const { return screen_.Pixel(x, y); }

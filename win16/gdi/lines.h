@@ -7,7 +7,7 @@
 
 namespace win16 {
 
-// Draws from `from` towards `to`, leaving `to` out. Wider pens draw a square of their width
+// Draws from `from` towards `to`, leaving `to` out, through the raster operation. Wider pens draw a square of their width
 // around each point; dashed and dotted styles apply to one-pixel pens, their gaps filled with
 // the background colour in OPAQUE mode.
 void DrawLine(Canvas& canvas, const DeviceContext& context, const Pen& pen, POINT from, POINT to);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "win16/gdi/fonts.h"
+#include "win16/gdi/framebuffer.h"
 #include "win16/gdi/gdi_system.h"
 #include "win16/machine.h"
 #include "win16/memory/far_memory.h"
@@ -23,18 +24,39 @@ GdiObjects& Objects() { return Machine::Current().gdi().objects(); }
 HANDLE& SlotFor(DeviceContext& context, const GdiObject& object) {
     if (std::holds_alternative<Pen>(object)) return context.pen;
     if (std::holds_alternative<Brush>(object)) return context.brush;
+    if (std::holds_alternative<Bitmap>(object)) return context.bitmap;
     return context.font;
+}
+
+constexpr int kPatternSize = 8;
+
+bool HatchCovers(INT16 style, int x, int y) {
+    const int column = x & (kPatternSize - 1);
+    const int row = y & (kPatternSize - 1);
+    const bool horizontal = row == 0;
+    const bool vertical = column == 0;
+    const bool down = column == row;                   // "\"
+    const bool up = column + row == kPatternSize - 1;  // "/"
+    switch (style) {
+    case HS_HORIZONTAL: return horizontal;
+    case HS_VERTICAL: return vertical;
+    case HS_FDIAGONAL: return down;
+    case HS_BDIAGONAL: return up;
+    case HS_CROSS: return horizontal || vertical;
+    case HS_DIAGCROSS: return down || up;
+    default: return true;
+    }
 }
 
 }  // namespace
 
 GdiObjects::GdiObjects() : next_(kFirstObject) {
-    stock_[WHITE_BRUSH] = Add(Brush{RGB(255, 255, 255), false}, true);
-    stock_[LTGRAY_BRUSH] = Add(Brush{RGB(192, 192, 192), false}, true);
-    stock_[GRAY_BRUSH] = Add(Brush{RGB(128, 128, 128), false}, true);
-    stock_[DKGRAY_BRUSH] = Add(Brush{RGB(64, 64, 64), false}, true);
-    stock_[BLACK_BRUSH] = Add(Brush{RGB(0, 0, 0), false}, true);
-    stock_[NULL_BRUSH] = Add(Brush{0, true}, true);
+    stock_[WHITE_BRUSH] = Add(Brush{RGB(255, 255, 255), false, -1, {}}, true);
+    stock_[LTGRAY_BRUSH] = Add(Brush{RGB(192, 192, 192), false, -1, {}}, true);
+    stock_[GRAY_BRUSH] = Add(Brush{RGB(128, 128, 128), false, -1, {}}, true);
+    stock_[DKGRAY_BRUSH] = Add(Brush{RGB(64, 64, 64), false, -1, {}}, true);
+    stock_[BLACK_BRUSH] = Add(Brush{RGB(0, 0, 0), false, -1, {}}, true);
+    stock_[NULL_BRUSH] = Add(Brush{0, true, -1, {}}, true);
     stock_[WHITE_PEN] = Add(Pen{PS_SOLID, 1, RGB(255, 255, 255)}, true);
     stock_[BLACK_PEN] = Add(Pen{PS_SOLID, 1, RGB(0, 0, 0)}, true);
     stock_[NULL_PEN] = Add(Pen{PS_NULL, 1, 0}, true);
@@ -42,7 +64,16 @@ GdiObjects::GdiObjects() : next_(kFirstObject) {
          {OEM_FIXED_FONT, ANSI_FIXED_FONT, ANSI_VAR_FONT, SYSTEM_FONT, DEVICE_DEFAULT_FONT, SYSTEM_FIXED_FONT}) {
         stock_[static_cast<size_t>(number)] = Add(Font{StockFontLogical(number)}, true);
     }
+    defaultBitmap_ = Add(Bitmap{std::make_shared<Framebuffer>(1, 1), 1}, true);
     stockCount_ = objects_.size();
+}
+
+COLORREF Brush::ColourAt(int x, int y) const {
+    if (!pattern.empty()) {
+        return pattern[static_cast<size_t>((y & (kPatternSize - 1)) * kPatternSize + (x & (kPatternSize - 1)))];
+    }
+    if (hatch >= 0 && !HatchCovers(hatch, x, y)) return kInvalidColour;
+    return colour;
 }
 
 HGDIOBJ GdiObjects::Stock(INT16 number) const {
@@ -81,7 +112,23 @@ HPEN CreatePen(INT16 style, INT16 width, COLORREF colour) {
     return Objects().Create(Pen{style, std::max<INT16>(width, 1), colour});
 }
 
-HBRUSH CreateSolidBrush(COLORREF colour) { return Objects().Create(Brush{colour, false}); }
+HBRUSH CreateSolidBrush(COLORREF colour) { return Objects().Create(Brush{colour, false, -1, {}}); }
+
+HBRUSH CreateHatchBrush(INT16 style, COLORREF colour) {
+    if (style < HS_HORIZONTAL || style > HS_DIAGCROSS) return 0;
+    return Objects().Create(Brush{colour, false, style, {}});
+}
+
+HBRUSH CreatePatternBrush(HBITMAP bitmap) {
+    const auto* found = std::get_if<Bitmap>(Objects().Find(bitmap));
+    if (found == nullptr) return 0;
+    const Framebuffer& pixels = *found->pixels;
+    Brush brush;
+    for (int y = 0; y < kPatternSize; ++y)
+        for (int x = 0; x < kPatternSize; ++x)
+            brush.pattern.push_back(pixels.Pixel(x % pixels.width(), y % pixels.height()));
+    return Objects().Create(std::move(brush));
+}
 
 std::array<char, LF_FACESIZE> FaceName(std::string_view name) {
     std::array<char, LF_FACESIZE> face{};
@@ -120,6 +167,17 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
     DeviceContext* context = FindContext(dc);
     const GdiObject* found = Objects().Find(object);
     if (context == nullptr || found == nullptr) return 0;
+    if (const auto* bitmap = std::get_if<Bitmap>(found)) {
+        // Only a memory device context draws on a bitmap, and only one at a time.
+        if (context->kind != DeviceKind::Memory) return 0;
+        GdiObjects& objects = Machine::Current().gdi().objects();
+        if (context->bitmap != object && object != objects.DefaultBitmap() &&
+            Machine::Current().gdi().contexts().AnySelects(object))
+            return 0;
+        context->surface = bitmap->pixels.get();
+        context->monochrome = bitmap->bitsPerPixel == 1;
+        context->clip = bitmap->pixels->bounds();
+    }
     HANDLE& slot = SlotFor(*context, *found);
     HGDIOBJ previous = slot;
     slot = object;

@@ -2,8 +2,10 @@
 #pragma once
 #include <array>
 #include <map>
+#include <memory>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "win16/types.h"
 
@@ -78,16 +80,49 @@ struct Pen {
     COLORREF colour = 0;
 };
 
+// Hatch styles (CreateHatchBrush).
+constexpr INT16 HS_HORIZONTAL = 0;
+constexpr INT16 HS_VERTICAL = 1;
+constexpr INT16 HS_FDIAGONAL = 2;
+constexpr INT16 HS_BDIAGONAL = 3;
+constexpr INT16 HS_CROSS = 4;
+constexpr INT16 HS_DIAGCROSS = 5;
+
+// Brush styles (LOGBRUSH).
+constexpr WORD BS_SOLID = 0;
+constexpr WORD BS_HOLLOW = 1;
+constexpr WORD BS_HATCHED = 2;
+constexpr WORD BS_PATTERN = 3;
+
 struct Brush {
     COLORREF colour = 0;
     bool hollow = false;  // draws nothing
+    INT16 hatch = -1;     // a hatch style: lines in `colour` on 8 by 8 pixels, the rest background
+    // A pattern brush's 8 by 8 pixels, row by row; empty for others.
+    std::vector<COLORREF> pattern;
+
+    // What it paints at a device pixel: its colour, or for a hatch's gaps none (kInvalidColour).
+    COLORREF ColourAt(int x, int y) const;
+};
+
+class Framebuffer;
+
+// A bitmap's pixels, shared with the device context it is selected into.
+struct Bitmap {
+    std::shared_ptr<Framebuffer> pixels;
+    BYTE bitsPerPixel = 24;  // 1 for a monochrome bitmap, whose pixels are black or white
 };
 
 struct Font {
     LOGFONT logical;
 };
 
-using GdiObject = std::variant<Pen, Brush, Font>;
+// A metafile's header and records.
+struct Metafile {
+    std::vector<BYTE> bits;
+};
+
+using GdiObject = std::variant<Pen, Brush, Font, Bitmap, Metafile>;
 
 // The handle table. Stock objects are made with it and can never be deleted.
 class GdiObjects {
@@ -100,6 +135,8 @@ public:
     bool Delete(HGDIOBJ handle);
 
     const GdiObject* Find(HGDIOBJ handle) const;
+    // The one-pixel monochrome bitmap a memory device context starts with.
+    HBITMAP DefaultBitmap() const { return defaultBitmap_; }
     // Objects the program made and has not deleted yet.
     int Live() const { return static_cast<int>(objects_.size()) - static_cast<int>(stockCount_); }
 
@@ -115,12 +152,17 @@ private:
     std::array<HGDIOBJ, SYSTEM_FIXED_FONT + 1> stock_{};
     size_t stockCount_ = 0;
     HGDIOBJ next_;
+    HBITMAP defaultBitmap_ = 0;
 };
 
 // The API, on the current machine.
 HGDIOBJ GetStockObject(INT16 number);
 HPEN CreatePen(INT16 style, INT16 width, COLORREF colour);
 HBRUSH CreateSolidBrush(COLORREF colour);
+// 0 for a style outside HS_HORIZONTAL to HS_DIAGCROSS.
+HBRUSH CreateHatchBrush(INT16 style, COLORREF colour);
+// The top left 8 by 8 pixels of the bitmap (repeated where it is smaller); 0 for no bitmap.
+HBRUSH CreatePatternBrush(HBITMAP bitmap);
 // `faceName`: a far pointer to zero-terminated text, or 0 for no name.
 HFONT CreateFont(INT16 height, INT16 width, INT16 escapement, INT16 orientation, INT16 weight, BYTE italic,
                  BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outputPrecision, BYTE clipPrecision, BYTE quality,

@@ -131,7 +131,7 @@ BOOL ExtTextOut(HDC dc, INT16 x, INT16 y, WORD options, const RECT* rect, std::s
     Gdi& gdi = Machine::Current().gdi();
     const DeviceContext* context = gdi.contexts().Find(dc);
     if (context == nullptr) return 0;
-    Canvas canvas(gdi.screen(), *context);
+    Canvas canvas(*context);
     if (rect != nullptr) {
         if ((options & ETO_OPAQUE) != 0) canvas.Fill(ToPixelRect(*rect), context->backgroundColour);
         if ((options & ETO_CLIPPED) != 0) canvas.ClipTo(ToPixelRect(*rect));

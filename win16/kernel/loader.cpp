@@ -2,30 +2,55 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 #include "win16/machine.h"
+#include "win16/memory/far_memory.h"
 
 namespace win16 {
 
 namespace {
-std::string UpperCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
+
+std::string UpperCase(std::string_view text) {
+    std::string upper(text);
+    std::transform(upper.begin(), upper.end(), upper.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
+    return upper;
 }
+
+// "#12": the ordinal 12.
+std::optional<WORD> OrdinalOf(std::string_view name) {
+    if (name.size() < 2 || name[0] != '#') return std::nullopt;
+    WORD ordinal = 0;
+    auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), ordinal);
+    if (error != std::errc{} || end != name.data() + name.size()) return std::nullopt;
+    return ordinal;
+}
+
+// The module database starts with its signature and the module's usage count.
+constexpr DWORD kModuleDatabaseSize = 0x40;
+constexpr WORD kUsageOffset = 2;
+
 }  // namespace
 
+std::string ModuleNameOf(std::string_view fileOrModule) {
+    size_t slash = fileOrModule.find_last_of("\\/:");
+    if (slash != std::string_view::npos) fileOrModule.remove_prefix(slash + 1);
+    size_t dot = fileOrModule.find('.');
+    if (dot != std::string_view::npos) fileOrModule = fileOrModule.substr(0, dot);
+    return UpperCase(fileOrModule);
+}
+
 void Loader::Register(ModuleDefinition module) {
-    std::string name = UpperCase(module.name);
+    std::string name = ModuleNameOf(module.name);
     registered_[name] = std::move(module);
 }
 
-HINSTANCE Loader::LoadLibrary(const std::string& requested) {
-    std::string name = UpperCase(requested);
-    if (name.size() > 4 && name.ends_with(".DLL")) name.resize(name.size() - 4);
+HINSTANCE Loader::LoadLibrary(std::string_view requested) {
+    std::string name = ModuleNameOf(requested);
     for (auto& [instance, module] : loaded_) {
-        if (UpperCase(module.definition->name) == name) {
-            ++module.usageCount;
+        if (module.name == name) {
+            SetUsage(module, static_cast<WORD>(module.usageCount + 1));
             return instance;
         }
     }
@@ -39,10 +64,14 @@ HINSTANCE Loader::LoadLibrary(const std::string& requested) {
     std::copy(definition.dataImage.begin(), definition.dataImage.end(), image.begin());
 
     HINSTANCE instance = dataSegment;  // a library's instance handle is its data segment
-    LoadedModule& module = loaded_[instance] = LoadedModule{&definition, dataSegment, 1, {}};
-    for (const ExportDefinition& entry : definition.exports)
-        module.entries[UpperCase(entry.name)] =
-            thunks_.Create(Thunk{entry.routine, nullptr, entry.argumentBytes, dataSegment});
+    std::string fileName = definition.fileName.empty() ? name + ".DLL" : definition.fileName;
+    LoadedModule& module =
+        Add(instance, LoadedModule{&definition, name, systemDirectory_ + "\\" + fileName, dataSegment, 0, 1, {}, {}});
+    for (const ExportDefinition& entry : definition.exports) {
+        SEGPTR address = thunks_.Create(Thunk{entry.routine, nullptr, entry.argumentBytes, dataSegment});
+        module.entries[UpperCase(entry.name)] = address;
+        if (entry.ordinal != 0) module.ordinals[entry.ordinal] = address;
+    }
     if (!ApplyFixups(module)) {
         Unload(instance);
         return 11;
@@ -60,6 +89,33 @@ HINSTANCE Loader::LoadLibrary(const std::string& requested) {
     return instance;
 }
 
+HMODULE Loader::Attach(std::string_view name, std::string_view path, HINSTANCE instance) {
+    return Add(instance, LoadedModule{nullptr, ModuleNameOf(name), std::string(path), instance, 0, 1, {}, {}})
+        .moduleHandle;
+}
+
+void Loader::Detach(HINSTANCE instance) {
+    if (Loaded(instance) != nullptr) Unload(instance);
+}
+
+Loader::LoadedModule& Loader::Add(HINSTANCE instance, LoadedModule module) {
+    module.moduleHandle = selectors_.Allocate(kModuleDatabaseSize, module.name + " module");
+    auto database = selectors_.Bytes(MAKESEGPTR(module.moduleHandle, 0), 2);
+    database[0] = 'N';
+    database[1] = 'E';
+    loadOrder_.push_back(instance);
+    LoadedModule& added = loaded_[instance] = std::move(module);
+    SetUsage(added, added.usageCount);
+    return added;
+}
+
+void Loader::SetUsage(LoadedModule& module, WORD usage) {
+    module.usageCount = usage;
+    auto count = selectors_.Bytes(MAKESEGPTR(module.moduleHandle, kUsageOffset), 2);
+    count[0] = LOBYTE(usage);
+    count[1] = HIBYTE(usage);
+}
+
 bool Loader::ApplyFixups(const LoadedModule& module) {
     DWORD segmentSize = selectors_.Size(module.dataSegment);
     for (const DataFixup& fixup : module.definition->dataFixups) {
@@ -71,16 +127,28 @@ bool Loader::ApplyFixups(const LoadedModule& module) {
     return true;
 }
 
-FARPROC Loader::GetProcAddress(HINSTANCE instance, const std::string& name) const {
+FARPROC Loader::GetProcAddress(HINSTANCE instance, std::string_view name) const {
+    if (std::optional<WORD> ordinal = OrdinalOf(name)) return GetProcAddress(instance, *ordinal);
     const LoadedModule* module = Loaded(instance);
     if (module == nullptr) return 0;
     auto found = module->entries.find(UpperCase(name));
     return found == module->entries.end() ? 0 : found->second;
 }
 
+FARPROC Loader::GetProcAddress(HINSTANCE instance, WORD ordinal) const {
+    const LoadedModule* module = Loaded(instance);
+    if (module == nullptr) return 0;
+    auto found = module->ordinals.find(ordinal);
+    return found == module->ordinals.end() ? 0 : found->second;
+}
+
 void Loader::FreeLibrary(HINSTANCE instance) {
     LoadedModule* module = Loaded(instance);
-    if (module == nullptr || --module->usageCount > 0) return;
+    if (module == nullptr || module->definition == nullptr) return;
+    if (module->usageCount > 1) {
+        SetUsage(*module, static_cast<WORD>(module->usageCount - 1));
+        return;
+    }
     auto wep = module->entries.find("WEP");
     if (wep != module->entries.end()) {
         const WORD exitCode[] = {0};
@@ -92,8 +160,10 @@ void Loader::FreeLibrary(HINSTANCE instance) {
 void Loader::Unload(HINSTANCE instance) {
     LoadedModule* module = Loaded(instance);
     for (auto& [name, entry] : module->entries) thunks_.Destroy(entry);
-    selectors_.Free(module->dataSegment);
+    if (module->definition != nullptr) selectors_.Free(module->dataSegment);
+    selectors_.Free(module->moduleHandle);
     loaded_.erase(instance);
+    std::erase(loadOrder_, instance);
 }
 
 WORD Loader::DataSegment(HINSTANCE instance) const {
@@ -104,6 +174,35 @@ WORD Loader::DataSegment(HINSTANCE instance) const {
 const ModuleDefinition* Loader::Definition(HINSTANCE instance) const {
     const LoadedModule* module = Loaded(instance);
     return module == nullptr ? nullptr : module->definition;
+}
+
+HMODULE Loader::ModuleHandle(std::string_view name) const {
+    std::string wanted = ModuleNameOf(name);
+    for (const auto& [instance, module] : loaded_)
+        if (module.name == wanted) return module.moduleHandle;
+    return 0;
+}
+
+HMODULE Loader::ModuleOf(HANDLE moduleOrInstance) const {
+    std::optional<ModuleFacts> facts = Facts(moduleOrInstance);
+    return facts ? facts->module : 0;
+}
+
+std::vector<ModuleFacts> Loader::Modules() const {
+    std::vector<ModuleFacts> modules;
+    for (HINSTANCE instance : loadOrder_) modules.push_back(FactsOf(instance, loaded_.at(instance)));
+    return modules;
+}
+
+std::optional<ModuleFacts> Loader::Facts(HANDLE moduleOrInstance) const {
+    if (moduleOrInstance == 0) return std::nullopt;
+    for (const auto& [instance, module] : loaded_)
+        if (instance == moduleOrInstance || module.moduleHandle == moduleOrInstance) return FactsOf(instance, module);
+    return std::nullopt;
+}
+
+ModuleFacts Loader::FactsOf(HINSTANCE instance, const LoadedModule& module) const {
+    return ModuleFacts{module.name, module.moduleHandle, instance, module.usageCount, module.path};
 }
 
 Loader::LoadedModule* Loader::Loaded(HINSTANCE instance) {

@@ -1,7 +1,9 @@
 #include "win16/kernel/lstr.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "win16/faults.h"
 #include "win16/memory/far_memory.h"
@@ -44,6 +46,37 @@ INT16 lstrcmp(SEGPTR first, SEGPTR second) {
 
 INT16 lstrcmpi(SEGPTR first, SEGPTR second) {
     return Compare(first, second, [](BYTE c) { return AnsiUpperChar(c); });
+}
+
+namespace {
+
+// Copies at most `length` characters of the source and a zero; the source is read before a
+// byte is written, so that overlapping texts arrive as they were.
+SEGPTR CopyText(SEGPTR destination, SEGPTR source, size_t length) {
+    auto rest = FarBytesToLimit(source);
+    auto scanned = rest.first(std::min(length, rest.size()));
+    auto zero = std::find(scanned.begin(), scanned.end(), BYTE{0});
+    if (zero == scanned.end() && scanned.size() < length) TerminatedText(source);  // faults: no zero
+    std::string copy(scanned.begin(), zero);
+    auto target = FarBytes(destination, static_cast<DWORD>(copy.size() + 1));
+    std::copy(copy.begin(), copy.end(), target.begin());
+    target[copy.size()] = 0;
+    return destination;
+}
+
+}  // namespace
+
+SEGPTR lstrcpy(SEGPTR destination, SEGPTR source) { return CopyText(destination, source, SIZE_MAX); }
+
+SEGPTR lstrcat(SEGPTR destination, SEGPTR source) {
+    auto end = FarAdvance(destination, static_cast<WORD>(TerminatedText(destination).size()));
+    CopyText(end, source, SIZE_MAX);
+    return destination;
+}
+
+SEGPTR lstrcpyn(SEGPTR destination, SEGPTR source, INT16 count) {
+    if (count <= 0) return destination;
+    return CopyText(destination, source, static_cast<size_t>(count - 1));
 }
 
 }  // namespace win16

@@ -15,5 +15,9 @@ INT16 lstrlen(SEGPTR text);
 // upper case, so a letter equals its other case.
 INT16 lstrcmp(SEGPTR first, SEGPTR second);
 INT16 lstrcmpi(SEGPTR first, SEGPTR second);
+// Each returns `destination`. lstrcpyn copies at most count - 1 characters and a zero.
+SEGPTR lstrcpy(SEGPTR destination, SEGPTR source);
+SEGPTR lstrcat(SEGPTR destination, SEGPTR source);
+SEGPTR lstrcpyn(SEGPTR destination, SEGPTR source, INT16 count);
 
 }  // namespace win16

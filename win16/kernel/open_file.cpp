@@ -17,7 +17,6 @@ namespace {
 constexpr WORD kFileNotFound = 2;
 constexpr WORD kPathNotFound = 3;
 constexpr WORD kDirectory = 0x10;
-const std::vector<std::string> kSearchedDirectories = {"C:\\WINDOWS\\", "C:\\WINDOWS\\SYSTEM\\"};
 
 // Names and results cross to DOS in one local of the caller's stack.
 class DosCall {
@@ -84,8 +83,9 @@ bool IsFile(DosCall& dos, const std::string& name) {
 std::string Locate(DosCall& dos, const std::string& name, UINT style) {
     if (!IsBareName(name) || (style & (OF_CREATE | OF_PARSE))) return name;
     if (IsFile(dos, name)) return name;
-    for (const auto& directory : kSearchedDirectories)
-        if (IsFile(dos, directory + name)) return directory + name;
+    const WindowsConfiguration& windows = Machine::Current().configuration().windows;
+    for (const std::string& directory : {windows.windowsDirectory, windows.systemDirectory})
+        if (IsFile(dos, directory + "\\" + name)) return directory + "\\" + name;
     return name;
 }
 

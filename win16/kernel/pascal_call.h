@@ -12,10 +12,11 @@
 
 namespace win16 {
 
+// A byte (a char argument) is pushed as a word, as every argument of less.
 template <typename T>
 constexpr size_t PascalWords() {
-    static_assert(sizeof(T) == 2 || sizeof(T) == 4, "arguments are words or double words");
-    return sizeof(T) / 2;
+    static_assert(sizeof(T) <= 2 || sizeof(T) == 4, "arguments are words or double words");
+    return sizeof(T) <= 2 ? 1 : 2;
 }
 
 // Reads the arguments in declaration order, never past the words that were pushed: a read beyond
@@ -56,7 +57,7 @@ auto PascalArgumentWords(Args... args) {
     std::array<WORD, count> words{};
     size_t top = count;
     [[maybe_unused]] auto push = [&](auto value) {
-        if constexpr (sizeof(value) == 2) {
+        if constexpr (sizeof(value) <= 2) {
             words[--top] = static_cast<WORD>(value);
         } else {
             DWORD wide = static_cast<DWORD>(value);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "win16/cpu_registers.h"
+#include "win16/dos/dos.h"
 #include "win16/machine.h"
 #include "win16/memory/far_memory.h"
 
@@ -21,8 +23,7 @@ UINT CopyDirectory(const std::string& directory, SEGPTR buffer, UINT size) {
 }
 
 std::string ModuleFileName(Machine& machine, HINSTANCE instance) {
-    if (const ModuleDefinition* library = machine.loader().Definition(instance))
-        return machine.configuration().windows.systemDirectory + "\\" + library->name + ".DLL";
+    if (std::optional<ModuleFacts> module = machine.loader().Facts(instance)) return module->path;
     if (instance != 0 && machine.selectors().IsValid(instance)) return machine.configuration().windows.programFileName;
     return {};
 }
@@ -52,6 +53,17 @@ DWORD GetFreeSpace(UINT flags) {
     DWORD total = machine.configuration().windows.globalMemory;
     DWORD allocated = machine.globalHeap().AllocatedBytes();
     return allocated >= total ? 0 : total - allocated;
+}
+
+UINT GetDriveType(INT16 drive) {
+    if (drive < 0 || drive > 25) return 0;
+    CpuRegisters registers;
+    registers.ax = 0x4409;  // is the drive remote?
+    registers.bx = static_cast<WORD>(drive + 1);
+    DOS3Call(registers);
+    if (registers.carry()) return 0;
+    if (registers.dx & 0x1000) return DRIVE_REMOTE;
+    return drive < 2 ? DRIVE_REMOVABLE : DRIVE_FIXED;
 }
 
 INT16 GetModuleFileName(HINSTANCE instance, SEGPTR buffer, INT16 size) {

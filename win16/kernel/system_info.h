@@ -38,6 +38,12 @@ BYTE GetTempDrive(BYTE driveLetter);
 UINT GetWindowsDirectory(SEGPTR buffer, UINT size);
 UINT GetSystemDirectory(SEGPTR buffer, UINT size);
 DWORD GetFreeSpace(UINT flags);
+
+constexpr UINT DRIVE_REMOVABLE = 2;
+constexpr UINT DRIVE_FIXED = 3;
+constexpr UINT DRIVE_REMOTE = 4;
+// `drive` 0 is A:; A: and B: are floppies. 0 for a drive the machine lacks.
+UINT GetDriveType(INT16 drive);
 // The file of a loaded library, or of the host program for any other live instance; at most
 // size - 1 characters and a zero. Returns the characters written, 0 for an unknown instance.
 INT16 GetModuleFileName(HINSTANCE instance, SEGPTR buffer, INT16 size);

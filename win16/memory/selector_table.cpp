@@ -100,6 +100,15 @@ DWORD SelectorTable::Size(WORD selector) const {
     return segment.aliasTarget != 0 ? segment.aliasSize : static_cast<DWORD>(segment.bytes.size());
 }
 
+std::optional<SelectorTable::SegmentFacts> SelectorTable::NextSegment(WORD selector) const {
+    for (size_t index = selector == 0 ? kFirstIndex : IndexOf(selector) + 1; index < segments_.size(); ++index) {
+        const Segment& segment = segments_[index];
+        if (segment.present && segment.aliasTarget == 0)
+            return SegmentFacts{SelectorOf(index), static_cast<DWORD>(segment.bytes.size()), segment.owner};
+    }
+    return std::nullopt;
+}
+
 size_t SelectorTable::LiveSegments() const { return segments_.size() - kFirstIndex - freeIndices_.size(); }
 
 std::span<BYTE> SelectorTable::Contents(Segment& segment) {

@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "win16/types.h"
@@ -28,6 +30,15 @@ public:
     bool IsValid(WORD selector) const;
     DWORD Size(WORD selector) const;
     size_t LiveSegments() const;
+
+    // A segment with memory of its own (aliases are left out), for walking the heap.
+    struct SegmentFacts {
+        WORD selector;
+        DWORD size;
+        std::string_view owner;  // what it was allocated for
+    };
+    // The first such segment after `selector` in selector order (0: the first of all).
+    std::optional<SegmentFacts> NextSegment(WORD selector) const;
 
     // Checked access: `length` bytes from `pointer` must lie within the segment's limit.
     std::span<BYTE> Bytes(SEGPTR pointer, DWORD length) {

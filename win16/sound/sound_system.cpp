@@ -105,12 +105,57 @@ INT16 Sound::Start() {
     return 0;
 }
 
+void Sound::Cut(std::chrono::system_clock::time_point now, bool waves) {
+    auto cut = [waves](const SoundedNote& note) { return (note.wave != nullptr) == waves; };
+    // A note queued for now has not sounded; a wave is started at once, and has.
+    std::erase_if(sounded_,
+                  [&](const SoundedNote& note) { return cut(note) && (waves ? note.start > now : note.start >= now); });
+    for (SoundedNote& note : sounded_) {
+        if (!cut(note)) continue;
+        auto played = std::chrono::duration_cast<std::chrono::microseconds>(now - note.start);
+        note.length = note.loops ? played : std::min(note.length, played);
+        note.loops = false;
+    }
+    for (const CutListener& listener : cutListeners_) listener(now, waves);
+}
+
+void Sound::PlayWave(std::shared_ptr<const WaveSound> wave, std::string name, bool loops) {
+    auto now = machine_.time().Now();
+    StopWaves();
+    auto length = wave->Length();
+    Sounded({1, 0, 0, now, length, false, std::move(wave), std::move(name), loops});
+}
+
+void Sound::StopWaves() {
+    auto now = machine_.time().Now();
+    if (WaveEnds() && *WaveEnds() > now) Cut(now, true);
+}
+
+const WaveSound* Sound::PlayingWave() const {
+    auto now = machine_.time().Now();
+    for (const SoundedNote& note : sounded_)
+        if (note.wave != nullptr && (note.loops || note.start + note.length > now)) return note.wave.get();
+    return nullptr;
+}
+
+std::optional<std::chrono::system_clock::time_point> Sound::WaveEnds() const {
+    auto now = machine_.time().Now();
+    for (const SoundedNote& note : sounded_) {
+        if (note.wave == nullptr) continue;
+        if (note.loops) return std::chrono::system_clock::time_point::max();
+        if (note.start + note.length > now) return note.start + note.length;
+    }
+    return std::nullopt;
+}
+
+void Sound::Wait(std::chrono::system_clock::time_point moment) {
+    if (waitUntil_ && moment > machine_.time().Now()) waitUntil_(moment);
+}
+
 INT16 Sound::Stop() {
     if (!open_) return S_SERDVNA;
     auto now = machine_.time().Now();
-    std::erase_if(sounded_, [now](const SoundedNote& note) { return note.start >= now; });
-    for (SoundedNote& note : sounded_)
-        note.length = std::min(note.length, std::chrono::duration_cast<std::chrono::microseconds>(now - note.start));
+    Cut(now, false);
     for (Voice& voice : voices_) {
         voice.queue.clear();
         voice.playsUntil = std::min(voice.playsUntil, now);

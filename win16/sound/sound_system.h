@@ -1,12 +1,17 @@
-// The machine's SOUND state: the device, its voices with their queues of notes, and what has been
-// started playing, which can be written out as a WAV file.
+// The machine's SOUND state: the device, its voices with their queues of notes, the waveform
+// sounds that MMSYSTEM plays, and what has been started playing, which can be written out as a
+// WAV file.
 #pragma once
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "win16/sound/sound_configuration.h"
+#include "win16/sound/wave_sound.h"
 #include "win16/types.h"
 
 namespace win16 {
@@ -36,14 +41,17 @@ constexpr INT16 kDefaultVoiceQueueBytes = 192;
 constexpr INT16 kVoiceQueueEntryBytes = 6;
 
 // A note that has been started: from `start`, for `length`, at `frequency` (hertz in the high
-// word, the fraction in the low word; 0 is a rest).
+// word, the fraction in the low word; 0 is a rest); or a waveform sound.
 struct SoundedNote {
     INT16 voice;
     DWORD frequency;
     INT16 duration;  // clock ticks, as queued
     std::chrono::system_clock::time_point start;
     std::chrono::microseconds length;
-    bool isBeep = false;  // MessageBeep's tone, not a note a program queued
+    bool isBeep = false;                              // MessageBeep's tone, not a note a program queued
+    std::shared_ptr<const WaveSound> wave = nullptr;  // its samples, in place of a note's tone
+    std::string waveName = {};                        // the file's full DOS name; empty from memory
+    bool loops = false;                               // a wave that plays again until it is cut off
 };
 
 class Sound {
@@ -71,10 +79,28 @@ public:
     // The system beep: a short tone on the speaker, whoever holds the device.
     void Beep();
 
+    // Plays a waveform sound from now on, cutting off the one still playing.
+    void PlayWave(std::shared_ptr<const WaveSound> wave, std::string name, bool loops);
+    void StopWaves();
+    // When the waveform sound playing now ends (the end of time for one that loops); none when
+    // none plays.
+    std::optional<std::chrono::system_clock::time_point> WaveEnds() const;
+    // The waveform sound playing now; null when none plays.
+    const WaveSound* PlayingWave() const;
+
+    // How the machine lets time pass while a program waits for a sound to end: a script's clock
+    // moves on, the live window waits. Without one, waiting returns at once.
+    using WaitUntil = std::function<void(std::chrono::system_clock::time_point moment)>;
+    void SetWaitUntil(WaitUntil wait) { waitUntil_ = std::move(wait); }
+    void Wait(std::chrono::system_clock::time_point moment);
+
     // Told of every note as it is started, beeps included, so that a live speaker or a script's
     // output can follow what the machine plays.
     using NoteListener = std::function<void(const SoundedNote& note)>;
     void AddListener(NoteListener listener) { listeners_.push_back(std::move(listener)); }
+    // Told when what was started is cut off from a moment on: the waveform sounds, or the notes.
+    using CutListener = std::function<void(std::chrono::system_clock::time_point from, bool waves)>;
+    void AddCutListener(CutListener listener) { cutListeners_.push_back(std::move(listener)); }
 
     bool isOpen() const { return open_; }
     int openAttempts() const { return openAttempts_; }
@@ -101,6 +127,8 @@ private:
     bool MusicActive() const;
     void Play(INT16 voice, const QueuedNote& note);
     void Sounded(const SoundedNote& note);
+    // Cuts off the waves or the notes from `now` on.
+    void Cut(std::chrono::system_clock::time_point now, bool waves);
 
     Machine& machine_;
     int refusalsLeft_;
@@ -110,6 +138,8 @@ private:
     std::vector<Voice> voices_;
     std::vector<SoundedNote> sounded_;
     std::vector<NoteListener> listeners_;
+    std::vector<CutListener> cutListeners_;
+    WaitUntil waitUntil_;
 };
 
 // The Windows API over the current machine's sound device.

@@ -1,5 +1,5 @@
-// The sounded notes rendered as the speaker would play them: square waves, mixed, into an 8-bit
-// mono PCM WAV file.
+// The sounded notes rendered as the speaker would play them: square waves and waveform sounds,
+// mixed, into an 8-bit mono PCM WAV file.
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
@@ -11,6 +11,12 @@
 namespace win16 {
 
 namespace {
+
+int LevelOf(const SoundedNote& note, size_t sample) {
+    if (note.wave == nullptr) return SquareWaveLevel(note.frequency, sample);
+    size_t pass = note.wave->SpeakerSamples();
+    return note.wave->LevelAt(pass == 0 ? sample : sample % pass);  // a loop plays from its start again
+}
 
 std::vector<BYTE> Render(const std::vector<SoundedNote>& notes) {
     if (notes.empty()) return {};
@@ -26,8 +32,7 @@ std::vector<BYTE> Render(const std::vector<SoundedNote>& notes) {
     for (const SoundedNote& note : notes) {
         size_t begin = SampleAt(note.start);
         size_t end = std::min(SampleAt(note.start + note.length), mixed.size());
-        for (size_t sample = begin; sample < end; ++sample)
-            mixed[sample] += SquareWaveLevel(note.frequency, sample - begin);
+        for (size_t sample = begin; sample < end; ++sample) mixed[sample] += LevelOf(note, sample - begin);
     }
     std::vector<BYTE> samples(mixed.size());
     std::transform(mixed.begin(), mixed.end(), samples.begin(), SpeakerSample);

@@ -14,6 +14,7 @@ namespace win16 {
 namespace {
 
 constexpr LPARAM kPreviouslyDown = 1 << 30;
+constexpr LPARAM kAltHeld = 1 << 29;
 constexpr LPARAM kReleasing = static_cast<LPARAM>(0x80000000);
 constexpr WORD kTableSize = 256;
 
@@ -67,9 +68,16 @@ void Keyboard::Press(BYTE key) {
 }
 
 void Keyboard::Apply(const MSG& message) {
+    const bool keyDown = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
+    const bool buttonDown =
+        message.message == WM_LBUTTONDOWN || message.message == WM_RBUTTONDOWN || message.message == WM_MBUTTONDOWN;
+    if (keyDown && message.wParam == VK_MENU) altAlone_ = altAlone_ || (message.lParam & kPreviouslyDown) == 0;
+    else if (keyDown || buttonDown) altAlone_ = false;
     switch (message.message) {
-    case WM_KEYDOWN: Press(static_cast<BYTE>(message.wParam)); break;
-    case WM_KEYUP: table_[static_cast<BYTE>(message.wParam)] &= static_cast<BYTE>(~kKeyDown); break;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: Press(static_cast<BYTE>(message.wParam)); break;
+    case WM_KEYUP:
+    case WM_SYSKEYUP: table_[static_cast<BYTE>(message.wParam)] &= static_cast<BYTE>(~kKeyDown); break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: Press(VK_LBUTTON); break;
     case WM_RBUTTONDOWN:
@@ -129,18 +137,45 @@ HWND SetFocus(HWND window) {
     return previous;
 }
 
+namespace {
+
+// Keys pressed with Alt (without Ctrl), and F10, are the system's: they work menus and the
+// window frame. With no window focused, keys go to the active window as the system's.
+struct KeyTarget {
+    HWND window;
+    bool system;
+};
+
+KeyTarget TargetOfKey(const Keyboard& keyboard, BYTE key) {
+    const bool alt = keyboard.PhysicallyDown(VK_MENU) && !keyboard.PhysicallyDown(VK_CONTROL);
+    const HWND focus = keyboard.focus();
+    const bool system = alt || key == VK_F10 || (key == VK_MENU && !keyboard.PhysicallyDown(VK_CONTROL));
+    if (focus != 0) return {focus, system};
+    return {GetActiveWindow(), true};
+}
+
+void PostKey(const KeyTarget& target, UINT plain, UINT system, BYTE key, LPARAM lParam) {
+    const Keyboard& keyboard = KeyboardOfMachine();
+    if (keyboard.PhysicallyDown(VK_MENU)) lParam |= kAltHeld;
+    Machine::Current().user().queue().PostInput(
+        MakeMessage(target.window, target.system ? system : plain, key, lParam));
+}
+
+}  // namespace
+
 void PressKey(BYTE key, WORD scanCode) {
     Keyboard& keyboard = KeyboardOfMachine();
     LPARAM lParam = 1 | ScanCodeBits(scanCode) | (keyboard.PhysicallyDown(key) ? kPreviouslyDown : 0);
     keyboard.SetPhysicallyDown(key, true);
-    Machine::Current().user().queue().PostInput(MakeMessage(keyboard.focus(), WM_KEYDOWN, key, lParam));
+    PostKey(TargetOfKey(keyboard, key), WM_KEYDOWN, WM_SYSKEYDOWN, key, lParam);
 }
 
 void ReleaseKey(BYTE key, WORD scanCode) {
     Keyboard& keyboard = KeyboardOfMachine();
+    const KeyTarget target = TargetOfKey(keyboard, key);
     keyboard.SetPhysicallyDown(key, false);
     LPARAM lParam = 1 | ScanCodeBits(scanCode) | kPreviouslyDown | kReleasing;
-    Machine::Current().user().queue().PostInput(MakeMessage(keyboard.focus(), WM_KEYUP, key, lParam));
+    PostKey(target, WM_KEYUP, WM_SYSKEYUP, key, lParam);
 }
 
 }  // namespace win16

@@ -41,6 +41,8 @@ constexpr BYTE VK_SUBTRACT = 0x6D;
 constexpr BYTE VK_DECIMAL = 0x6E;
 constexpr BYTE VK_DIVIDE = 0x6F;
 constexpr BYTE VK_F1 = 0x70;
+constexpr BYTE VK_F4 = 0x73;
+constexpr BYTE VK_F10 = 0x79;
 constexpr BYTE VK_F12 = 0x7B;
 constexpr BYTE VK_NUMLOCK = 0x90;
 constexpr BYTE VK_SCROLL = 0x91;
@@ -65,11 +67,16 @@ public:
     HWND focus() const { return focus_; }
     void SetFocusWindow(HWND window) { focus_ = window; }
 
+    // Alt went down and nothing else since: letting it go then enters the menu bar.
+    bool altAlone() const { return altAlone_; }
+    void ForgetAlt() { altAlone_ = false; }
+
 private:
     void Press(BYTE key);
     Table table_{};
     std::array<bool, 256> physical_{};
     HWND focus_ = 0;
+    bool altAlone_ = false;
 };
 
 // The character a key press makes with the shift, control and caps states of `table`; 0 for a

@@ -34,8 +34,22 @@ std::optional<MSG> TimerMessage(const MessageFilter& filter, bool remove) {
     return message;
 }
 
+// While a mode (an open menu, a window being moved) lasts, it takes every key and mouse message,
+// whoever asks for messages.
+void GiveInputToMode(User& user) {
+    while (user.mode() != nullptr) {
+        auto input = user.queue().TakeInput({}, true);
+        if (!input) return;
+        user.keyboard().Apply(*input);
+        user.mode()->Take(*input);
+        user.LetEndedModeGo();
+    }
+}
+
 std::optional<MSG> NextMessage(const MessageFilter& filter, bool remove) {
     User& user = Machine::Current().user();
+    // First, so that what the mode posts (a menu's choice) is taken now.
+    GiveInputToMode(user);
     if (auto posted = user.queue().TakePosted(filter, remove)) return posted;
     if (auto input = user.queue().TakeInput(filter, remove)) {
         if (remove) user.keyboard().Apply(*input);
@@ -130,11 +144,13 @@ BOOL GetMessage(MSG& message, HWND window, UINT first, UINT last) {
     return message.message == WM_QUIT ? 0 : 1;
 }
 
+// A key pressed with Alt makes a system character, which menus take.
 BOOL TranslateMessage(const MSG& message) {
-    if (message.message == WM_KEYUP) return 1;
-    if (message.message != WM_KEYDOWN) return 0;
+    if (message.message == WM_KEYUP || message.message == WM_SYSKEYUP) return 1;
+    if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return 0;
     BYTE character = CharacterOfKey(static_cast<BYTE>(message.wParam), Machine::Current().user().keyboard().table());
-    if (character != 0) PostMessage(message.hwnd, WM_CHAR, character, message.lParam);
+    if (character != 0)
+        PostMessage(message.hwnd, message.message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR, character, message.lParam);
     return 1;
 }
 

@@ -10,9 +10,12 @@
 #include "win16/kernel/pascal_call.h"
 #include "win16/machine.h"
 #include "win16/memory/far_memory.h"
+#include "win16/user/keyboard.h"
 #include "win16/user/non_client.h"
 #include "win16/user/painting.h"
+#include "win16/user/system_commands.h"
 #include "win16/user/user_system.h"
+#include "win16/user/window_states.h"
 
 namespace win16 {
 
@@ -100,6 +103,15 @@ LRESULT OnSetRedraw(HWND window, WPARAM redraw) {
     return 0;
 }
 
+// The window that becomes active takes the keyboard, unless it already holds it somewhere inside.
+LRESULT OnActivate(HWND window, WPARAM state) {
+    if (state == WA_INACTIVE || IsIconic(window) != 0) return 0;
+    for (HWND focus = GetFocus(); focus != 0; focus = GetParent(focus))
+        if (focus == window) return 0;
+    SetFocus(window);
+    return 0;
+}
+
 LRESULT OnPaint(HWND window) {
     PAINTSTRUCT paint;
     BeginPaint(window, paint);
@@ -129,6 +141,7 @@ BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 void PostQuitMessage(INT16 exitCode) { Machine::Current().user().queue().PostQuit(exitCode); }
 
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (LRESULT result = 0; DefaultSystemMessage(window, message, wParam, lParam, result)) return result;
     switch (message) {
     case WM_NCCREATE: return OnNonClientCreate(window, lParam);
     case WM_SETTEXT: return OnSetText(window, lParam);
@@ -140,6 +153,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETREDRAW: return OnSetRedraw(window, wParam);
     case WM_PAINT: return OnPaint(window);
     case WM_CLOSE: DestroyWindow(window); return 0;
+    case WM_ACTIVATE: return OnActivate(window, wParam);
     default: return 0;
     }
 }

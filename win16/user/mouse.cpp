@@ -7,6 +7,7 @@
 #include "win16/user/keyboard.h"
 #include "win16/user/message_queue.h"
 #include "win16/user/messages.h"
+#include "win16/user/non_client.h"
 #include "win16/user/system_facts.h"
 #include "win16/user/user_system.h"
 #include "win16/user/window_classes.h"
@@ -43,21 +44,47 @@ WPARAM HeldKeys(const Keyboard& keyboard) {
     return held;
 }
 
-// The window a mouse message at the point goes to, or 0.
-HWND TargetAt(POINT screen) {
+// Where a mouse message at the point goes: the capture window, or the window under the point,
+// to its client area or (as its WM_NCHITTEST answers) its frame. While a mode takes the input,
+// every message goes into the queue for it, wherever the mouse is.
+struct MouseTarget {
+    HWND window = 0;
+    UINT hit = HTCLIENT;
+    bool forMode = false;
+};
+
+MouseTarget TargetAt(POINT screen) {
     User& user = Machine::Current().user();
-    if (user.mouse().capture() != 0) return user.mouse().capture();
+    if (user.mode() != nullptr) return {0, HTNOWHERE, true};
+    if (user.mouse().capture() != 0) return {user.mouse().capture(), HTCLIENT, false};
     HWND window = user.windows().WindowFromPoint(screen);
-    const Window* found = user.windows().Find(window);
-    if (found == nullptr || !RectContains(user.windows().ClientRectOnScreen(*found), screen)) return 0;
-    return window;
+    if (window == 0) return {};
+    const auto hit = static_cast<UINT>(
+        SendMessage(window, WM_NCHITTEST, 0,
+                    static_cast<LPARAM>(MAKELONG(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y)))));
+    if (hit == HTNOWHERE) return {};
+    return {window, hit, false};
 }
 
-void PostMouseMessage(HWND window, UINT message, POINT screen) {
+// `message` is the client one; the frame's comes from it.
+void PostMouseMessage(const MouseTarget& target, UINT message, POINT screen) {
     User& user = Machine::Current().user();
-    POINT client = ScreenToClient(window, screen);
+    const LPARAM onScreen = static_cast<LPARAM>(MAKELONG(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y)));
+    if (target.forMode || target.hit != HTCLIENT) {
+        const UINT frameMessage = static_cast<UINT>(message - WM_MOUSEMOVE + WM_NCMOUSEMOVE);
+        user.queue().PostInput(MakeMessage(target.window, frameMessage, target.hit, onScreen));
+        return;
+    }
+    POINT client = ScreenToClient(target.window, screen);
     LPARAM lParam = static_cast<LPARAM>(MAKELONG(static_cast<WORD>(client.x), static_cast<WORD>(client.y)));
-    user.queue().PostInput(MakeMessage(window, message, HeldKeys(user.keyboard()), lParam));
+    user.queue().PostInput(MakeMessage(target.window, message, HeldKeys(user.keyboard()), lParam));
+}
+
+// A press on a window of another top-level window than the active one activates that one.
+void ActivateOnPress(HWND window) {
+    HWND top = window;
+    while (top != 0 && (GetWindowLong(top, GWL_STYLE) & WS_CHILD) != 0) top = GetParent(top);
+    if (top != 0 && top != GetActiveWindow() && IsWindowEnabled(top) != 0) SetActiveWindow(top);
 }
 
 bool ClassTakesDoubleClicks(HWND window) {
@@ -100,19 +127,24 @@ void GetCursorPos(SEGPTR point) {
 
 void MoveMouse(POINT screen) {
     Machine::Current().user().mouse().MoveTo(screen);
-    if (HWND window = TargetAt(screen); window != 0) PostMouseMessage(window, WM_MOUSEMOVE, screen);
+    if (MouseTarget target = TargetAt(screen); target.window != 0 || target.forMode)
+        PostMouseMessage(target, WM_MOUSEMOVE, screen);
 }
 
+// A frame's double click comes whatever the window's class: the caption and the boxes take it.
 void PressMouseButton(POINT screen, MouseButton button) {
     User& user = Machine::Current().user();
     ButtonMessages messages = MessagesOf(button);
     user.mouse().MoveTo(screen);
     user.keyboard().SetPhysicallyDown(messages.key, true);
-    HWND window = TargetAt(screen);
-    if (window == 0) return;
-    bool doubleClick =
-        ClassTakesDoubleClicks(window) && user.mouse().CompletesDoubleClick(window, button, GetTickCount(), screen);
-    PostMouseMessage(window, doubleClick ? messages.doubleClick : messages.down, screen);
+    MouseTarget target = TargetAt(screen);
+    if (target.window == 0 && !target.forMode) return;
+    if (!target.forMode) ActivateOnPress(target.window);
+    const bool counts = target.forMode || target.hit != HTCLIENT || ClassTakesDoubleClicks(target.window);
+    const HWND pressed = target.forMode ? user.windows().WindowFromPoint(screen) : target.window;
+    bool doubleClick = counts && user.mouse().CompletesDoubleClick(pressed, button, GetTickCount(), screen);
+    if (!IsWindow(target.window) && !target.forMode) return;
+    PostMouseMessage(target, doubleClick ? messages.doubleClick : messages.down, screen);
 }
 
 void ReleaseMouseButton(POINT screen, MouseButton button) {
@@ -120,7 +152,8 @@ void ReleaseMouseButton(POINT screen, MouseButton button) {
     ButtonMessages messages = MessagesOf(button);
     user.mouse().MoveTo(screen);
     user.keyboard().SetPhysicallyDown(messages.key, false);
-    if (HWND window = TargetAt(screen); window != 0) PostMouseMessage(window, messages.up, screen);
+    if (MouseTarget target = TargetAt(screen); target.window != 0 || target.forMode)
+        PostMouseMessage(target, messages.up, screen);
 }
 
 }  // namespace win16

@@ -1,23 +1,130 @@
 #include "win16/user/user_module.h"
 
-#include "win16/kernel/pascal_binder.h"
+#include <string>
+
+#include "win16/gdi/device_contexts.h"
+#include "win16/gdi/fill.h"
+#include "win16/gdi/text.h"
+#include "win16/kernel/lstr.h"
+#include "win16/kernel/module_exports.h"
+#include "win16/user/ansi_characters.h"
+#include "win16/user/controls/scrollbar.h"
+#include "win16/user/keyboard.h"
+#include "win16/user/message_box.h"
+#include "win16/user/message_queue.h"
+#include "win16/user/messages.h"
+#include "win16/user/mouse.h"
+#include "win16/user/painting.h"
 #include "win16/user/system_facts.h"
+#include "win16/user/system_resources.h"
+#include "win16/user/timers.h"
+#include "win16/user/windows.h"
 
 namespace win16 {
 
 namespace {
 
-template <auto Function>
-ExportDefinition Export(const char* name) {
-    return {name, &PascalBinder<Function>::Invoke, PascalBinder<Function>::kArgumentBytes};
+// Entries whose Pascal form differs from the C++ one: texts as far pointers, points and
+// rectangles passed by value or by address.
+std::string TextOrEmpty(SEGPTR text) {
+    if (text == 0) return {};
+    auto characters = TerminatedText(text);
+    return std::string(characters.begin(), characters.end());
 }
+
+INT16 MessageBoxEntry(HWND owner, SEGPTR text, SEGPTR caption, UINT type) {
+    return MessageBox(owner, TextOrEmpty(text), caption == 0 ? "Error" : TextOrEmpty(caption), type);
+}
+
+// A POINT by value: x in the low word.
+POINT PointOf(DWORD point) { return {static_cast<INT16>(LOWORD(point)), static_cast<INT16>(HIWORD(point))}; }
+
+HWND WindowFromPointEntry(DWORD point) { return WindowFromPoint(PointOf(point)); }
+INT16 FrameRectEntry(HDC dc, SEGPTR rect, HBRUSH brush) { return FrameRect(dc, ReadRect(rect), brush); }
+void InvertRectEntry(HDC dc, SEGPTR rect) { InvertRect(dc, ReadRect(rect)); }
+BOOL IsCharAlphaEntry(BYTE c) { return IsCharAlpha(c); }
+BOOL IsCharAlphaNumericEntry(BYTE c) { return IsCharAlphaNumeric(c); }
+BOOL IsCharUpperEntry(BYTE c) { return IsCharUpper(c); }
+BOOL IsCharLowerEntry(BYTE c) { return IsCharLower(c); }
 
 }  // namespace
 
 ModuleDefinition UserModuleDefinition() {
     ModuleDefinition module;
     module.name = "USER";
-    module.exports = {Export<&MessageBeep>("MessageBeep")};
+    module.fileName = "USER.EXE";
+    module.exports = {
+        Export<&MessageBoxEntry>("MessageBox", 1),
+        Export<&SetTimer>("SetTimer", 10),
+        Export<&KillTimer>("KillTimer", 12),
+        Export<&GetTickCount>("GetTickCount", 13),
+        Export<&GetCurrentTime>("GetCurrentTime", 15),
+        Export<static_cast<void (*)(SEGPTR)>(&GetCursorPos)>("GetCursorPos", 17),
+        Export<&SetCapture>("SetCapture", 18),
+        Export<&ReleaseCapture>("ReleaseCapture", 19),
+        Export<&GetDoubleClickTime>("GetDoubleClickTime", 21),
+        Export<&SetFocus>("SetFocus", 22),
+        Export<&GetFocus>("GetFocus", 23),
+        Export<static_cast<void (*)(HWND, SEGPTR)>(&ClientToScreen)>("ClientToScreen", 28),
+        Export<static_cast<void (*)(HWND, SEGPTR)>(&ScreenToClient)>("ScreenToClient", 29),
+        Export<&WindowFromPointEntry>("WindowFromPoint", 30),
+        Export<static_cast<void (*)(HWND, SEGPTR)>(&GetWindowRect)>("GetWindowRect", 32),
+        Export<static_cast<void (*)(HWND, SEGPTR)>(&GetClientRect)>("GetClientRect", 33),
+        Export<&EnableWindow>("EnableWindow", 34),
+        Export<&IsWindowEnabled>("IsWindowEnabled", 35),
+        Export<static_cast<INT16 (*)(HWND, SEGPTR, INT16)>(&GetWindowText)>("GetWindowText", 36),
+        Export<static_cast<void (*)(HWND, SEGPTR)>(&SetWindowText)>("SetWindowText", 37),
+        Export<&GetWindowTextLength>("GetWindowTextLength", 38),
+        Export<&ShowWindow>("ShowWindow", 42),
+        Export<&GetParent>("GetParent", 46),
+        Export<&IsWindow>("IsWindow", 47),
+        Export<&IsWindowVisible>("IsWindowVisible", 49),
+        Export<&MoveWindow>("MoveWindow", 56),
+        Export<static_cast<INT16 (*)(HWND, SEGPTR, INT16)>(&GetClassName)>("GetClassName", 58),
+        Export<&SetActiveWindow>("SetActiveWindow", 59),
+        Export<&GetActiveWindow>("GetActiveWindow", 60),
+        Export<&SetScrollPos>("SetScrollPos", 62),
+        Export<&GetScrollPos>("GetScrollPos", 63),
+        Export<&SetScrollRange>("SetScrollRange", 64),
+        Export<static_cast<void (*)(HWND, INT16, SEGPTR, SEGPTR)>(&GetScrollRange)>("GetScrollRange", 65),
+        Export<&GetDC>("GetDC", 66),
+        Export<&GetWindowDC>("GetWindowDC", 67),
+        Export<&ReleaseDC>("ReleaseDC", 68),
+        Export<static_cast<INT16 (*)(HDC, SEGPTR, HBRUSH)>(&FillRect)>("FillRect", 81),
+        Export<&InvertRectEntry>("InvertRect", 82),
+        Export<&FrameRectEntry>("FrameRect", 83),
+        Export<static_cast<INT16 (*)(HDC, SEGPTR, INT16, SEGPTR, WORD)>(&DrawText)>("DrawText", 85),
+        Export<&GetDlgItem>("GetDlgItem", 91),
+        Export<&MessageBeep>("MessageBeep", 104),
+        Export<&FlashWindow>("FlashWindow", 105),
+        Export<&GetKeyState>("GetKeyState", 106),
+        Export<static_cast<BOOL (*)(SEGPTR, HWND, UINT, UINT, UINT)>(&PeekMessage)>("PeekMessage", 109),
+        Export<&PostMessage>("PostMessage", 110),
+        Export<&SendMessage>("SendMessage", 111),
+        Export<&WaitMessage>("WaitMessage", 112),
+        Export<&UpdateWindow>("UpdateWindow", 124),
+        Export<static_cast<void (*)(HWND, SEGPTR, BOOL)>(&InvalidateRect)>("InvalidateRect", 125),
+        Export<&ValidateRect>("ValidateRect", 127),
+        Export<&GetWindowWord>("GetWindowWord", 133),
+        Export<&SetWindowWord>("SetWindowWord", 134),
+        Export<&GetWindowLong>("GetWindowLong", 135),
+        Export<&SetWindowLong>("SetWindowLong", 136),
+        Export<&GetSystemMetrics>("GetSystemMetrics", 179),
+        Export<&GetSysColor>("GetSysColor", 180),
+        Export<&GetKeyboardState>("GetKeyboardState", 222),
+        Export<&SetKeyboardState>("SetKeyboardState", 223),
+        Export<&GetCapture>("GetCapture", 236),
+        Export<&GetAsyncKeyState>("GetAsyncKeyState", 249),
+        Export<&GetFreeSystemResources>("GetFreeSystemResources", 284),
+        Export<&lstrcmp>("lstrcmp", 430),
+        Export<&AnsiUpper>("AnsiUpper", 431),
+        Export<&AnsiLower>("AnsiLower", 432),
+        Export<&IsCharAlphaEntry>("IsCharAlpha", 433),
+        Export<&IsCharAlphaNumericEntry>("IsCharAlphaNumeric", 434),
+        Export<&IsCharUpperEntry>("IsCharUpper", 435),
+        Export<&IsCharLowerEntry>("IsCharLower", 436),
+        Export<&lstrcmpi>("lstrcmpi", 471),
+    };
     return module;
 }
 

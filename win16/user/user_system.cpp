@@ -15,4 +15,13 @@ User::User(Machine& machine)
 
 User::~User() = default;
 
+void User::BeginMode(std::unique_ptr<InputMode> mode) {
+    EndMode();
+    mode_ = std::move(mode);
+}
+
+void User::EndMode() {
+    if (mode_) ended_ = std::move(mode_);
+}
+
 }  // namespace win16

@@ -2,10 +2,13 @@
 // keyboard and mouse, and what the system records for tests to read.
 #pragma once
 #include <functional>
+#include <memory>
 
 #include "win16/types.h"
 #include "win16/user/controls/controls.h"
+#include "win16/user/input_mode.h"
 #include "win16/user/keyboard.h"
+#include "win16/user/menus.h"
 #include "win16/user/message_queue.h"
 #include "win16/user/mouse.h"
 #include "win16/user/system_facts.h"
@@ -36,6 +39,14 @@ public:
     Mouse& mouse() { return mouse_; }
     SystemFacts& facts() { return facts_; }
     Controls& controls() { return controls_; }
+    MenuTable& menus() { return menus_; }
+
+    // The mode that takes the input now, or none. A mode that ends while it takes a message is
+    // destroyed once it has returned.
+    InputMode* mode() const { return mode_.get(); }
+    void BeginMode(std::unique_ptr<InputMode> mode);
+    void EndMode();
+    void LetEndedModeGo() { ended_.reset(); }
 
     // What WaitMessage does: whoever shows the machine (the live window) brings input and lets
     // time pass until a timer is due. None headless, where nothing can arrive.
@@ -53,6 +64,9 @@ private:
     Mouse mouse_;
     SystemFacts facts_;
     Controls controls_;
+    MenuTable menus_;
+    std::unique_ptr<InputMode> mode_;
+    std::unique_ptr<InputMode> ended_;
     std::function<void()> inputWait_;
 };
 

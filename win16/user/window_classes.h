@@ -41,6 +41,7 @@ public:
     const WindowClass* Find(std::string_view name) const;
     const WindowClass* Find(ATOM atom) const;
     ATOM AtomOf(std::string_view name) const;
+    size_t count() const { return classes_.size(); }
 
 private:
     static constexpr ATOM kFirstAtom = 0xC000;

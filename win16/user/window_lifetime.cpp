@@ -5,10 +5,12 @@
 #include "win16/kernel/lstr.h"
 #include "win16/machine.h"
 #include "win16/memory/far_memory.h"
+#include "win16/user/menu_bar.h"
 #include "win16/user/messages.h"
 #include "win16/user/painting.h"
 #include "win16/user/system_facts.h"
 #include "win16/user/user_system.h"
+#include "win16/user/window_states.h"
 #include "win16/user/windows.h"
 
 namespace win16 {
@@ -66,6 +68,10 @@ void Forget(HWND window) {
     user.queue().Discard(window);
     if (user.keyboard().focus() == window) user.keyboard().SetFocusWindow(0);
     if (user.mouse().capture() == window) user.mouse().SetCaptureWindow(0);
+    if (const Window* found = user.windows().Find(window); found != nullptr && (found->style & WS_CHILD) == 0) {
+        user.menus().Destroy(found->menu);
+        user.menus().Destroy(found->systemMenu);
+    }
     user.windows().Remove(window);
 }
 
@@ -94,10 +100,13 @@ HWND Create(const Creation& creation) {
     window.parent = child ? creation.parent : 0;
     window.owner = child ? 0 : creation.parent;
     window.id = child ? creation.menuOrId : 0;
+    window.menu = !child && user.menus().Find(creation.menuOrId) != nullptr ? creation.menuOrId : 0;
     window.instance = creation.instance;
     window.rect = creation.rect;
     window.extra.assign(static_cast<size_t>(std::max<INT16>(windowClass->windowExtra, 0)), 0);
-    HWND handle = user.windows().Add(std::move(window)).handle;
+    Window& added = user.windows().Add(std::move(window));
+    added.menuBarHeight = MenuBarHeight(added);
+    HWND handle = added.handle;
 
     StackLocal createStruct(kCreateStructSize);
     WriteCreateStruct(createStruct.address(), creation);
@@ -155,9 +164,11 @@ BOOL DestroyWindow(HWND window) {
     bool wasVisible = windows.IsVisible(window);
     RECT area = found->rect;
     HWND parent = found->parent;
+    if ((found->style & WS_MINIMIZE) != 0) DestroyIconTitle(window);
     for (HWND each : windows.Subtree(window)) windows.Find(each)->destroying = true;
     for (HWND each : windows.Subtree(window))
         if (windows.Find(each) != nullptr) SendMessage(each, WM_DESTROY, 0, 0);
+    if (parent == 0) ActivateTheNextWindow(window);
     DestroyBottomUp(window);
     if (wasVisible) ExposeArea(parent, area);
     return 1;

@@ -16,8 +16,10 @@ struct FrameInsets {
 };
 
 // The frame that the styles draw around the client area.
+// A minimized window is its icon alone.
 FrameInsets FrameOf(DWORD style) {
     FrameInsets insets;
+    if ((style & WS_MINIMIZE) != 0) return insets;
     if ((style & WS_THICKFRAME) != 0) insets.sides = kFrameWidth;
     else if ((style & WS_CAPTION) == WS_DLGFRAME) insets.sides = kDialogFrameWidth;
     else if ((style & WS_BORDER) != 0) insets.sides = kBorderWidth;
@@ -188,6 +190,13 @@ void WindowTree::ForgetPlacements(const Window& window) {
 }
 
 RECT WindowTree::ClientArea(const Window& window) const {
+    RECT area = AreaInsideFrame(window);
+    if ((window.style & WS_CHILD) != 0 || window.menu == 0) return area;
+    area.top = std::min<INT16>(Narrow(area.top + window.menuBarHeight), area.bottom);
+    return area;
+}
+
+RECT WindowTree::AreaInsideFrame(const Window& window) const {
     FrameInsets insets = FrameOf(window.style);
     int width = window.rect.right - window.rect.left;
     int height = window.rect.bottom - window.rect.top;

@@ -7,10 +7,12 @@
 #include "win16/gdi/device_contexts.h"
 #include "win16/machine.h"
 #include "win16/memory/far_memory.h"
+#include "win16/user/menu_bar.h"
 #include "win16/user/messages.h"
 #include "win16/user/non_client.h"
 #include "win16/user/painting.h"
 #include "win16/user/user_system.h"
+#include "win16/user/window_states.h"
 
 namespace win16 {
 
@@ -65,17 +67,35 @@ void BringToTop(HWND window) {
     if (covered) InvalidateWholeWindow(window);
 }
 
-// The window comes to the top, and the caption of the window that was active takes the inactive
-// look.
+// The window comes to the top, the caption of the window that was active takes the inactive look,
+// and both are told (WM_ACTIVATE: 0 for the one that loses it, 1 for the one that gains it).
 HWND Activate(HWND window) {
     HWND previous = Windows().active();
     BringToTop(window);
+    if (previous == window) return previous;
     Windows().SetActive(window);
-    if (previous != window && Windows().IsVisible(previous)) PaintFrame(previous);
+    ShowActivation(previous);
+    if (IsWindow(previous) != 0) SendMessage(previous, WM_ACTIVATE, WA_INACTIVE, static_cast<LPARAM>(window));
+    if (IsWindow(window) != 0 && Windows().active() == window)
+        SendMessage(window, WM_ACTIVATE, WA_ACTIVE, static_cast<LPARAM>(previous));
     return previous;
 }
 
 }  // namespace
+
+void ActivateTheNextWindow(HWND leaving) {
+    if (Windows().active() != leaving) return;
+    const WindowList& tops = Windows().topLevel();
+    for (auto each = tops.rbegin(); each != tops.rend(); ++each) {
+        const Window* window = Windows().Find(*each);
+        if (*each == leaving || window->destroying || (window->style & WS_VISIBLE) == 0 ||
+            (window->style & WS_DISABLED) != 0 || (window->style & WS_CAPTION) == 0)
+            continue;
+        SetActiveWindow(*each);
+        return;
+    }
+    Windows().SetActive(0);
+}
 
 LPARAM ClientSizeParameter(HWND window) {
     RECT client = GetClientRect(window);
@@ -102,6 +122,17 @@ HWND GetDlgItem(HWND parent, INT16 id) {
     for (HWND child : found->children)
         if (Windows().Find(child)->id == static_cast<WORD>(id)) return child;
     return 0;
+}
+
+HWND GetWindow(HWND window, WORD relation) {
+    const Window* found = Windows().Find(window);
+    if (found == nullptr) return 0;
+    if (relation == GW_CHILD) return found->children.empty() ? 0 : found->children.back();
+    if (relation != GW_HWNDNEXT) return 0;
+    const Window* parent = Windows().Find(found->parent);
+    if (parent == nullptr) return 0;
+    auto at = std::find(parent->children.begin(), parent->children.end(), window);
+    return at == parent->children.begin() || at == parent->children.end() ? 0 : *(at - 1);
 }
 
 LONG GetWindowLong(HWND window, INT16 index) {
@@ -206,6 +237,11 @@ void MoveWindow(HWND window, INT16 x, INT16 y, INT16 width, INT16 height, BOOL r
     RECT after{x, y, static_cast<INT16>(x + width), static_cast<INT16>(y + height)};
     if (before == after) return;
     Windows().SetRect(*found, after);
+    // A narrower or wider window may wrap its menu bar's titles differently.
+    if (const INT16 bar = MenuBarHeight(*found); bar != found->menuBarHeight) {
+        found->menuBarHeight = bar;
+        Windows().SetRect(*found, after);
+    }
     if (repaint != 0 && Windows().IsVisible(window)) {
         ExposeArea(found->parent, before);
         InvalidateWholeWindow(window);
@@ -219,6 +255,8 @@ void MoveWindow(HWND window, INT16 x, INT16 y, INT16 width, INT16 height, BOOL r
 BOOL ShowWindow(HWND window, INT16 command) {
     Window* found = Windows().Find(window);
     if (found == nullptr) return 0;
+    ApplyPlacement(window, command);
+    if ((found = Windows().Find(window)) == nullptr) return 0;
     bool wasVisible = (found->style & WS_VISIBLE) != 0;
     bool show = command != SW_HIDE;
     if (show == wasVisible) return wasVisible ? 1 : 0;
@@ -231,6 +269,7 @@ BOOL ShowWindow(HWND window, INT16 command) {
     } else {
         Windows().SetStyle(*found, found->style & ~WS_VISIBLE);
         ExposeArea(found->parent, found->rect);
+        if (found->parent == 0) ActivateTheNextWindow(window);
     }
     return wasVisible ? 1 : 0;
 }
@@ -260,7 +299,7 @@ HWND SetActiveWindow(HWND window) {
     const Window* found = Windows().Find(window);
     if (found == nullptr || found->parent != 0) return previous;
     Activate(window);
-    if (Windows().IsVisible(window)) PaintFrame(window);
+    ShowActivation(window);
     return previous;
 }
 

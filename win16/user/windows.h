@@ -18,6 +18,8 @@ namespace win16 {
 constexpr DWORD WS_OVERLAPPED = 0x00000000;
 constexpr DWORD WS_POPUP = 0x80000000;
 constexpr DWORD WS_CHILD = 0x40000000;
+constexpr DWORD WS_MINIMIZE = 0x20000000;
+constexpr DWORD WS_MAXIMIZE = 0x01000000;
 constexpr DWORD WS_VISIBLE = 0x10000000;
 constexpr DWORD WS_DISABLED = 0x08000000;
 constexpr DWORD WS_CLIPCHILDREN = 0x02000000;
@@ -72,6 +74,9 @@ struct Window {
     HWND parent = 0;  // for child windows
     HWND owner = 0;   // for top-level windows
     WORD id = 0;
+    WORD menu = 0;            // a top-level window's menu bar (an HMENU)
+    WORD systemMenu = 0;      // its control-menu box's menu, once asked for
+    INT16 menuBarHeight = 0;  // what the bar takes of the window, kept by the menu bar
     HINSTANCE instance = 0;
     std::string text;
     // The window rectangle: parent's client coordinates, or the screen's. Changed through
@@ -89,6 +94,10 @@ struct Window {
     bool NeedsPaint() const { return updatePending || frameNeedsPaint; }
     // FlashWindow's state: the caption shows the look opposite to its active state.
     bool captionInverted = false;
+    // A caption button held down (HTMINBUTTON or HTMAXBUTTON), drawn pressed; 0 for none.
+    UINT pressedCaptionButton = 0;
+    // Where a minimized or maximized window lies when it is restored.
+    RECT normalRect;
 
     // Kept by the tree. The placement is worked out when first asked for, and forgotten when the
     // window or an ancestor moves or changes style.
@@ -110,6 +119,7 @@ public:
     void SetRect(Window& window, const RECT& rect);
 
     const WindowList& topLevel() const { return topLevel_; }
+    size_t count() const { return windows_.size(); }
     // The window itself first, then its descendants in paint order: parents before their
     // children, each level bottom of the order first.
     std::vector<HWND> Subtree(HWND handle) const;
@@ -126,6 +136,8 @@ public:
 
     // The client area within the window rectangle's own coordinates.
     RECT ClientArea(const Window& window) const;
+    // The same without the menu bar: what lies inside the frame and below the caption.
+    RECT AreaInsideFrame(const Window& window) const;
     POINT WindowOriginOnScreen(const Window& window) const;
     POINT ClientOriginOnScreen(const Window& window) const;
     RECT WindowRectOnScreen(const Window& window) const;
@@ -195,6 +207,10 @@ BOOL DestroyWindow(HWND window);
 BOOL IsWindow(HWND window);
 HWND GetParent(HWND window);
 HWND GetDlgItem(HWND parent, INT16 id);
+// GW_CHILD: the window's topmost child; GW_HWNDNEXT: the sibling below it; 0 when there is none.
+constexpr WORD GW_HWNDNEXT = 2;
+constexpr WORD GW_CHILD = 5;
+HWND GetWindow(HWND window, WORD relation);
 
 LONG GetWindowLong(HWND window, INT16 index);
 LONG SetWindowLong(HWND window, INT16 index, LONG value);
@@ -219,6 +235,9 @@ BOOL EnableWindow(HWND window, BOOL enable);
 BOOL IsWindowEnabled(HWND window);
 HWND GetActiveWindow();
 HWND SetActiveWindow(HWND window);
+// The active window is going (hidden or destroyed): the top-most other window with a caption
+// that can take the activation takes it.
+void ActivateTheNextWindow(HWND leaving);
 
 INT16 GetClassName(HWND window, SEGPTR buffer, INT16 bufferSize);
 std::string GetClassName(HWND window);

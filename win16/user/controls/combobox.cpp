@@ -171,6 +171,8 @@ UINT ListMessageOf(UINT message) {
     case CB_GETLBTEXT: return LB_GETTEXT;
     case CB_GETLBTEXTLEN: return LB_GETTEXTLEN;
     case CB_FINDSTRING: return LB_FINDSTRING;
+    case CB_GETITEMDATA: return LB_GETITEMDATA;
+    case CB_SETITEMDATA: return LB_SETITEMDATA;
     default: return 0;
     }
 }

@@ -108,6 +108,7 @@ LRESULT Insert(HWND window, ListBoxState& state, size_t at, std::string text) {
     if (state.items.size() >= kMaximumItems || state.textBytes + text.size() + 1 > kHeapBytes) return LB_ERRSPACE;
     state.textBytes += text.size() + 1;
     state.items.insert(state.items.begin() + static_cast<ptrdiff_t>(at), std::move(text));
+    state.itemData.insert(state.itemData.begin() + static_cast<ptrdiff_t>(at), 0);
     auto index = static_cast<INT16>(at);
     if (state.selected >= index) ++state.selected;
     ContentsChanged(window, state);
@@ -139,6 +140,7 @@ LRESULT OnDeleteString(HWND window, WPARAM index) {
     auto at = static_cast<INT16>(index);
     state.textBytes -= state.items[static_cast<size_t>(at)].size() + 1;
     state.items.erase(state.items.begin() + at);
+    state.itemData.erase(state.itemData.begin() + at);
     if (state.selected == at) state.selected = -1;
     else if (state.selected > at) --state.selected;
     ContentsChanged(window, state);
@@ -148,6 +150,7 @@ LRESULT OnDeleteString(HWND window, WPARAM index) {
 LRESULT OnResetContent(HWND window) {
     ListBoxState& state = StateOf(window);
     state.items.clear();
+    state.itemData.clear();
     state.textBytes = 0;
     state.selected = -1;
     state.top = 0;
@@ -168,6 +171,18 @@ LRESULT OnGetText(HWND window, WPARAM index, LPARAM buffer) {
 LRESULT OnGetTextLength(HWND window, WPARAM index) {
     ListBoxState& state = StateOf(window);
     return InList(state, index) ? static_cast<LRESULT>(state.items[index].size()) : LB_ERR;
+}
+
+LRESULT OnGetItemData(HWND window, WPARAM index) {
+    ListBoxState& state = StateOf(window);
+    return InList(state, index) ? static_cast<LRESULT>(state.itemData[index]) : LB_ERR;
+}
+
+LRESULT OnSetItemData(HWND window, WPARAM index, LPARAM data) {
+    ListBoxState& state = StateOf(window);
+    if (!InList(state, index)) return LB_ERR;
+    state.itemData[index] = static_cast<DWORD>(data);
+    return 0;
 }
 
 // From the item after `after` to the end, then from the first item round to `after` itself.
@@ -352,6 +367,8 @@ LRESULT ListBoxProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     case LB_GETCURSEL: return StateOf(window).selected >= 0 ? StateOf(window).selected : LB_ERR;
     case LB_GETTOPINDEX: return StateOf(window).top;
     case LB_SETTOPINDEX: return OnSetTopIndex(window, wParam);
+    case LB_GETITEMDATA: return OnGetItemData(window, wParam);
+    case LB_SETITEMDATA: return OnSetItemData(window, wParam, lParam);
     case WM_LBUTTONDOWN: return OnButtonDown(window, lParam, LBN_SELCHANGE);
     case WM_LBUTTONDBLCLK: return OnButtonDown(window, lParam, LBN_DBLCLK);
     case WM_KEYDOWN: return OnKeyDown(window, wParam);

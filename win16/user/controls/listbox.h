@@ -26,12 +26,15 @@ constexpr UINT LB_GETCOUNT = 0x040C;
 constexpr UINT LB_GETTOPINDEX = 0x040F;
 constexpr UINT LB_FINDSTRING = 0x0410;
 constexpr UINT LB_SETTOPINDEX = 0x0418;
+constexpr UINT LB_GETITEMDATA = 0x0419;
+constexpr UINT LB_SETITEMDATA = 0x041A;
 
 constexpr LRESULT LB_ERR = -1;
 constexpr LRESULT LB_ERRSPACE = -2;
 
 struct ListBoxState {
     std::vector<std::string> items;
+    std::vector<DWORD> itemData;  // beside each item, 0 until set
     // The items' text with a zero each, as the box's 64 KB of heap would hold it.
     size_t textBytes = 0;
     INT16 selected = -1;

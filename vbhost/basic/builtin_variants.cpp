@@ -1,0 +1,67 @@
+// Variants: VarType IsEmpty IsNull IsNumeric IsDate CVar CStr CVDate.
+#include "vbhost/basic/builtins.h"
+#include "vbhost/basic/number_text.h"
+#include "vbhost/basic/run_time_error.h"
+#include "vbhost/basic/variant_values.h"
+
+namespace vbhost::basic {
+
+namespace {
+
+using Arguments = std::span<Scalar>;
+
+Scalar Truth(bool holds) { return static_cast<int16_t>(holds ? -1 : 0); }
+
+Scalar VarType(Runtime&, Arguments arguments) { return VarTypeOf(arguments[0]); }
+Scalar IsEmpty(Runtime&, Arguments arguments) { return Truth(KindOf(arguments[0]) == ValueKind::Empty); }
+Scalar IsNull(Runtime&, Arguments arguments) { return Truth(KindOf(arguments[0]) == ValueKind::Null); }
+
+// Empty counts as a number; a text must read as one whole; a date is none.
+Scalar IsNumeric(Runtime&, Arguments arguments) {
+    const Scalar& value = arguments[0];
+    switch (KindOf(value)) {
+    case ValueKind::Null:
+    case ValueKind::Date: return Truth(false);
+    case ValueKind::String: {
+        try {
+            return Truth(NumberOfText(std::get<std::string>(value)).has_value());
+        } catch (const RuntimeError&) {
+            return Truth(false);  // beyond a Double
+        }
+    }
+    default: return Truth(true);
+    }
+}
+
+Scalar IsDate(Runtime&, Arguments arguments) {
+    const Scalar& value = arguments[0];
+    if (KindOf(value) == ValueKind::Date) return Truth(true);
+    if (KindOf(value) != ValueKind::String) return Truth(false);
+    return Truth(DateOfText(std::get<std::string>(value)).has_value());
+}
+
+Scalar CVar(Runtime&, Arguments arguments) { return arguments[0]; }
+Scalar CStr(Runtime&, Arguments arguments) { return VariantToText(arguments[0]); }
+Scalar CVDate(Runtime&, Arguments arguments) {
+    if (KindOf(arguments[0]) == ValueKind::Null) return Null{};
+    return VariantToDate(arguments[0]);
+}
+
+constexpr ValueKind I = ValueKind::Integer, V = ValueKind::Variant;
+
+const Builtin kVariants[] = {
+    {"VarType", I, false, "V", VarType},
+    {"IsEmpty", I, false, "V", IsEmpty},
+    {"IsNull", I, false, "V", IsNull},
+    {"IsNumeric", I, false, "V", IsNumeric},
+    {"IsDate", I, false, "V", IsDate},
+    {"CVar", V, false, "V", CVar},
+    {"CStr", ValueKind::String, false, "V", CStr},
+    {"CVDate", V, false, "V", CVDate},
+};
+
+}  // namespace
+
+std::span<const Builtin> VariantBuiltins() { return kVariants; }
+
+}  // namespace vbhost::basic

@@ -1,0 +1,19 @@
+#include "vbx/control_libraries.h"
+
+#include "vbx/threed/threed.h"
+
+namespace vbx {
+
+namespace {
+
+const vbapi::ControlLibrary kLibraries[] = {threed::kLibrary};
+
+}  // namespace
+
+std::span<const vbapi::ControlLibrary> ControlLibraries() { return kLibraries; }
+
+void RegisterControlLibraries(win16::Loader& loader) {
+    for (const vbapi::ControlLibrary& library : kLibraries) loader.Register(vbapi::ControlLibraryModule(library));
+}
+
+}  // namespace vbx

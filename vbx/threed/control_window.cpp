@@ -1,0 +1,69 @@
+#include "vbx/threed/control_window.h"
+
+#include "vbapi/host_interface.h"
+#include "vbx/threed/drawing.h"
+#include "win16/gdi/objects.h"
+#include "win16/kernel/caller_stack.h"
+#include "win16/user/messages.h"
+#include "win16/user/windows.h"
+
+namespace vbx::threed {
+
+ControlPainting::ControlPainting(win16::HWND window, WORD font)
+    : window_(window), client_(win16::GetClientRect(window)) {
+    win16::BeginPaint(window, paint_);
+    if (font != 0) previousFont_ = win16::SelectObject(paint_.hdc, font);
+}
+
+ControlPainting::~ControlPainting() {
+    if (previousFont_ != 0) win16::SelectObject(paint_.hdc, previousFont_);
+    win16::EndPaint(window_, paint_);
+}
+
+bool HandleCommonMessage(ControlHandle control, win16::HWND window, WORD message, WORD wParam, LONG& result) {
+    switch (message) {
+    case win16::WM_SETFONT:
+        WriteBlock(control, 0, wParam);
+        win16::InvalidateRect(window, 0, 1);
+        result = 0;
+        return true;
+    case win16::WM_GETFONT: result = win16::FarReadWord(vbapi::HostDerefControl(control)); return true;
+    case vbapi::kPropertyChangedMessage:
+    case win16::WM_ENABLE:
+        win16::InvalidateRect(window, 0, 1);
+        result = 0;
+        return true;
+    default: return false;
+    }
+}
+
+void SetStartingColours(ControlHandle control, const vbapi::MemberLists& members) {
+    using vbapi::StandardPropertyCode;
+    vbapi::HostSetProperty(control, static_cast<vbapi::INT16>(members.PropertyNumber(StandardPropertyCode::BackColor)),
+                           kLightGrey);
+    for (StandardPropertyCode code : members.standardProperties)
+        if (code == StandardPropertyCode::ForeColor)
+            vbapi::HostSetProperty(control, static_cast<vbapi::INT16>(members.PropertyNumber(code)), kBlack);
+}
+
+void RaiseValueClick(ControlHandle control, WORD event, vbapi::INT16 value) {
+    win16::StackLocal valueWord(2);
+    win16::FarWriteWord(valueWord.address(), static_cast<WORD>(value));
+    win16::StackLocal parameters(4);
+    win16::FarWriteDword(parameters.address(), valueWord.address());
+    vbapi::HostFireEvent(control, static_cast<vbapi::INT16>(event), parameters.address());
+}
+
+void SendToSiblings(win16::HWND window, std::string_view className, WORD message, WORD wParam) {
+    for (win16::HWND sibling = win16::GetWindow(win16::GetParent(window), win16::GW_CHILD); sibling != 0;
+         sibling = win16::GetWindow(sibling, win16::GW_HWNDNEXT))
+        if (sibling != window && win16::GetClassName(sibling) == className)
+            win16::SendMessage(sibling, message, wParam, 0);
+}
+
+win16::COLORREF ColourProperty(ControlHandle control, const vbapi::MemberLists& members,
+                               vbapi::StandardPropertyCode code) {
+    return vbapi::LongProperty(control, static_cast<vbapi::INT16>(members.PropertyNumber(code)));
+}
+
+}  // namespace vbx::threed

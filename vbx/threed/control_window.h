@@ -1,0 +1,64 @@
+// What every 3-D control procedure does alike: its block through HostDerefControl, painting in
+// its font, remembering the font it is given, and repainting when a property changes.
+#pragma once
+#include <cstddef>
+#include <string_view>
+
+#include "vbapi/class_description.h"
+#include "vbapi/host_services.h"
+#include "vbapi/private_data.h"
+#include "vbapi/types.h"
+#include "win16/memory/far_memory.h"
+#include "win16/user/painting.h"
+
+namespace vbx::threed {
+
+using vbapi::ControlHandle;
+using vbapi::LONG;
+using vbapi::WORD;
+
+template <typename Data>
+Data ReadBlock(ControlHandle control) {
+    return win16::FarReadRecord<Data>(vbapi::HostDerefControl(control));
+}
+template <typename Value>
+void WriteBlock(ControlHandle control, size_t offset, Value value) {
+    vbapi::WriteField(vbapi::HostDerefControl(control), offset, value);
+}
+
+// BeginPaint with the control's font selected; EndPaint when it goes.
+class ControlPainting {
+public:
+    ControlPainting(win16::HWND window, WORD font);
+    ~ControlPainting();
+    ControlPainting(const ControlPainting&) = delete;
+    ControlPainting& operator=(const ControlPainting&) = delete;
+
+    win16::HDC dc() const { return paint_.hdc; }
+    win16::RECT client() const { return client_; }
+
+private:
+    win16::HWND window_;
+    win16::PAINTSTRUCT paint_;
+    win16::RECT client_;
+    win16::HGDIOBJ previousFont_ = 0;
+};
+
+// The font (offset 0 of every block), and a repaint for any property assigned: true when the
+// message was one of those, with its result.
+bool HandleCommonMessage(ControlHandle control, win16::HWND window, WORD message, WORD wParam, LONG& result);
+
+// Light grey with black text, as every 3-D control starts (a ribbon button has no ForeColor).
+void SetStartingColours(ControlHandle control, const vbapi::MemberLists& members);
+
+// Click (Value As Integer), with the Value the control now has.
+void RaiseValueClick(ControlHandle control, WORD event, vbapi::INT16 value);
+
+// To every other window of that class in the window's container.
+void SendToSiblings(win16::HWND window, std::string_view className, WORD message, WORD wParam);
+
+// A standard colour property, by its code.
+win16::COLORREF ColourProperty(ControlHandle control, const vbapi::MemberLists& members,
+                               vbapi::StandardPropertyCode code);
+
+}  // namespace vbx::threed
