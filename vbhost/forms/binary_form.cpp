@@ -13,9 +13,17 @@ namespace vbhost {
 
 namespace {
 
-constexpr std::string_view kMagic{"\xFF\xCC\x2C\x00", 4};
+// A version byte (FF for 3.0, 23 for 2.0), CC, then 2C and a flags byte (00, or 80 in some 3.0
+// files for a reason not known; nothing else in them differs).
+constexpr uint8_t kFormFamily = 0xCC;
+constexpr uint8_t kVersion3 = 0xFF;
+constexpr uint8_t kVersion2 = 0x23;
+constexpr std::string_view kVersion3Header{"\xFF\xCC\x2C", 3};
+constexpr uint8_t kKnownHeaderFlags = 0x80;
 constexpr size_t kFormRecordAt = 9;
-constexpr uint16_t kArrayElement = 0x8000;
+// A record starts with a long: its length, counting the long, and in the top bit whether the
+// control is an element of an array.
+constexpr uint32_t kArrayElement = 0x80000000;
 constexpr uint8_t kEndOfGroup = 0xFF;
 // Where the next record goes.
 constexpr uint8_t kFirstInside = 0x01;
@@ -81,33 +89,43 @@ public:
           frxName_(UpperCase(std::filesystem::path(file).stem().string()) + ".FRX"),
           limit_(bytes.size()) {}
 
-    BinaryForm Read() {
-        if (!IsBinaryForm(bytes_)) Fail("the form is not in Visual Basic 3.0's binary format");
+    FormFile Read() {
+        Header();
         at_ = 5;
         const uint32_t descriptionSize = Long();
         const size_t codeAt = kFormRecordAt + descriptionSize;
         if (codeAt > bytes_.size()) Fail("the form's description runs past the end of the file");
-        BinaryForm result;
-        result.form.version = "2.00";
+        FormFile result;
+        result.version = "2.00";
         at_ = kFormRecordAt;
-        result.form.form = Record(false);
-        Controls(result.form.form);
+        result.form = Record(false);
+        Controls(result.form);
         if (Byte("the form's end") == kMenus) {
-            Menus(result.form.form);
+            Menus(result.form);
             if (Byte("the form's end") != kEndOfControls) Fail("the menus do not end where the form's code begins");
         }
         const uint32_t rest = Long();
         if (at_ - 4 + rest != bytes_.size()) Fail("the size of the form's code does not match the file's");
         if (at_ != codeAt) Fail("the form's description does not end where its header says");
         size_t end = 0;
-        result.form.code = tokenized::CodeText(bytes_, at_, file_, end);
+        result.code = tokenized::CodeText(bytes_, at_, file_, end);
         if (end != bytes_.size()) Fail("bytes follow the form's code");
-        result.form.codeLine = 1;
-        result.frx = std::move(frx_);
+        result.codeLine = 1;
+        result.stash = std::move(frx_);
         return result;
     }
 
 private:
+    void Header() {
+        if (!IsBinaryForm(bytes_)) Fail("the form is not in Visual Basic's binary format");
+        const auto version = static_cast<uint8_t>(bytes_[0]);
+        if (version == kVersion2)
+            Fail("the form is in Visual Basic 2.0's binary format, which this host does not read; save it as text");
+        if (version != kVersion3 || bytes_.substr(0, kVersion3Header.size()) != kVersion3Header ||
+            (static_cast<uint8_t>(bytes_[3]) & ~kKnownHeaderFlags) != 0)
+            Fail("the form is in a binary format of Visual Basic this host does not know");
+    }
+
     [[noreturn]] void Fail(const std::string& message) const { throw BinaryFileError(file_, at_, message); }
 
     void Need(size_t count, const char* what) const {
@@ -119,7 +137,8 @@ private:
     }
     uint16_t Word(const char* what = "a number") {
         Need(2, what);
-        const auto value = static_cast<uint16_t>(static_cast<uint8_t>(bytes_[at_]) | (static_cast<uint8_t>(bytes_[at_ + 1]) << 8));
+        const auto value =
+            static_cast<uint16_t>(static_cast<uint8_t>(bytes_[at_]) | (static_cast<uint8_t>(bytes_[at_ + 1]) << 8));
         at_ += 2;
         return value;
     }
@@ -173,7 +192,8 @@ private:
             while (true) {
                 const uint8_t where = Byte("the list of menus");
                 if (where == kNextMenu) break;
-                if (where != kMenuLevelUp) Fail(Joined({"expected where the next menu goes, found ", std::to_string(where)}));
+                if (where != kMenuLevelUp)
+                    Fail(Joined({"expected where the next menu goes, found ", std::to_string(where)}));
                 containers.pop_back();
                 if (containers.empty()) return;
             }
@@ -183,25 +203,30 @@ private:
     ControlBlock Record(bool control, bool* menuHasItems = nullptr) {
         const size_t start = at_;
         limit_ = bytes_.size();
-        const uint16_t length = Word("a record");
-        if (length < 8 || start + length > bytes_.size()) Fail("a record's length runs past the end of the form");
+        const uint32_t head = Long("a record");
+        const uint32_t length = head & ~kArrayElement;
+        if (length < 8 || length > bytes_.size() - start) Fail("a record's length runs past the end of the form");
         limit_ = start + length;
-        const uint16_t flags = Word("a record");
         Byte("a record");
         ControlBlock block;
+        block.line = static_cast<int>(start);
         std::optional<uint16_t> index;
-        if ((flags & kArrayElement) != 0) index = Word("a record");
+        if ((head & kArrayElement) != 0) index = Word("a record");
         block.name = ShortText("a control's name");
         if (block.name.empty()) Fail("a control without a name");
         const uint8_t code = Byte("a record's class");
-        if (code == kCustomClassCode) Fail(Joined({"custom control ", ShortText("a class name"), " is not read from binary forms"}));
+        if (code == kCustomClassCode)
+            Fail(Joined({"custom control ", ShortText("a class name"), " is not read from binary forms"}));
         const BinaryClass* binaryClass = BinaryClassOfCode(code);
         if (binaryClass == nullptr) Fail(Joined({"control class ", std::to_string(code), " is not known"}));
         if (control == (code == 0x0D || code == 0x14)) Fail("a form inside a form, or a control for a form");
         block.className = std::string(binaryClass->name);
         Properties(*binaryClass, block, menuHasItems);
-        if (index && std::ranges::none_of(block.properties, [](const PropertyLine& p) { return p.name == "Index"; }))
-            block.properties.push_back({"Index", std::to_string(*index), 0});
+        // Some classes keep the index again among their properties.
+        const auto kept = std::ranges::find(block.properties, "Index", &PropertyLine::name);
+        if (kept != block.properties.end() && (!index || kept->value != std::to_string(*index)))
+            Fail("a control's Index differs from its record's");
+        if (index && kept == block.properties.end()) Add(block, "Index", std::to_string(*index));
         if (at_ != limit_) Fail("a record's properties end before its length");
         limit_ = bytes_.size();
         return block;
@@ -273,7 +298,8 @@ private:
         case BinaryEncoding::Picture: return Picture(property, block);
         case BinaryEncoding::DrawingFlags: {
             const uint32_t flags = Long();
-            if ((flags & ~kAutoRedraw) != kDrawingBase) Fail(Joined({"drawing flags ", Colour(flags), " are not known"}));
+            if ((flags & ~kAutoRedraw) != kDrawingBase)
+                Fail(Joined({"drawing flags ", Colour(flags), " are not known"}));
             if ((flags & kAutoRedraw) != 0) Add(block, "AutoRedraw", "-1");
             return;
         }
@@ -325,12 +351,10 @@ private:
 
 }  // namespace
 
-bool IsBinaryForm(std::string_view bytes) { return bytes.substr(0, kMagic.size()) == kMagic; }
+bool IsBinaryForm(std::string_view bytes) { return bytes.size() >= 4 && static_cast<uint8_t>(bytes[1]) == kFormFamily; }
 
-BinaryForm ReadBinaryForm(std::string_view bytes, const std::string& file) { return Reader(bytes, file).Read(); }
+FormFile ReadBinaryForm(std::string_view bytes, const std::string& file) { return Reader(bytes, file).Read(); }
 
-std::string WriteBinaryForm(const FormFile&, std::string_view, const std::string& file) {
-    throw BinaryFileError(file, 0, "not yet");
-}
+std::string WriteBinaryForm(const FormFile&, const std::string& file) { throw BinaryFileError(file, 0, "not yet"); }
 
 }  // namespace vbhost

@@ -97,7 +97,7 @@ private:
         if (!bytes) return false;
         const std::string file = path.string();
         try {
-            if (form && IsBinaryForm(*bytes)) program_.forms.push_back({file, ReadBinaryForm(*bytes, file).form});
+            if (form && IsBinaryForm(*bytes)) program_.forms.push_back({file, ReadBinaryForm(*bytes, file)});
             else if (!form && tokenized::IsTokenizedModule(*bytes))
                 program_.modules.push_back({file, tokenized::ModuleText(*bytes, file), 1, std::nullopt});
             else return false;

@@ -6,8 +6,13 @@ namespace vbhost::tokenized {
 
 namespace {
 
-constexpr std::string_view kMagic{"\xFC\x05\x02\x00", 4};
-constexpr std::string_view kFixedHeader{"\xFC\x05\x02\x00\x0F\x00\x5F\x01\x5F\x01\x09\x00\x01\x02\x03\x04\x06\x0B\x05\x08\x0A", 21};
+// FC, the version (01 for 2.0, 05 for 3.0), 02 00.
+constexpr uint8_t kFamily = 0xFC;
+constexpr std::string_view kFamilyTail{"\x02\x00", 2};
+constexpr uint8_t kVersion2 = 0x01;
+constexpr uint8_t kVersion3 = 0x05;
+constexpr std::string_view kFixedHeader{
+    "\xFC\x05\x02\x00\x0F\x00\x5F\x01\x5F\x01\x09\x00\x01\x02\x03\x04\x06\x0B\x05\x08\x0A", 21};
 constexpr size_t kNameTableSizeAt = 0x19;
 constexpr size_t kNameTableAt = 0x1B;
 constexpr uint16_t kFirstName = 0x5A;
@@ -119,7 +124,10 @@ void PutStream(std::string& out, const Procedure& procedure, bool declarations) 
 
 }  // namespace
 
-bool IsModuleImage(std::string_view bytes, size_t at) { return bytes.substr(at, kMagic.size()) == kMagic; }
+bool IsModuleImage(std::string_view bytes, size_t at) {
+    return bytes.size() >= at + 4 && static_cast<uint8_t>(bytes[at]) == kFamily &&
+           bytes.substr(at + 2, 2) == kFamilyTail;
+}
 
 uint16_t FirstNameOffset() { return kFirstName; }
 
@@ -129,9 +137,16 @@ uint16_t NameEntrySize(std::string_view name) {
 
 ModuleImage ReadModuleImage(std::string_view bytes, size_t at, const std::string& file, size_t& end) {
     Reader reader(bytes, at, file);
-    if (!IsModuleImage(bytes, at)) reader.Fail("the code is not in Visual Basic 3.0's binary format");
+    if (!IsModuleImage(bytes, at)) reader.Fail("the code is not in Visual Basic's binary format");
+    const auto version = static_cast<uint8_t>(bytes[at + 1]);
+    if (version == kVersion2)
+        reader.Fail(
+            "the code is in Visual Basic 2.0's binary format, whose tokens this host does not read; save it as text");
+    if (version != kVersion3) reader.Fail("the code is in a binary format of Visual Basic this host does not know");
+    if (bytes.substr(at, kFixedHeader.size()) != kFixedHeader)
+        reader.Fail("the module's header is not Visual Basic 3.0's");
     ModuleImage image;
-    reader.Skip(0x15, "the module's header");
+    reader.Skip(kFixedHeader.size(), "the module's header");
     image.editorWord = reader.Word("the module's header");
     reader.Word("the module's header");
     const uint16_t tableSize = reader.Word("the module's header");
