@@ -11,19 +11,19 @@
 namespace vbhost {
 
 enum class BinaryEncoding : uint8_t {
-    Text,            // a length byte and the characters
-    NoText,          // no bytes: an empty text (a drop-down list's Text)
-    Byte,            // a number from 0 to 255
-    Boolean,         // 0 or FF
-    Word,            // 16 bits, signed
-    Long,            // 32 bits, signed
-    Colour,          // 32 bits, written &H00BBGGRR&
-    Position16,      // Left, Top, Width, Height as words
-    Position32,      // Left, Top, Width, Height as longs
-    Font,            // the name as a text, the size as a single, a byte of Bold, Italic, Strikethru, Underline
-    Picture,         // a size (-1: none) and the bytes of a picture or icon file, kept in the .FRX
-    DrawingFlags,    // 32 bits: AutoRedraw in bit 21; bits 0, 17 and 22 set; nothing else known
-    RestoreBounds,   // a long that repeats one of the position's
+    Text,           // a length byte and the characters
+    NoText,         // no bytes: an empty text (a drop-down list's Text)
+    Byte,           // a number from 0 to 255
+    Boolean,        // 0 or FF
+    Word,           // 16 bits, signed
+    Long,           // 32 bits, signed
+    Colour,         // 32 bits, written &H00BBGGRR&
+    Position16,     // Left, Top, Width, Height as words
+    Position32,     // Left, Top, Width, Height as longs
+    Font,           // the name as a text, the size as a single, a byte of Bold, Italic, Strikethru, Underline
+    Picture,        // a size (-1: none) and the bytes of a picture or icon file, kept in the .FRX
+    DrawingFlags,   // 32 bits: AutoRedraw in bit 21; bits 0, 17 and 22 set; nothing else known
+    RestoreBounds,  // a long that repeats one of the position's
 };
 
 struct BinaryProperty {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "vbhost/forms/binary_classes.h"
+#include "vbhost/forms/binary_layout.h"
 #include "vbhost/source_text.h"
 #include "vbhost/tokenized/binary_error.h"
 #include "vbhost/tokenized/tokenized_module.h"
@@ -13,32 +14,7 @@ namespace vbhost {
 
 namespace {
 
-// A version byte (FF for 3.0, 23 for 2.0), CC, then 2C and a flags byte (00, or 80 in some 3.0
-// files for a reason not known; nothing else in them differs).
-constexpr uint8_t kFormFamily = 0xCC;
-constexpr uint8_t kVersion3 = 0xFF;
-constexpr uint8_t kVersion2 = 0x23;
-constexpr std::string_view kVersion3Header{"\xFF\xCC\x2C", 3};
-constexpr uint8_t kKnownHeaderFlags = 0x80;
-constexpr size_t kFormRecordAt = 9;
-// A record starts with a long: its length, counting the long, and in the top bit whether the
-// control is an element of an array.
-constexpr uint32_t kArrayElement = 0x80000000;
-constexpr uint8_t kEndOfGroup = 0xFF;
-// Where the next record goes.
-constexpr uint8_t kFirstInside = 0x01;
-constexpr uint8_t kNoMoreInside = 0x02;
-constexpr uint8_t kBeside = 0x03;
-constexpr uint8_t kEndOfControls = 0x04;
-constexpr uint8_t kMenus = 0x05;
-constexpr uint8_t kNextMenu = 0x02;
-constexpr uint8_t kMenuLevelUp = 0x03;
-// Menu properties that Visual Basic works out itself: a separator, an item with a submenu.
-constexpr uint8_t kMenuIsSeparator = 0x06;
-constexpr uint8_t kMenuHasItems = 0x07;
-constexpr int32_t kNoPicture = -1;
-constexpr uint32_t kDrawingBase = 0x00420001;
-constexpr uint32_t kAutoRedraw = 0x00200000;
+using namespace binary_layout;
 
 // Pieces joined into one message (GCC 12 warns wrongly about "text" + std::string chains).
 std::string Joined(std::initializer_list<std::string_view> pieces) {
@@ -68,19 +44,6 @@ std::string SingleText(float value) {
     return text;
 }
 
-// The shortcut keys of a menu, in the order of the menu designer's list.
-std::string ShortcutText(uint16_t number) {
-    if (number >= 1 && number <= 26) return std::string("^") + static_cast<char>('A' + number - 1);
-    static constexpr const char* kPrefixes[] = {"", "^", "+", "+^"};
-    if (number >= 27 && number < 27 + 4 * 12) {
-        const int key = (number - 27) % 12 + 1;
-        return std::string(kPrefixes[(number - 27) / 12]) + "{F" + std::to_string(key) + "}";
-    }
-    static constexpr const char* kOthers[] = {"^{INSERT}", "+{INSERT}", "{DEL}", "+{DEL}", "%{BKSP}"};
-    if (number >= 75 && number < 80) return kOthers[number - 75];
-    return {};
-}
-
 class Reader {
 public:
     Reader(std::string_view bytes, const std::string& file)
@@ -91,7 +54,7 @@ public:
 
     FormFile Read() {
         Header();
-        at_ = 5;
+        at_ = kCountAt + 1;
         const uint32_t descriptionSize = Long();
         const size_t codeAt = kFormRecordAt + descriptionSize;
         if (codeAt > bytes_.size()) Fail("the form's description runs past the end of the file");
@@ -104,9 +67,11 @@ public:
             Menus(result.form);
             if (Byte("the form's end") != kEndOfControls) Fail("the menus do not end where the form's code begins");
         }
-        const uint32_t rest = Long();
-        if (at_ - 4 + rest != bytes_.size()) Fail("the size of the form's code does not match the file's");
-        if (at_ != codeAt) Fail("the form's description does not end where its header says");
+        if (at_ + 4 != codeAt) Fail("the form's description does not end where its header says");
+        if (Long() != bytes_.size() - codeAt + 4) {
+            at_ -= 4;
+            Fail("the size of the form's code does not match the file's");
+        }
         size_t end = 0;
         result.code = tokenized::CodeText(bytes_, at_, file_, end);
         if (end != bytes_.size()) Fail("bytes follow the form's code");
@@ -121,7 +86,7 @@ private:
         const auto version = static_cast<uint8_t>(bytes_[0]);
         if (version == kVersion2)
             Fail("the form is in Visual Basic 2.0's binary format, which this host does not read; save it as text");
-        if (version != kVersion3 || bytes_.substr(0, kVersion3Header.size()) != kVersion3Header ||
+        if (version != kVersion3 || bytes_.substr(0, 3) != kVersion3Header.substr(0, 3) ||
             (static_cast<uint8_t>(bytes_[3]) & ~kKnownHeaderFlags) != 0)
             Fail("the form is in a binary format of Visual Basic this host does not know");
     }
@@ -243,7 +208,7 @@ private:
                 continue;
             }
             if (menuHasItems != nullptr && (number == kMenuIsSeparator || number == kMenuHasItems)) {
-                if (Byte("a menu") != 0xFF) Fail("a menu's flag is not FF");
+                if (Byte("a menu") != kMenuFlagSet) Fail("a menu's flag is not FF");
                 if (number == kMenuHasItems) *menuHasItems = true;
                 continue;
             }
@@ -281,7 +246,7 @@ private:
         case BinaryEncoding::Boolean: return Add(block, property.name, Boolean());
         case BinaryEncoding::Word:
             if (property.name == "Shortcut") {
-                const std::string shortcut = ShortcutText(Word());
+                const std::string shortcut = ShortcutOfNumber(Word());
                 if (shortcut.empty()) Fail("a menu's shortcut is not known");
                 return Add(block, property.name, shortcut);
             }
@@ -320,12 +285,12 @@ private:
         std::memcpy(&size, bytes_.data() + at_, sizeof size);
         at_ += 4;
         const uint8_t styles = Byte("a font");
-        Add(block, "FontBold", (styles & 1) != 0 ? "-1" : "0");
-        Add(block, "FontItalic", (styles & 2) != 0 ? "-1" : "0");
+        Add(block, "FontBold", (styles & kBold) != 0 ? "-1" : "0");
+        Add(block, "FontItalic", (styles & kItalic) != 0 ? "-1" : "0");
         Add(block, "FontName", Quoted(name));
         Add(block, "FontSize", SingleText(size));
-        Add(block, "FontStrikethru", (styles & 4) != 0 ? "-1" : "0");
-        Add(block, "FontUnderline", (styles & 8) != 0 ? "-1" : "0");
+        Add(block, "FontStrikethru", (styles & kStrikethru) != 0 ? "-1" : "0");
+        Add(block, "FontUnderline", (styles & kUnderline) != 0 ? "-1" : "0");
     }
 
     // The bytes of a picture go to the .FRX as a text form keeps them there: their size, then them.
@@ -354,7 +319,5 @@ private:
 bool IsBinaryForm(std::string_view bytes) { return bytes.size() >= 4 && static_cast<uint8_t>(bytes[1]) == kFormFamily; }
 
 FormFile ReadBinaryForm(std::string_view bytes, const std::string& file) { return Reader(bytes, file).Read(); }
-
-std::string WriteBinaryForm(const FormFile&, const std::string& file) { throw BinaryFileError(file, 0, "not yet"); }
 
 }  // namespace vbhost

@@ -58,13 +58,15 @@ constexpr Enumeration kEnumerations[] = {
 };
 
 constexpr std::string_view kBooleans[] = {
-    "AutoRedraw", "AutoSize", "Cancel",    "Checked",   "ClipControls",  "ControlBox",     "Default",
-    "Enabled",    "FontBold", "FontItalic", "FontStrikethru", "FontTransparent", "FontUnderline", "KeyPreview",
-    "MaxButton",  "MDIChild", "MinButton", "MultiLine", "Sorted",        "Stretch",        "TabStop",
-    "Visible",    "WindowList", "WordWrap",
+    "AutoRedraw",    "AutoSize",   "Cancel",    "Checked",    "ClipControls",   "ControlBox",
+    "Default",       "Enabled",    "FontBold",  "FontItalic", "FontStrikethru", "FontTransparent",
+    "FontUnderline", "KeyPreview", "MaxButton", "MDIChild",   "MinButton",      "MultiLine",
+    "Sorted",        "Stretch",    "TabStop",   "Visible",    "WindowList",     "WordWrap",
 };
 
-bool IsForm(const ControlBlock& block) { return SameName(block.className, "Form") || SameName(block.className, "MDIForm"); }
+bool IsForm(const ControlBlock& block) {
+    return SameName(block.className, "Form") || SameName(block.className, "MDIForm");
+}
 
 std::optional<int32_t> Number(std::string_view text) {
     int32_t value = 0;
@@ -103,7 +105,8 @@ std::optional<int32_t> NumberOf(const ControlBlock& block, std::string_view name
 }
 
 bool HasMenu(const ControlBlock& block) {
-    return std::ranges::any_of(block.children, [](const ControlBlock& child) { return SameName(child.className, "Menu"); });
+    return std::ranges::any_of(block.children,
+                               [](const ControlBlock& child) { return SameName(child.className, "Menu"); });
 }
 
 // The sizes Visual Basic worked out from the window and wrote with the rest.
@@ -137,16 +140,16 @@ void WriteBlock(const ControlBlock& block, size_t depth, std::string& out) {
     for (const PropertyLine& line : block.properties)
         if (!IsWorkedOutProperty(block, line.name, IsForm(block))) lines.push_back(line);
     for (PropertyLine& line : WorkedOut(block)) lines.push_back(std::move(line));
-    std::ranges::stable_sort(lines, [](const PropertyLine& a, const PropertyLine& b) {
-        return UpperCase(a.name) < UpperCase(b.name);
-    });
+    std::ranges::stable_sort(
+        lines, [](const PropertyLine& a, const PropertyLine& b) { return UpperCase(a.name) < UpperCase(b.name); });
     for (const PropertyLine& line : lines) {
         std::string text = indent + "   " + line.name;
         text += std::string(line.name.size() < kNameWidth ? kNameWidth - line.name.size() : 1, ' ');
         text += "=   " + line.value;
         if (std::optional<std::string_view> name = ValueName(block, line)) {
             const size_t field = IsBoolean(line) ? 4 : line.value.size() + 2;
-            text += std::string(field > line.value.size() ? field - line.value.size() : 1, ' ') + "'" + std::string(*name);
+            text +=
+                std::string(field > line.value.size() ? field - line.value.size() : 1, ' ') + "'" + std::string(*name);
         }
         out += text + "\r\n";
     }
@@ -157,10 +160,11 @@ void WriteBlock(const ControlBlock& block, size_t depth, std::string& out) {
 }  // namespace
 
 bool IsWorkedOutProperty(const ControlBlock& block, std::string_view property, bool isForm) {
-    static constexpr std::string_view kForm[] = {"ClientHeight", "ClientLeft", "ClientTop", "ClientWidth",
-                                                 "ScaleHeight",  "ScaleWidth"};
+    static constexpr std::string_view kForm[] = {"ClientHeight", "ClientLeft",  "ClientTop",
+                                                 "ClientWidth",  "ScaleHeight", "ScaleWidth"};
     if (isForm) return std::ranges::any_of(kForm, [&](std::string_view name) { return SameName(name, property); });
-    return SameName(block.className, "PictureBox") && (SameName(property, "ScaleHeight") || SameName(property, "ScaleWidth"));
+    return SameName(block.className, "PictureBox") &&
+           (SameName(property, "ScaleHeight") || SameName(property, "ScaleWidth"));
 }
 
 std::string FormText(const FormFile& form) {

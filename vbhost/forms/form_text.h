@@ -1,7 +1,7 @@
 // A form description written as Visual Basic 3.0's Save As Text wrote it:
 //
 //   VERSION 2.00
-//   Begin Form Form1 
+//   Begin Form Form1
 //      BorderStyle     =   3  'Fixed Double
 //      Caption         =   "Form1"
 //      ...

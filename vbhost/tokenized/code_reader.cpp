@@ -92,7 +92,8 @@ public:
         : procedure_(procedure), names_(names), file_(file), inFunction_(procedure.header[0] == 2) {}
 
     std::vector<std::string> Decode() {
-        if (procedure_.words.size() < 4 || procedure_.words[1] != kCodeStart) Fail("the code does not start as code does");
+        if (procedure_.words.size() < 4 || procedure_.words[1] != kCodeStart)
+            Fail("the code does not start as code does");
         at_ = 2;
         while (true) {
             wordAt_ = at_;
@@ -329,8 +330,14 @@ private:
         case kExitFor: Word(); return Statement("Exit For");
         case kFor:
         case kForStep: return For(opcode == kForStep);
-        case kNext: Word(); Word(); return Statement("Next");
-        case kNextVariable: Word(); Word(); return Statement("Next " + PopValue());
+        case kNext:
+            Word();
+            Word();
+            return Statement("Next");
+        case kNextVariable:
+            Word();
+            Word();
+            return Statement("Next " + PopValue());
         case kGoSub: return Statement("GoSub " + Name());
         case kGoTo: return Statement("GoTo " + Name());
         case kOnErrorGoTo: return OnError();
@@ -444,15 +451,14 @@ private:
         }
         case kMidAssign3: {
             const std::vector<std::string> operands = PopValues(4);
-            return Statement(std::string(parameter == 0x20 ? "Mid$(" : "Mid(") + operands[3] + ", " + operands[0] + ", " +
-                             operands[1] + ") = " + operands[2]);
+            return Statement(std::string(parameter == 0x20 ? "Mid$(" : "Mid(") + operands[3] + ", " + operands[0] +
+                             ", " + operands[1] + ") = " + operands[2]);
         }
         case kOptionBase: return Statement("Option Base " + std::to_string(Word()));
         default: break;
         }
         char text[48];
-        std::snprintf(text, sizeof text, "opcode %03X (word %04X) is not known", opcode,
-                      procedure_.words[wordAt_]);
+        std::snprintf(text, sizeof text, "opcode %03X (word %04X) is not known", opcode, procedure_.words[wordAt_]);
         Fail(text);
     }
 
@@ -536,7 +542,8 @@ private:
         for (size_t i = 0; i < indexes.size(); i += 2) {
             if (indexes[i + 1].kind != ItemKind::Value) Fail("an array's upper bound is no value");
             if (indexes[i].kind == ItemKind::DefaultBound) bounds.push_back(indexes[i + 1].text);
-            else if (indexes[i].kind == ItemKind::Value) bounds.push_back(indexes[i].text + " To " + indexes[i + 1].text);
+            else if (indexes[i].kind == ItemKind::Value)
+                bounds.push_back(indexes[i].text + " To " + indexes[i + 1].text);
             else Fail("an array's lower bound is no value");
         }
         return Joined(bounds);
@@ -608,7 +615,8 @@ private:
     void DefType() {
         Word();
         const uint32_t value = Long();
-        static constexpr const char* kKeywords[] = {"", "DefInt", "DefLng", "DefSng", "DefDbl", "DefCur", "DefVar", "DefStr"};
+        static constexpr const char* kKeywords[] = {"",       "DefInt", "DefLng", "DefSng",
+                                                    "DefDbl", "DefCur", "DefVar", "DefStr"};
         const uint32_t type = value & 0x3F;
         if (type == 0 || type > 7) Fail("a Def statement of type " + std::to_string(type) + " is not known");
         // Letter A is the top bit, Z the seventh.

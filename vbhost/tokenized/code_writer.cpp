@@ -59,11 +59,14 @@ public:
                 while (at < line.size() && IsNameCharacter(line[at])) ++at;
                 word.kind = Kind::Name;
                 word.text = std::string(line.substr(start, at - start));
-                if (at < line.size() && IsSuffix(line[at]) && !(line[at] == '&' && at + 1 < line.size() && IsNameCharacter(line[at + 1])))
+                if (at < line.size() && IsSuffix(line[at]) &&
+                    !(line[at] == '&' && at + 1 < line.size() && IsNameCharacter(line[at + 1])))
                     word.suffix = line[at++];
-            } else if (std::isdigit(static_cast<unsigned char>(c)) || (c == '.' && at + 1 < line.size() && std::isdigit(static_cast<unsigned char>(line[at + 1])))) {
+            } else if (std::isdigit(static_cast<unsigned char>(c)) ||
+                       (c == '.' && at + 1 < line.size() && std::isdigit(static_cast<unsigned char>(line[at + 1])))) {
                 const size_t start = at;
-                while (at < line.size() && (std::isdigit(static_cast<unsigned char>(line[at])) || line[at] == '.')) ++at;
+                while (at < line.size() && (std::isdigit(static_cast<unsigned char>(line[at])) || line[at] == '.'))
+                    ++at;
                 if (at < line.size() && (line[at] == 'E' || line[at] == 'e' || line[at] == 'D' || line[at] == 'd')) {
                     ++at;
                     if (at < line.size() && (line[at] == '+' || line[at] == '-')) ++at;
@@ -430,7 +433,8 @@ private:
     }
 
     static const char* DefKeyword(std::string_view word) {
-        static constexpr const char* kKeywords[] = {"DefInt", "DefLng", "DefSng", "DefDbl", "DefCur", "DefVar", "DefStr"};
+        static constexpr const char* kKeywords[] = {"DefInt", "DefLng", "DefSng", "DefDbl",
+                                                    "DefCur", "DefVar", "DefStr"};
         for (const char* keyword : kKeywords)
             if (SameName(keyword, word)) return keyword;
         return nullptr;
@@ -468,7 +472,8 @@ private:
             }
             for (const Code& bound : bounds) Emit(bound);
             AsClause(words);
-            if (array) Emit({Op(kDeclaredArray, Suffix(name)), static_cast<uint16_t>(bounds.size()), NameOffset(name.text)});
+            if (array)
+                Emit({Op(kDeclaredArray, Suffix(name)), static_cast<uint16_t>(bounds.size()), NameOffset(name.text)});
             else Emit({Op(kDeclared, Suffix(name)), NameOffset(name.text)});
         } while (words.TakeSymbol(","));
         return true;
@@ -596,7 +601,8 @@ private:
                 static constexpr std::string_view kComparisons[] = {"=", "<", ">", "<=", ">=", "<>"};
                 const Lexeme comparison = words.Take();
                 const auto found = std::ranges::find(kComparisons, comparison.text);
-                if (comparison.kind != Kind::Symbol || found == std::end(kComparisons)) words.Fail("expected a comparison after Is");
+                if (comparison.kind != Kind::Symbol || found == std::end(kComparisons))
+                    words.Fail("expected a comparison after Is");
                 Emit(Value(words));
                 Emit(static_cast<uint16_t>(kCaseIs + (found - std::begin(kComparisons))));
                 continue;
@@ -756,7 +762,8 @@ private:
 
     bool DefType(LineWords& words, const char* keyword) {
         words.Take();
-        static constexpr const char* kKeywords[] = {"", "DefInt", "DefLng", "DefSng", "DefDbl", "DefCur", "DefVar", "DefStr"};
+        static constexpr const char* kKeywords[] = {"",       "DefInt", "DefLng", "DefSng",
+                                                    "DefDbl", "DefCur", "DefVar", "DefStr"};
         uint32_t type = 0;
         for (uint32_t i = 1; i < 8; ++i)
             if (SameName(kKeywords[i], keyword)) type = i;
@@ -916,15 +923,16 @@ private:
 
     // A statement that starts with a name: an assignment, a method, a call of a Sub.
     bool NameStatement(LineWords& words) {
-        if (MethodNumber(words.Peek().text) && !subs_.contains(UpperCase(words.Peek().text)) && !words.IsSymbol("=", 1) &&
-            !words.IsSymbol(".", 1)) {
+        if (MethodNumber(words.Peek().text) && !subs_.contains(UpperCase(words.Peek().text)) &&
+            !words.IsSymbol("=", 1) && !words.IsSymbol(".", 1)) {
             const std::optional<uint16_t> method = MethodNumber(words.Take().text);
             Emit(kImplicitObject);
             return MethodCall(words, *method);
         }
         // "Name (x)" calls the Sub with the value of x; "Name(x) = v" assigns an element.
         const Lexeme& first = words.Peek();
-        if (words.IsSymbol("(", 1) && words.Peek(1).column > first.column + first.text.size() + (first.suffix ? 1 : 0)) {
+        if (words.IsSymbol("(", 1) &&
+            words.Peek(1).column > first.column + first.text.size() + (first.suffix ? 1 : 0)) {
             const Lexeme name = words.Take();
             std::vector<Code> arguments = Arguments(words, "");
             for (const Code& argument : arguments) Emit(argument);
@@ -1088,14 +1096,15 @@ private:
 
     static std::optional<BinaryOperator> OperatorAt(const LineWords& words) {
         static constexpr BinaryOperator kOperators[] = {
-            {"Imp", 1}, {"Eqv", 2}, {"Xor", 3}, {"Or", 4},  {"And", 5},  {"=", 7},    {"<>", 7}, {"<", 7},
-            {">", 7},   {"<=", 7},  {">=", 7},  {"&", 8},   {"+", 9},    {"-", 9},    {"Mod", 10}, {"\\", 11},
-            {"*", 12},  {"/", 12},  {"^", 14},
+            {"Imp", 1},  {"Eqv", 2}, {"Xor", 3}, {"Or", 4}, {"And", 5}, {"=", 7}, {"<>", 7},
+            {"<", 7},    {">", 7},   {"<=", 7},  {">=", 7}, {"&", 8},   {"+", 9}, {"-", 9},
+            {"Mod", 10}, {"\\", 11}, {"*", 12},  {"/", 12}, {"^", 14},
         };
         const Lexeme& word = words.Peek();
         if (word.kind != Kind::Symbol && !(word.kind == Kind::Name && word.suffix == 0)) return std::nullopt;
         for (const BinaryOperator& op : kOperators)
-            if ((word.kind == Kind::Symbol && word.text == op.text) || (word.kind == Kind::Name && SameName(word.text, op.text)))
+            if ((word.kind == Kind::Symbol && word.text == op.text) ||
+                (word.kind == Kind::Name && SameName(word.text, op.text)))
                 return op;
         return std::nullopt;
     }
@@ -1136,23 +1145,23 @@ private:
         Code code;
         switch (expression.shape) {
         case Expression::Shape::Value: return expression.value;
-        case Expression::Shape::Name:
-            return {Op(kVariable, expression.typeParameter), NameOffset(expression.name)};
+        case Expression::Shape::Name: return {Op(kVariable, expression.typeParameter), NameOffset(expression.name)};
         case Expression::Shape::Indexed:
             for (const Code& argument : expression.arguments) Append(code, argument);
-            Append(code, {Op(kCallOrIndex, expression.typeParameter), static_cast<uint16_t>(expression.arguments.size()),
-                          NameOffset(expression.name)});
+            Append(code, {Op(kCallOrIndex, expression.typeParameter),
+                          static_cast<uint16_t>(expression.arguments.size()), NameOffset(expression.name)});
             return code;
         case Expression::Shape::Member:
-            if (IsMethodName(expression.name)) Fail("method " + expression.name + " in an expression is not kept by this writer");
+            if (IsMethodName(expression.name))
+                Fail("method " + expression.name + " in an expression is not kept by this writer");
             code = expression.object;
             Append(code, {Op(kMember, expression.typeParameter), NameOffset(expression.name)});
             return code;
         case Expression::Shape::MemberIndexed:
             for (const Code& argument : expression.arguments) Append(code, argument);
             Append(code, expression.object);
-            Append(code, {Op(kMemberIndexed, expression.typeParameter), static_cast<uint16_t>(expression.arguments.size()),
-                          NameOffset(expression.name)});
+            Append(code, {Op(kMemberIndexed, expression.typeParameter),
+                          static_cast<uint16_t>(expression.arguments.size()), NameOffset(expression.name)});
             return code;
         }
         return code;
@@ -1177,9 +1186,11 @@ private:
                 const auto bits = static_cast<uint32_t>(value);
                 return {kLong, static_cast<uint16_t>(bits & 0xFFFF), static_cast<uint16_t>(bits >> 16)};
             }
-            words.Fail("the number " + text + std::string(number.suffix ? 1 : 0, number.suffix) + " is not kept in tokens here");
+            words.Fail("the number " + text + std::string(number.suffix ? 1 : 0, number.suffix) +
+                       " is not kept in tokens here");
         }
-        if (number.suffix != 0 && number.suffix != '#') words.Fail("only Double numbers with a point are kept in tokens here");
+        if (number.suffix != 0 && number.suffix != '#')
+            words.Fail("only Double numbers with a point are kept in tokens here");
         std::string digits = text;
         for (char& c : digits)
             if (c == 'D' || c == 'd') c = 'E';
@@ -1197,7 +1208,8 @@ private:
         if (bytes.size() % 2 != 0) bytes += '\0';
         Code code{kText, static_cast<uint16_t>(4 + bytes.size()), kLink, static_cast<uint16_t>(text.size())};
         for (size_t i = 0; i < bytes.size(); i += 2)
-            code.push_back(static_cast<uint16_t>(static_cast<uint8_t>(bytes[i]) | (static_cast<uint8_t>(bytes[i + 1]) << 8)));
+            code.push_back(
+                static_cast<uint16_t>(static_cast<uint8_t>(bytes[i]) | (static_cast<uint8_t>(bytes[i + 1]) << 8)));
         return code;
     }
 
@@ -1262,13 +1274,15 @@ private:
         const bool dollar = word.suffix == '$';
         if (word.suffix != 0 && !dollar) return std::nullopt;
         Code code;
-        if (const SimpleOpcode* constant = FindSimpleOpcode(Form::Constant, word.text, 0); constant && !words.IsSymbol("(")) {
+        if (const SimpleOpcode* constant = FindSimpleOpcode(Form::Constant, word.text, 0);
+            constant && !words.IsSymbol("(")) {
             code.push_back(constant->code);
         } else if (SameName(word.text, "Len") && !dollar && words.TakeSymbol("(")) {
             code = Value(words);
             words.ExpectSymbol(")");
             Append(code, {kLen, 0});
-        } else if (std::optional<uint16_t> conversion = Conversion(word.text); conversion && !dollar && words.TakeSymbol("(")) {
+        } else if (std::optional<uint16_t> conversion = Conversion(word.text);
+                   conversion && !dollar && words.TakeSymbol("(")) {
             code = Value(words);
             words.ExpectSymbol(")");
             code.push_back(Op(kTypeConversion, *conversion));
@@ -1281,16 +1295,20 @@ private:
             code_ = saved;
             code = std::move(arguments);
             code.push_back(kMsgBoxFunction);
-        } else if (std::optional<uint16_t> function = LibraryFunctionNumber(word.text); function && words.IsSymbol("(")) {
+        } else if (std::optional<uint16_t> function = LibraryFunctionNumber(word.text);
+                   function && words.IsSymbol("(")) {
             words.Take();
             std::vector<Code> arguments = Arguments(words, ")");
             for (const Code& argument : arguments) Append(code, argument);
-            Append(code, {kLibraryCall, static_cast<uint16_t>(*function | 0x8000), static_cast<uint16_t>(arguments.size())});
+            Append(code,
+                   {kLibraryCall, static_cast<uint16_t>(*function | 0x8000), static_cast<uint16_t>(arguments.size())});
         } else if (words.IsSymbol("(") && FindAnyFunction(word.text)) {
             words.Take();
             std::vector<Code> arguments = Arguments(words, ")");
-            const SimpleOpcode* function = FindSimpleOpcode(Form::Function, word.text, static_cast<uint8_t>(arguments.size()));
-            if (function == nullptr) words.Fail(word.text + " does not take " + std::to_string(arguments.size()) + " arguments here");
+            const SimpleOpcode* function =
+                FindSimpleOpcode(Form::Function, word.text, static_cast<uint8_t>(arguments.size()));
+            if (function == nullptr)
+                words.Fail(word.text + " does not take " + std::to_string(arguments.size()) + " arguments here");
             for (const Code& argument : arguments) Append(code, argument);
             code.push_back(function->code);
         } else {

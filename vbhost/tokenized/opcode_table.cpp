@@ -112,9 +112,9 @@ struct NumberedName {
 };
 
 constexpr NumberedName kMethods[] = {
-    {0x02, "AddItem"}, {0x03, "RemoveItem"}, {0x04, "Refresh"},  {0x09, "GetData"}, {0x0B, "SetData"},
-    {0x0C, "Clear"},   {0x0E, "Arrange"},    {0x0F, "Show"},     {0x10, "Hide"},    {0x11, "EndDoc"},
-    {0x13, "SetFocus"}, {0x15, "Move"},      {0x16, "Drag"},     {0x2A, "PopupMenu"},
+    {0x02, "AddItem"},  {0x03, "RemoveItem"}, {0x04, "Refresh"}, {0x09, "GetData"},   {0x0B, "SetData"},
+    {0x0C, "Clear"},    {0x0E, "Arrange"},    {0x0F, "Show"},    {0x10, "Hide"},      {0x11, "EndDoc"},
+    {0x13, "SetFocus"}, {0x15, "Move"},       {0x16, "Drag"},    {0x2A, "PopupMenu"},
 };
 
 constexpr NumberedName kLibraryFunctions[] = {{0x43, "LoadPicture"}, {0x44, "SavePicture"}, {0x50, "Choose"}};
