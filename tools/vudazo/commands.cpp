@@ -18,10 +18,14 @@ namespace {
 
 // In the order the help lists them; each has its CommandHelp of the same name.
 const std::array kCommands{
-    Command{"call", CallOptions(), &RunCall},          Command{"batch", CallOptions(), &RunBatch},
-    Command{"run", RunOptions(), &RunProgram, true},   Command{"check", CheckOptions(), &CheckPrograms, true},
-    Command{"shot", ShotOptions(), &RunShot, true},    Command{"list", ListOptions(), &RunList},
-    Command{"declares", PlainOptions(), &RunDeclares}, Command{"classes", ListOptions(), &RunClasses},
+    Command{"call", CallOptions(), &RunCall},
+    Command{"batch", CallOptions(), &RunBatch},
+    Command{"run", RunOptions(), &RunProgram, true},
+    Command{"check", CheckOptions(), &CheckPrograms, true},
+    Command{"shot", ShotOptions(), &RunShot, true},
+    Command{"list", ListOptions(), &RunList},
+    Command{"declares", PlainOptions(), &RunDeclares},
+    Command{"classes", ListOptions(), &RunClasses},
     Command{"convert", ConvertOptions(), &ConvertFiles, true},
 };
 

@@ -1,5 +1,6 @@
 #include "tools/vudazo/convert_command.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -102,6 +103,7 @@ private:
         const fs::path projectFolder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
         std::vector<vbhost::basic::ProjectEntry> entries = project.modules;
         entries.insert(entries.end(), project.forms.begin(), project.forms.end());
+        std::ranges::sort(entries, {}, &vbhost::basic::ProjectEntry::line);
         for (const vbhost::basic::ProjectEntry& entry : entries) {
             const vbhost::FoundEntry found = vbhost::FindProjectEntry(projectFolder, entry.file, {});
             if (!found.path) {

@@ -94,7 +94,7 @@ constexpr std::array kConvertText{
              "As Text wrote it, under the same name: the form's description and code, and its pictures as the "
              "NAME.FRX file beside it. A file already saved as text is copied unchanged, with its .FRX; a project "
              "(.MAK) is copied and each of its forms and modules converted. A property or token not understood "
-             "is refused as FILE: offset: message and that file is not written."},
+             "is refused as FILE:OFFSET: message, OFFSET counting bytes from 0, and that file is not written."},
 };
 
 constexpr std::array kCommandHelps{
@@ -116,6 +116,9 @@ constexpr std::array kCommandHelps{
 constexpr std::array<std::string_view, 2> kCallers{"call", "batch"};
 constexpr std::array<std::string_view, 2> kLineReaders{"batch", "run"};
 constexpr std::array<std::string_view, 1> kRunOnly{"run"};
+// Convert prints a line a file and nothing else the OUTPUT section tells of.
+constexpr std::array<std::string_view, 8> kOutputCommands{"call", "batch", "run",      "check",
+                                                          "shot", "list",  "declares", "classes"};
 constexpr std::array<std::string_view, 9> kEveryCommand{"call", "batch",    "run",     "check",  "shot",
                                                         "list", "declares", "classes", "convert"};
 
@@ -231,7 +234,7 @@ constexpr std::array kExamples{
 constexpr std::array kHelpSections{
     HelpSection{"ARGUMENTS", SectionKind::Text, kCallers, kArguments},
     HelpSection{"BATCH AND SCRIPT LINES", SectionKind::Text, kLineReaders, kLines},
-    HelpSection{"OUTPUT", SectionKind::Text, kEveryCommand, kOutput},
+    HelpSection{"OUTPUT", SectionKind::Text, kOutputCommands, kOutput},
     HelpSection{"EXIT STATUS", SectionKind::Text, kEveryCommand, kExitStatus},
     HelpSection{"ENVIRONMENT", SectionKind::Text, kRunOnly, kEnvironment},
     HelpSection{"EXAMPLES", SectionKind::Examples, kEveryCommand, kExamples},
