@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "win16/bios/bios.h"
+#include "win16/comm/comm_ports.h"
 #include "win16/dos/dos.h"
 #include "win16/gdi/gdi_system.h"
 #include "win16/mmsystem/mci_devices.h"
@@ -25,11 +26,13 @@ Machine::Machine(MachineConfiguration configuration, std::unique_ptr<TimeSource>
     user_ = std::make_unique<User>(*this);
     sound_ = std::make_unique<Sound>(*this);
     mci_ = std::make_unique<MciDevices>(*this);
+    comm_ = std::make_unique<CommPorts>(configuration_.comm);
     loader_.SetSystemDirectory(configuration_.windows.systemDirectory);
     RegisterSystemModules(loader_);
 }
 
 Machine::~Machine() {
+    comm_.reset();
     mci_.reset();
     sound_.reset();
     user_.reset();

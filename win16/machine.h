@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "win16/bios/bios.h"
+#include "win16/comm/comm_configuration.h"
 #include "win16/dos/dos_configuration.h"
 #include "win16/gdi/gdi_configuration.h"
 #include "win16/kernel/far_call.h"
@@ -26,6 +27,7 @@ struct MachineConfiguration {
     UserConfiguration user = {};
     WindowsConfiguration windows = {};
     SoundConfiguration sound = {};
+    CommConfiguration comm = {};
 };
 
 class Dos;
@@ -33,6 +35,7 @@ class User;
 class Gdi;
 class Sound;
 class MciDevices;
+class CommPorts;
 
 // The segment registers and stack pointer that routines running on the caller's stack share.
 struct Registers {
@@ -66,6 +69,7 @@ public:
     Gdi& gdi() { return *gdi_; }
     Sound& sound() { return *sound_; }
     MciDevices& mci() { return *mci_; }
+    CommPorts& comm() { return *comm_; }
 
 private:
     MachineConfiguration configuration_;
@@ -83,6 +87,7 @@ private:
     std::unique_ptr<User> user_;
     std::unique_ptr<Sound> sound_;
     std::unique_ptr<MciDevices> mci_;
+    std::unique_ptr<CommPorts> comm_;
 };
 
 }  // namespace win16

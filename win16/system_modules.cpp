@@ -1,5 +1,6 @@
 #include "win16/system_modules.h"
 
+#include "win16/comm/comm_module.h"
 #include "win16/gdi/gdi_module.h"
 #include "win16/kernel/kernel_module.h"
 #include "win16/mmsystem/mmsystem_module.h"
@@ -10,8 +11,9 @@
 namespace win16 {
 
 void RegisterSystemModules(Loader& loader) {
-    for (ModuleDefinition (*definition)() : {&KernelModuleDefinition, &GdiModuleDefinition, &UserModuleDefinition,
-                                             &SoundModuleDefinition, &MmsystemModuleDefinition}) {
+    for (ModuleDefinition (*definition)() :
+         {&KernelModuleDefinition, &GdiModuleDefinition, &UserModuleDefinition, &SoundModuleDefinition,
+          &CommModuleDefinition, &MmsystemModuleDefinition}) {
         ModuleDefinition module = definition();
         std::string name = module.name;
         loader.Register(std::move(module));

@@ -186,4 +186,190 @@ const Feature kMenus[] = {
 
 INSTANTIATE_TEST_SUITE_P(Menus, FormFeatureTest, ::testing::ValuesIn(kMenus), FeatureName);
 
+const std::string kButtons = R"(VERSION 2.00
+Begin Form Form1
+   Begin TextBox Text1
+      TabIndex = 0
+   End
+   Begin CommandButton cmdOK
+      Caption = "OK"
+      Default = -1 'True
+      TabIndex = 1
+   End
+   Begin CommandButton cmdCancel
+      Caption = "Cancel"
+      Cancel = -1 'True
+      TabIndex = 2
+   End
+   Begin CommandButton cmdGo
+      Caption = "&Go"
+      TabIndex = 3
+   End
+   Begin Label lblName
+      Caption = "&Name:"
+      TabIndex = 4
+   End
+   Begin TextBox txtName
+      TabIndex = 5
+   End
+   Begin TextBox txtSkipped
+      TabIndex = 6
+      TabStop = 0 'False
+   End
+   Begin HScrollBar Bar
+      Max = 10
+      TabIndex = 7
+   End
+End
+Sub cmdOK_Click ()
+    Debug.Print "OK"
+End Sub
+Sub cmdCancel_Click ()
+    Debug.Print "Cancel"
+End Sub
+Sub cmdGo_Click ()
+    Debug.Print "Go"
+End Sub
+Sub txtName_GotFocus ()
+    Debug.Print "txtName has the focus"
+End Sub
+Sub Bar_GotFocus ()
+    Debug.Print "Bar has the focus"
+End Sub
+Sub Bar_Change ()
+    Debug.Print "Bar"; Bar.Value
+End Sub
+Sub Text1_KeyPress (KeyAscii As Integer)
+    Debug.Print "key"; KeyAscii
+End Sub
+)";
+
+const std::string kOptions = R"(VERSION 2.00
+Begin Form Form1
+   KeyPreview = -1 'True
+   Begin OptionButton Small
+      TabIndex = 0
+   End
+   Begin OptionButton Medium
+      TabIndex = 1
+      Top = 600
+   End
+   Begin OptionButton Large
+      TabIndex = 2
+      Top = 1200
+   End
+   Begin ComboBox Combo1
+      TabIndex = 3
+      Top = 1800
+   End
+End
+Sub Form_Load ()
+    Combo1.AddItem "apple"
+    Combo1.AddItem "pear"
+End Sub
+Sub Small_Click ()
+    Debug.Print "Small"
+End Sub
+Sub Medium_Click ()
+    Debug.Print "Medium"
+End Sub
+Sub Large_Click ()
+    Debug.Print "Large"
+End Sub
+Sub Combo1_Change ()
+    Debug.Print "Change "; Combo1.Text
+End Sub
+Sub Combo1_Click ()
+    Debug.Print "Click "; Combo1.Text
+End Sub
+Sub Combo1_KeyPress (KeyAscii As Integer)
+    Debug.Print "combo key"; KeyAscii
+End Sub
+Sub Form_KeyPress (KeyAscii As Integer)
+    Debug.Print "form key"; KeyAscii
+    If KeyAscii = Asc("x") Then KeyAscii = 0
+End Sub
+)";
+
+const Feature kKeyboard[] = {
+    {"EnterClicksTheDefaultButtonAndEscapeTheCancelButton", kButtons,
+     ":type Text1 a\n:key Enter\n:key Escape\n:get Text1.Text\n", "key 97 \nOK\nCancel\na\n"},
+    {"EnterOnAFocusedButtonClicksThatButton", kButtons, ":key Tab\n:key Tab\n:key Enter\n:key Space\n",
+     "Cancel\nCancel\n"},
+    {"AnAccessKeyClicksItsButtonOrFocusesTheControlAfterItsLabel", kButtons, ":key Alt+G\n:key Alt+N\n",
+     "Go\ntxtName has the focus\n"},
+    {"TabPassesByAControlWhoseTabStopIsFalse", kButtons, ":key Alt+N\n:key Tab\n",
+     "txtName has the focus\nBar has the focus\n"},
+    {"TheArrowsMoveAScrollBarWithTheFocus", kButtons, ":key Shift+Tab\n:key Right\n:key Right\n:key End\n:key Left\n",
+     "Bar has the focus\nBar 1 \nBar 2 \nBar 10 \nBar 9 \n"},
+    {"CommandButtonValueTrueClicksIt", kButtons, ":set cmdGo.Value -1\n:get cmdGo.Value\n", "Go\n0\n"},
+    {"TheArrowsMoveAmongOptionButtonsChoosingEach", kOptions,
+     ":click Small 5 5\n:key Down\n:key Right\n:key Down\n:key Up\n", "Small\nMedium\nLarge\nSmall\nLarge\n"},
+    {"TypingIntoAComboBoxEditsItsTextWithChange", kOptions, ":type Combo1 pe\n:key Down\n:get Combo1.Text\n",
+     "form key 112 \ncombo key 112 \nChange p\nform key 101 \ncombo key 101 \nChange pe\nClick apple\napple\n"},
+    {"KeyPreviewShowsTheFormTheKeysFirstAndMayTakeThem", kOptions, ":type Combo1 xy\n:get Combo1.Text\n",
+     "form key 120 \nform key 121 \ncombo key 121 \nChange y\ny\n"},
+    {"SendKeysTypesIntoTheFocusedControl",
+     kButtons +
+         "Sub Form_Click ()\n    Text1.SetFocus\n    SendKeys \"h+i{ENTER}\", True\n    Debug.Print \"sent\"\nEnd Sub\n",
+     ":click Form1 300 200\n:get Text1.Text\n", "key 104 \nkey 73 \nOK\nsent\nhI\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, FormFeatureTest, ::testing::ValuesIn(kKeyboard), FeatureName);
+
+const std::string kArrays = R"(VERSION 2.00
+Begin Form Form1
+   Begin TextBox Text1
+      Index = 0
+      Left = 240
+      Top = 360
+      Text = "first"
+   End
+   Begin Menu mnuFile
+      Caption = "&File"
+      Begin Menu mnuRecent
+         Caption = "-"
+         Index = 0
+         Visible = 0 'False
+      End
+   End
+End
+Sub Form_Load ()
+    Load Text1(1)
+    Debug.Print Text1(1).Left; Text1(1).Top; Text1(1).Visible; Text1(1).Text
+    Text1(1).Visible = True
+    Text1(1).Text = "second"
+    On Error Resume Next
+    Load Text1(1)
+    Debug.Print Err;
+    Err = 0
+    Unload Text1(0)
+    Debug.Print Err;
+    Err = 0
+    Load Form1.Text1(2)
+    Unload Text1(2)
+    Debug.Print Text1(2).Left
+    Debug.Print Err
+    mnuRecent(0).Visible = True
+    Load mnuRecent(1)
+    mnuRecent(1).Caption = "&1 LEDGER.DAT"
+    mnuRecent(1).Visible = True
+End Sub
+Sub Text1_Change (Index As Integer)
+    Debug.Print "Change"; Index
+End Sub
+Sub mnuRecent_Click (Index As Integer)
+    Debug.Print "Recent"; Index
+End Sub
+)";
+
+const Feature kControlArrays[] = {
+    {"LoadMakesAnElementOverTheLowestHiddenAndUnloadTakesItAway", kArrays, "",
+     " 240  360  0 first\nChange 1 \n 360  362  340 \n"},
+    {"AMenuElementLoadedJoinsItsMenu", kArrays, ":key Alt+F\n:key 1\n",
+     " 240  360  0 first\nChange 1 \n 360  362  340 \nRecent 1 \n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ControlArrays, FormFeatureTest, ::testing::ValuesIn(kControlArrays), FeatureName);
+
 }  // namespace

@@ -2,6 +2,8 @@
 // time it may take, and how it ends: its output, its errors and its exit status.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -76,6 +78,39 @@ TEST_F(VudazoRunTest, JsonGivesEveryOutputAsOneValue) {
               "\"nobody\"\n{\"debug\": \"unloaded\\u000a\"}\n");
 }
 
+TEST_F(VudazoRunTest, AScriptAnswersTheCommonDialogsAndSaysWhatWasAsked) {
+    Write("OPEN.FRM", R"(VERSION 2.00
+Begin Form Form1
+   Begin CommonDialog Dialog1
+      Filter          =   "Text (*.TXT)|*.TXT|All (*.*)|*.*"
+      DefaultExt      =   "TXT"
+      InitDir         =   "C:\DATA"
+   End
+End
+Sub Form_Load ()
+    Dialog1.Action = 1
+    Debug.Print Dialog1.Filename; " "; Dialog1.FileTitle
+    Dialog1.FilterIndex = 2
+    Dialog1.Action = 2
+    Debug.Print Dialog1.Filename
+    Dialog1.Action = 3
+    Debug.Print Hex$(Dialog1.Color)
+    Dialog1.CancelError = True
+    On Error Resume Next
+    Dialog1.Action = 1
+    Debug.Print Err; Error$; " "; Dialog1.Filename
+End Sub
+)");
+    Output run =
+        RunWith("OPEN.FRM", ":answer REPORT\n:answer C:\\OUT\\SUMMARY.LST\n:answer &H0000FF&\n:answer Cancel\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "CommonDialog: Open (*.TXT)\nC:\\DATA\\REPORT.TXT REPORT.TXT\nCommonDialog: Save As (*.*)\n"
+              "C:\\OUT\\SUMMARY.LST\nCommonDialog: Color\nFF\nCommonDialog: Open (*.*)\n"
+              " 32755 Cancel was selected. C:\\OUT\\SUMMARY.LST\n")
+        << "a name alone lies in InitDir and takes DefaultExt; a path is taken as it stands";
+}
+
 TEST_F(VudazoRunTest, AWrongScriptLineEndsTheRunWithItsPlace) {
     Write("ASK.FRM", kForm);
     Output run = RunWith("ASK.FRM", ":get Text1.Text\n\n:click Nowhere 1 1\n:get Text1.Text\n");
@@ -145,6 +180,24 @@ TEST_F(VudazoRunTest, TheProjectsCommandIsCommandWhenTheMachineIsGivenNone) {
     Write("ARGS.BAS", "Sub Main ()\n    Debug.Print \"[\"; Command$; \"]\"\nEnd Sub\n");
     EXPECT_EQ(Vudazo({"run", Path("ARGS.MAK"), "--for", "0"}).out, "[/q DATA.TXT]\n");
     EXPECT_EQ(Vudazo({"run", Path("ARGS.MAK"), "--for", "0", "--command-line", "given"}).out, "[given]\n");
+}
+
+TEST_F(VudazoRunTest, PrintedPagesGoToThePrinterFolderOrToAFreshOneThatTheEndNames) {
+    Write("PRINT.BAS",
+          "Sub Main ()\n    Printer.Print \"one\"\n    Printer.NewPage\n    Printer.Print \"two\"\nEnd Sub\n");
+    std::filesystem::create_directory(Path("pages"));
+    Output run = Vudazo({"run", Path("PRINT.BAS"), "--for", "0", "--printer", Path("pages")});
+    EXPECT_EQ(run.out, "{\"printed\": \"" + Path("pages/page-0001.pdf") + "\"}\n{\"printed\": \"" +
+                           Path("pages/page-0002.pdf") + "\"}\n");
+    EXPECT_EQ(run.err, "");
+    run = Vudazo({"run", Path("PRINT.BAS"), "--for", "0", "--printer", Path("pages")});
+    EXPECT_NE(run.out.find("page-0003.pdf"), std::string::npos) << "the pages there are left alone";
+
+    ::setenv("TMPDIR", folder.path().c_str(), 1);
+    run = Vudazo({"run", Path("PRINT.BAS"), "--for", "0"});
+    ::unsetenv("TMPDIR");
+    EXPECT_TRUE(run.err.starts_with("vudazo: printed 2 pages in " + Path("vudazo-printed-"))) << run.err;
+    EXPECT_EQ(Vudazo({"run", Path("PRINT.BAS"), "--for", "0", "--printer", Path("none")}).status, 2);
 }
 
 }  // namespace

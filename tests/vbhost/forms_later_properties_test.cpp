@@ -144,8 +144,19 @@ TEST_F(FormsLaterPropertiesTest, TheirValuesActOnTheWindows) {
 }
 
 TEST_F(FormsLaterPropertiesTest, PicturesAndLongTextsComeFromTheStashBesideTheForm) {
-    const std::string icon = std::string("\0\0\1\0\1\0", 6) + std::string(40, 'I');
-    const std::string bitmap = "BM" + std::string(60, 'B');
+    // A one-pixel bitmap of 24 bits, and an icon of one pixel in 16 colours with its mask.
+    auto dword = [](uint32_t value) {
+        return Word(static_cast<uint16_t>(value & 0xFFFF)) + Word(static_cast<uint16_t>(value >> 16));
+    };
+    auto header = [&](uint32_t height, uint16_t bits) {
+        return dword(40) + dword(1) + dword(height) + Word(1) + Word(bits) + dword(0) + dword(0) + dword(0) + dword(0) +
+               dword(0) + dword(0);
+    };
+    const std::string bitmap =
+        "BM" + dword(58) + dword(0) + dword(54) + header(1, 24) + std::string("\x10\x20\x30\0", 4);
+    const std::string image = header(2, 4) + std::string(64, '\0') + std::string(4, '\x40') + std::string(4, '\0');
+    const std::string icon = Word(0) + Word(1) + Word(1) + std::string("\x01\x01\x10\0", 4) + Word(1) + Word(4) +
+                             dword(static_cast<uint32_t>(image.size())) + dword(22) + image;
     std::string text = "Line one\r\nLine two";
     const std::string stash = Block(icon) + Block(bitmap) + std::string(1, static_cast<char>(text.size())) + text;
     WriteBytes("later.frx", stash);
@@ -153,11 +164,9 @@ TEST_F(FormsLaterPropertiesTest, PicturesAndLongTextsComeFromTheStashBesideTheFo
     RunForm("   Icon = \"LATER.FRX\":0000\n   Begin PictureBox Picture1\n      Picture = LATER.FRX:" + bitmapAt +
                 "\n   End\n   Begin TextBox Text1\n      MultiLine = -1\n      Text = \"LATER.FRX\":" + textAt +
                 "\n   End\n",
-            "Icon; Picture1.Picture");
-    EXPECT_EQ(vbhost::StoredText(Control("Later"), "Icon"), icon);
-    EXPECT_EQ(vbhost::StoredText(Control("Picture1"), "Picture"), bitmap) << "2.00 wrote the reference unquoted";
+            "Icon <> 0; Picture1.Picture <> 0");
     EXPECT_EQ(Text("Text1"), text);
-    EXPECT_EQ(debug, " 0  0 \n") << "a picture reads as its handle, which drawing gives";
+    EXPECT_EQ(debug, "-1 -1 \n") << "2.00 wrote the reference unquoted; the pictures read as their handles";
 }
 
 TEST_F(FormsLaterPropertiesTest, AListsItemsAndTheirNumbersComeFromTheStashInTheListsOrder) {

@@ -151,6 +151,59 @@ End Sub
     EXPECT_EQ(debug, "42 34 \n 13  94 \n");
 }
 
+// Forms and controls as values in Visual Basic 3.0: variables of them, Set, Nothing, Is, TypeOf,
+// the Forms and Controls collections and the active form and control.
+TEST_F(ProgramCodeTest, FormsAndControlsAreValuesOfObjectVariables) {
+    Write("FORM1.FRM", R"(VERSION 3.00
+Begin Form Form1
+   Caption         =   "First"
+   Begin TextBox Text1
+   End
+   Begin Label Label1
+      Caption         =   "label"
+   End
+   Begin CommandButton Cmd
+      Index           =   0
+   End
+   Begin CommandButton Cmd
+      Index           =   1
+   End
+End
+Dim Kept As Control
+
+Sub Form_Load ()
+    Dim F As Form, C As Control, T As TextBox, N As Control
+    Set F = Me
+    Set C = Text1
+    C.Text = "through C"
+    Debug.Print F.Caption; " "; Text1.Text; " "; N Is Nothing; C Is Text1; C Is Label1; TypeOf C Is TextBox;
+    Debug.Print TypeOf C Is Label; TypeOf F Is Form; TypeOf F Is Form1
+    Set Kept = Cmd(1)
+    Debug.Print Kept.Index; Forms.Count; Forms(0).Name; Controls.Count;
+    For i = 0 To Controls.Count - 1: Debug.Print " "; Controls(i).Name;: Next
+    Debug.Print
+    Fill Text1
+    Debug.Print Text1.Text
+    On Error Resume Next
+    Fill Label1: Debug.Print Err;
+    Err = 0: Set T = Label1: Debug.Print Err;
+    Err = 0: Set C = Nothing: C.Text = "x": Debug.Print Err; C Is Nothing
+    Show
+    Text1.SetFocus
+    Debug.Print Screen.ActiveForm.Caption; " "; Screen.ActiveControl.Name; " "; ActiveControl Is Text1
+End Sub
+
+Sub Fill (Box As TextBox)
+    Box.Text = "filled"
+End Sub
+)");
+    Start("FORM1.FRM");
+    EXPECT_EQ(debug,
+              "First through C -1 -1  0 -1  0 -1 -1 \n 1  1 Form1 4  Text1 Label1 Cmd Cmd\nfilled\n 13  13  91 -1 \n"
+              "First Text1 -1 \n");
+    EXPECT_EQ(OutcomeText(), "");
+}
+
 TEST_F(ProgramCodeTest, EventsRunTheProceduresWithTheirArguments) {
     StartForm(R"(Dim Ticks As Integer
 Sub Command1_Click ()

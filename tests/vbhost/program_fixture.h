@@ -38,6 +38,10 @@ public:
 
 class ProgramFixture : public DriveFixture {
 protected:
+    ProgramFixture() = default;
+    explicit ProgramFixture(const std::function<void(win16::MachineConfiguration&)>& configure)
+        : DriveFixture(configure) {}
+
     void Write(const std::string& name, const std::string& text) const;
     // Reads and prepares the program; its problems as FILE:LINE: message lines (file names
     // without the folder).

@@ -6,6 +6,8 @@
 #include "tests/vbhost/program_fixture.h"
 #include "win16/gdi/gdi_system.h"
 #include "win16/user/message_queue.h"
+#include "win16/user/system_facts.h"
+#include "win16/user/window_states.h"
 #include "win16/user/windows.h"
 
 namespace {
@@ -212,6 +214,21 @@ TEST_F(PicturesTest, AnIconShowsWhatLiesBelowWhereItsMaskIsSet) {
     WriteHostFile("SMALL.ICO", Icon());
     StartWith("Picture1.Picture = LoadPicture(\"SMALL.ICO\")");
     EXPECT_EQ(Shown(), (std::vector<uint32_t>{0xC0C0C0, kGreen, kBlue, kWhite, kBlack, kWhite, kRed, kBlue}));
+}
+
+TEST_F(PicturesTest, AMinimizedFormShowsItsIconOnTheDesktop) {
+    WriteHostFile("SMALL.ICO", Icon());
+    StartWith("Icon = LoadPicture(\"SMALL.ICO\")");
+    win16::ShowWindow(Control("Show").window, win16::SW_MINIMIZE);
+    win16::DispatchWaitingMessages();
+    const win16::RECT icon = win16::GetWindowRect(Control("Show").window);
+    auto at = [&](int x, int y) {
+        return machine.gdi().Pixel(static_cast<win16::INT16>(icon.left + x), static_cast<win16::INT16>(icon.top + y));
+    };
+    EXPECT_EQ(at(0, 0), win16::GetSysColor(win16::COLOR_BACKGROUND)) << "the desktop through the icon's mask";
+    EXPECT_EQ(at(1, 0), kGreen);
+    EXPECT_EQ(at(3, 1), kBlue);
+    EXPECT_EQ(at(5, 5), win16::GetSysColor(win16::COLOR_BACKGROUND)) << "the desktop beyond the picture";
 }
 
 TEST_F(PicturesTest, AMetafilePlaysAtTheSizeItsHeaderGives) {

@@ -2,6 +2,9 @@
 // form with its code, a module with Sub Main; every problem listed before anything runs.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "tests/vbhost/program_fixture.h"
 #include "win16/user/windows.h"
 

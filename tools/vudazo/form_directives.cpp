@@ -119,22 +119,13 @@ void SendCharacter(Session& session, const std::string& control, BYTE code) {
     win16::DispatchWaitingMessages();
 }
 
-// The key (and whether Shift goes with it) that types the character with the keyboard as it is.
-std::pair<BYTE, bool> KeyTyping(win16::Keyboard& keyboard, char character) {
-    win16::Keyboard::Table table = keyboard.table();
-    for (bool shifted : {false, true}) {
-        table[win16::VK_SHIFT] = shifted ? win16::kKeyDown : 0;
-        for (int key = 1; key < 0xFF; ++key)
-            if (win16::CharacterOfKey(static_cast<BYTE>(key), table) == static_cast<BYTE>(character))
-                return {static_cast<BYTE>(key), shifted};
-    }
-    throw std::invalid_argument(std::string("no key types the character '") + character + "'");
-}
-
 void Type(Session& session, const std::string& control, const std::string& text) {
     Focus(session, control);
     for (char character : text) {
-        auto [key, shifted] = KeyTyping(session.machine.user().keyboard(), character);
+        const win16::INT16 scan = win16::VkKeyScan(static_cast<BYTE>(character));
+        if (scan < 0) throw std::invalid_argument(std::string("no key types the character '") + character + "'");
+        const auto key = static_cast<BYTE>(scan & 0xFF);
+        const bool shifted = (scan & 0x100) != 0;
         if (shifted) win16::PressKey(win16::VK_SHIFT);
         PressAndRelease(key);
         if (shifted) {

@@ -230,4 +230,28 @@ std::chrono::system_clock::time_point ParseLocalMoment(const std::string& value)
                      '"');
 }
 
+void SetSerialPort(win16::CommConfiguration& comm, const std::string& value) {
+    if (value.size() < 3 || value[0] < '1' || value[0] > '4' || value[1] != '=')
+        throw UsageError("--com takes a port number from 1 to 4, '=' and a device, not \"" + value + '"');
+    const std::string name = "COM" + value.substr(0, 1);
+    const size_t port = static_cast<size_t>(value[0] - '1');
+    const std::filesystem::path device(value.substr(2));
+    if (!comm.ports[port].empty()) throw UsageError(name + " is given twice");
+    if (!std::filesystem::is_character_file(device))
+        throw UsageError("no serial device " + device.string() + " for " + name);
+    comm.ports[port] = device;
+}
+
+void CheckWindowsDirectory(const win16::MachineConfiguration& configuration) {
+    const std::string& directory = configuration.windows.windowsDirectory;
+    const char letter = directory.size() >= 3 && directory[1] == ':' && directory[2] == '\\'
+                            ? static_cast<char>(std::toupper(static_cast<unsigned char>(directory[0])))
+                            : '\0';
+    const auto& drives = configuration.dos.drives;
+    const bool mapped =
+        drives.empty() ? letter == 'C'
+                       : std::ranges::any_of(drives, [letter](const auto& drive) { return drive.letter == letter; });
+    if (!mapped) throw UsageError("--windows-directory " + directory + " is on none of the machine's drives");
+}
+
 }  // namespace cli

@@ -34,5 +34,10 @@ win16::DWORD ParseByteCount(const std::string& value, const std::string& option)
 std::vector<win16::BYTE> ParseLockKeys(const std::string& value);
 // A decimal count from 0 on.
 int ParseCount(const std::string& value, const std::string& option);
+// N=DEVICE: COM N (1 to 4) is the host's serial device or pseudo-terminal DEVICE.
+void SetSerialPort(win16::CommConfiguration& comm, const std::string& value);
+// The Windows directory must lie on one of the machine's drives (it may be missing there: the
+// first profile written makes it).
+void CheckWindowsDirectory(const win16::MachineConfiguration& configuration);
 
 }  // namespace cli

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ void SetWinMode(Options& options, const std::string& value) {
 void SetWindowsDirectory(Options& options, const std::string& value) {
     options.machine.configuration.windows.windowsDirectory =
         ParseLimitedText(FromTerminal(value), 143, "--windows-directory");
+    options.machine.windowsDirectoryGiven = true;
 }
 void SetSystemDirectory(Options& options, const std::string& value) {
     options.machine.configuration.windows.systemDirectory =
@@ -58,6 +60,11 @@ void SetSoundHeld(Options& options, const std::string& value) {
     options.machine.configuration.sound.refusedOpenAttempts = ParseCount(value, "--sound-held");
 }
 void SetTraceDos(Options& options, const std::string&) { options.machine.traceDos = true; }
+void SetCom(Options& options, const std::string& value) { SetSerialPort(options.machine.configuration.comm, value); }
+void SetPrinter(Options& options, const std::string& value) {
+    if (!std::filesystem::is_directory(value)) throw UsageError("--printer takes a folder that exists, not " + value);
+    options.machine.configuration.gdi.printerFolder = value;
+}
 void SetStandardInput(Options& options, const std::string& value) {
     options.machine.configuration.dos.standardInput = win16::StandardInput::File;
     options.machine.configuration.dos.standardInputFile = value;
@@ -114,9 +121,11 @@ constexpr OptionSpec kWindowsVersion{"--windows-version", "M.N",
 constexpr OptionSpec kWindowsMode{"--windows-mode", "MODE",
                                   "real, standard or enhanced (default enhanced, on a 386 with a coprocessor)",
                                   &SetWinMode, "real standard enhanced"};
-constexpr OptionSpec kWindowsDirectory{"--windows-directory", "PATH",
-                                       "the Windows directory, up to 143 characters (default C:\\WINDOWS)",
-                                       &SetWindowsDirectory};
+constexpr OptionSpec kWindowsDirectory{
+    "--windows-directory", "PATH",
+    "the Windows directory, up to 143 characters (default C:\\WINDOWS), on one of the machine's drives, where "
+    "WIN.INI and SYSTEM.INI lie; one that is not there yet is made when a program first writes to WIN.INI",
+    &SetWindowsDirectory};
 constexpr OptionSpec kSystemDirectory{"--system-directory", "PATH",
                                       "the system directory, up to 143 characters (default C:\\WINDOWS\\SYSTEM)",
                                       &SetSystemDirectory};
@@ -135,6 +144,15 @@ constexpr OptionSpec kLocks{
 constexpr OptionSpec kSoundHeld{
     "--sound-held", "N", "another program holds the sound device for the first N attempts to open it (default 0)",
     &SetSoundHeld};
+constexpr OptionSpec kCom{"--com", "N=DEVICE",
+                          "serial port COM N (1 to 4) is the host's serial device or pseudo-terminal DEVICE "
+                          "(/dev/ttyS0, /dev/pts/3); repeatable; a port without one is a port the machine has not",
+                          &SetCom};
+constexpr OptionSpec kPrinter{"--printer", "FOLDER",
+                              "the printer writes each page as a PDF file in FOLDER, page-0001.pdf on (default: a "
+                              "fresh folder, named when the command ends); each is printed as it is written: "
+                              "{\"printed\": \"FILE\"}",
+                              &SetPrinter};
 constexpr OptionSpec kStandardInput{
     "--stdin", "FILE",
     "DOS's standard input (handle 0) reads the host file FILE (default: the command's own standard input for call "
@@ -150,9 +168,23 @@ constexpr OptionSpec kDesign{"--design", "", "the host reports design time (mode
                              &SetDesign};
 
 // How the machine is set up, for every command that makes one.
-constexpr std::array kMachineOptions{kDrive,           kVersion,     kTail,           kEquipment,   kFloppy,
-                                     kClock,           kTrace,       kWindowsVersion, kWindowsMode, kWindowsDirectory,
-                                     kSystemDirectory, kProgramFile, kFreeMemory,     kLocks,       kSoundHeld,
+constexpr std::array kMachineOptions{kDrive,
+                                     kVersion,
+                                     kTail,
+                                     kEquipment,
+                                     kFloppy,
+                                     kClock,
+                                     kTrace,
+                                     kWindowsVersion,
+                                     kWindowsMode,
+                                     kWindowsDirectory,
+                                     kSystemDirectory,
+                                     kProgramFile,
+                                     kFreeMemory,
+                                     kLocks,
+                                     kSoundHeld,
+                                     kCom,
+                                     kPrinter,
                                      kDesign};
 
 template <size_t First, size_t Second>
@@ -237,6 +269,7 @@ ParsedWords ParseOptions(std::span<const OptionSpec> table, std::span<const std:
         option->apply(parsed.options, value);
     }
     parsed.operands = words.subspan(next);
+    if (parsed.options.machine.windowsDirectoryGiven) CheckWindowsDirectory(parsed.options.machine.configuration);
     return parsed;
 }
 

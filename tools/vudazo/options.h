@@ -25,6 +25,7 @@ struct MachineOptions {
     win16::MachineConfiguration configuration;
     std::optional<std::chrono::system_clock::time_point> clockStart;  // none: the real clock
     bool traceDos = false;
+    bool windowsDirectoryGiven = false;  // --windows-directory, which must lie on a drive
 };
 
 struct Options {

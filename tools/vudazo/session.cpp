@@ -11,6 +11,7 @@
 #include "tools/vudazo/outcome_format.h"
 #include "vbhost/forms/forms.h"
 #include "win16/dos/dos.h"
+#include "win16/gdi/gdi_system.h"
 #include "win16/local_time.h"
 #include "win16/sound/sound_system.h"
 #include "win16/user/message_queue.h"
@@ -60,6 +61,7 @@ Session::Session(const Options& options, std::ostream& trace, std::ostream& even
         if (IsPrinted(procedure)) events << "{\"event\": " << vbhost::JsonString(procedure) << "}\n" << std::flush;
     });
     PrintSoundsTo(events);
+    PrintPagesTo(events, trace);
     if (options.design) host.services().mode = kDesignMode;
     if (options.form.empty()) return;
     host.forms().LoadFile(options.form);
@@ -68,6 +70,21 @@ Session::Session(const Options& options, std::ostream& trace, std::ostream& even
 
 void Session::PrintSoundsTo(std::ostream& out) {
     machine.sound().AddListener([&out](const win16::SoundedNote& note) { out << FormatSound(note) << std::flush; });
+}
+
+Session::~Session() {
+    const win16::Printer& printer = machine.gdi().printer();
+    if (pagesReport == nullptr || printer.pagesPrinted() == 0 || !machine.configuration().gdi.printerFolder.empty())
+        return;
+    *pagesReport << "vudazo: printed " << printer.pagesPrinted() << (printer.pagesPrinted() == 1 ? " page" : " pages")
+                 << " in " << printer.folder()->string() << '\n';
+}
+
+void Session::PrintPagesTo(std::ostream& out, std::ostream& err) {
+    pagesReport = &err;
+    machine.gdi().printer().AddListener([&out](const std::filesystem::path& file) {
+        out << "{\"printed\": " << vbhost::JsonString(file.string()) << "}\n" << std::flush;
+    });
 }
 
 void Session::RunFor(std::chrono::milliseconds span, const std::function<bool()>& stop) {

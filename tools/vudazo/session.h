@@ -22,6 +22,10 @@ struct Session {
     // and with --form the form is loaded and painted.
     Session(const MachineOptions& options, std::ostream& trace);
     Session(const Options& options, std::ostream& trace, std::ostream& events);
+    // Names the folder the printer made, when it printed there.
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     // Lets machine time pass as the program would spend it: the message loop runs at every moment
     // a timer falls due, without waiting for real time, until `stop` holds (asked after each).
@@ -30,12 +34,16 @@ struct Session {
     void RunFor(std::chrono::milliseconds span, const std::function<bool()>& stop = {});
     // Every beep and note as it starts: {"beep": 1}.
     void PrintSoundsTo(std::ostream& out);
+    // Every printed page as it is written: {"printed": "FILE"}; at the end, to `err`, the folder
+    // the pages went to when none was given.
+    void PrintPagesTo(std::ostream& out, std::ostream& err);
 
     std::unique_ptr<AdvancingClock> ownedClock = std::make_unique<AdvancingClock>();
     AdvancingClock* clock = ownedClock.get();  // owned by the machine once it is made
     win16::Machine machine;
     vbhost::Host host{machine};
     vbhost::Program program{host};
+    std::ostream* pagesReport = nullptr;
 };
 
 }  // namespace cli

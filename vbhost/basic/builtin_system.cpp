@@ -69,6 +69,13 @@ Scalar Randomize(Runtime& runtime, Arguments arguments) {
     return Nothing();
 }
 
+Scalar SendKeys(Runtime& runtime, Arguments arguments) {
+    const bool wait = arguments.size() > 1 && std::get<int16_t>(arguments[1]) != 0;
+    runtime.surroundings.SendKeys(TextOf(arguments[0]), wait);
+    runtime.Poll();  // waiting, the keys' events ran
+    return Nothing();
+}
+
 Scalar MessageBox(Runtime& runtime, Arguments arguments) {
     int16_t buttons = arguments.size() > 1 ? std::get<int16_t>(arguments[1]) : int16_t{0};
     std::string title = arguments.size() > 2 ? std::get<std::string>(arguments[2]) : std::string();
@@ -95,7 +102,7 @@ const Builtin kSystem[] = {
     {"Command$", S, false, "", Command},
     {"Environ$", S, false, "V", Environ},
     {"Shell", I, false, "Ti", Refused, true},
-    {"SendKeys", None, false, "Ti", Refused},
+    {"SendKeys", None, false, "Ti", SendKeys},
     {"Err", I, false, "", Err},
     {"Erl", L, false, "", Erl},
     {"Error$", S, false, "l", ErrorOf},

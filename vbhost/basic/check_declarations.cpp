@@ -101,6 +101,27 @@ const Meaning* ProgramChecker::LookUp(std::string_view name, const ModuleContext
     return nullptr;
 }
 
+std::optional<std::string> ProgramChecker::ObjectClassOf(const TypeSyntax& type, const VariableSyntax* variable) const {
+    static constexpr const char* kDataAccess[] = {"Database", "Dynaset",  "Snapshot", "Table",     "Field",    "Fields",
+                                                  "QueryDef", "TableDef", "Index",    "Recordset", "TableDefs"};
+    if (type.name.empty() || type.fixedLength) return std::nullopt;
+    std::optional<std::string> objectClass;
+    if (SameName(type.name, "Control")) objectClass = "";
+    else if (SameName(type.name, "Form") || SameName(type.name, "MDIForm")) objectClass = type.name;
+    else if (const FormOutline* form = FindForm(type.name)) objectClass = form->name;
+    for (const std::string& name : source_.controlClasses)
+        if (!objectClass && SameName(name, type.name)) objectClass = name;
+    for (const char* dataAccess : kDataAccess)
+        if (SameName(type.name, dataAccess))
+            throw CheckError(std::string("data-access objects (") + dataAccess + ") are not supported here");
+    if (!objectClass) return std::nullopt;
+    if (type.isNew && FindForm(type.name) == nullptr)
+        throw CheckError("New makes a form, and " + type.name + " is none");
+    if (variable != nullptr && variable->parentheses)
+        throw CheckError("arrays of forms and controls are not supported here yet: " + variable->name);
+    return objectClass;
+}
+
 std::optional<Scalar> ProgramChecker::IntrinsicConstant(std::string_view name) const {
     if (source_.language != Language::VisualBasic3) return std::nullopt;
     if (SameName(name, "True")) return int16_t{-1};
@@ -126,8 +147,9 @@ TypeRef ProgramChecker::ResolveType(ModuleContext& module, const std::string& na
     if (type.name.empty())
         return {module.defaults[static_cast<size_t>(std::toupper(static_cast<unsigned char>(name[0])) - 'A')]};
     if (auto base = NamedBase(type.name)) {
+        // Variables and parameters of objects are resolved before; what is left is a result.
         if (*base == BaseType::Control && !objectsAllowed)
-            throw CheckError(name + ": only a parameter can be As " + type.name);
+            throw CheckError("a Function gives a number, a String or a Variant");
         if (*base == BaseType::String && type.fixedLength) {
             int32_t length = ConstantLong(*type.fixedLength, module, locals);
             if (length < 1 || length > 32767) throw CheckError("a fixed string holds 1 to 32767 characters");
@@ -280,6 +302,13 @@ void ProgramChecker::ModuleVariables(ModuleContext& module, const StatementSynta
         try {
             Meaning symbol;
             symbol.name = variable.name;
+            if (std::optional<std::string> objectClass = ObjectClassOf(variable.type, &variable)) {
+                symbol.kind = Meaning::Kind::Object;
+                symbol.objectClass = *objectClass;
+                symbol.slot = program_->staticObjects++;
+                Define(global ? globals_ : module.symbols, std::move(symbol), module, variable.line);
+                continue;
+            }
             symbol.type = ResolveType(module, variable.name, variable.suffix, variable.type, false, nullptr);
             VariableLayout layout{variable.name, symbol.type, VariableLayout::Kind::Scalar, {}};
             if (variable.parentheses) {
@@ -376,9 +405,14 @@ Procedure* ProgramChecker::Signature(ModuleContext& module, const StatementSynta
     try {
         uint16_t objects = 0;
         for (const ParameterSyntax& parameter : syntax.parameters) {
-            TypeRef type = ResolveType(module, parameter.name, parameter.suffix, parameter.type, true, nullptr);
+            std::optional<std::string> objectClass = ObjectClassOf(parameter.type);
+            TypeRef type = objectClass
+                               ? TypeRef{BaseType::Control}
+                               : ResolveType(module, parameter.name, parameter.suffix, parameter.type, true, nullptr);
             ParameterLayout layout{
-                parameter.name, type, parameter.byValue, parameter.array, type.base == BaseType::Control, 0};
+                parameter.name,           type, parameter.byValue, parameter.array, type.base == BaseType::Control,
+                objectClass.value_or(""), 0};
+            if (parameter.type.isNew) throw CheckError("a parameter is no New form: " + parameter.name);
             if (parameter.byValue && (parameter.array || type.base == BaseType::Record ||
                                       type.base == BaseType::FixedString || type.base == BaseType::Control))
                 throw CheckError("ByVal cannot pass " + parameter.name);
@@ -396,8 +430,9 @@ Procedure* ProgramChecker::Signature(ModuleContext& module, const StatementSynta
         procedure->objectSlots = objects;
         if (syntax.isFunction) {
             procedure->result = ResolveType(module, syntax.name, syntax.suffix, syntax.result, false, nullptr);
-            if (procedure->result.base == BaseType::Record || procedure->result.base == BaseType::FixedString)
-                throw CheckError("a Function gives a number or a String");
+            if (procedure->result.base == BaseType::Record || procedure->result.base == BaseType::FixedString ||
+                ObjectClassOf(syntax.result))
+                throw CheckError("a Function gives a number, a String or a Variant");
             procedure->resultSlot = static_cast<uint16_t>(procedure->locals.size());
             procedure->locals.push_back({syntax.name, procedure->result, VariableLayout::Kind::Scalar, {}});
         }

@@ -11,6 +11,7 @@
 #include "vbhost/basic/form_members.h"
 #include "vbhost/basic/node_factory.h"
 #include "vbhost/basic/object_nodes.h"
+#include "vbhost/basic/object_values.h"
 #include "vbhost/basic/value_nodes.h"
 #include "vbhost/source_text.h"
 
@@ -51,9 +52,10 @@ ProcedureCompiler::ProcedureCompiler(ProgramChecker& checker, ModuleContext& mod
         meaning.type = parameter.type;
         meaning.local = true;
         meaning.slot = parameter.slot;
-        meaning.kind = parameter.object  ? Meaning::Kind::ObjectParameter
+        meaning.kind = parameter.object  ? Meaning::Kind::Object
                        : parameter.array ? Meaning::Kind::Array
                                          : Meaning::Kind::Variable;
+        meaning.objectClass = parameter.objectClass;
         meaning.dynamic = parameter.array;  // whether it is shows when it is called
         if (!locals_.emplace(UpperCase(parameter.name), meaning).second)
             checker_.Problem(module_, procedure.line, "Duplicate definition: parameter " + parameter.name);
@@ -96,6 +98,18 @@ Meaning& ProcedureCompiler::AddLocal(const std::string& name, const TypeRef& typ
         procedure_.locals.push_back(std::move(layout));
     }
     return locals_.emplace(key, meaning).first->second;
+}
+
+void ProcedureCompiler::AddObject(const std::string& name, const std::string& objectClass, bool isStatic) {
+    std::string key = UpperCase(name);
+    if (locals_.contains(key)) Fail("Duplicate definition: " + name);
+    Meaning meaning;
+    meaning.kind = Meaning::Kind::Object;
+    meaning.name = name;
+    meaning.objectClass = objectClass;
+    meaning.local = !(isStatic || syntax_.isStatic);
+    meaning.slot = meaning.local ? procedure_.objectSlots++ : checker_.program().staticObjects++;
+    locals_.emplace(key, std::move(meaning));
 }
 
 const Meaning& ProcedureCompiler::Implicit(const std::string& name, char suffix) {
@@ -187,6 +201,8 @@ ExpressionNode ProcedureCompiler::CheckOperand(const ExpressionSyntax& expressio
         Fail("only a name or a property can have arguments");
     }
     case ExpressionForm::ByValue: Fail("ByVal belongs only before an argument for an As Any parameter of a Declare");
+    case ExpressionForm::TypeOf: return TypeOfNode(expression);
+    case ExpressionForm::New: Fail("New belongs in Set x = New " + expression.name);
     }
     Fail("unknown expression");
 }
@@ -198,6 +214,7 @@ ExpressionNode ProcedureCompiler::NameOperand(const ExpressionSyntax& name,
         return MeaningOperand(*meaning, name, arguments, use);
     }
     static const std::vector<ArgumentSyntax> kNone;
+    if (ExpressionNode collection = ObjectsByName(name, arguments)) return collection;
     if (std::optional<Scalar> intrinsic = checker_.IntrinsicConstant(name.name); intrinsic && name.suffix == 0) {
         if (arguments != nullptr) Fail(name.name + " is a constant");
         if (use == Use::Target) Fail(name.name + " is a constant and cannot change");
@@ -262,9 +279,9 @@ ExpressionNode ProcedureCompiler::MeaningOperand(const Meaning& meaning, const E
         static const std::vector<ArgumentSyntax> kNone;
         return ProcedureCallOf(meaning, arguments != nullptr ? *arguments : kNone, use != Use::Callee);
     }
-    case Meaning::Kind::ObjectParameter:
-        if (arguments != nullptr) Fail(meaning.name + " is a control");
-        return std::make_unique<ObjectParameter>(meaning.slot);
+    case Meaning::Kind::Object:
+        if (arguments != nullptr) Fail(meaning.name + " is a form or control: it takes no subscripts");
+        return std::make_unique<ObjectVariable>(meaning.local, meaning.slot);
     }
     Fail("unknown name " + name.name);
 }
@@ -282,6 +299,8 @@ ExpressionNode ProcedureCompiler::MemberOperand(const ExpressionSyntax& member,
                                                 const std::vector<ArgumentSyntax>* arguments) {
     const ExpressionSyntax& object = *member.target;
     const bool bang = member.form == ExpressionForm::Bang;
+    if (!bang)
+        if (ExpressionNode special = ObjectMember(member, arguments)) return special;
     if (const FormOutline* form = KnownForm(object)) {
         for (const ControlOutline& control : form->controls)
             if (SameName(control.name, member.name)) return ControlOf(form->name, control, arguments);
@@ -292,7 +311,7 @@ ExpressionNode ProcedureCompiler::MemberOperand(const ExpressionSyntax& member,
         ExpressionNode index =
             arguments != nullptr ? CheckValueOfKind(*(*arguments)[0].value, false, "an index") : nullptr;
         ExpressionNode form = ObjectOf(object);
-        if (dynamic_cast<const ObjectParameter*>(form.get()) == nullptr) Fail("! follows a form: " + member.name);
+        if (dynamic_cast<const ObjectReference*>(form.get()) != nullptr) Fail("! follows a form: " + member.name);
         return std::make_unique<ObjectReference>("", member.name, std::move(index), std::move(form));
     }
     ExpressionNode base = CheckOperand(object, Use::Value);
@@ -350,6 +369,8 @@ std::vector<ExpressionNode> ProcedureCompiler::MethodArguments(const std::string
 
 ExpressionNode ProcedureCompiler::OperatorNode(const ExpressionSyntax& expression) {
     CompareMode mode = module_.textCompare ? CompareMode::Text : CompareMode::Binary;
+    if (expression.op == Operator::Is)
+        return std::make_unique<ObjectsAreSame>(ObjectOf(*expression.target), ObjectOf(*expression.right));
     if (expression.form == ExpressionForm::Unary) {
         ExpressionNode operand = CheckValue(*expression.target);
         if (operand->kind() == ValueKind::Variant)

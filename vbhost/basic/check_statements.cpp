@@ -58,6 +58,7 @@ void ProcedureCompiler::Statement(const StatementSyntax& statement) {
         case StatementKind::Empty:
         case StatementKind::EndProcedure: return;
         case StatementKind::Assign: Assignment(statement); return;
+        case StatementKind::SetObject: SetStatement(statement); return;
         case StatementKind::Call: CallStatement(statement); return;
         case StatementKind::Print: Print(statement); return;
         case StatementKind::Graphics: Graphics(statement); return;
@@ -228,6 +229,10 @@ void ProcedureCompiler::Declare(const StatementSyntax& statement) {
     bool isStatic = statement.keyword == Keyword::Static;
     for (const VariableSyntax& variable : statement.variables) {
         try {
+            if (std::optional<std::string> objectClass = checker_.ObjectClassOf(variable.type, &variable)) {
+                AddObject(variable.name, *objectClass, isStatic);
+                continue;
+            }
             TypeRef type =
                 checker_.ResolveType(module_, variable.name, variable.suffix, variable.type, false, &locals_);
             if (!variable.parentheses) {

@@ -15,6 +15,7 @@ namespace vbhost::basic {
 struct ControlOutline {
     std::string name;
     bool isArray = false;  // a control array: its elements are named with an index
+    std::string className = {};
 };
 
 // What the checker knows of a form before the program runs: its name, its controls, and the
@@ -42,6 +43,8 @@ struct ProgramSource {
     std::vector<SourceModule> modules;  // the global module first, as a project lists it
     std::vector<FormOutline> forms;
     Language language = Language::VisualBasic1;
+    // The control classes a variable or parameter may be declared As (TextBox, Clock, ...).
+    std::vector<std::string> controlClasses = {};
 };
 
 struct CompileResult {

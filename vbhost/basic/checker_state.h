@@ -27,7 +27,8 @@ public:
 };
 
 struct Meaning {
-    enum class Kind : uint8_t { Variable, Array, Constant, Procedure, Declared, ObjectParameter, FunctionResult };
+    // Object: a variable or parameter As Form, As Control or As a class.
+    enum class Kind : uint8_t { Variable, Array, Constant, Procedure, Declared, Object, FunctionResult };
     Kind kind = Kind::Variable;
     std::string name;
     TypeRef type;  // a variable's, an array's elements', a constant's kind as a type
@@ -38,6 +39,7 @@ struct Meaning {
     Scalar constant;
     Procedure* procedure = nullptr;
     size_t declaration = 0;
+    std::string objectClass;  // an object's: "" any control, "Form" any form, a class or a form's name
 };
 
 // By upper-case name.
@@ -82,6 +84,9 @@ public:
     // A length or a bound: a constant that must be a number within a Long's range.
     int32_t ConstantLong(const ExpressionSyntax& expression, const ModuleContext& module, const Scope* locals);
     const Meaning* LookUp(std::string_view name, const ModuleContext& module, const Scope* locals) const;
+    // The class of a variable or parameter As Form, As Control or As a class ("" for any control);
+    // none for a type of values. Data-access objects are problems.
+    std::optional<std::string> ObjectClassOf(const TypeSyntax& type, const VariableSyntax* variable = nullptr) const;
     // True, False, Null and Empty of Visual Basic 2.0 and 3.0, which a program's own names hide.
     std::optional<Scalar> IntrinsicConstant(std::string_view name) const;
     // Dim A(1 To 10, 5): bounds that must be constants; error 9 for bounds beyond an Integer's.
@@ -174,9 +179,18 @@ private:
     ExpressionNode ControlOf(const std::string& form, const ControlOutline& control,
                              const std::vector<ArgumentSyntax>* arguments);
     ExpressionNode OperatorNode(const ExpressionSyntax& expression);
+
+    // check_objects.cpp
+    bool IsUnclaimed(const ExpressionSyntax& expression, std::string_view name) const;
+    ExpressionNode CollectionIndex(const std::string& collection, const std::vector<ArgumentSyntax>* arguments);
+    ExpressionNode ObjectsByName(const ExpressionSyntax& name, const std::vector<ArgumentSyntax>* arguments);
+    ExpressionNode ObjectMember(const ExpressionSyntax& member, const std::vector<ArgumentSyntax>* arguments);
+    ExpressionNode TypeOfNode(const ExpressionSyntax& expression);
+    void SetStatement(const StatementSyntax& statement);
     std::optional<ArrayAccess> WholeArray(const ExpressionSyntax& expression);
     const Meaning* LookUp(std::string_view name) const;
     const Meaning& Implicit(const std::string& name, char suffix);
+    void AddObject(const std::string& name, const std::string& objectClass, bool isStatic);
     Meaning& AddLocal(const std::string& name, const TypeRef& type, VariableLayout::Kind kind,
                       std::vector<ArrayBound> bounds, bool isStatic);
     void CheckSuffix(const Meaning& symbol, char suffix) const;

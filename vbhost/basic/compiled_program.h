@@ -39,8 +39,9 @@ struct ParameterLayout {
     TypeRef type;
     bool byValue = false;
     bool array = false;
-    bool object = false;  // As Control, As Form
-    uint16_t slot = 0;    // in `locals`, or in the frame's objects for an object
+    bool object = false;      // As Control, As Form, As a class
+    std::string objectClass;  // "" any control, "Form" any form, a class or a form's name
+    uint16_t slot = 0;        // in `locals`, or in the frame's objects for an object
 };
 
 struct Module;
@@ -60,7 +61,7 @@ struct Procedure {
     uint16_t resultSlot = 0;
     std::vector<ParameterLayout> parameters;
     std::vector<VariableLayout> locals;
-    uint16_t objectSlots = 0;
+    uint16_t objectSlots = 0;  // its objects: the parameters', then its variables'.
     uint16_t scratchSlots = 0;
     std::vector<InstructionPointer> code;
     std::vector<InstructionSite> sites;
@@ -76,6 +77,7 @@ struct CompiledProgram {
     std::vector<std::unique_ptr<Module>> modules;
     std::vector<std::unique_ptr<Procedure>> procedures;
     std::vector<VariableLayout> statics;
+    uint16_t staticObjects = 0;  // static variables As Form or As Control
     std::deque<RecordType> records;
     std::deque<Declaration> declarations;
     const Procedure* main = nullptr;  // Sub Main of a module

@@ -34,6 +34,8 @@ public:
     virtual std::string StringValue(Frame& frame) const;
     virtual Scalar Evaluate(Frame& frame) const;
     virtual ObjectName ObjectValue(Frame& frame) const;
+    // The object, or Nothing (an empty name) where ObjectValue would be error 91: for Set and Is.
+    virtual ObjectName ObjectOrNothing(Frame& frame) const { return ObjectValue(frame); }
 
     // A variable, array element or record field: something with an address.
     virtual const Place* AsPlace() const { return nullptr; }

@@ -1,5 +1,6 @@
 #include "vbhost/basic/interpreter_core.h"
 
+#include "vbhost/basic/object_values.h"
 #include "vbhost/basic/run_time_error.h"
 
 namespace vbhost::basic {
@@ -77,7 +78,9 @@ Scalar Invoke(Frame& caller, const Procedure& procedure, std::span<const BoundAr
         const ParameterLayout& parameter = procedure.parameters[i];
         const BoundArgument& argument = arguments[i];
         if (argument.mode == BoundArgument::Mode::Object) {
-            frame.objects[parameter.slot] = argument.expression->ObjectValue(caller);
+            ObjectName object = argument.expression->ObjectValue(caller);
+            if (!IsOfClass(caller, object, parameter.objectClass)) Raise(ErrorNumber::kTypeMismatch);
+            frame.objects[parameter.slot] = std::move(object);
             continue;
         }
         Slot& slot = frame.slots[parameter.slot];

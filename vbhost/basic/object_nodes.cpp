@@ -23,8 +23,6 @@ ObjectName ObjectReference::ObjectValue(Frame& frame) const {
     return name;
 }
 
-ObjectName ObjectParameter::ObjectValue(Frame& frame) const { return frame.objects[slot_]; }
-
 Scalar ObjectHandle::Evaluate(Frame& frame) const {
     return static_cast<int32_t>(frame.runtime.surroundings.HandleOf(object_->ObjectValue(frame)));
 }

@@ -29,16 +29,6 @@ private:
     ExpressionNode form_;
 };
 
-// A parameter As Control or As Form.
-class ObjectParameter : public Expression {
-public:
-    explicit ObjectParameter(uint16_t slot) : Expression(ValueKind::Object), slot_(slot) {}
-    ObjectName ObjectValue(Frame& frame) const override;
-
-private:
-    uint16_t slot_;
-};
-
 // A form or control handed to a method that takes the object itself (PopupMenu mnuFile): its
 // ControlHandle, as a Long.
 class ObjectHandle : public Expression {

@@ -69,8 +69,8 @@ std::string ConcatenationText(const Scalar& value) {
 }  // namespace
 
 const char* OperatorText(Operator op) {
-    static const char* const kTexts[] = {"^", "-", "*",  "/",  "\\",  "Mod", "+",  "-",   "&",   "=",  "<>",
-                                         "<", ">", "<=", ">=", "Not", "And", "Or", "Xor", "Eqv", "Imp"};
+    static const char* const kTexts[] = {"^", "-", "*",  "/",  "\\", "Mod", "+",   "-",  "&",   "=",   "<>",
+                                         "<", ">", "<=", ">=", "Is", "Not", "And", "Or", "Xor", "Eqv", "Imp"};
     return kTexts[static_cast<int>(op)];
 }
 

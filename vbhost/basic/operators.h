@@ -26,6 +26,7 @@ enum class Operator : uint8_t {
     Greater,
     LessOrEqual,
     GreaterOrEqual,
+    Is,  // two objects the same
     Not,
     And,
     Or,

@@ -30,6 +30,7 @@ std::optional<BinaryOperator> BinaryOperatorOf(const Token& token) {
         case Keyword::Or: return BinaryOperator{3, Operator::Or};
         case Keyword::And: return BinaryOperator{4, Operator::And};
         case Keyword::Mod: return BinaryOperator{9, Operator::Modulo};
+        case Keyword::Is: return BinaryOperator{6, Operator::Is};
         default: return std::nullopt;
         }
     }
@@ -120,6 +121,21 @@ ExpressionPointer Parser::ParseBinary(int lowest) {
 // and below ^ (-2 ^ 2 is -4, 2 ^ -1 is .5).
 ExpressionPointer Parser::ParseOperand() {
     if (AcceptKeyword(Keyword::Not)) return MakeUnary(Operator::Not, ParseBinary(kNotLevel + 1));
+    if (IsWord("TypeOf") && Peek(1).kind != TokenKind::Symbol) {  // TypeOf x Is TextBox
+        Next();
+        auto test = MakeNode(ExpressionForm::TypeOf);
+        test->target = ParsePrimary();
+        ExpectKeyword(Keyword::Is);
+        test->name = ExpectName("a form or control class");
+        test->depth = DepthOf(test->target) + 1;
+        return test;
+    }
+    if (IsWord("New") && Peek(1).kind == TokenKind::Name) {  // Set F = New Form1
+        Next();
+        auto node = MakeNode(ExpressionForm::New);
+        node->name = ExpectName("a form");
+        return node;
+    }
     if (IsSymbol(Symbol::Minus) || IsSymbol(Symbol::Plus)) {
         bool negate = Next().symbol == Symbol::Minus;
         ExpressionPointer operand = ParseBinary(kNegationLevel + 1);

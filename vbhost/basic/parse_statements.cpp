@@ -165,6 +165,19 @@ StatementPointer Parser::ParseNameStatement() {
         Next();
         return ParseSeek();
     }
+    // Set x = object; a Sub of the program's named Set is called with no = after its argument.
+    if (IsWord("Set") && (Peek(1).kind == TokenKind::Name || IsKeyword(Keyword::Me, 1))) {
+        size_t start = at_;
+        Next();
+        ExpressionPointer target = ParsePrimary();
+        if (AcceptSymbol(Symbol::Equal)) {
+            auto statement = Make(StatementKind::SetObject);
+            statement->expressions.push_back(std::move(target));
+            statement->expressions.push_back(ParseExpression());
+            return statement;
+        }
+        at_ = start;
+    }
     ExpressionPointer chain = ParsePrimary();
     if (AcceptSymbol(Symbol::Equal)) {
         auto statement = Make(StatementKind::Assign);
@@ -383,6 +396,7 @@ VariableSyntax Parser::ParseVariable() {
 TypeSyntax Parser::ParseAsClause() {
     TypeSyntax type;
     if (!AcceptKeyword(Keyword::As)) return type;
+    type.isNew = IsWord("New") && Peek(1).kind == TokenKind::Name && AcceptWord("New");
     type.name = ExpectName("a type name");
     if (SameName(type.name, "String") && AcceptSymbol(Symbol::Star)) type.fixedLength = ParsePrimary();
     return type;

@@ -64,6 +64,7 @@ SEGPTR VariableStore::Temporary(const TypeRef& type) {
 Runtime::Runtime(Host& host, Surroundings& surroundings, const CompiledProgram& program)
     : host(host), surroundings(surroundings), program(program), files(host.machine().selectors()), staticStore_(*this) {
     for (const VariableLayout& layout : program.statics) statics.push_back(staticStore_.Allocate(layout));
+    objects.resize(program.staticObjects);
     for (const Declaration& declaration : program.declarations) {
         declarations.push_back(declaration);
         declarations.back().entry = host.ExportAddress(declaration);

@@ -98,6 +98,7 @@ public:
     }
 
     std::vector<Slot> statics;
+    std::vector<ObjectName> objects;  // static variables As Form or As Control
     // The program's declarations, with the far addresses of the exports they name.
     std::vector<Declaration> declarations;
     int16_t errorNumber = 0;

@@ -11,4 +11,14 @@ int16_t Surroundings::LoadPicture(std::string_view) { Raise(ErrorNumber::kMethod
 
 std::string Surroundings::PictureFile(int16_t) { Raise(ErrorNumber::kMethodNotApplicable); }
 
+int16_t Surroundings::FormCount() { return 0; }
+ObjectName Surroundings::FormAt(int16_t) { Raise(ErrorNumber::kSubscriptOutOfRange); }
+int16_t Surroundings::ControlCount(const ObjectName&) { return 0; }
+ObjectName Surroundings::ControlAt(const ObjectName&, int16_t) { Raise(ErrorNumber::kSubscriptOutOfRange); }
+ObjectName Surroundings::ActiveForm() { return {}; }
+ObjectName Surroundings::ActiveControl(const ObjectName&) { return {}; }
+std::string Surroundings::ClassOf(const ObjectName& object) { return object.control.empty() ? "Form" : ""; }
+
+void Surroundings::SendKeys(std::string_view, bool) { Raise(ErrorNumber::kIllegalFunctionCall); }
+
 }  // namespace vbhost::basic

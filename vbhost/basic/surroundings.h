@@ -18,7 +18,7 @@ namespace vbhost::basic {
 
 // A form ("Form1" and no control), a control on it ("Form1", "Text1"), an element of a control
 // array (with its index), or one of the objects every program has (form "Screen", "Printer",
-// "Clipboard", "App").
+// "Clipboard", "App"). No form at all is Nothing.
 struct ObjectName {
     std::string form;
     std::string control;
@@ -81,6 +81,9 @@ public:
     // machine may look at its window, and stop the program (Interpreter::RequestStop).
     virtual void Busy() {}
     virtual void Beep() = 0;
+    // SendKeys: the keys as a person would press them, to the active form; with `wait`, they are
+    // taken before it returns. Error 5 for a text that names no key.
+    virtual void SendKeys(std::string_view keys, bool wait);
 
     // A member read in an expression: a property (with its indexes, as List1.List(i)) or a
     // method that gives a value. An empty name is the object's default property (Text1 = "x").
@@ -101,6 +104,19 @@ public:
     virtual void Unload(const ObjectName& object) = 0;
     // The ControlHandle a declared export receives for a parameter As Control or As Form.
     virtual vbapi::ControlHandle HandleOf(const ObjectName& object) = 0;
+
+    // Forms and controls as values: the loaded forms as the Forms collection counts them (from
+    // 0), a form's controls as its Controls collection does, the active form (Screen.ActiveForm)
+    // and a form's or the screen's (`form` empty) active control, Nothing when there is none;
+    // and the class TypeOf tests ("TextBox", "Clock", "Form" for a form). Error 9 for an index
+    // beyond them.
+    virtual int16_t FormCount();
+    virtual ObjectName FormAt(int16_t index);
+    virtual int16_t ControlCount(const ObjectName& form);
+    virtual ObjectName ControlAt(const ObjectName& form, int16_t index);
+    virtual ObjectName ActiveForm();
+    virtual ObjectName ActiveControl(const ObjectName& form);
+    virtual std::string ClassOf(const ObjectName& object);
 };
 
 }  // namespace vbhost::basic

@@ -21,8 +21,22 @@ struct ArgumentSyntax {
     bool fileNumber = false;  // written #n
 };
 
-// Bang is Form1!Text1, a control named on its form; ByValue is an argument written ByVal x.
-enum class ExpressionForm : uint8_t { Literal, Name, Me, Call, Member, Bang, Unary, Binary, Parenthesized, ByValue };
+// Bang is Form1!Text1, a control named on its form; ByValue is an argument written ByVal x;
+// TypeOf is TypeOf x Is TextBox (the class in `name`); New is New Form1.
+enum class ExpressionForm : uint8_t {
+    Literal,
+    Name,
+    Me,
+    Call,
+    Member,
+    Bang,
+    Unary,
+    Binary,
+    Parenthesized,
+    ByValue,
+    TypeOf,
+    New,
+};
 
 struct ExpressionSyntax {
     ExpressionForm form = ExpressionForm::Literal;
@@ -41,6 +55,7 @@ struct ExpressionSyntax {
 struct TypeSyntax {
     std::string name;               // empty when no As clause was written
     ExpressionPointer fixedLength;  // String * N
+    bool isNew = false;             // As New Form1
 };
 
 struct BoundSyntax {
@@ -115,6 +130,7 @@ struct CaseClauseSyntax {
 enum class StatementKind : uint8_t {
     Empty,  // only a label
     Assign,
+    SetObject,  // Set x = object
     Call,
     Print,
     Graphics,

@@ -42,11 +42,14 @@ struct Control {
     win16::COLORREF brushColour = 0;
     win16::HFONT font = 0;              // made from the Font properties and given to the window
     std::optional<int16_t> index;       // an element of a control array: its Index
+    bool loadedAtRunTime = false;       // an element Load made, which Unload may take away
     int32_t shownValue = 0;             // the Value a check box, option button or scroll bar shows
     win16::FARPROC classProcedure = 0;  // an intrinsic control's built-in procedure, which the host's passes on to
-    bool pressedForClick = false;       // the left button went down on it: letting it go clicks
-    win16::WORD menuId = 0;             // a menu's command in WM_COMMAND
-    win16::WORD menuPopup = 0;          // the menu a menu drops, once it has items to show
+    win16::HWND editWindow = 0;         // a combo box's edit part, which the host's procedure has too
+    win16::FARPROC editProcedure = 0;
+    bool pressedForClick = false;  // the left button went down on it: letting it go clicks
+    win16::WORD menuId = 0;        // a menu's command in WM_COMMAND
+    win16::WORD menuPopup = 0;     // the menu a menu drops, once it has items to show
     // A form's or picture box's drawing: where its next Print or graphics method goes, in its
     // scale, and AutoRedraw's persistent bitmap once it has one.
     float currentX = 0;

@@ -3,6 +3,7 @@
 #include "vbapi/host_interface.h"
 #include "vbhost/forms/forms.h"
 #include "vbhost/forms/intrinsic_classes.h"
+#include "vbhost/forms/picture_files.h"
 #include "vbhost/forms/property_error.h"
 #include "vbhost/forms/property_value.h"
 #include "win16/gdi/objects.h"
@@ -57,7 +58,7 @@ PropertyValue Forms::GetProperty(Control& control, WORD number) {
         return win16::GetWindowText(control.window);
     const StoredValue& stored = control.values[number];
     if (property.Kind() == PropertyKind::Text) return stored.text;
-    return stored.number;  // a picture's handle: none yet
+    return stored.number;
 }
 
 void Forms::SetProperty(Control& control, WORD number, const PropertyValue& value) {
@@ -112,11 +113,17 @@ void Forms::Store(Control& control, WORD number, const PropertyValue& value) {
     const PropertyEntry& property = control.controlClass->properties[number];
     StoredValue& stored = control.values[number];
     if (property.Kind() == PropertyKind::Picture) {
-        // The bytes of a picture's file wait there for a picture to be made of them; a handle
-        // replaces them.
-        const std::string* file = std::get_if<std::string>(&value);
-        stored.text = file != nullptr ? *file : std::string();
-        if (file == nullptr) stored.number = std::get<int32_t>(value);
+        // A picture from the form's stash comes as its file's bytes.
+        if (const std::string* file = std::get_if<std::string>(&value)) {
+            std::optional<Picture> picture = ReadPicture(
+                std::span<const win16::BYTE>(reinterpret_cast<const win16::BYTE*>(file->data()), file->size()));
+            if (!picture)
+                throw PropertyError(kInvalidPicture, "the picture of " + std::string(property.Name()) +
+                                                         " in the .FRX file is none Windows 3.1 reads");
+            stored.number = pictures_.Add(std::move(*picture));
+        } else {
+            stored.number = std::get<int32_t>(value);
+        }
     } else if (property.Kind() == PropertyKind::Text) {
         stored.text = std::get<std::string>(value);
     } else if (property.Kind() == PropertyKind::Boolean) {
@@ -140,7 +147,10 @@ void Forms::ApplyStandard(Control& control, const PropertyEntry& property) {
     else if (Is(property, "Enabled") && control.controlClass->kind == IntrinsicKind::Timer) StartOrStopTimer(control);
     else if (Is(property, "Enabled")) win16::EnableWindow(window, StoredNumber(control, "Enabled") != 0 ? 1 : 0);
     else if (Is(property, "Interval")) StartOrStopTimer(control);
+    else if (Is(property, "Value") && control.controlClass->name == "CommandButton") PressFromCode(control);
     else if (Is(property, "Value") || Is(property, "Min") || Is(property, "Max")) ShowValue(control, true);
+    else if (Is(property, "Default") && StoredNumber(control, "Default") != 0) MakeTheOnlyDefault(control);
+    else if (Is(property, "Default")) ShowDefaultButton(*control.form);
     else if (Is(property, "Text") || Is(property, "Caption"))
         win16::SetWindowText(window, StoredText(control, property.Name()));
     else if (Is(property, "BackColor") || (Is(property, "ForeColor") && !DrawsItsOwnText(control)))
@@ -209,9 +219,16 @@ DWORD Forms::RawValue(Control& control, WORD number) {
     return Handed(control, number, GetProperty(control, number));
 }
 
+// A control that answers with an error number refuses what was asked of it (a dialog cancelled),
+// the value staying assigned.
 void Forms::ReportChange(Control& control, WORD number, DWORD value) {
     if (control.window == 0) return;
-    win16::SendMessage(control.window, vbapi::kPropertyChangedMessage, number, static_cast<win16::LPARAM>(value));
+    const win16::LRESULT error =
+        win16::SendMessage(control.window, vbapi::kPropertyChangedMessage, number, static_cast<win16::LPARAM>(value));
+    if (error != 0)
+        throw PropertyError(static_cast<WORD>(error), control.name + " answered " +
+                                                          std::string(control.controlClass->properties[number].Name()) +
+                                                          " with error " + std::to_string(error));
 }
 
 win16::RECT Forms::StoredRect(const Control& control) const {

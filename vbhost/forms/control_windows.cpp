@@ -20,8 +20,10 @@
 #include "win16/user/menu_mode.h"
 #include "win16/user/messages.h"
 #include "win16/user/painting.h"
+#include "win16/user/system_facts.h"
 #include "win16/user/window_classes.h"
 #include "win16/user/window_procedures.h"
+#include "win16/user/window_states.h"
 #include "win16/user/windows.h"
 
 namespace vbhost {
@@ -75,11 +77,10 @@ Control* Forms::Bound(HWND window) {
 LRESULT Forms::CustomProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     Control* control = Bound(window);
     if (control == nullptr) return win16::DefWindowProc(window, message, wParam, lParam);
-    // Tab and Shift+Tab move the focus whatever keys the control itself takes.
-    if (TakeFocusKey(*control, message, wParam)) return 0;
+    // Tab, Enter and the access keys work whatever keys the control itself takes.
     if (RaiseInputEvents(*control, message, wParam, lParam)) return 0;
     if ((control = FromWindow(window)) == nullptr) return 0;  // the program unloaded it
-    if (message == win16::WM_SETFOCUS || message == win16::WM_KILLFOCUS) RaiseFocusEvent(*control, message);
+    if (message == win16::WM_SETFOCUS || message == win16::WM_KILLFOCUS) RaiseFocusEvent(*control, message, wParam);
     if (message == win16::WM_LBUTTONDBLCLK &&
         HasStandardEvent(*control->controlClass, vbapi::StandardEventCode::DblClick))
         RaiseEvent(*control, "DblClick");
@@ -114,7 +115,7 @@ LRESULT Forms::ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPAR
         if (control->IsForm() && win16::IsWindowVisible(window) != 0) RaiseEvent(*control, "Resize");
         return 0;
     case win16::WM_SETFOCUS:
-    case win16::WM_KILLFOCUS: RaiseFocusEvent(*control, message); return 0;
+    case win16::WM_KILLFOCUS: RaiseFocusEvent(*control, message, wParam); return 0;
     case win16::WM_ACTIVATE:
         if (control->IsForm()) OnActivate(*control, wParam != win16::WA_INACTIVE);
         return 0;
@@ -164,6 +165,11 @@ void Forms::PaintContainer(Control& control) {
     }
     win16::PAINTSTRUCT paint;
     win16::HDC dc = win16::BeginPaint(control.window, paint);
+    if (control.IsForm() && win16::IsIconic(control.window) != 0) {
+        PaintIcon(control, dc);
+        win16::EndPaint(control.window, paint);
+        return;
+    }
     const bool autoRedraw = DrawsWithAutoRedraw(control);
     if (autoRedraw) {
         PersistentImage(control, pictures_);
@@ -184,9 +190,11 @@ LRESULT Forms::IntrinsicProcedure(HWND window, UINT message, WPARAM wParam, LPAR
     const bool clicksItself = control->controlClass->HasEvent("Click") &&
                               control->controlClass->notifications.empty() &&
                               control->controlClass->kind == IntrinsicKind::Plain;
-    LRESULT result = win16::CallWindowProc(control->classProcedure, window, message, wParam, lParam);
+    // A combo box's edit part is the combo box's as far as events go, with a procedure of its own.
+    const win16::FARPROC procedure = window == control->editWindow ? control->editProcedure : control->classProcedure;
+    LRESULT result = win16::CallWindowProc(procedure, window, message, wParam, lParam);
     if ((control = FromWindow(window)) == nullptr) return result;
-    if (message == win16::WM_SETFOCUS || message == win16::WM_KILLFOCUS) RaiseFocusEvent(*control, message);
+    if (message == win16::WM_SETFOCUS || message == win16::WM_KILLFOCUS) RaiseFocusEvent(*control, message, wParam);
     else if (clicksItself) RaiseClicks(*control, message);
     return result;
 }
@@ -228,9 +236,15 @@ LRESULT Forms::OnControlColour(HWND window, WPARAM dc, LPARAM lParam) {
     return BrushFor(*child);
 }
 
-// A form or picture box with AutoRedraw paints all of itself from its persistent bitmap.
+// A form or picture box with AutoRedraw paints all of itself from its persistent bitmap; a
+// minimized form is its icon on the desktop.
 LRESULT Forms::OnEraseBackground(Control& control, win16::HDC dc) {
-    if (control.controlClass->windowClass == kFrameWindowClass || control.controlClass->kind == IntrinsicKind::Timer) {
+    if (control.IsForm() && win16::IsIconic(control.window) != 0) {
+        win16::HBRUSH desktop = win16::CreateSolidBrush(win16::GetSysColor(win16::COLOR_BACKGROUND));
+        win16::FillRect(dc, win16::GetClientRect(control.window), desktop);
+        win16::DeleteObject(desktop);
+    } else if (control.controlClass->windowClass == kFrameWindowClass ||
+               control.controlClass->kind == IntrinsicKind::Timer) {
         win16::FillRect(dc, win16::GetClientRect(control.window), BrushFor(control));
     } else if (!DrawsWithAutoRedraw(control)) {
         PaintBackground(control, dc, win16::GetClientRect(control.window), pictures_);

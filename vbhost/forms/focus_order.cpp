@@ -1,6 +1,6 @@
 // Which control has the focus when a form shows, and where Tab takes it: the controls that take
-// the keyboard (intrinsic ones that are tab stops, custom ones with a TabIndex), visible and
-// enabled, in TabIndex order and then in the order of the form file.
+// the keyboard (intrinsic ones that are tab stops, custom ones with a TabIndex) and whose TabStop
+// is not False, visible and enabled, in TabIndex order and then in the order of the form file.
 #include <algorithm>
 #include <vector>
 
@@ -18,6 +18,8 @@ namespace {
 bool TakesTheKeyboard(const Control& control) {
     if (control.IsForm() || control.window == 0) return false;
     if (win16::IsWindowVisible(control.window) == 0 || win16::IsWindowEnabled(control.window) == 0) return false;
+    // TabStop False: Tab passes it by, though a click or SetFocus still gives it the focus.
+    if (control.controlClass->FindProperty("TabStop") && StoredNumber(control, "TabStop") == 0) return false;
     if (control.controlClass->custom) return control.controlClass->FindProperty("TabIndex").has_value();
     return (static_cast<win16::DWORD>(win16::GetWindowLong(control.window, win16::GWL_STYLE)) & win16::WS_TABSTOP) != 0;
 }
@@ -58,6 +60,15 @@ void Forms::OnActivate(Control& self, bool active) {
 void Forms::FocusFirst(Form& form) {
     std::vector<Control*> order = TabOrder(form);
     win16::SetFocus(order.empty() ? form.self().window : order.front()->window);
+}
+
+void Forms::FocusAfter(const Control& control) {
+    const int32_t after = StoredNumber(control, "TabIndex");
+    for (Control* next : TabOrder(*control.form))
+        if (StoredNumber(*next, "TabIndex") > after) {
+            win16::SetFocus(next->window);
+            return;
+        }
 }
 
 void Forms::MoveFocus(Control& from, bool backwards) {

@@ -14,6 +14,7 @@
 #include "vbhost/forms/form_stash.h"
 #include "vbhost/forms/intrinsic_classes.h"
 #include "vbhost/forms/menu_shortcuts.h"
+#include "vbhost/forms/pending_control.h"
 #include "vbhost/forms/persistent_image.h"
 #include "vbhost/forms/property_error.h"
 #include "vbhost/forms/property_value.h"
@@ -68,22 +69,6 @@ const std::pair<std::string_view, int32_t> kCommonDefaults[] = {
 };
 
 }  // namespace
-
-// A control whose window is still to be made, and what its file says beyond the window.
-struct Forms::Pending {
-    Control* control;
-    WORD id;
-    int line;
-    std::string file;
-    // A custom control's file assignments, made again once its window has made its own starting
-    // values, so that the file's values win.
-    std::vector<std::pair<WORD, PropertyValue>> assignments;
-    // Without any Font property in its file the window keeps the system font.
-    bool fontAssigned = false;
-    // A list's items and their numbers, from the form's stash.
-    std::vector<std::string> items = {};
-    std::vector<int32_t> itemData = {};
-};
 
 Forms::Forms(const FormsContext& context)
     : machine_(context.machine),
@@ -518,10 +503,19 @@ void Forms::CreateWindowOf(Pending& pending) {
     if (!controlClass.custom && !controlClass.holdsControls && controlClass.kind != IntrinsicKind::Timer) {
         control.classProcedure = static_cast<win16::FARPROC>(win16::GetWindowLong(window, win16::GWL_WNDPROC));
         win16::SetWindowLong(window, win16::GWL_WNDPROC, static_cast<win16::LONG>(intrinsicProcedure_));
+        for (HWND part = win16::GetWindow(window, win16::GW_CHILD); part != 0;
+             part = win16::GetWindow(part, win16::GW_HWNDNEXT))
+            if (controlClass.windowClass == "combobox" && win16::GetClassName(part) == "edit") {
+                control.editWindow = part;
+                control.editProcedure = static_cast<win16::FARPROC>(win16::GetWindowLong(part, win16::GWL_WNDPROC));
+                win16::SetWindowLong(part, win16::GWL_WNDPROC, static_cast<win16::LONG>(intrinsicProcedure_));
+                byWindow_[part] = &control;
+            }
     }
     if (pending.fontAssigned) ApplyFont(control);
     ApplyTextLimits(control);
     FitToCaption(control);
+    FitPicture(control);
     FillList(control, pending);
     switch (controlClass.kind) {
     case IntrinsicKind::CheckBox:
@@ -590,6 +584,7 @@ void Forms::Forget(Control& control) {
     if (control.font != 0) win16::DeleteObject(control.font);
     byHandle_.erase(control.handle);
     byWindow_.erase(control.window);
+    byWindow_.erase(control.editWindow);
 }
 
 }  // namespace vbhost

@@ -56,6 +56,12 @@ public:
     // Every problem that Load would throw at the first of, without making any window.
     std::vector<FormFileError> Check(const FormFile& parsed, const std::string& file);
     void Unload(Form& form);
+    // Control arrays (control_arrays.cpp): the element with the lowest Index of that name, or
+    // none; a new element copied from it; an element Load made taken away (PropertyError 362
+    // for one the form file made).
+    Control* LowestElement(Form& form, std::string_view name);
+    Control& LoadElement(Control& lowest, int16_t index);
+    void UnloadElement(Control& element);
     const std::vector<std::unique_ptr<Form>>& forms() const { return forms_; }
 
     // An intrinsic class, or a custom one (VBINITCC is called the first time one is asked for),
@@ -170,6 +176,7 @@ private:
     void FitToCaption(Control& label);
     void ApplyDrawing(Control& control, const PropertyEntry& property);
     void FitPicture(Control& control);
+    void PaintIcon(Control& form, win16::HDC dc);
     void TakePicture(Control& control);
     win16::RECT StoredRect(const Control& control) const;
 
@@ -191,9 +198,19 @@ private:
     // A person's input (input_events.cpp, focus_order.cpp): true when the program's KeyPress or
     // KeyDown took the key away.
     bool RaiseInputEvents(Control& control, win16::UINT message, win16::WPARAM& wParam, win16::LPARAM lParam);
-    // Tab and Shift+Tab, which move the focus before any control sees them.
-    bool TakeFocusKey(Control& control, win16::UINT message, win16::WPARAM wParam);
-    void RaiseFocusEvent(Control& control, win16::UINT message);
+    // The keys the form answers before any control sees them (form_keys.cpp): true when taken.
+    bool TakeFormKey(Control& control, win16::UINT message, win16::WPARAM wParam);
+    bool TakeAccessKey(Form& form, char letter);
+    void StepOption(Control& option, bool backwards);
+    void ClickButton(Control& button);
+    void PressFromCode(Control& button);
+    void MakeTheOnlyDefault(Control& button);
+    Control* ButtonMarked(Form& form, std::string_view property);
+    void ShowDefaultButton(Form& form);
+    // The focus to the control after this one in the tab order (a label's access key).
+    void FocusAfter(const Control& control);
+    bool RaiseKeyEvent(Control& control, win16::UINT message, win16::WPARAM& wParam);
+    void RaiseFocusEvent(Control& control, win16::UINT message, win16::WPARAM other);
     void MoveFocus(Control& from, bool backwards);
 
     // Window procedures (control_windows.cpp).
@@ -228,7 +245,9 @@ private:
     std::vector<std::unique_ptr<Form>> forms_;
     std::map<ControlHandle, Control*> byHandle_;
     std::map<win16::HWND, Control*> byWindow_;
-    Control* creating_ = nullptr;  // its window is being made: the first message binds it
+    Control* creating_ = nullptr;
+    win16::DWORD nextElementId_ =
+        0x4000;  // window ids of elements loaded at run time  // its window is being made: the first message binds it
     win16::DWORD nextHandle_;
     win16::FARPROC customProcedure_ = 0;
     win16::FARPROC containerProcedure_ = 0;

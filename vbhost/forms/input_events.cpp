@@ -11,6 +11,7 @@
 
 namespace vbhost {
 
+using win16::HWND;
 using win16::UINT;
 using win16::WPARAM;
 
@@ -51,35 +52,17 @@ const char* MouseEventOf(UINT message) {
     }
 }
 
-bool IsTab(UINT message, WPARAM wParam) {
-    return (message == win16::WM_KEYDOWN && wParam == win16::VK_TAB) || (message == win16::WM_CHAR && wParam == '\t') ||
-           (message == win16::WM_KEYUP && wParam == win16::VK_TAB);
-}
-
 }  // namespace
 
-bool Forms::TakeFocusKey(Control& control, UINT message, WPARAM wParam) {
-    if (TakeShortcut(control, message, wParam)) return true;
-    if (!IsTab(message, wParam)) return false;
-    if (message == win16::WM_KEYDOWN) MoveFocus(control, (ShiftState() & 1) != 0);
-    return true;
-}
-
+// With KeyPreview (from version 2.00 on) the form's own key events come first and may take the
+// key away from the control.
 bool Forms::RaiseInputEvents(Control& control, UINT message, WPARAM& wParam, win16::LPARAM lParam) {
+    if (TakeFormKey(control, message, wParam)) return true;
+    Control& self = control.form->self();
+    const bool previews = &self != &control && control.form->version != "1.00" && StoredNumber(self, "KeyPreview") != 0;
+    if (previews && RaiseKeyEvent(self, message, wParam)) return true;
+    if (RaiseKeyEvent(control, message, wParam)) return true;
     const ControlClass& controlClass = *control.controlClass;
-    if (TakeFocusKey(control, message, wParam)) return true;
-    if (message == win16::WM_CHAR && controlClass.HasEvent("KeyPress")) {
-        int32_t arguments[] = {static_cast<int32_t>(wParam & 0xFF)};
-        RaiseEvent(control, "KeyPress", arguments);
-        wParam = static_cast<WPARAM>(arguments[0] & 0xFF);
-        return arguments[0] == 0;
-    }
-    if ((message == win16::WM_KEYDOWN || message == win16::WM_KEYUP) && controlClass.HasEvent("KeyDown")) {
-        int32_t arguments[] = {static_cast<int32_t>(wParam), ShiftState()};
-        RaiseEvent(control, message == win16::WM_KEYDOWN ? "KeyDown" : "KeyUp", arguments);
-        wParam = static_cast<WPARAM>(arguments[0]);
-        return arguments[0] == 0;
-    }
     const char* mouseEvent = MouseEventOf(message);
     if (mouseEvent != nullptr && controlClass.HasEvent(mouseEvent)) {
         const win16::DWORD point = static_cast<win16::DWORD>(lParam);
@@ -94,9 +77,33 @@ bool Forms::RaiseInputEvents(Control& control, UINT message, WPARAM& wParam, win
     return false;
 }
 
-void Forms::RaiseFocusEvent(Control& control, UINT message) {
+// KeyPress (KeyAscii), KeyDown and KeyUp (KeyCode, Shift), Alt's keys too; true when the program
+// made the key 0.
+bool Forms::RaiseKeyEvent(Control& control, UINT message, WPARAM& wParam) {
+    const ControlClass& controlClass = *control.controlClass;
+    if (message == win16::WM_CHAR && controlClass.HasEvent("KeyPress")) {
+        int32_t arguments[] = {static_cast<int32_t>(wParam & 0xFF)};
+        RaiseEvent(control, "KeyPress", arguments);
+        wParam = static_cast<WPARAM>(arguments[0] & 0xFF);
+        return arguments[0] == 0;
+    }
+    const bool down = message == win16::WM_KEYDOWN || message == win16::WM_SYSKEYDOWN;
+    const bool up = message == win16::WM_KEYUP || message == win16::WM_SYSKEYUP;
+    if ((down || up) && controlClass.HasEvent("KeyDown")) {
+        int32_t arguments[] = {static_cast<int32_t>(wParam), ShiftState()};
+        RaiseEvent(control, down ? "KeyDown" : "KeyUp", arguments);
+        wParam = static_cast<WPARAM>(arguments[0]);
+        return arguments[0] == 0;
+    }
+    return false;
+}
+
+// The focus moving between a control's own windows (a combo box and its edit part) is none.
+void Forms::RaiseFocusEvent(Control& control, UINT message, WPARAM other) {
+    if (Control* otherControl = FromWindow(static_cast<HWND>(other)); otherControl == &control) return;
     const char* event = message == win16::WM_SETFOCUS ? "GotFocus" : "LostFocus";
     if (control.controlClass->HasEvent(event)) RaiseEvent(control, event);
+    if (Control* still = FromHandle(control.handle)) ShowDefaultButton(*still->form);
 }
 
 }  // namespace vbhost

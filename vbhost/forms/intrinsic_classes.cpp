@@ -255,7 +255,8 @@ std::vector<ControlClass> MakeClasses() {
         Events({"Click", "DblClick"}, {&kMouse}), &LabelStyle);
 
     ControlClass& button =
-        add("CommandButton", "button", Properties({Common(), kFocus, {"Caption", "Default", "Cancel"}}),
+        add("CommandButton", "button",
+            Properties({Common(), kFocus, {"Caption", "Default", "Cancel", "Value"}}, {OptionButtonProperties()}),
             Events({"Click"}, {&kFocusAndKeys}), &CommandButtonStyle);
     button.notifications = {{win16::BN_CLICKED, "Click"}};
     button.defaults = {{"BackColor", static_cast<int32_t>(kButtonFace)}};

@@ -99,8 +99,9 @@ constexpr std::array kMethods{
     Method{"Cls", &DrawsPrint, &Cls},
 };
 
-constexpr std::array<std::string_view, 7> kFormMethods{"Show",     "Hide", "Move",     "Refresh",
-                                                       "SetFocus", "Cls",  "PopupMenu"};
+// PrintForm and PopupMenu are the program's surroundings' (the printer's, the menus').
+constexpr std::array<std::string_view, 8> kFormMethods{"Show",     "Hide", "Move",      "Refresh",
+                                                       "SetFocus", "Cls",  "PrintForm", "PopupMenu"};
 
 }  // namespace
 

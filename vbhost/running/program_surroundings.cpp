@@ -9,6 +9,7 @@
 #include "vbhost/running/form_printing.h"
 #include "vbhost/running/graphics_methods.h"
 #include "vbhost/running/property_access.h"
+#include "vbhost/running/send_keys.h"
 #include "vbhost/running/system_objects.h"
 #include "vbhost/source_text.h"
 #include "win16/user/message_queue.h"
@@ -64,6 +65,11 @@ void ProgramSurroundings::Busy() { lookOutside_(); }
 
 void ProgramSurroundings::Beep() { win16::MessageBeep(0); }
 
+void ProgramSurroundings::SendKeys(std::string_view keys, bool wait) {
+    PressKeyStrokes(ParseSendKeys(keys));
+    if (wait) win16::DispatchWaitingMessages();
+}
+
 Control& ProgramSurroundings::ControlOf(const ObjectName& object) {
     Form& form = programForms_.Loaded(object.form);
     if (object.control.empty()) return form.self();
@@ -77,6 +83,7 @@ Control& ProgramSurroundings::ControlOf(const ObjectName& object) {
 Scalar ProgramSurroundings::GetProperty(const ObjectName& object, std::string_view name,
                                         std::span<const Scalar> indexes) {
     if (SameName(object.form, "App")) return app_.Get(name);
+    if (IsPrinter(object)) return PrinterProperty(name, indexes);
     if (IsSystemObject(object.form)) return SystemObjectProperty(object.form, name);
     Control& control = ControlOf(object);
     return Trapped([&] { return ReadProperty(forms_, control, name, indexes); });
@@ -86,6 +93,11 @@ void ProgramSurroundings::SetProperty(const ObjectName& object, std::string_view
                                       const Scalar& value, basic::Conversion conversion) {
     if (SameName(object.form, "App")) {
         app_.Set(name, value);
+        return;
+    }
+    if (IsPrinter(object)) {
+        if (!indexes.empty()) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
+        printer_.SetProperty(name, value);
         return;
     }
     if (IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kIllegalFunctionCall);
@@ -101,12 +113,18 @@ void ProgramSurroundings::SetProperty(const ObjectName& object, std::string_view
 
 void ProgramSurroundings::CallMethod(const ObjectName& object, std::string_view name,
                                      std::span<const Scalar> arguments) {
+    if (IsPrinter(object)) {
+        printer_.Call(name, arguments);
+        return;
+    }
     if (IsSystemObject(object.form)) {
         CallSystemObjectMethod(object.form, name, arguments);
         return;
     }
     Control& control = ControlOf(object);
-    if (control.IsForm() && SameName(name, "Show")) {
+    if (control.IsForm() && SameName(name, "PrintForm")) {
+        printer_.PrintWindow(control.window);
+    } else if (control.IsForm() && SameName(name, "Show")) {
         const bool modal = !arguments.empty() && basic::ToInteger(arguments[0]) != 0;
         programForms_.Show(*control.form, modal, over_);
     } else if (control.IsForm() && SameName(name, "Hide")) {
@@ -118,7 +136,22 @@ void ProgramSurroundings::CallMethod(const ObjectName& object, std::string_view 
     }
 }
 
+bool ProgramSurroundings::IsPrinter(const ObjectName& object) { return SameName(object.form, "Printer"); }
+
+// TextWidth and TextHeight are the printer's methods that give a value.
+Scalar ProgramSurroundings::PrinterProperty(std::string_view name, std::span<const Scalar> indexes) {
+    if (SameName(name, "TextWidth") || SameName(name, "TextHeight")) {
+        if (indexes.size() != 1) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
+        const std::string text = basic::ToText(indexes[0]);
+        return static_cast<float>(SameName(name, "TextWidth") ? TextWidthOn(printer_, text)
+                                                              : TextHeightOn(printer_, text));
+    }
+    if (!indexes.empty()) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
+    return printer_.Property(name);
+}
+
 DrawingSurface& ProgramSurroundings::SurfaceFor(const ObjectName& object) {
+    if (IsPrinter(object)) return printer_;
     if (IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kMethodNotApplicable);
     surface_ = SurfaceOf(forms_, ControlOf(object));
     if (!surface_) basic::Raise(basic::ErrorNumber::kMethodNotApplicable);
@@ -150,15 +183,27 @@ std::string ProgramSurroundings::PictureFile(int16_t handle) {
     return {bytes.begin(), bytes.end()};
 }
 
-// Controls cannot be made or taken away while the program runs: only forms load and unload.
+// Forms load and unload, and the elements of control arrays: no other control.
 void ProgramSurroundings::Load(const ObjectName& object) {
-    if (!object.control.empty() || IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kCannotLoadOrUnload);
-    programForms_.Loaded(object.form);
+    if (IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kCannotLoadOrUnload);
+    Form& form = programForms_.Loaded(object.form);
+    if (object.control.empty()) return;
+    Control* lowest = forms_.LowestElement(form, object.control);
+    if (!object.index || lowest == nullptr) basic::Raise(basic::ErrorNumber::kCannotLoadOrUnload);
+    if (*object.index < 0) basic::Raise(basic::ErrorNumber::kInvalidPropertyArrayIndex);
+    if (form.Find(object.control, object.index) != nullptr) basic::Raise(basic::ErrorNumber::kObjectAlreadyLoaded);
+    forms_.LoadElement(*lowest, *object.index);
 }
 
 void ProgramSurroundings::Unload(const ObjectName& object) {
-    if (!object.control.empty() || IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kCannotLoadOrUnload);
-    if (Form* form = programForms_.Find(object.form)) programForms_.Unload(*form);
+    if (IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kCannotLoadOrUnload);
+    if (object.control.empty()) {
+        if (Form* form = programForms_.Find(object.form)) programForms_.Unload(*form);
+        return;
+    }
+    Control& control = ControlOf(object);
+    if (!control.index) basic::Raise(basic::ErrorNumber::kCannotLoadOrUnload);
+    Trapped([&] { forms_.UnloadElement(control); });
 }
 
 // PopupMenu menu[, flags[, x, y]]: x and y in the form's scale; without them, at the mouse.

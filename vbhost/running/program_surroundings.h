@@ -10,6 +10,7 @@
 #include "vbhost/basic/surroundings.h"
 #include "vbhost/running/app_object.h"
 #include "vbhost/running/drawing_surface.h"
+#include "vbhost/running/printer_object.h"
 #include "vbhost/running/program_dialogs.h"
 #include "vbhost/running/program_forms.h"
 
@@ -35,6 +36,7 @@ public:
     int16_t DoEvents() override;
     void Busy() override;
     void Beep() override;
+    void SendKeys(std::string_view keys, bool wait) override;
     basic::Scalar GetProperty(const basic::ObjectName& object, std::string_view name,
                               std::span<const basic::Scalar> indexes) override;
     void SetProperty(const basic::ObjectName& object, std::string_view name, std::span<const basic::Scalar> indexes,
@@ -48,10 +50,20 @@ public:
     void Load(const basic::ObjectName& object) override;
     void Unload(const basic::ObjectName& object) override;
     vbapi::ControlHandle HandleOf(const basic::ObjectName& object) override;
+    // object_collections.cpp
+    int16_t FormCount() override;
+    basic::ObjectName FormAt(int16_t index) override;
+    int16_t ControlCount(const basic::ObjectName& form) override;
+    basic::ObjectName ControlAt(const basic::ObjectName& form, int16_t index) override;
+    basic::ObjectName ActiveForm() override;
+    basic::ObjectName ActiveControl(const basic::ObjectName& form) override;
+    std::string ClassOf(const basic::ObjectName& object) override;
 
 private:
     Control& ControlOf(const basic::ObjectName& object);
     void PopupMenu(Control& form, std::span<const basic::Scalar> arguments);
+    static bool IsPrinter(const basic::ObjectName& object);
+    basic::Scalar PrinterProperty(std::string_view name, std::span<const basic::Scalar> indexes);
     // Error 421 for an object that draws nothing.
     DrawingSurface& SurfaceFor(const basic::ObjectName& object);
     std::string_view TitleOr(std::string_view title) const;
@@ -62,6 +74,7 @@ private:
     ProgramDialogs& dialogs_;
     Output debugOutput_;
     std::unique_ptr<DrawingSurface> surface_;  // the last method's
+    PrinterObject printer_;
     std::function<bool()> over_ = [] { return false; };
     std::function<void()> lookOutside_ = [] {};
 };

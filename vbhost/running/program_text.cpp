@@ -126,7 +126,7 @@ void Outline(const ControlBlock& block, std::vector<basic::ControlOutline>& cont
                                                  [](const PropertyLine& line) { return SameName(line.name, "Index"); });
         auto known = std::ranges::find_if(
             controls, [&](const basic::ControlOutline& control) { return SameName(control.name, child.name); });
-        if (known == controls.end()) controls.push_back({child.name, element});
+        if (known == controls.end()) controls.push_back({child.name, element, child.className});
         Outline(child, controls);
     }
 }
@@ -154,10 +154,13 @@ basic::ProgramSource SourceOf(const ProgramText& program) {
         return form.parsed.version == "1.00";
     });
     source.language = firstVersionOnly ? basic::Language::VisualBasic1 : basic::Language::VisualBasic3;
+    for (const ControlClass& intrinsic : IntrinsicClasses()) source.controlClasses.push_back(intrinsic.name);
     for (const ProgramForm& form : program.forms) {
         source.modules.push_back({form.file, form.parsed.code, form.parsed.codeLine, form.name()});
         basic::FormOutline outline{form.name(), {}, FormMembers()};
         Outline(form.parsed.form, outline.controls);
+        for (const basic::ControlOutline& control : outline.controls)
+            source.controlClasses.push_back(control.className);
         source.forms.push_back(std::move(outline));
     }
     return source;

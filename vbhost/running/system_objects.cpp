@@ -8,21 +8,12 @@
 
 namespace vbhost {
 
-namespace {
-
-void ExpectNoPrinter(std::string_view object) {
-    if (SameName(object, "Printer")) basic::Raise(basic::ErrorNumber::kPrinterError);
-}
-
-}  // namespace
-
 bool IsSystemObject(std::string_view name) {
     return SameName(name, "Screen") || SameName(name, "Clipboard") || SameName(name, "Printer") ||
            SameName(name, "App");
 }
 
 basic::Scalar SystemObjectProperty(std::string_view object, std::string_view name) {
-    ExpectNoPrinter(object);
     if (SameName(object, "Screen") && SameName(name, "Width"))
         return static_cast<float>(TwipsOf(win16::GetSystemMetrics(win16::SM_CXSCREEN)));
     if (SameName(object, "Screen") && SameName(name, "Height"))
@@ -33,7 +24,6 @@ basic::Scalar SystemObjectProperty(std::string_view object, std::string_view nam
 }
 
 void CallSystemObjectMethod(std::string_view object, std::string_view name, std::span<const basic::Scalar> arguments) {
-    ExpectNoPrinter(object);
     if (!SameName(object, "Clipboard")) basic::Raise(basic::ErrorNumber::kMethodNotApplicable);
     if (SameName(name, "SetText")) {
         if (arguments.empty()) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);

@@ -1,6 +1,6 @@
-// The objects every program has besides its forms: Screen (Width and Height in twips), Clipboard
-// (SetText, GetText, Clear, over the text that cut and paste share) and Printer, which this host
-// has none of (error 482 for all of it); and App, which the program's surroundings keep.
+// The objects every program has besides its forms: Screen (Width and Height in twips) and
+// Clipboard (SetText, GetText, Clear, over the text that cut and paste share); Printer and App,
+// which the program's surroundings keep.
 #pragma once
 #include <span>
 #include <string_view>

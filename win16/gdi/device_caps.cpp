@@ -1,6 +1,7 @@
 #include "win16/gdi/device_caps.h"
 
 #include "win16/gdi/gdi_system.h"
+#include "win16/gdi/printer.h"
 #include "win16/machine.h"
 
 namespace win16 {
@@ -12,8 +13,32 @@ INT16 Millimetres(int pixels, int pixelsPerInch) { return static_cast<INT16>(pix
 
 }  // namespace
 
+namespace {
+
+INT16 PrinterCaps(INT16 index) {
+    switch (index) {
+    case TECHNOLOGY: return DT_RASPRINTER;
+    case HORZSIZE: return Millimetres(Printer::Width(), kPrinterPixelsPerInch);
+    case VERTSIZE: return Millimetres(Printer::Height(), kPrinterPixelsPerInch);
+    case HORZRES: return static_cast<INT16>(Printer::Width());
+    case VERTRES: return static_cast<INT16>(Printer::Height());
+    case BITSPIXEL: return 24;
+    case PLANES: return 1;
+    case ASPECTX:
+    case ASPECTY: return 10;
+    case ASPECTXY: return 14;
+    case LOGPIXELSX:
+    case LOGPIXELSY: return kPrinterPixelsPerInch;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
 INT16 GetDeviceCaps(HDC dc, INT16 index) {
-    if (FindContext(dc) == nullptr) return 0;
+    const DeviceContext* context = FindContext(dc);
+    if (context == nullptr) return 0;
+    if (context->kind == DeviceKind::Printer) return PrinterCaps(index);
     const GdiConfiguration& display = Machine::Current().gdi().configuration();
     switch (index) {
     case DRIVERVERSION: return 0x030A;

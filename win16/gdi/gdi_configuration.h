@@ -12,6 +12,8 @@ struct GdiConfiguration {
     INT16 pixelsPerInch = 96;
     // Where Debian's fonts-liberation package puts its faces.
     std::filesystem::path fontDirectory = "/usr/share/fonts/truetype/liberation";
+    // Where printed pages go; empty: a fresh folder made at the first page.
+    std::filesystem::path printerFolder;
 };
 
 }  // namespace win16

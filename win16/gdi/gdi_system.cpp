@@ -7,7 +7,9 @@
 namespace win16 {
 
 Gdi::Gdi(Machine& machine)
-    : configuration_(machine.configuration().gdi), screen_(configuration_.width, configuration_.height) {}
+    : configuration_(machine.configuration().gdi),
+      screen_(configuration_.width, configuration_.height),
+      printer_(configuration_.printerFolder) {}
 
 Gdi::~Gdi() = default;
 
@@ -33,6 +35,17 @@ HDC Gdi::OpenMemoryContext() {
     HDC dc = contexts_.Open(context);
     SelectObject(dc, objects_.DefaultBitmap());
     return dc;
+}
+
+HDC Gdi::OpenPrinterContext() {
+    DeviceContext context;
+    context.kind = DeviceKind::Printer;
+    context.surface = &printer_.NoPage();
+    context.clip = {0, 0, Printer::Width(), Printer::Height()};
+    context.pen = objects_.Stock(BLACK_PEN);
+    context.brush = objects_.Stock(WHITE_BRUSH);
+    context.font = objects_.Stock(SYSTEM_FONT);
+    return contexts_.Open(context);
 }
 
 void Gdi::CloseDeviceContext(HDC dc) { contexts_.Close(dc); }

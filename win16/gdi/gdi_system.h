@@ -7,6 +7,7 @@
 #include "win16/gdi/framebuffer.h"
 #include "win16/gdi/gdi_configuration.h"
 #include "win16/gdi/objects.h"
+#include "win16/gdi/printer.h"
 #include "win16/types.h"
 
 namespace win16 {
@@ -27,6 +28,9 @@ public:
     HDC OpenDeviceContext(POINT origin, RECT clip, std::vector<PixelRect> excluded = {});
     // A memory device context over the default one-pixel bitmap.
     HDC OpenMemoryContext();
+    // A device context on the printer, between pages.
+    HDC OpenPrinterContext();
+    Printer& printer() { return printer_; }
     void CloseDeviceContext(HDC dc);
 
     COLORREF Pixel(INT16 x, INT16 y) const { return screen_.Pixel(x, y); }
@@ -46,6 +50,7 @@ private:
     Framebuffer screen_;
     GdiObjects objects_;
     DeviceContexts contexts_;
+    Printer printer_;
     FontLibrary* fonts_ = nullptr;  // the process's, for the configured folder
 };
 

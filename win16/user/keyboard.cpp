@@ -108,6 +108,18 @@ BYTE CharacterOfKey(BYTE key, const Keyboard::Table& table) {
     return static_cast<BYTE>(shift ? pair->shifted : pair->plain);
 }
 
+INT16 VkKeyScan(BYTE character) {
+    Keyboard::Table table = KeyboardOfMachine().table();
+    table[VK_CONTROL] = 0;
+    for (const bool shifted : {false, true}) {
+        table[VK_SHIFT] = shifted ? kKeyDown : 0;
+        for (int key = 1; key < 0xFF; ++key)
+            if (CharacterOfKey(static_cast<BYTE>(key), table) == character)
+                return static_cast<INT16>(key | (shifted ? 0x100 : 0));
+    }
+    return -1;
+}
+
 INT16 GetKeyState(INT16 key) { return KeyboardOfMachine().KeyState(static_cast<BYTE>(key)); }
 
 INT16 GetAsyncKeyState(INT16 key) {

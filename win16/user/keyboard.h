@@ -83,6 +83,10 @@ private:
 // key that makes none (US layout).
 BYTE CharacterOfKey(BYTE key, const Keyboard::Table& table);
 
+// The key that types a character with the lock keys as they are: the virtual key in the low byte,
+// 1 in the high byte when Shift goes with it; -1 when no key types it.
+INT16 VkKeyScan(BYTE character);
+
 // The Windows API. Bit 15 of GetKeyState is the down bit (the result is negative while the key is
 // held), bit 0 the toggle bit. The tables are far pointers to 256 bytes.
 INT16 GetKeyState(INT16 key);

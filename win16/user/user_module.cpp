@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "win16/comm/comm_calls.h"
 #include "win16/gdi/device_contexts.h"
 #include "win16/gdi/fill.h"
 #include "win16/gdi/text.h"
@@ -111,6 +112,22 @@ ModuleDefinition UserModuleDefinition() {
         Export<&SetWindowLong>("SetWindowLong", 136),
         Export<&GetSystemMetrics>("GetSystemMetrics", 179),
         Export<&GetSysColor>("GetSysColor", 180),
+        Export<&OpenComm>("OpenComm", 200),
+        Export<&SetCommState>("SetCommState", 201),
+        Export<&GetCommState>("GetCommState", 202),
+        Export<&GetCommError>("GetCommError", 203),
+        Export<&ReadComm>("ReadComm", 204),
+        Export<&WriteComm>("WriteComm", 205),
+        Export<&TransmitCommChar>("TransmitCommChar", 206),
+        Export<&CloseComm>("CloseComm", 207),
+        Export<&SetCommEventMask>("SetCommEventMask", 208),
+        Export<&GetCommEventMask>("GetCommEventMask", 209),
+        Export<&SetCommBreak>("SetCommBreak", 210),
+        Export<&ClearCommBreak>("ClearCommBreak", 211),
+        Export<&UngetCommChar>("UngetCommChar", 212),
+        Export<&BuildCommDCB>("BuildCommDCB", 213),
+        Export<&EscapeCommFunction>("EscapeCommFunction", 214),
+        Export<&FlushComm>("FlushComm", 215),
         Export<&GetKeyboardState>("GetKeyboardState", 222),
         Export<&SetKeyboardState>("SetKeyboardState", 223),
         Export<&GetCapture>("GetCapture", 236),

@@ -167,7 +167,9 @@ const ScreenPlacement& WindowTree::PlacementOf(const Window& window) const {
 // `parent` is placed already, or null for a top-level window.
 ScreenPlacement WindowTree::PlaceBelow(const Window& window, const Window* parent) const {
     ScreenPlacement placed;
-    placed.visible = (window.style & WS_VISIBLE) != 0 && (parent == nullptr || parent->placement->visible);
+    // A minimized window shows its icon, none of its children.
+    placed.visible = (window.style & WS_VISIBLE) != 0 &&
+                     (parent == nullptr || (parent->placement->visible && (parent->style & WS_MINIMIZE) == 0));
     POINT origin = parent != nullptr ? ClientOriginOnScreen(*parent) : POINT{};
     placed.windowOrigin = {Narrow(origin.x + window.rect.left), Narrow(origin.y + window.rect.top)};
     if (!placed.visible) return placed;

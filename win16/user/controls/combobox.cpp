@@ -160,6 +160,18 @@ LRESULT OnPaint(HWND window) {
     return 0;
 }
 
+// A combo box with an edit part hands the focus on to it, its text selected for typing over.
+LRESULT OnSetFocus(HWND window) {
+    const ComboBoxState& state = StateOf(window);
+    if (state.edit == 0) {
+        InvalidateRect(window, 0, 0);
+        return 0;
+    }
+    SetFocus(state.edit);
+    SendMessage(state.edit, EM_SETSEL, 0, static_cast<LPARAM>(MAKELONG(0, 0x7FFF)));
+    return 0;
+}
+
 // Messages that the list part answers, as the list box numbers them.
 UINT ListMessageOf(UINT message) {
     switch (message) {
@@ -235,7 +247,7 @@ LRESULT Other(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETFONT: return OnFont(window, message, wParam, lParam);
     case WM_CTLCOLOR: return OnControlColour(window, wParam, lParam);
     case WM_SETTEXT: return OnSetText(window, message, wParam, lParam);
-    case WM_SETFOCUS:
+    case WM_SETFOCUS: return OnSetFocus(window);
     case WM_KILLFOCUS:
     case WM_ENABLE: InvalidateRect(window, 0, 0); return 0;
     case WM_SETREDRAW:

@@ -283,7 +283,15 @@ std::optional<size_t> CaretTarget(HWND window, const EditState& state, WPARAM ke
 }
 
 // Shift with Delete cuts, with Insert pastes; Control with Insert copies.
+// In a combo box's edit part the up and down keys go through the combo box's list.
+bool IsComboBoxEdit(HWND window) {
+    const HWND parent = GetParent(window);
+    return parent != 0 && GetClassName(parent) == "combobox" && (StyleOf(window) & ES_MULTILINE) == 0;
+}
+
 LRESULT OnKeyDown(HWND window, WPARAM key) {
+    if (IsComboBoxEdit(window) && (key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT))
+        return SendMessage(GetParent(window), WM_KEYDOWN, key, 0);
     EditState& state = StateOf(window);
     bool shift = GetKeyState(VK_SHIFT) < 0;
     bool control = GetKeyState(VK_CONTROL) < 0;

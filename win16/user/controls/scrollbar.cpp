@@ -6,6 +6,7 @@
 #include "win16/memory/far_memory.h"
 #include "win16/user/controls/control_drawing.h"
 #include "win16/user/controls/controls.h"
+#include "win16/user/keyboard.h"
 #include "win16/user/messages.h"
 #include "win16/user/mouse.h"
 #include "win16/user/system_facts.h"
@@ -197,6 +198,26 @@ ScrollBarState* BarOf(HWND window, INT16 bar, HWND& control) {
     return ControlsOfMachine().scrollBars().Find(control);
 }
 
+// A scroll bar with the focus takes the arrows (a line), Page Up and Page Down (a page), Home
+// and End (the ends), telling its parent as a press of its parts would.
+LRESULT OnKeyDown(HWND window, WPARAM key) {
+    WORD code;
+    switch (key) {
+    case VK_LEFT:
+    case VK_UP: code = SB_LINEUP; break;
+    case VK_RIGHT:
+    case VK_DOWN: code = SB_LINEDOWN; break;
+    case VK_PRIOR: code = SB_PAGEUP; break;
+    case VK_NEXT: code = SB_PAGEDOWN; break;
+    case VK_HOME: code = SB_TOP; break;
+    case VK_END: code = SB_BOTTOM; break;
+    default: return 0;
+    }
+    Notify(window, code, GetScrollPos(window, SB_CTL));
+    Notify(window, SB_ENDSCROLL, GetScrollPos(window, SB_CTL));
+    return 0;
+}
+
 }  // namespace
 
 LRESULT ScrollBarProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -209,6 +230,7 @@ LRESULT ScrollBarProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case WM_MOUSEMOVE: return OnMouseMove(window, lParam);
     case WM_LBUTTONUP: return OnButtonUp(window);
     case WM_TIMER: return OnTimer(window, wParam);
+    case WM_KEYDOWN: return OnKeyDown(window, wParam);
     case WM_PAINT: return OnPaint(window);
     case WM_ENABLE: InvalidateRect(window, 0, 0); return 0;
     case WM_NCDESTROY: ControlsOfMachine().Forget(window); return DefWindowProc(window, message, wParam, lParam);

@@ -1,0 +1,107 @@
+// Forms and controls as values (Visual Basic 2.0 and 3.0): object variables and Nothing, Set, Is
+// and TypeOf, the Forms and Controls collections, and the active form and control. Naming
+// anything through Nothing is error 91.
+#pragma once
+#include <string>
+
+#include "vbhost/basic/expression.h"
+#include "vbhost/basic/instruction.h"
+
+namespace vbhost::basic {
+
+// A variable As Form, As Control or As a class (a parameter's too): of the frame, or static.
+class ObjectVariable : public Expression {
+public:
+    ObjectVariable(bool local, uint16_t slot) : Expression(ValueKind::Object), local_(local), slot_(slot) {}
+    ObjectName ObjectValue(Frame& frame) const override;
+    ObjectName ObjectOrNothing(Frame& frame) const override { return Held(frame); }
+    ObjectName& Held(Frame& frame) const;
+
+private:
+    bool local_;
+    uint16_t slot_;
+};
+
+class NothingObject : public Expression {
+public:
+    NothingObject() : Expression(ValueKind::Object) {}
+    ObjectName ObjectValue(Frame&) const override;
+    ObjectName ObjectOrNothing(Frame&) const override { return {}; }
+};
+
+// Set x = object: `objectClass` is what the variable takes ("" any control, "Form" any form, a
+// class or a form's name): error 13 for an object of another.
+class SetObject : public Instruction {
+public:
+    SetObject(ExpressionNode target, ExpressionNode value, std::string objectClass)
+        : target_(std::move(target)), value_(std::move(value)), objectClass_(std::move(objectClass)) {}
+    size_t Execute(Frame& frame, size_t here) const override;
+
+private:
+    ExpressionNode target_;
+    ExpressionNode value_;
+    std::string objectClass_;
+};
+
+// Whether the object is of the class, as TypeOf and As Class ask.
+bool IsOfClass(Frame& frame, const ObjectName& object, const std::string& objectClass);
+
+class ObjectsAreSame : public Expression {
+public:
+    ObjectsAreSame(ExpressionNode left, ExpressionNode right)
+        : Expression(ValueKind::Integer), left_(std::move(left)), right_(std::move(right)) {}
+    int16_t IntegerValue(Frame& frame) const override;
+
+private:
+    ExpressionNode left_;
+    ExpressionNode right_;
+};
+
+class TypeOfTest : public Expression {
+public:
+    TypeOfTest(ExpressionNode object, std::string objectClass)
+        : Expression(ValueKind::Integer), object_(std::move(object)), objectClass_(std::move(objectClass)) {}
+    int16_t IntegerValue(Frame& frame) const override;
+
+private:
+    ExpressionNode object_;
+    std::string objectClass_;
+};
+
+// Forms(i), or a form's Controls(i) (`form` set).
+class CollectionItem : public Expression {
+public:
+    CollectionItem(ExpressionNode form, ExpressionNode index)
+        : Expression(ValueKind::Object), form_(std::move(form)), index_(std::move(index)) {}
+    ObjectName ObjectValue(Frame& frame) const override;
+
+private:
+    ExpressionNode form_;  // none: the Forms collection
+    ExpressionNode index_;
+};
+
+// Forms.Count, or a form's Controls.Count.
+class CollectionCount : public Expression {
+public:
+    explicit CollectionCount(ExpressionNode form) : Expression(ValueKind::Integer), form_(std::move(form)) {}
+    int16_t IntegerValue(Frame& frame) const override;
+
+private:
+    ExpressionNode form_;
+};
+
+// Screen.ActiveForm, Screen.ActiveControl, or a form's ActiveControl.
+class ActiveObject : public Expression {
+public:
+    enum class Which : uint8_t { Form, Control };
+    ActiveObject(Which which, ExpressionNode form)
+        : Expression(ValueKind::Object), which_(which), form_(std::move(form)) {}
+    ObjectName ObjectValue(Frame& frame) const override;
+    ObjectName ObjectOrNothing(Frame& frame) const override;
+
+private:
+    Which which_;
+    ExpressionNode form_;  // none: the screen's
+};
+
+}  // namespace vbhost::basic

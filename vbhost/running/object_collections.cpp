@@ -1,0 +1,62 @@
+// The Forms and Controls collections, the active form and control, and an object's class.
+#include "vbhost/basic/run_time_error.h"
+#include "vbhost/running/program_surroundings.h"
+#include "win16/user/keyboard.h"
+#include "win16/user/windows.h"
+
+namespace vbhost {
+
+namespace {
+
+using basic::ObjectName;
+
+ObjectName NameOf(const Control& control) {
+    if (control.IsForm()) return {control.name, "", std::nullopt};
+    return {control.form->self().name, control.name, control.index};
+}
+
+void CheckIndex(int16_t index, size_t count) {
+    if (index < 0 || static_cast<size_t>(index) >= count) basic::Raise(basic::ErrorNumber::kSubscriptOutOfRange);
+}
+
+}  // namespace
+
+int16_t ProgramSurroundings::FormCount() { return static_cast<int16_t>(forms_.forms().size()); }
+
+ObjectName ProgramSurroundings::FormAt(int16_t index) {
+    CheckIndex(index, forms_.forms().size());
+    return NameOf(forms_.forms()[static_cast<size_t>(index)]->self());
+}
+
+int16_t ProgramSurroundings::ControlCount(const ObjectName& form) {
+    return static_cast<int16_t>(programForms_.Loaded(form.form).controls.size() - 1);
+}
+
+ObjectName ProgramSurroundings::ControlAt(const ObjectName& form, int16_t index) {
+    Form& loaded = programForms_.Loaded(form.form);
+    CheckIndex(index, loaded.controls.size() - 1);
+    return NameOf(*loaded.controls[static_cast<size_t>(index) + 1]);
+}
+
+ObjectName ProgramSurroundings::ActiveForm() {
+    Control* active = forms_.FromWindow(win16::GetActiveWindow());
+    return active != nullptr && active->IsForm() ? NameOf(*active) : ObjectName{};
+}
+
+// The control with the focus, or the one a form gives the focus back to when it is activated.
+ObjectName ProgramSurroundings::ActiveControl(const ObjectName& form) {
+    Form* of = form.form.empty() ? nullptr : &programForms_.Loaded(form.form);
+    win16::HWND window = win16::GetFocus();
+    if (of != nullptr && win16::GetActiveWindow() != of->self().window) window = of->lastFocus;
+    for (; window != 0; window = win16::GetParent(window)) {
+        Control* control = forms_.FromWindow(window);
+        if (control == nullptr) continue;
+        if (control->IsForm() || (of != nullptr && control->form != of)) break;
+        return NameOf(*control);
+    }
+    return {};
+}
+
+std::string ProgramSurroundings::ClassOf(const ObjectName& object) { return ControlOf(object).controlClass->name; }
+
+}  // namespace vbhost
