@@ -17,16 +17,44 @@ inline std::string WithCrLf(std::string_view text) {
     return out;
 }
 
-// Four bytes of size, then the entry: as an .FRX keeps a picture.
-inline std::string StashEntry(std::string_view bytes) {
-    const auto size = static_cast<uint32_t>(bytes.size());
-    std::string entry;
-    for (int shift = 0; shift < 32; shift += 8) entry += static_cast<char>((size >> shift) & 0xFF);
-    return entry + std::string(bytes);
+inline std::string LittleEndian(uint32_t value, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+    return out;
 }
 
-// The pictures ORDERS.FRX:0000 (the icon), :0010 and :001A.
-inline std::string OrdersStash() { return StashEntry("ICONICONICON") + StashEntry("BMBMBM") + StashEntry("BMBM"); }
+// Four bytes of size, then the entry: as an .FRX keeps a picture.
+inline std::string StashEntry(std::string_view bytes) {
+    return LittleEndian(static_cast<uint32_t>(bytes.size()), 4) + std::string(bytes);
+}
+
+// A 1-bit device-independent bitmap of one pixel, black and white: its header, palette and
+// row; an icon's holds its mask's row too and counts both in its height.
+inline std::string OnePixelDib(bool icon) {
+    const std::string header = LittleEndian(40, 4) + LittleEndian(1, 4) + LittleEndian(icon ? 2 : 1, 4) +
+                               LittleEndian(1, 2) + LittleEndian(1, 2) + std::string(24, '\0');
+    const std::string palette = std::string(4, '\0') + std::string(3, '\xFF') + '\0';
+    const std::string row = std::string("\x80\0\0\0", 4);
+    return header + palette + row + (icon ? std::string(4, '\0') : "");
+}
+
+inline std::string OnePixelBmp() {
+    const std::string dib = OnePixelDib(false);
+    return "BM" + LittleEndian(static_cast<uint32_t>(14 + dib.size()), 4) + LittleEndian(0, 4) +
+           LittleEndian(14 + 40 + 8, 4) + dib;
+}
+
+inline std::string OnePixelIcon() {
+    const std::string dib = OnePixelDib(true);
+    return LittleEndian(0, 2) + LittleEndian(1, 2) + LittleEndian(1, 2) + std::string("\x01\x01\x02\0", 4) +
+           LittleEndian(1, 2) + LittleEndian(1, 2) + LittleEndian(static_cast<uint32_t>(dib.size()), 4) +
+           LittleEndian(22, 4) + dib;
+}
+
+// The pictures ORDERS.FRX:0000 (the icon), then two bitmaps at the offsets the form names.
+inline std::string OrdersStash() {
+    return StashEntry(OnePixelIcon()) + StashEntry(OnePixelBmp()) + StashEntry(OnePixelBmp());
+}
 
 inline const std::string kOrdersForm = WithCrLf(R"(VERSION 2.00
 Begin Form Orders 
@@ -116,7 +144,7 @@ Begin Form Orders
    Begin PictureBox Logo 
       Height          =   615
       Left            =   120
-      Picture         =   ORDERS.FRX:0010
+      Picture         =   ORDERS.FRX:0052
       ScaleHeight     =   585
       ScaleWidth      =   585
       TabIndex        =   6
@@ -190,7 +218,7 @@ Begin Form Orders
    Begin Image Stamp 
       Height          =   480
       Left            =   4440
-      Picture         =   ORDERS.FRX:001A
+      Picture         =   ORDERS.FRX:0098
       Stretch         =   -1  'True
       Top             =   2880
       Width           =   480

@@ -5,7 +5,6 @@
 #include "tests/vbhost/binary_fixtures.h"
 #include "tests/vbhost/program_fixture.h"
 #include "vbhost/forms/binary_form.h"
-#include "vbhost/forms/control.h"
 #include "vbhost/tokenized/tokenized_module.h"
 
 namespace {
@@ -24,7 +23,7 @@ Begin Form Price
    Begin PictureBox Logo
       Height          =   615
       Left            =   120
-      Picture         =   PRICE.FRX:0010
+      Picture         =   PRICE.FRX:0052
       Top             =   120
       Width           =   615
    End
@@ -51,6 +50,10 @@ Begin Form Price
       Width           =   1215
    End
 End
+Sub Form_Load ()
+    Debug.Print Icon <> 0; Logo.Picture <> 0
+End Sub
+
 Sub OK_Click ()
     Total.Caption = Format$(Amount.Value * 1.5, "0.00")
 End Sub
@@ -62,8 +65,7 @@ TEST_F(ProgramBinaryTest, ABinaryFormRunsWithItsCodeAndThePicturesItCarries) {
     Write("PRICE.FRM", vbhost::WriteBinaryForm(form, "PRICE.FRM"));
     Write("PRICE.MAK", "PRICE.FRM\r\n");
     Start("PRICE.MAK");
-    EXPECT_EQ(vbhost::StoredText(Control("Logo"), "Picture"), "BMBMBM") << "no .FRX beside it";
-    EXPECT_EQ(vbhost::StoredText(Control("Price"), "Icon"), "ICONICONICON");
+    EXPECT_EQ(debug, "-1 -1 \n") << "the pictures it carries, with no .FRX beside it";
     Click("OK");
     EXPECT_EQ(Text("Total"), "7.50");
 }

@@ -191,6 +191,7 @@ private:
         const auto kept = std::ranges::find(block.properties, "Index", &PropertyLine::name);
         if (kept != block.properties.end() && (!index || kept->value != std::to_string(*index)))
             Fail("a control's Index differs from its record's");
+        propertyAt_ = start;
         if (index && kept == block.properties.end()) Add(block, "Index", std::to_string(*index));
         if (at_ != limit_) Fail("a record's properties end before its length");
         limit_ = bytes_.size();
@@ -202,6 +203,7 @@ private:
         int group = 0;
         while (group < 2) {
             const size_t propertyAt = at_;
+            propertyAt_ = propertyAt;
             const uint8_t number = Byte("the properties");
             if (number == kEndOfGroup) {
                 ++group;
@@ -228,7 +230,8 @@ private:
     }
 
     void Add(ControlBlock& block, std::string_view name, std::string value) {
-        block.properties.push_back({std::string(name), std::move(value), 0});
+        // Problems found later name the property's offset as a text form's name its line.
+        block.properties.push_back({std::string(name), std::move(value), static_cast<int>(propertyAt_)});
     }
 
     std::string Boolean() {
@@ -311,6 +314,7 @@ private:
     const std::string frxName_;
     size_t limit_;
     size_t at_ = 0;
+    size_t propertyAt_ = 0;
     std::string frx_;
 };
 
