@@ -75,7 +75,8 @@ constexpr INT16 kHostModeRunning = 2;
 constexpr WORD kControlLoadedMessage = 0x1001;
 // Before its properties are set, to classes with kClassWantsInitialise.
 constexpr WORD kControlInitialiseMessage = 0x1002;
-// A property has been assigned: wParam its number, lParam the new value.
+// A property has been assigned: wParam its number, lParam the new value. The control answers 0,
+// or a Visual Basic error number for the program's statement that assigned it.
 constexpr WORD kPropertyChangedMessage = 0x1005;
 // The parent's scroll notification, forwarded: wParam the scroll code, lParam's low word the
 // scroll box position.

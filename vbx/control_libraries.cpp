@@ -1,12 +1,14 @@
 #include "vbx/control_libraries.h"
 
+#include "vbx/cmdialog/cmdialog.h"
+#include "vbx/spin/spin.h"
 #include "vbx/threed/threed.h"
 
 namespace vbx {
 
 namespace {
 
-const vbapi::ControlLibrary kLibraries[] = {threed::kLibrary};
+const vbapi::ControlLibrary kLibraries[] = {threed::kLibrary, cmdialog::kLibrary, spin::kLibrary};
 
 }  // namespace
 

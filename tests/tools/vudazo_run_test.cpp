@@ -78,6 +78,39 @@ TEST_F(VudazoRunTest, JsonGivesEveryOutputAsOneValue) {
               "\"nobody\"\n{\"debug\": \"unloaded\\u000a\"}\n");
 }
 
+TEST_F(VudazoRunTest, AScriptAnswersTheCommonDialogsAndSaysWhatWasAsked) {
+    Write("OPEN.FRM", R"(VERSION 2.00
+Begin Form Form1
+   Begin CommonDialog Dialog1
+      Filter          =   "Text (*.TXT)|*.TXT|All (*.*)|*.*"
+      DefaultExt      =   "TXT"
+      InitDir         =   "C:\DATA"
+   End
+End
+Sub Form_Load ()
+    Dialog1.Action = 1
+    Debug.Print Dialog1.Filename; " "; Dialog1.FileTitle
+    Dialog1.FilterIndex = 2
+    Dialog1.Action = 2
+    Debug.Print Dialog1.Filename
+    Dialog1.Action = 3
+    Debug.Print Hex$(Dialog1.Color)
+    Dialog1.CancelError = True
+    On Error Resume Next
+    Dialog1.Action = 1
+    Debug.Print Err; Error$; " "; Dialog1.Filename
+End Sub
+)");
+    Output run =
+        RunWith("OPEN.FRM", ":answer REPORT\n:answer C:\\OUT\\SUMMARY.LST\n:answer &H0000FF&\n:answer Cancel\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "CommonDialog: Open (*.TXT)\nC:\\DATA\\REPORT.TXT REPORT.TXT\nCommonDialog: Save As (*.*)\n"
+              "C:\\OUT\\SUMMARY.LST\nCommonDialog: Color\nFF\nCommonDialog: Open (*.*)\n"
+              " 32755 Cancel was selected. C:\\OUT\\SUMMARY.LST\n")
+        << "a name alone lies in InitDir and takes DefaultExt; a path is taken as it stands";
+}
+
 TEST_F(VudazoRunTest, AWrongScriptLineEndsTheRunWithItsPlace) {
     Write("ASK.FRM", kForm);
     Output run = RunWith("ASK.FRM", ":get Text1.Text\n\n:click Nowhere 1 1\n:get Text1.Text\n");

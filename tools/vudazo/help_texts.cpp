@@ -44,7 +44,8 @@ constexpr std::array kRunText{
     HelpItem{"",
              "With --script FILE the lines of FILE act on its forms as a person would (see BATCH AND SCRIPT "
              "LINES); a MsgBox or an InputBox$ prints MsgBox: TEXT or InputBox: PROMPT and takes the script's "
-             "next line when it is :answer, else its default button. Run so, machine time passes only as the "
+             "next line when it is :answer, else its default button; a common dialog prints CommonDialog: "
+             "Open (*.TXT) (Save As, Color, Font, Print) likewise. Run so, machine time passes only as the "
              "script waits, to the next timer when nothing else can happen, and 10 ms at every DoEvents and "
              "every 4096 steps of a loop, so that a run is the same however fast the computer is."},
     HelpItem{"",
@@ -164,13 +165,17 @@ constexpr std::array kLines{
     HelpItem{":answer BUTTON|TEXT",
              "in a script, right after the line that makes the program show a MsgBox or an "
              "InputBox$: press that button (OK, Cancel, Yes, No, Abort, Retry, Ignore) or "
-             "type that text and press OK"},
+             "type that text and press OK; for a common dialog, the rest of the line as it stands: a "
+             "file's DOS path (C:\\DATA\\FILE.TXT, or a name in the dialog's folder), a colour "
+             "(&H0000FF&), a font (Helv,12,Bold,Italic), a number of copies, or Cancel. Without one a "
+             "file dialog is cancelled and the others keep what they offered"},
 };
 
 constexpr std::array kOutput{
     HelpItem{"",
              "Plain output is text: NAME = value for a call's result and ByRef parameters, for :print and for "
-             ":get, the program's Debug.Print as it stands, MsgBox: TEXT and InputBox: PROMPT for the boxes of a "
+             ":get, the program's Debug.Print as it stands, MsgBox: TEXT, InputBox: PROMPT and CommonDialog: WHAT "
+             "for the boxes of a "
              "scripted run, event NAME for an event of a form's control, beep for a beep, note VOICE HERTZ "
              "MS for a note of the speaker and sound FILE for a .WAV file that sndPlaySound or MCI plays, each as "
              "it starts. Errors and problems go to standard error, one a "
@@ -178,7 +183,8 @@ constexpr std::array kOutput{
     HelpItem{"",
              "With --json every output is one JSON value a line: {\"result\": R, \"out\": {\"name\": V, ...}} for "
              "a call, {\"NAME\": V} for :print and :get (named as the line named it), {\"debug\": TEXT}, "
-             "{\"msgbox\": TEXT}, {\"inputbox\": PROMPT}, {\"event\": \"Clock1_Alarm\"}, {\"beep\": 1}, "
+             "{\"msgbox\": TEXT}, {\"inputbox\": PROMPT}, {\"commondialog\": \"Open (*.TXT)\"}, "
+             "{\"event\": \"Clock1_Alarm\"}, {\"beep\": 1}, "
              "{\"sound\": {\"voice\": 1, \"note\": HERTZ, \"ms\": MS}}, {\"sound\": \"FILE\"} (\"\" for a sound from "
              "memory), and {\"error\": TEXT} for a batch line "
              "that failed. Texts keep one code point a byte."},

@@ -25,7 +25,7 @@ ProgramScript::ProgramScript(const std::filesystem::path& path) : file_(path.str
         if (line.ends_with('\r')) line.pop_back();
         if (IsSkipped(line)) continue;
         try {
-            lines_.push_back({number, SplitShellWords(line)});
+            lines_.push_back({number, SplitShellWords(line), line});
         } catch (const std::invalid_argument& error) {
             throw std::invalid_argument(file_ + ":" + std::to_string(number) + ": " + error.what());
         }
@@ -34,7 +34,12 @@ ProgramScript::ProgramScript(const std::filesystem::path& path) : file_(path.str
 
 std::optional<std::string> ProgramScript::TakeAnswer() {
     if (!HasMore() || !vbhost::SameName(lines_[next_].words.front(), ":answer")) return std::nullopt;
-    const std::vector<std::string>& words = lines_[next_++].words;
+    const ScriptLine& line = lines_[next_++];
+    const std::vector<std::string>& words = line.words;
+    const size_t start = line.text.find_first_not_of(" \t", line.text.find(words.front()) + words.front().size());
+    std::string rest = start == std::string::npos ? "" : line.text.substr(start);
+    while (rest.ends_with(' ') || rest.ends_with('\t')) rest.pop_back();
+    if (!rest.starts_with('\'') && !rest.starts_with('"')) return rest;
     std::string answer;
     for (size_t i = 1; i < words.size(); ++i) answer += (i > 1 ? " " : "") + words[i];
     return answer;

@@ -12,6 +12,7 @@ namespace cli {
 struct ScriptLine {
     int number = 0;
     std::vector<std::string> words;
+    std::string text;  // the line as it stands
 };
 
 class ProgramScript {
@@ -25,7 +26,8 @@ public:
     ScriptLine Next() { return lines_[next_++]; }
     // The number of the line taken last; 0 before the first.
     int taken() const { return next_ == 0 ? 0 : lines_[next_ - 1].number; }
-    // The words after ":answer" when the next line is one, which it takes.
+    // What follows ":answer" when the next line is one, which it takes: the rest of the line as it
+    // stands (C:\DATA\FILE.TXT), or its words when it is quoted.
     std::optional<std::string> TakeAnswer();
 
 private:

@@ -13,9 +13,11 @@
 #include "tools/vudazo/scripted_run.h"
 #include "tools/vudazo/session.h"
 #include "tools/vudazo/terminal_text.h"
+#include "vbhost/cleanup.h"
 #include "vbhost/forms/property_value.h"
 #include "vbhost/source_text.h"
 #include "vbhost/value.h"
+#include "win16/user/user_system.h"
 
 namespace cli {
 
@@ -91,6 +93,9 @@ void RunProgram(const Options& options, std::span<const std::string> operands, S
     } else {
         std::optional<std::chrono::milliseconds> limit;
         if (options.forGiven) limit = std::chrono::milliseconds(options.forMilliseconds);
+        // Headless, the script answers the common dialogs as it answers message boxes.
+        session.machine.user().SetCommonDialogs(&scriptedDialogs);
+        vbhost::Cleanup giveBack([&] { session.machine.user().SetCommonDialogs(nullptr); });
         ScriptedRun run(session, *program, script.get(), limit, options.json, streams);
         scriptedRun = &run;
         scriptRan = run.Run();

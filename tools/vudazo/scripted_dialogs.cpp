@@ -1,6 +1,9 @@
 #include "tools/vudazo/scripted_dialogs.h"
 
+#include <exception>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "tools/vudazo/terminal_text.h"
 #include "vbhost/source_text.h"
@@ -19,6 +22,28 @@ std::string WithLineEnds(std::string_view text) {
         lines += text[i] == '\r' ? '\n' : text[i];
     }
     return lines;
+}
+
+bool IsCancel(const std::string& answer) { return vbhost::SameName(answer, "Cancel"); }
+
+// Decimal, or &H hexadecimal with or without the closing &.
+std::optional<int32_t> ParseNumber(std::string text) {
+    int base = 10;
+    if (text.size() > 2 && (text.starts_with("&H") || text.starts_with("&h"))) {
+        text = text.substr(2);
+        if (text.ends_with('&')) text.pop_back();
+        base = 16;
+    }
+    if (text.empty() || text.size() > 9) return std::nullopt;
+    size_t used = 0;
+    int64_t value = 0;
+    try {
+        value = std::stoll(text, &used, base);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (used != text.size() || value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+    return static_cast<int32_t>(value);
 }
 
 }  // namespace
@@ -48,6 +73,74 @@ std::optional<std::string> ScriptedDialogs::InputBox(std::string_view prompt, st
     Show("InputBox", "inputbox", prompt);
     std::optional<std::string> answer = script_ != nullptr ? script_->TakeAnswer() : std::nullopt;
     return answer ? FromTerminal(*answer) : std::string(initial);
+}
+
+std::optional<std::string> ScriptedDialogs::AskCommonDialog(const std::string& asked) {
+    Show("CommonDialog", "commondialog", asked);
+    std::optional<std::string> answer = script_ != nullptr ? script_->TakeAnswer() : std::nullopt;
+    return answer ? std::optional(FromTerminal(*answer)) : std::nullopt;
+}
+
+bool ScriptedDialogs::ChooseFile(win16::FileDialog& dialog) {
+    std::optional<std::string> answer = AskCommonDialog(dialog.Title() + " (" + dialog.Pattern() + ")");
+    if (!answer || IsCancel(*answer)) return false;
+    dialog.fileName = *answer;
+    return true;
+}
+
+bool ScriptedDialogs::ChooseColour(win16::ColourDialog& dialog) {
+    std::optional<std::string> answer = AskCommonDialog("Color");
+    if (!answer) return true;
+    if (IsCancel(*answer)) return false;
+    std::optional<int32_t> colour = ParseNumber(*answer);
+    if (!colour || *colour < 0 || *colour > 0xFFFFFF) {
+        refused_(":answer " + *answer + " is not a colour: give one as &HBBGGRR& or a number");
+        return false;
+    }
+    dialog.colour = static_cast<win16::COLORREF>(*colour);
+    return true;
+}
+
+bool ScriptedDialogs::ChooseFont(win16::FontDialog& dialog) {
+    std::optional<std::string> answer = AskCommonDialog("Font");
+    if (!answer) return true;
+    if (IsCancel(*answer)) return false;
+    // NAME[,SIZE][,Bold][,Italic][,Underline][,Strikethru]
+    std::vector<std::string> parts;
+    for (size_t start = 0; start <= answer->size();) {
+        const size_t comma = std::min(answer->find(',', start), answer->size());
+        parts.push_back(answer->substr(start, comma - start));
+        start = comma + 1;
+    }
+    dialog.faceName = parts[0];
+    dialog.bold = dialog.italic = dialog.underline = dialog.strikeOut = false;
+    for (size_t i = 1; i < parts.size(); ++i) {
+        const std::string& part = parts[i];
+        if (std::optional<int32_t> size = ParseNumber(part); size && *size > 0 && *size < 1000)
+            dialog.pointSize = static_cast<win16::INT16>(*size);
+        else if (vbhost::SameName(part, "Bold")) dialog.bold = true;
+        else if (vbhost::SameName(part, "Italic")) dialog.italic = true;
+        else if (vbhost::SameName(part, "Underline")) dialog.underline = true;
+        else if (vbhost::SameName(part, "Strikethru")) dialog.strikeOut = true;
+        else
+            refused_(":answer " + *answer + ": " + part +
+                     " is neither a size nor Bold, Italic, Underline or Strikethru");
+    }
+    return true;
+}
+
+bool ScriptedDialogs::Print(win16::PrintDialog& dialog) {
+    std::optional<std::string> answer = AskCommonDialog("Print");
+    if (!answer) return true;
+    if (IsCancel(*answer)) return false;
+    if (vbhost::SameName(*answer, "OK")) return true;
+    std::optional<int32_t> copies = ParseNumber(*answer);
+    if (!copies || *copies < 1 || *copies > 9999) {
+        refused_(":answer " + *answer + " is neither OK, Cancel nor a number of copies");
+        return false;
+    }
+    dialog.copies = static_cast<win16::WORD>(*copies);
+    return true;
 }
 
 }  // namespace cli

@@ -219,9 +219,16 @@ DWORD Forms::RawValue(Control& control, WORD number) {
     return Handed(control, number, GetProperty(control, number));
 }
 
+// A control that answers with an error number refuses what was asked of it (a dialog cancelled),
+// the value staying assigned.
 void Forms::ReportChange(Control& control, WORD number, DWORD value) {
     if (control.window == 0) return;
-    win16::SendMessage(control.window, vbapi::kPropertyChangedMessage, number, static_cast<win16::LPARAM>(value));
+    const win16::LRESULT error =
+        win16::SendMessage(control.window, vbapi::kPropertyChangedMessage, number, static_cast<win16::LPARAM>(value));
+    if (error != 0)
+        throw PropertyError(static_cast<WORD>(error), control.name + " answered " +
+                                                          std::string(control.controlClass->properties[number].Name()) +
+                                                          " with error " + std::to_string(error));
 }
 
 win16::RECT Forms::StoredRect(const Control& control) const {

@@ -14,6 +14,7 @@
 #include "vbhost/forms/form_stash.h"
 #include "vbhost/forms/intrinsic_classes.h"
 #include "vbhost/forms/menu_shortcuts.h"
+#include "vbhost/forms/pending_control.h"
 #include "vbhost/forms/persistent_image.h"
 #include "vbhost/forms/property_error.h"
 #include "vbhost/forms/property_value.h"
@@ -68,22 +69,6 @@ const std::pair<std::string_view, int32_t> kCommonDefaults[] = {
 };
 
 }  // namespace
-
-// A control whose window is still to be made, and what its file says beyond the window.
-struct Forms::Pending {
-    Control* control;
-    WORD id;
-    int line;
-    std::string file;
-    // A custom control's file assignments, made again once its window has made its own starting
-    // values, so that the file's values win.
-    std::vector<std::pair<WORD, PropertyValue>> assignments;
-    // Without any Font property in its file the window keeps the system font.
-    bool fontAssigned = false;
-    // A list's items and their numbers, from the form's stash.
-    std::vector<std::string> items = {};
-    std::vector<int32_t> itemData = {};
-};
 
 Forms::Forms(const FormsContext& context)
     : machine_(context.machine),

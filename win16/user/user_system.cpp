@@ -1,5 +1,7 @@
 #include "win16/user/user_system.h"
 
+#include "win16/commdlg/windowed_dialogs.h"
+
 #include "win16/machine.h"
 
 namespace win16 {
@@ -10,6 +12,7 @@ User::User(Machine& machine)
       timers_(configuration_.timerLimit),
       facts_(machine.time().Now()) {
     RegisterBuiltInClasses(classes_, procedures_);
+    windowedDialogs_ = MakeWindowedCommonDialogs();
     for (BYTE key : configuration_.toggledAtStart) keyboard_.table()[key] = kKeyToggled;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "win16/commdlg/common_dialogs.h"
 #include "win16/types.h"
 #include "win16/user/controls/controls.h"
 #include "win16/user/input_mode.h"
@@ -53,6 +54,11 @@ public:
     const std::function<void()>& inputWait() const { return inputWait_; }
     void SetInputWait(std::function<void()> wait) { inputWait_ = std::move(wait); }
 
+    // Who presents the common dialogs: the machine's own windows, unless another takes them over
+    // (a script, headless); nullptr gives them back to the windows.
+    CommonDialogPresenter& commonDialogs() { return presenter_ != nullptr ? *presenter_ : *windowedDialogs_; }
+    void SetCommonDialogs(CommonDialogPresenter* presenter) { presenter_ = presenter; }
+
 private:
     const UserConfiguration& configuration_;
     WindowClassTable classes_;
@@ -68,6 +74,8 @@ private:
     std::unique_ptr<InputMode> mode_;
     std::unique_ptr<InputMode> ended_;
     std::function<void()> inputWait_;
+    std::unique_ptr<CommonDialogPresenter> windowedDialogs_;
+    CommonDialogPresenter* presenter_ = nullptr;
 };
 
 }  // namespace win16

@@ -1,13 +1,13 @@
-#include "vbx/threed/control_window.h"
+#include "vbx/shared/control_window.h"
 
 #include "vbapi/host_interface.h"
-#include "vbx/threed/drawing.h"
+#include "vbx/shared/drawing.h"
 #include "win16/gdi/objects.h"
 #include "win16/kernel/caller_stack.h"
 #include "win16/user/messages.h"
 #include "win16/user/windows.h"
 
-namespace vbx::threed {
+namespace vbx {
 
 ControlPainting::ControlPainting(win16::HWND window, WORD font)
     : window_(window), client_(win16::GetClientRect(window)) {
@@ -66,4 +66,4 @@ win16::COLORREF ColourProperty(ControlHandle control, const vbapi::MemberLists& 
     return vbapi::LongProperty(control, static_cast<vbapi::INT16>(members.PropertyNumber(code)));
 }
 
-}  // namespace vbx::threed
+}  // namespace vbx

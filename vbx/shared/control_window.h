@@ -1,5 +1,5 @@
-// What every 3-D control procedure does alike: its block through HostDerefControl, painting in
-// its font, remembering the font it is given, and repainting when a property changes.
+// What the control procedures of these libraries do alike: the block through HostDerefControl,
+// painting in the font, remembering the font given, and repainting when a property changes.
 #pragma once
 #include <cstddef>
 #include <string_view>
@@ -11,7 +11,7 @@
 #include "win16/memory/far_memory.h"
 #include "win16/user/painting.h"
 
-namespace vbx::threed {
+namespace vbx {
 
 using vbapi::ControlHandle;
 using vbapi::LONG;
@@ -61,4 +61,4 @@ void SendToSiblings(win16::HWND window, std::string_view className, WORD message
 win16::COLORREF ColourProperty(ControlHandle control, const vbapi::MemberLists& members,
                                vbapi::StandardPropertyCode code);
 
-}  // namespace vbx::threed
+}  // namespace vbx
