@@ -1,6 +1,7 @@
 #include "vbx/control_libraries.h"
 
 #include "vbx/cmdialog/cmdialog.h"
+#include "vbx/msmasked/msmasked.h"
 #include "vbx/spin/spin.h"
 #include "vbx/threed/threed.h"
 
@@ -8,7 +9,7 @@ namespace vbx {
 
 namespace {
 
-const vbapi::ControlLibrary kLibraries[] = {threed::kLibrary, cmdialog::kLibrary, spin::kLibrary};
+const vbapi::ControlLibrary kLibraries[] = {threed::kLibrary, cmdialog::kLibrary, spin::kLibrary, msmasked::kLibrary};
 
 }  // namespace
 
