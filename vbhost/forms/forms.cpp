@@ -222,7 +222,7 @@ Form& Forms::Load(const FormFile& parsed, const std::string& file, Showing showi
     std::vector<Pending> plan;
     std::map<std::string, NameUse> names;
     Cleanup unmake([&] { Destroy(*form); });
-    stash_.emplace(file);
+    stash_.emplace(file, parsed.stash);
     Cleanup forgetStash([&] { stash_.reset(); });
     Build(*form, parsed.form, nullptr, plan, names);
     for (Pending& pending : plan) {
@@ -258,7 +258,7 @@ std::vector<FormFileError> Forms::Check(const FormFile& parsed, const std::strin
     std::map<std::string, NameUse> names;
     std::vector<FormFileError> problems;
     collecting_ = &problems;
-    stash_.emplace(file);
+    stash_.emplace(file, parsed.stash);
     Cleanup forget([&] {
         collecting_ = nullptr;
         stash_.reset();
@@ -285,7 +285,8 @@ std::string MisplacedMenu(const ControlClass* controlClass, const Control* conta
     if (!isMenu) return {};
     if (!inMenu && !container->IsForm()) return "a menu lies on the form or in another menu";
     int depth = 1;
-    for (const Control* above = container; above->controlClass->kind == IntrinsicKind::Menu; above = above->container)
+    for (const Control* above = container; above != nullptr && above->controlClass->kind == IntrinsicKind::Menu;
+         above = above->container)
         ++depth;
     if (depth > kDeepestMenu) return "menus lie at most " + std::to_string(kDeepestMenu) + " deep";
     return {};
@@ -527,7 +528,11 @@ void Forms::CreateWindowOf(Pending& pending) {
     if (!controlClass.custom) return;
     if ((controlClass.custom->classFlags & vbapi::kClassWantsInitialise) != 0)
         win16::SendMessage(window, vbapi::kControlInitialiseMessage, 0, 0);
-    for (const auto& [number, value] : pending.assignments) Assign(control, number, value);
+    try {
+        for (const auto& [number, value] : pending.assignments) Assign(control, number, value);
+    } catch (const PropertyError& refused) {
+        throw FormFileError(pending.file, pending.line, refused.what());
+    }
     if ((controlClass.custom->classFlags & vbapi::kClassWantsLoaded) != 0)
         win16::SendMessage(window, vbapi::kControlLoadedMessage, 0, 0);
 }
