@@ -140,13 +140,14 @@ TEST(VudazoTerminalTextErrors, ACharacterWithoutACodeIsRefused) {
 struct ErrorCase {
     std::vector<std::string> words;
     std::string message;  // a part of the one line on standard error
+    int status = 2;       // 2 for the command line's fault, 1 for the call's own
 };
 
 class VudazoErrors : public ::testing::TestWithParam<ErrorCase> {};
 
-TEST_P(VudazoErrors, ExitTwoWithOneLineOnStandardErrorOnly) {
+TEST_P(VudazoErrors, ExitWithOneLineOnStandardErrorOnly) {
     Output run = Vudazo(GetParam().words);
-    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.status, GetParam().status);
     EXPECT_EQ(run.out, "");
     ASSERT_EQ(Lines(run.err).size(), 1u) << run.err;
     EXPECT_TRUE(run.err.starts_with("vudazo: ")) << run.err;
@@ -162,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, VudazoErrors,
                                            ErrorCase{{"call", "MAXI", "99999", "1"}, ""},
                                            ErrorCase{{"call", "PARSEFILESPEC", "A.B", "{Nothing=1}"}, ""},
                                            // Reads far past the one element, beyond the end of its segment.
-                                           ErrorCase{{"call", "ARRAYTOTI", "[1]", "32767"}, ""},
+                                           ErrorCase{{"call", "ARRAYTOTI", "[1]", "32767"}, "protection fault", 1},
                                            ErrorCase{{"call", "--frob", "MAXI", "1", "2"}, "unknown option --frob"},
                                            ErrorCase{{"call"}, "call needs the name of an export"},
                                            ErrorCase{{"list", "--json", "extra"}, "list takes no arguments"},

@@ -283,7 +283,9 @@ std::vector<std::string> OptionsFirst(std::span<const OptionSpec> table, std::sp
         }
         options.push_back(words[i]);
         const OptionSpec* option = Find(table, words[i]);
-        if (option != nullptr && option->TakesValue() && i + 1 < words.size()) options.push_back(words[++i]);
+        if (option == nullptr || !option->TakesValue()) continue;
+        if (i + 1 == words.size()) throw UsageError(std::string(option->name) + " needs a value");
+        options.push_back(words[++i]);
     }
     options.push_back("--");
     options.insert(options.end(), operands.begin(), operands.end());

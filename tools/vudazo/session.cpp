@@ -90,13 +90,17 @@ void Session::PrintPagesTo(std::ostream& out, std::ostream& err) {
     });
 }
 
-void Session::RunFor(std::chrono::milliseconds span, const std::function<bool()>& stop) {
-    win16::TimerTable& timers = machine.user().timers();
+std::chrono::system_clock::time_point Session::After(std::chrono::milliseconds span) const {
     const auto now = machine.time().Now();
     if (span > std::chrono::duration_cast<std::chrono::milliseconds>(win16::EndOfLastClockYear() - now))
         throw std::invalid_argument(
             "machine time cannot pass the end of 2261, the last year the machine's clock holds");
-    const auto end = now + span;
+    return now + span;
+}
+
+void Session::RunFor(std::chrono::milliseconds span, const std::function<bool()>& stop) {
+    win16::TimerTable& timers = machine.user().timers();
+    const auto end = After(span);
     win16::DispatchWaitingMessages();
     const win16::MessageQueue& queue = machine.user().queue();
     for (auto due = timers.NextDue(); due && *due <= end && !queue.QuitPosted(); due = timers.NextDue()) {

@@ -32,6 +32,8 @@ struct Session {
     // Throws std::invalid_argument for a span that would take the clock past the last moment it
     // holds.
     void RunFor(std::chrono::milliseconds span, const std::function<bool()>& stop = {});
+    // The moment `span` of machine time from now; throws std::invalid_argument as RunFor does.
+    std::chrono::system_clock::time_point After(std::chrono::milliseconds span) const;
     // Every beep and note as it starts: {"beep": 1}.
     void PrintSoundsTo(std::ostream& out);
     // Every printed page as it is written: {"printed": "FILE"}; at the end, to `err`, the folder
