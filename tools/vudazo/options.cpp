@@ -150,8 +150,8 @@ constexpr OptionSpec kCom{"--com", "N=DEVICE",
                           &SetCom};
 constexpr OptionSpec kPrinter{"--printer", "FOLDER",
                               "the printer writes each page as a PDF file in FOLDER, page-0001.pdf on (default: a "
-                              "fresh folder, named when the command ends); each is printed as it is written: "
-                              "{\"printed\": \"FILE\"}",
+                              "fresh folder, named when the command ends), and a printer port's bytes beside them, "
+                              "lpt1-0001.prn on; each is printed as it is written: printed FILE",
                               &SetPrinter};
 constexpr OptionSpec kStandardInput{
     "--stdin", "FILE",

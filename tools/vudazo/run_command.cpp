@@ -71,8 +71,8 @@ void RunProgram(const Options& options, std::span<const std::string> operands, S
         options.script.empty() ? nullptr : std::make_unique<ProgramScript>(options.script);
 
     Session session(MachineFor(options.machine, text), streams.err);
-    session.PrintSoundsTo(streams.out);
-    session.PrintPagesTo(streams.out, streams.err);
+    session.PrintSoundsTo(streams.out, options.json);
+    session.PrintPagesTo(streams.out, streams.err, options.json);
     session.host.forms().SetWarningHandler(
         [&](const vbhost::basic::Diagnostic& warning) { streams.err << ProblemLine(warning) << '\n'; });
     const std::string title = StartupCaption(text);

@@ -57,19 +57,21 @@ Session::Session(const MachineOptions& options, std::ostream& trace)
 }
 
 Session::Session(const Options& options, std::ostream& trace, std::ostream& events) : Session(options.machine, trace) {
-    host.forms().SetEventHandler([&events](vbhost::Control&, const std::string& procedure, std::span<int32_t>) {
-        if (IsPrinted(procedure)) events << "{\"event\": " << vbhost::JsonString(procedure) << "}\n" << std::flush;
+    const bool json = options.json;
+    host.forms().SetEventHandler([&events, json](vbhost::Control&, const std::string& procedure, std::span<int32_t>) {
+        if (IsPrinted(procedure)) events << FormatEvent(procedure, json) << std::flush;
     });
-    PrintSoundsTo(events);
-    PrintPagesTo(events, trace);
+    PrintSoundsTo(events, json);
+    PrintPagesTo(events, trace, json);
     if (options.design) host.services().mode = kDesignMode;
     if (options.form.empty()) return;
     host.forms().LoadFile(options.form);
     win16::DispatchWaitingMessages();
 }
 
-void Session::PrintSoundsTo(std::ostream& out) {
-    machine.sound().AddListener([&out](const win16::SoundedNote& note) { out << FormatSound(note) << std::flush; });
+void Session::PrintSoundsTo(std::ostream& out, bool json) {
+    machine.sound().AddListener(
+        [&out, json](const win16::SoundedNote& note) { out << FormatSound(note, json) << std::flush; });
 }
 
 Session::~Session() {
@@ -83,11 +85,10 @@ Session::~Session() {
                  << " in " << printer.folder()->string() << '\n';
 }
 
-void Session::PrintPagesTo(std::ostream& out, std::ostream& err) {
+void Session::PrintPagesTo(std::ostream& out, std::ostream& err, bool json) {
     pagesReport = &err;
-    machine.gdi().printer().AddListener([&out](const std::filesystem::path& file) {
-        out << "{\"printed\": " << vbhost::JsonString(file.string()) << "}\n" << std::flush;
-    });
+    machine.gdi().printer().AddListener(
+        [&out, json](const std::filesystem::path& file) { out << FormatPrinted(file.string(), json) << std::flush; });
 }
 
 std::chrono::system_clock::time_point Session::After(std::chrono::milliseconds span) const {
