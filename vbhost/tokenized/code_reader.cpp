@@ -15,7 +15,6 @@ namespace {
 constexpr uint16_t kNoLabel = 0xFFFF;
 constexpr uint16_t kResumeNextLabel = 0xFFFE;
 constexpr uint16_t kNoParentheses = 0x8000;
-constexpr uint16_t kMethodFunction = 0xC000;
 constexpr uint16_t kLibraryFunction = 0x8000;
 // Sub, Function and Declare flags, and their parameters' modes.
 constexpr uint16_t kTyped = 0x0080;
@@ -238,7 +237,7 @@ private:
     }
 
     // Declarations and Case take a list of items on one statement.
-    enum class List : uint8_t { None, Declaration, Case };
+    enum class List : uint8_t { None, Declaration, Case, Erase };
 
     void ListItem(List list, const std::string& opening, const std::string& item) {
         if (list_ == list) text_ += ", " + item;
@@ -371,7 +370,7 @@ private:
         case kTypeConversion: return TypeConversion(parameter);
         case kLen: Word(); return PushFunction("Len", {PopValue()});
         case kMissingArgument:
-        case kMissingTitle: return PushKind(ItemKind::Missing);
+        case kMissingText: return PushKind(ItemKind::Missing);
         case kMsgBox: {
             const std::string title = PopArgument(), buttons = PopArgument(), prompt = PopValue();
             return Statement("MsgBox " + Arguments({prompt, buttons, title}));
@@ -464,7 +463,12 @@ private:
 
     void Simple(const SimpleOpcode& opcode) {
         switch (opcode.form) {
-        case Form::Function: return PushFunction(opcode.text, PopValues(opcode.operands));
+        case Form::Function: {
+            // InputBox$'s title and default may be left out.
+            std::vector<std::string> arguments(opcode.operands);
+            for (size_t i = opcode.operands; i-- > 0;) arguments[i] = PopArgument();
+            return Push(std::string(opcode.text) + "(" + Arguments(std::move(arguments)) + ")", opcode.text.size());
+        }
         case Form::Constant: return Push(std::string(opcode.text), opcode.text.size());
         case Form::Binary: {
             const std::vector<std::string> operands = PopValues(2);
@@ -474,6 +478,8 @@ private:
         case Form::Statement: {
             std::vector<std::string> operands(opcode.operands);
             for (size_t i = opcode.operands; i-- > 0;) operands[i] = PopArgument();
+            // "Erase A, B" is an Erase for each array.
+            if (opcode.code == kErase) return ListItem(List::Erase, "Erase", operands[0]);
             const std::string arguments = Arguments(operands);
             return Statement(std::string(opcode.text) + (arguments.empty() ? "" : " " + arguments));
         }
