@@ -296,16 +296,17 @@ private:
         Add(block, "FontUnderline", (styles & kUnderline) != 0 ? "-1" : "0");
     }
 
-    // The bytes of a picture go to the .FRX as a text form keeps them there: their size, then them.
+    // A picture goes to the .FRX as a text form keeps it there: its size (FFFFFFFF for none, which
+    // the form keeps when its picture was taken away), then its bytes.
     void Picture(const BinaryProperty& property, ControlBlock& block) {
         const auto size = static_cast<int32_t>(Long());
-        if (size == kNoPicture) return Add(block, property.name, "(None)");
-        if (size < 0) Fail("a picture's size is negative");
-        Need(static_cast<size_t>(size), "a picture");
+        if (size < kNoPicture) Fail("a picture's size is negative");
+        const auto bytes = static_cast<size_t>(size == kNoPicture ? 0 : size);
+        Need(bytes, "a picture");
         char reference[24];
         std::snprintf(reference, sizeof reference, ":%04X", static_cast<unsigned>(frx_.size()));
-        frx_ += bytes_.substr(at_ - 4, static_cast<size_t>(size) + 4);
-        at_ += static_cast<size_t>(size);
+        frx_ += bytes_.substr(at_ - 4, bytes + 4);
+        at_ += bytes;
         Add(block, property.name, frxName_ + reference);
     }
 

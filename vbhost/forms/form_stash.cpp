@@ -102,6 +102,14 @@ std::string FormStash::Block(const StashReference& reference) {
     return entry.Characters(entry.Number(4));
 }
 
+std::optional<std::string> FormStash::Picture(const StashReference& reference) {
+    constexpr uint32_t kNoPicture = 0xFFFFFFFF;
+    Entry entry = At(reference);
+    const uint32_t length = entry.Number(4);
+    if (length == kNoPicture) return std::nullopt;
+    return entry.Characters(length);
+}
+
 std::string FormStash::BoxText(const StashReference& reference) {
     Entry entry = At(reference);
     uint32_t length = entry.Number(1);

@@ -409,7 +409,9 @@ void Forms::FillList(Control& list, const Pending& pending) {
 PropertyValue Forms::StashedValue(const Control& control, const PropertyEntry& property,
                                   const StashReference& reference) {
     switch (property.Kind()) {
-    case PropertyKind::Picture: return stash_->Block(reference);
+    case PropertyKind::Picture:
+        if (std::optional<std::string> file = stash_->Picture(reference)) return *file;
+        return int32_t{0};
     case PropertyKind::Text:
         return property.Name() == "Text" && !control.controlClass->custom ? stash_->BoxText(reference)
                                                                           : stash_->Block(reference);
