@@ -29,15 +29,6 @@ std::string Colour(uint32_t value) {
     return text;
 }
 
-std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
-    for (char c : text) {
-        quoted += c;
-        if (c == '"') quoted += '"';
-    }
-    return quoted + "\"";
-}
-
 std::string SingleText(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.7G", static_cast<double>(value));
@@ -243,7 +234,7 @@ private:
     void Value(const BinaryProperty& property, ControlBlock& block) {
         static constexpr std::string_view kPositions[] = {"Left", "Top", "Width", "Height"};
         switch (property.encoding) {
-        case BinaryEncoding::Text: return Add(block, property.name, Quoted(ShortText("a text")));
+        case BinaryEncoding::Text: return Add(block, property.name, QuotedText(ShortText("a text")));
         case BinaryEncoding::NoText: return Add(block, property.name, "\"\"");
         case BinaryEncoding::Byte: return Add(block, property.name, std::to_string(Byte("a property")));
         case BinaryEncoding::Boolean: return Add(block, property.name, Boolean());
@@ -290,7 +281,7 @@ private:
         const uint8_t styles = Byte("a font");
         Add(block, "FontBold", (styles & kBold) != 0 ? "-1" : "0");
         Add(block, "FontItalic", (styles & kItalic) != 0 ? "-1" : "0");
-        Add(block, "FontName", Quoted(name));
+        Add(block, "FontName", QuotedText(name));
         Add(block, "FontSize", SingleText(size));
         Add(block, "FontStrikethru", (styles & kStrikethru) != 0 ? "-1" : "0");
         Add(block, "FontUnderline", (styles & kUnderline) != 0 ? "-1" : "0");

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "vbhost/source_text.h"
 #include "vbhost/tokenized/binary_error.h"
 #include "vbhost/tokenized/opcode_table.h"
 #include "vbhost/tokenized/opcodes.h"
@@ -68,15 +69,6 @@ std::string DoubleText(double value) {
     if (std::isfinite(value) && value == std::floor(value) && result.find_first_of("E.") == std::string::npos)
         result += '#';
     return result;
-}
-
-std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
-    for (char c : text) {
-        quoted += c;
-        if (c == '"') quoted += '"';
-    }
-    return quoted + "\"";
 }
 
 std::string Joined(const std::vector<std::string>& parts, std::string_view separator = ", ") {
@@ -704,7 +696,7 @@ private:
         }
         if (*declare != '\0') {
             if ((flags & kAliasLengthMask) != 0) Fail("a Declare with an Alias is not known");
-            text += " Lib " + Quoted(LengthCountedText());
+            text += " Lib " + QuotedText(LengthCountedText());
         }
         if (count != kNoParameterList) text += " (" + Joined(parameters) + ")";
         if (function && (flags & kTyped) != 0 && (flags & kTypedWithAs) != 0) text += " As " + TypeText(type);
@@ -767,7 +759,7 @@ private:
         std::string text = TextBytes(length);
         at_ = start + (size + 1) / 2;
         if (at_ > procedure_.words.size()) Fail("a text runs past the end of the code");
-        Push(Quoted(text));
+        Push(QuotedText(text));
     }
 
     void Double() {
