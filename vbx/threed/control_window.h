@@ -1,5 +1,5 @@
-// What every 3-D control procedure does alike: its block through HostDerefControl, painting in
-// its font, remembering the font it is given, and repainting when a property changes.
+// What every 3-D control procedure does alike: painting in its font, remembering the font it is
+// given, and repainting when a property changes.
 #pragma once
 #include <cstddef>
 #include <string_view>
@@ -17,14 +17,8 @@ using vbapi::ControlHandle;
 using vbapi::LONG;
 using vbapi::WORD;
 
-template <typename Data>
-Data ReadBlock(ControlHandle control) {
-    return win16::FarReadRecord<Data>(vbapi::HostDerefControl(control));
-}
-template <typename Value>
-void WriteBlock(ControlHandle control, size_t offset, Value value) {
-    vbapi::WriteField(vbapi::HostDerefControl(control), offset, value);
-}
+using vbapi::ReadBlock;
+using vbapi::WriteBlock;
 
 // BeginPaint with the control's font selected; EndPaint when it goes.
 class ControlPainting {
