@@ -1,13 +1,14 @@
 #include "vbx/control_libraries.h"
 
 #include "vbx/cmdialog/cmdialog.h"
+#include "vbx/picclip/picclip.h"
 #include "vbx/threed/threed.h"
 
 namespace vbx {
 
 namespace {
 
-const vbapi::ControlLibrary kLibraries[] = {threed::kLibrary, cmdialog::kLibrary};
+const vbapi::ControlLibrary kLibraries[] = {threed::kLibrary, cmdialog::kLibrary, picclip::kLibrary};
 
 }  // namespace
 
