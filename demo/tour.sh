@@ -71,3 +71,12 @@ printf '$ vudazo run programs/copier/COPIER.MAK --script programs/copier/tour.sc
 "$vudazo" run programs/copier/COPIER.MAK --script <(sed "s|:shot copier.png|:shot $copier|" programs/copier/tour.script) \
     --drive "C=$drive"
 echo "the copier after its copy is in $copier; C:\BACKUP holds $(ls "$drive/BACKUP" | tr '\n' ' ')"
+
+caption "A program that draws (demo/programs/chart: Line, Circle, Print, Scale and the Printer)"
+pictures=$(dirname "$shot")
+pages=$(mktemp -d)
+printf '$ vudazo run programs/chart/CHART.MAK --script programs/chart/tour.script --printer %s\n' "$pages"
+"$vudazo" run programs/chart/CHART.MAK \
+    --script <(sed "s|:shot chart.png|:shot $pictures/chart.png|; s|:shot pie.png|:shot $pictures/pie.png|" \
+        programs/chart/tour.script) --printer "$pages"
+echo "the bars are in $pictures/chart.png, the pie in $pictures/pie.png, the printed page in $pages"

@@ -1,14 +1,17 @@
 #include "vbx/control_libraries.h"
 
 #include "vbx/cmdialog/cmdialog.h"
+#include "vbx/msmasked/msmasked.h"
 #include "vbx/picclip/picclip.h"
+#include "vbx/spin/spin.h"
 #include "vbx/threed/threed.h"
 
 namespace vbx {
 
 namespace {
 
-const vbapi::ControlLibrary kLibraries[] = {threed::kLibrary, cmdialog::kLibrary, picclip::kLibrary};
+const vbapi::ControlLibrary kLibraries[] = {threed::kLibrary, cmdialog::kLibrary, spin::kLibrary, picclip::kLibrary,
+                                            msmasked::kLibrary};
 
 }  // namespace
 

@@ -123,4 +123,26 @@ TEST_F(DemoProgramsTest, ThePhoneListChecksWhatIsTypedAndKeepsItsRecordsInAFile)
     EXPECT_EQ(run.out, "2\nSmith, Ann,5550100, 421 \nJones, Bob,5550199, 37 \n") << "read back when it starts";
 }
 
+TEST_F(DemoProgramsTest, TheChartDrawsItsBarsAndItsPieAndPrintsAPage) {
+    const std::string pages = (scripts.path() / "pages").string();
+    std::filesystem::create_directory(pages);
+    constexpr win16::COLORREF kBlue = 0x00FF0000;    // QBColor(9): the wettest months
+    constexpr win16::COLORREF kYellow = 0x0000FFFF;  // QBColor(14): the driest
+    const win16::RECT chart{100, 100, 476, 314};
+
+    Output run = Run("chart/CHART.MAK", ":get lblTotal.Caption\n:shot SHOT\n");
+    EXPECT_EQ(run.out, "564 mm a year\n");
+    PngPicture bars = Shot();
+    EXPECT_GT(bars.Count(chart, kBlue), 2000) << "January's and December's bars";
+    EXPECT_GT(bars.Count(chart, kYellow), 1000) << "June's and August's";
+    EXPECT_GT(bars.Count(chart, kBlack), 500) << "the axes, the outlines and the months' names";
+
+    run = Run("chart/CHART.MAK", ":click cmdPie 5 5\n:shot SHOT\n:click cmdPrint 5 5\n:answer OK\n",
+              {"--printer", pages});
+    EXPECT_EQ(run.out, "{\"printed\": \"" + pages + "/page-0001.pdf\"}\nMsgBox: The chart went to the printer.\n");
+    PngPicture pie = Shot();
+    EXPECT_GT(pie.Count(chart, kBlue), 2000);
+    EXPECT_EQ(pie.At(335, 195), kBlue) << "January's slice, up from three o'clock";
+}
+
 }  // namespace
