@@ -179,6 +179,8 @@ private:
     void SendToControl(Control& control, win16::WORD message, win16::WORD number, win16::DWORD lParam);
     PropertyValue PictureOrValue(const PropertyEntry& property, const PropertyValue& value);
     void MoveToStoredPlace(Control& control);
+    void ShowWindowState(Control& form);
+    void FollowTheWindow(Control& form);
     void ApplyFont(Control& control);
     // The later versions' properties that act on the window (later_effects.cpp).
     void FitClientArea(Control& form);
