@@ -59,8 +59,7 @@ std::optional<std::string> NotTextProblem(std::string_view bytes, std::string_vi
     if (head.find('\0') == std::string_view::npos && controls * 32 <= head.size()) return std::nullopt;
     if (head.starts_with("MZ")) return "the file is a compiled program (.EXE), not the text of a " + std::string(what);
     if (what == "form" || what == "module")
-        return "the " + std::string(what) +
-               " is saved in Visual Basic's binary format, which this host does not read yet; save it as text";
+        return "the " + std::string(what) + " is saved in a binary format this host does not read; save it as text";
     return "the " + std::string(what) + " is not text";
 }
 

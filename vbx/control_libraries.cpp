@@ -1,13 +1,15 @@
 #include "vbx/control_libraries.h"
 
 #include "vbx/cmdialog/cmdialog.h"
+#include "vbx/msmasked/msmasked.h"
+#include "vbx/spin/spin.h"
 #include "vbx/threed/threed.h"
 
 namespace vbx {
 
 namespace {
 
-const vbapi::ControlLibrary kLibraries[] = {threed::kLibrary, cmdialog::kLibrary};
+const vbapi::ControlLibrary kLibraries[] = {threed::kLibrary, cmdialog::kLibrary, spin::kLibrary, msmasked::kLibrary};
 
 }  // namespace
 

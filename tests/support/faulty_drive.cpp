@@ -34,7 +34,8 @@ public:
     int64_t Write(std::span<const win16::BYTE> buffer, uint64_t position) override {
         if (Gone()) return -ESTALE;
         auto failing = drive_.failingWrites_.find(path_);
-        if (failing != drive_.failingWrites_.end() && position + buffer.size() > failing->second) return -EIO;
+        if (failing != drive_.failingWrites_.end() && position + buffer.size() > failing->second.first)
+            return -failing->second.second;
         if (!drive_.roomLeft_) return inner_->Write(buffer, position);
         win16::EntryStatus status;
         if (int error = inner_->Status(status)) return -error;

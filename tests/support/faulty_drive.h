@@ -2,6 +2,7 @@
 // gives an I/O error at a chosen byte of a file (reading or writing), it gives fewer bytes than asked, and a file can
 // vanish under an open handle. It is mounted as any drive is, through Dos::Mount.
 #pragma once
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -22,8 +23,11 @@ public:
     // Reads of the file `path` ("DIR/NAME.TXT", host names from the root) that reach beyond its
     // first `bytes` bytes fail with an I/O error.
     void FailReadsAfter(const std::string& path, uint64_t bytes) { failingReads_[path] = bytes; }
-    // Writes to the file `path` that reach beyond its first `bytes` bytes fail with an I/O error.
-    void FailWritesAfter(const std::string& path, uint64_t bytes) { failingWrites_[path] = bytes; }
+    // Writes to the file `path` that reach beyond its first `bytes` bytes fail with an I/O error,
+    // or with `error` (ENOSPC: a host disk full that did not say so before).
+    void FailWritesAfter(const std::string& path, uint64_t bytes, int error = EIO) {
+        failingWrites_[path] = {bytes, error};
+    }
     // No read gives more than `bytes` bytes.
     void ShortenReads(size_t bytes) { longestRead_ = bytes; }
     // The file is gone: removed from its folder, and every open of it fails from now on.
@@ -59,7 +63,7 @@ private:
     std::unique_ptr<win16::Drive> inner_;
     std::optional<uint64_t> roomLeft_;
     std::map<std::string, uint64_t> failingReads_;
-    std::map<std::string, uint64_t> failingWrites_;
+    std::map<std::string, std::pair<uint64_t, int>> failingWrites_;
     size_t longestRead_ = SIZE_MAX;
     std::map<std::string, int> vanishings_;  // path -> how often a file there vanished
     std::function<void(const win16::DrivePath&)> beforeOpen_;

@@ -317,4 +317,59 @@ const Feature kKeyboard[] = {
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, FormFeatureTest, ::testing::ValuesIn(kKeyboard), FeatureName);
 
+const std::string kArrays = R"(VERSION 2.00
+Begin Form Form1
+   Begin TextBox Text1
+      Index = 0
+      Left = 240
+      Top = 360
+      Text = "first"
+   End
+   Begin Menu mnuFile
+      Caption = "&File"
+      Begin Menu mnuRecent
+         Caption = "-"
+         Index = 0
+         Visible = 0 'False
+      End
+   End
+End
+Sub Form_Load ()
+    Load Text1(1)
+    Debug.Print Text1(1).Left; Text1(1).Top; Text1(1).Visible; Text1(1).Text
+    Text1(1).Visible = True
+    Text1(1).Text = "second"
+    On Error Resume Next
+    Load Text1(1)
+    Debug.Print Err;
+    Err = 0
+    Unload Text1(0)
+    Debug.Print Err;
+    Err = 0
+    Load Form1.Text1(2)
+    Unload Text1(2)
+    Debug.Print Text1(2).Left
+    Debug.Print Err
+    mnuRecent(0).Visible = True
+    Load mnuRecent(1)
+    mnuRecent(1).Caption = "&1 LEDGER.DAT"
+    mnuRecent(1).Visible = True
+End Sub
+Sub Text1_Change (Index As Integer)
+    Debug.Print "Change"; Index
+End Sub
+Sub mnuRecent_Click (Index As Integer)
+    Debug.Print "Recent"; Index
+End Sub
+)";
+
+const Feature kControlArrays[] = {
+    {"LoadMakesAnElementOverTheLowestHiddenAndUnloadTakesItAway", kArrays, "",
+     " 240  360  0 first\nChange 1 \n 360  362  340 \n"},
+    {"AMenuElementLoadedJoinsItsMenu", kArrays, ":key Alt+F\n:key 1\n",
+     " 240  360  0 first\nChange 1 \n 360  362  340 \nRecent 1 \n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ControlArrays, FormFeatureTest, ::testing::ValuesIn(kControlArrays), FeatureName);
+
 }  // namespace

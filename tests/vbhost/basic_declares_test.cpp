@@ -120,6 +120,14 @@ TEST_F(Declares, WindowsOwnModulesAreFoundInAnyCaseAndWhatTheyLackIsAnErrorThatN
     EXPECT_EQ(RunError(), "run-time error 453: Specified DLL function not found: NoSuchFunction in gdi");
 }
 
+TEST_F(Declares, ByValBeforeAStringVariableForAnAsAnyParameterPassesItsOwnCharactersForTheCallToFill) {
+    EXPECT_EQ(RunModule("Declare Function lstrcpy Lib \"Kernel\" (lpString1 As Any, lpString2 As Any) As Long\n"
+                        "Sub Main ()\nb$ = \"-----\"\nx& = lstrcpy(ByVal b$, ByVal \"abc\")\n"
+                        "Debug.Print Left$(b$, 3); Asc(Mid$(b$, 4)); Mid$(b$, 5)\n"
+                        "x& = lstrcpy(ByVal (b$), ByVal \"xyz\")\nDebug.Print Left$(b$, 3)\nEnd Sub\n"),
+              "abc 0 -\nabc\n");
+}
+
 TEST_F(Declares, PushingTheWrongNumberOfBytesIsError49) {
     RunModule("Declare Sub SWAPI Lib \"VUDAZO\" (First As Integer)\nSub Main ()\nDim a As Integer\nSWAPI a\nEnd Sub\n");
     EXPECT_EQ(RunError(), "run-time error 49: Bad DLL calling convention");

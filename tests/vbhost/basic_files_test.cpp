@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/faulty_drive.h"
 #include "tests/vbhost/basic_cases.h"
 
 namespace {
@@ -60,6 +61,14 @@ const ProgramCase kFileStatements[] = {
      "C:\\SUB\nIN.TXT C:\\\n"},
 };
 
+const ProgramCase kDevices[] = {
+    {"NulIsEmptyAndTakesWritesInEveryFolder",
+     "MkDir \"SUB\"\nOpen \"NUL\" For Input As #1\nDebug.Print EOF(1); LOF(1)\nClose\n"
+     "Open \"SUB\\NUL.TXT\" For Output As #1\nPrint #1, \"gone\"\nClose\nDebug.Print Dir$(\"SUB\\*.*\") = \"\"",
+     "-1  0 \n-1 \n"},
+    {"ASerialPortIsNotThere", "Open \"COM1\" For Output As #1", "run-time error 68: Device unavailable"},
+};
+
 const ProgramCase kFileErrors[] = {
     {"OpeningAMissingFile", "Open \"NONE.TXT\" For Input As #1", "run-time error 53: File not found"},
     {"AMissingFolder", "Open \"NOPE\\X.TXT\" For Output As #1", "run-time error 76: Path not found"},
@@ -85,6 +94,8 @@ const ProgramCase kFileErrors[] = {
     {"AnUnknownDrive", "ChDrive \"Q\"", "run-time error 68: Device unavailable"},
     {"DirWithoutASearch", "f$ = Dir$", "run-time error 5: Illegal function call"},
     {"AZeroRecordNumber", "Open \"R.DAT\" For Random As #1\nSeek #1, 0", "run-time error 63: Bad record number"},
+    {"PastTwoGigabytes", "Open \"HUGE.DAT\" For Binary As #1\ns$ = \"0123456789\"\nPut #1, 2147483640, s$",
+     "run-time error 61: Disk full"},
     {"ARecordTooLong", "Open \"R.DAT\" For Random As #1 Len = 2\nx& = 1\nPut #1, 1, x&",
      "run-time error 59: Bad record length"},
 };
@@ -117,6 +128,7 @@ TEST_P(FileStatements, PrintWhatVisualBasicPrints) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FileStatements, testing::ValuesIn(kFileStatements), CaseName);
 INSTANTIATE_TEST_SUITE_P(Errors, FileStatements, testing::ValuesIn(kFileErrors), CaseName);
+INSTANTIATE_TEST_SUITE_P(Devices, FileStatements, testing::ValuesIn(kDevices), CaseName);
 
 class LaterFileStatements : public LaterProgramCases {};
 PROGRAM_CASES(LaterFileStatements, kLaterFileStatements);
@@ -191,6 +203,14 @@ TEST_F(SmallDrive, AFullDiskIsError61) {
 }
 
 TEST_F(SmallDrive, CommandGivesTheCommandLine) { EXPECT_EQ(Run("Debug.Print Command$"), "/quiet FILE.TXT\n"); }
+
+// The host's own disk, full without saying so before a write: Visual Basic's Disk full.
+TEST_F(ProgramFiles, AFullHostDiskIsError61) {
+    FaultyDrive& drive = MountFaultyDrive(machine, 'C', folder.path());
+    drive.FailWritesAfter("FULL.TXT", 1000, ENOSPC);
+    Run("Open \"FULL.TXT\" For Output As #1\nFor i% = 1 To 2000\nPrint #1, String$(60, \"x\")\nNext\nClose");
+    EXPECT_EQ(RunError(), "run-time error 61: Disk full");
+}
 
 using SharedFiles = BasicFixture;
 

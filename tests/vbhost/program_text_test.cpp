@@ -157,9 +157,12 @@ TEST_F(ProgramTextTest, AFileThatIsNoTextIsOneProblemSayingWhatItIs) {
     Write("BIN.MAK", "BIN.FRM\nMAIN.BAS\n");
     Write("BIN.FRM", binary);
     Write("MAIN.BAS", "Sub Main ()\nEnd Sub\n");
-    EXPECT_EQ(Prepare("BIN.MAK"),
-              std::vector<std::string>{"BIN.FRM:1: the form is saved in Visual Basic's binary format, which this host "
-                                       "does not read yet; save it as text"});
+    // A binary form is read, and what it holds that is out of shape named by its offset.
+    EXPECT_EQ(Prepare("BIN.MAK"), std::vector<std::string>{"BIN.FRM:9: the form's description runs past the end of "
+                                                           "the file"});
+    Write("BIN.FRM", std::string("\0\0\0\0", 4) + binary);
+    EXPECT_EQ(Prepare("BIN.MAK"), std::vector<std::string>{"BIN.FRM:1: the form is saved in a binary format this host "
+                                                           "does not read; save it as text"});
     Write("TOOL.EXE", std::string("MZ\x90\x00\x03\x00\x00\x00", 8) + binary);
     EXPECT_EQ(Prepare("TOOL.EXE"),
               std::vector<std::string>{"TOOL.EXE:1: the file is a compiled program (.EXE), not the text of a module"});

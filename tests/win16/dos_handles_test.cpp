@@ -64,6 +64,7 @@ struct SharingCase {
     BYTE first;
     BYTE second;
     bool allowed;
+    bool onlyInOneProgram = false;  // allowed to the program that holds the first, refused to others
 };
 
 class DosSharingTest : public DosMachine, public ::testing::WithParamInterface<SharingCase> {};
@@ -102,16 +103,17 @@ TEST_P(DosSharingTest, SecondOpenByAnotherProgram) {
     MachineOnThread other(Configuration(folder.path(), {}));
     other.Run([&](Machine& machine) {
         auto second = WithNameOn(machine, secondOpen, "SHARED.TXT");
-        EXPECT_EQ(ErrorOf(second), GetParam().allowed ? 0 : DosError::kSharingViolation);
+        bool allowed = GetParam().allowed && !GetParam().onlyInOneProgram;
+        EXPECT_EQ(ErrorOf(second), allowed ? 0 : DosError::kSharingViolation);
     });
     CloseHandle(first);
     other.Run([&](Machine& machine) { EXPECT_FALSE(WithNameOn(machine, secondOpen, "SHARED.TXT").carry()); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DosSharingTest,
-                         ::testing::Values(SharingCase{0x12, 0x12, false},  // exclusive twice (FOPEN)
-                                           SharingCase{0x12, 0x10, false},  // FSIZEN of an open file
-                                           SharingCase{0x00, 0x00, true},   // compatibility twice
+                         ::testing::Values(SharingCase{0x12, 0x12, false},       // exclusive twice (FOPEN)
+                                           SharingCase{0x12, 0x10, false},       // FSIZEN of an open file
+                                           SharingCase{0x00, 0x00, true, true},  // compatibility twice
                                            SharingCase{0x00, 0x40, false},  // compatibility is exclusive to the others
                                            SharingCase{0x40, 0x42, true},   // deny none both
                                            SharingCase{0x20, 0x40, true},   // deny write, then a reader
@@ -430,3 +432,15 @@ INSTANTIATE_TEST_SUITE_P(Offsets, DosReadAheadFaultTest,
                          });
 
 }  // namespace
+
+// A FAT disk of the time held no file of 2 GB: the bytes beyond find the disk full.
+TEST_F(DosHandlesTest, NoFileGrowsToTwoGigabytes) {
+    WORD handle = CreateHandle("HUGE.DAT");
+    EXPECT_FALSE(OnHandle(0x4200, handle, 0x7FFF, 0xFFF0).carry());
+    EXPECT_EQ(WriteHandle(handle, std::string(32, 'x')).ax, 15);
+    EXPECT_EQ(WriteHandle(handle, "more").ax, 0);
+    EXPECT_EQ(ErrorOf(OnHandle(0x4200, handle, 0x8000, 0x0010)), 0);
+    EXPECT_EQ(ErrorOf(WriteHandle(handle, "")), DosError::kDiskFull);  // nor is it stretched there
+    CloseHandle(handle);
+    EXPECT_EQ(std::filesystem::file_size(HostPath("HUGE.DAT")), 0x7FFFFFFFu);
+}

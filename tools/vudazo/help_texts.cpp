@@ -91,6 +91,15 @@ constexpr std::array kClassesText{
              "them."},
 };
 
+constexpr std::array kConvertText{
+    HelpItem{"",
+             "Writes each form (.FRM) or module that Visual Basic saved in binary into DIR as Visual Basic's Save "
+             "As Text wrote it, under the same name: the form's description and code, and its pictures as the "
+             "NAME.FRX file beside it. A file already saved as text is copied unchanged, with its .FRX; a project "
+             "(.MAK) is copied and each of its forms and modules converted. A property or token not understood "
+             "is refused as FILE:OFFSET: message, OFFSET counting bytes from 0, and that file is not written."},
+};
+
 constexpr std::array kCommandHelps{
     CommandHelp{"call", "call [OPTIONS] NAME [ARG ...]", "call one export of the library", kCallText, kExports},
     CommandHelp{
@@ -103,13 +112,18 @@ constexpr std::array kCommandHelps{
     CommandHelp{"declares", "declares", "the Type blocks and Declare statements for a program", kDeclaresText, {}},
     CommandHelp{"classes", "classes [--json] [FILE]", "the control classes of the library or of a control file",
                 kClassesText, kControlFile},
+    CommandHelp{"convert", "convert --to-text DIR FILE ...", "binary forms and modules written as text", kConvertText,
+                kPrograms},
 };
 
 constexpr std::array<std::string_view, 2> kCallers{"call", "batch"};
 constexpr std::array<std::string_view, 2> kLineReaders{"batch", "run"};
 constexpr std::array<std::string_view, 1> kRunOnly{"run"};
-constexpr std::array<std::string_view, 8> kEveryCommand{"call", "batch", "run",      "check",
-                                                        "shot", "list",  "declares", "classes"};
+// Convert prints a line a file and nothing else the OUTPUT section tells of.
+constexpr std::array<std::string_view, 8> kOutputCommands{"call", "batch", "run",      "check",
+                                                          "shot", "list",  "declares", "classes"};
+constexpr std::array<std::string_view, 9> kEveryCommand{"call", "batch",    "run",     "check",  "shot",
+                                                        "list", "declares", "classes", "convert"};
 
 constexpr std::array kArguments{
     HelpItem{"",
@@ -220,13 +234,15 @@ constexpr std::array kExamples{
     HelpItem{"vudazo run COPIER.MAK --script tour.script --drive C=/tmp/files",
              "The program played by a script, its C: drive the folder /tmp/files."},
     HelpItem{"vudazo check *.MAK", "Every project of the folder checked, the problems counted by cause."},
+    HelpItem{"vudazo convert --to-text text *.FRM *.BAS",
+             "The forms and modules of the folder, binary or text, written as text into the folder text."},
     HelpItem{"vudazo shot clock.frm clock.png --for 2000", "The form's picture after two seconds of machine time."},
 };
 
 constexpr std::array kHelpSections{
     HelpSection{"ARGUMENTS", SectionKind::Text, kCallers, kArguments},
     HelpSection{"BATCH AND SCRIPT LINES", SectionKind::Text, kLineReaders, kLines},
-    HelpSection{"OUTPUT", SectionKind::Text, kEveryCommand, kOutput},
+    HelpSection{"OUTPUT", SectionKind::Text, kOutputCommands, kOutput},
     HelpSection{"EXIT STATUS", SectionKind::Text, kEveryCommand, kExitStatus},
     HelpSection{"ENVIRONMENT", SectionKind::Text, kRunOnly, kEnvironment},
     HelpSection{"EXAMPLES", SectionKind::Examples, kEveryCommand, kExamples},
@@ -238,7 +254,7 @@ constexpr ManualFacts kManual{
     "Windows 3.x, MS-DOS, the BIOS and a Visual Basic host: it calls the library's exports as a program that "
     "declared them would, loads forms and draws them, and runs whole Visual Basic programs, live in a window or "
     "played by a script.",
-    "Options follow the command and may not be abbreviated; where the operands are files (run, check, shot) options "
+    "Options follow the command and may not be abbreviated; where the operands are files (run, check, shot, convert) options "
     "may follow them too, and \"--\" ends the options. An option's value is the next word or follows '=' "
     "(--clock=1993-09-13T10:00:00).",
     "xvfb-run(1), xdotool(1)",

@@ -220,6 +220,10 @@ constexpr auto kRunOptions =
 // check: the output, and the machine whose drives a project's entries may name.
 constexpr auto kCheckOptions = Join(std::array{kHelp, kJson}, kMachineOptions);
 constexpr std::array kListOptions{kHelp, kJson};
+constexpr OptionSpec kToText{"--to-text", "DIR",
+                             "the folder that convert writes each file to as text, under the file's own name",
+                             [](Options& options, const std::string& value) { options.toText = value; }};
+constexpr std::array kConvertOptions{kHelp, kToText};
 constexpr std::array kPlainOptions{kHelp};
 
 const OptionSpec* Find(std::span<const OptionSpec> table, std::string_view name) {
@@ -238,6 +242,7 @@ std::span<const OptionSpec> ShotOptions() { return kShotOptions; }
 std::span<const OptionSpec> RunOptions() { return kRunOptions; }
 std::span<const OptionSpec> CheckOptions() { return kCheckOptions; }
 std::span<const OptionSpec> ListOptions() { return kListOptions; }
+std::span<const OptionSpec> ConvertOptions() { return kConvertOptions; }
 std::span<const OptionSpec> PlainOptions() { return kPlainOptions; }
 std::span<const OptionSpec> MachineOptionTable() { return kMachineOptions; }
 

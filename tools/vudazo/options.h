@@ -39,6 +39,7 @@ struct Options {
     std::string script;  // --script: the lines that act on a running program's forms
     int scale = 0;       // --scale: window pixels per screen pixel; 0 chooses by the display
     bool mute = false;   // --mute: the machine's sound is not played
+    std::string toText;  // --to-text: the folder convert writes text files to
 };
 
 struct OptionSpec {
@@ -55,6 +56,7 @@ std::span<const OptionSpec> ShotOptions();
 std::span<const OptionSpec> RunOptions();
 std::span<const OptionSpec> CheckOptions();
 std::span<const OptionSpec> ListOptions();
+std::span<const OptionSpec> ConvertOptions();
 std::span<const OptionSpec> PlainOptions();  // --help alone
 // How the machine is set up: part of the tables of call, batch, shot, run and check.
 std::span<const OptionSpec> MachineOptionTable();

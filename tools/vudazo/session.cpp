@@ -74,8 +74,11 @@ void Session::PrintSoundsTo(std::ostream& out) {
 
 Session::~Session() {
     const win16::Printer& printer = machine.gdi().printer();
-    if (pagesReport == nullptr || printer.pagesPrinted() == 0 || !machine.configuration().gdi.printerFolder.empty())
+    if (pagesReport == nullptr || !printer.folder() || !machine.configuration().gdi.printerFolder.empty()) return;
+    if (printer.pagesPrinted() == 0) {
+        *pagesReport << "vudazo: printed in " << printer.folder()->string() << '\n';  // to a port only
         return;
+    }
     *pagesReport << "vudazo: printed " << printer.pagesPrinted() << (printer.pagesPrinted() == 1 ? " page" : " pages")
                  << " in " << printer.folder()->string() << '\n';
 }

@@ -137,8 +137,13 @@ std::vector<DeclaredArgument> ProcedureCompiler::BindDeclared(const vbhost::Decl
             continue;
         }
         if (IsByValue(arguments[i])) {
-            binding.mode = DeclaredArgument::Mode::Value;
-            binding.expression = CheckValue(*arguments[i].value->target);
+            // A String variable written ByVal passes its own characters, which the call may fill.
+            const ExpressionSyntax& target = *arguments[i].value->target;
+            ExpressionNode node = CheckValue(target);
+            const Place* place = target.form == ExpressionForm::Parenthesized ? nullptr : node->AsPlace();
+            bool ownText = place != nullptr && place->type().base == BaseType::String;
+            binding.mode = ownText ? DeclaredArgument::Mode::Reference : DeclaredArgument::Mode::Value;
+            binding.expression = std::move(node);
             bound.push_back(std::move(binding));
             continue;
         }

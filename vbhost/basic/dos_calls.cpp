@@ -30,7 +30,9 @@ int16_t ErrorOfDos(WORD dosError) {
     case E::kRemoveCurrentDirectory:
     case kCannotMake: return ErrorNumber::kPathFileAccessError;
     case E::kInvalidHandle: return ErrorNumber::kBadFileNameOrNumber;
-    case E::kInvalidDrive: return ErrorNumber::kDeviceUnavailable;
+    case E::kInvalidDrive:
+    case E::kGeneralFailure: return ErrorNumber::kDeviceUnavailable;
+    case E::kDiskFull: return ErrorNumber::kDiskFull;
     case E::kNotSameDevice: return ErrorNumber::kRenameAcrossDrives;
     case kWriteProtected:
     case E::kSharingViolation:

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "vbhost/basic/date_serial.h"
+#include "vbhost/basic/dos_calls.h"
 #include "vbhost/basic/held_values.h"
 #include "vbhost/basic/number_text.h"
 #include "vbhost/basic/run_time_error.h"
@@ -66,7 +67,9 @@ size_t OpenFileStatement::Execute(Frame& frame, size_t here) const {
 }
 
 size_t CloseFiles::Execute(Frame& frame, size_t here) const {
-    if (numbers_.empty()) frame.runtime.files.CloseAll();
+    if (numbers_.empty()) {
+        if (win16::WORD error = frame.runtime.files.CloseAll()) Raise(ErrorOfDos(error));
+    }
     for (const ExpressionNode& number : numbers_) frame.runtime.files.Close(number->IntegerValue(frame));
     return here + 1;
 }

@@ -165,7 +165,8 @@ void ProgramFiles::Close(int16_t number) {
     dos_.Run(registers);
 }
 
-void ProgramFiles::CloseAll() {
+WORD ProgramFiles::CloseAll() {
+    WORD firstError = 0;
     for (int16_t number = 1; number <= kLastFileNumber; ++number) {
         auto& file = files_[static_cast<size_t>(number)];
         if (!file) continue;
@@ -173,8 +174,9 @@ void ProgramFiles::CloseAll() {
         registers.ax = 0x3E00;
         registers.bx = file->handle;
         file.reset();
-        dos_.TryRun(registers);
+        if (!dos_.TryRun(registers) && firstError == 0) firstError = registers.ax;
     }
+    return firstError;
 }
 
 uint32_t ProgramFiles::SeekHandle(WORD handle, BYTE origin, int32_t offset) {

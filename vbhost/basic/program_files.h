@@ -23,7 +23,8 @@ public:
     // `access`: 0 unspecified, 1 Read, 2 Write, 3 Read Write; `sharing`: DOS's sharing bits.
     void Open(std::string_view path, OpenMode mode, int access, int sharing, int16_t number, int32_t recordLength);
     void Close(int16_t number);
-    void CloseAll();
+    // Every file closed, also when one fails: the first failure's DOS error, or 0.
+    win16::WORD CloseAll();
 
     // Sequential output.
     void Write(int16_t number, std::string_view bytes);

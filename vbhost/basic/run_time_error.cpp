@@ -53,6 +53,7 @@ constexpr std::pair<int16_t, const char*> kTexts[] = {
     {344, "Must specify index for object array"},
     {360, "Object already loaded"},
     {361, "Can't load or unload this object"},
+    {362, "Can't unload controls created at design time"},
     {364, "Object was unloaded"},
     {380, "Invalid property value"},
     {381, "Invalid property array index"},

@@ -42,6 +42,7 @@ struct Control {
     win16::COLORREF brushColour = 0;
     win16::HFONT font = 0;              // made from the Font properties and given to the window
     std::optional<int16_t> index;       // an element of a control array: its Index
+    bool loadedAtRunTime = false;       // an element Load made, which Unload may take away
     int32_t shownValue = 0;             // the Value a check box, option button or scroll bar shows
     win16::FARPROC classProcedure = 0;  // an intrinsic control's built-in procedure, which the host's passes on to
     win16::HWND editWindow = 0;         // a combo box's edit part, which the host's procedure has too

@@ -58,6 +58,9 @@ struct FormFile {
     ControlBlock form;
     std::string code;  // everything after the form's End
     int codeLine = 0;  // the file's line where the code starts
+    // A binary form's pictures, laid out as the .FRX beside its text would hold them; empty for a
+    // text form, whose values point into the file beside it.
+    std::string stash = {};
 };
 
 FormFile ParseFormFile(std::string_view text, const std::string& file);

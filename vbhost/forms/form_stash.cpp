@@ -74,6 +74,10 @@ private:
     size_t at_ = 0;
 };
 
+FormStash::FormStash(const std::filesystem::path& formFile, std::string_view own) : folder_(formFile.parent_path()) {
+    if (!own.empty()) files_.emplace(UpperCase(formFile.stem().string() + ".FRX"), own);
+}
+
 FormStash::Entry FormStash::At(const StashReference& reference) {
     const std::string key = UpperCase(reference.file);
     auto known = files_.find(key);

@@ -28,7 +28,9 @@ std::optional<StashReference> ParseStashReference(std::string_view value);
 
 class FormStash {
 public:
-    explicit FormStash(std::filesystem::path formFile) : folder_(std::move(formFile).parent_path()) {}
+    // `own`, when not empty, is the form's stash itself (a binary form carries it), under the form's
+    // name with .FRX.
+    explicit FormStash(const std::filesystem::path& formFile, std::string_view own = {});
 
     // Each throws PropertyError (380) for a stash that is not there, or an entry that does not
     // lie within it.

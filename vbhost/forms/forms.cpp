@@ -14,6 +14,7 @@
 #include "vbhost/forms/form_stash.h"
 #include "vbhost/forms/intrinsic_classes.h"
 #include "vbhost/forms/menu_shortcuts.h"
+#include "vbhost/forms/pending_control.h"
 #include "vbhost/forms/persistent_image.h"
 #include "vbhost/forms/property_error.h"
 #include "vbhost/forms/property_value.h"
@@ -68,22 +69,6 @@ const std::pair<std::string_view, int32_t> kCommonDefaults[] = {
 };
 
 }  // namespace
-
-// A control whose window is still to be made, and what its file says beyond the window.
-struct Forms::Pending {
-    Control* control;
-    WORD id;
-    int line;
-    std::string file;
-    // A custom control's file assignments, made again once its window has made its own starting
-    // values, so that the file's values win.
-    std::vector<std::pair<WORD, PropertyValue>> assignments;
-    // Without any Font property in its file the window keeps the system font.
-    bool fontAssigned = false;
-    // A list's items and their numbers, from the form's stash.
-    std::vector<std::string> items = {};
-    std::vector<int32_t> itemData = {};
-};
 
 Forms::Forms(const FormsContext& context)
     : machine_(context.machine),
@@ -237,7 +222,7 @@ Form& Forms::Load(const FormFile& parsed, const std::string& file, Showing showi
     std::vector<Pending> plan;
     std::map<std::string, NameUse> names;
     Cleanup unmake([&] { Destroy(*form); });
-    stash_.emplace(file);
+    stash_.emplace(file, parsed.stash);
     Cleanup forgetStash([&] { stash_.reset(); });
     Build(*form, parsed.form, nullptr, plan, names);
     for (Pending& pending : plan) {
@@ -273,7 +258,7 @@ std::vector<FormFileError> Forms::Check(const FormFile& parsed, const std::strin
     std::map<std::string, NameUse> names;
     std::vector<FormFileError> problems;
     collecting_ = &problems;
-    stash_.emplace(file);
+    stash_.emplace(file, parsed.stash);
     Cleanup forget([&] {
         collecting_ = nullptr;
         stash_.reset();
@@ -300,7 +285,8 @@ std::string MisplacedMenu(const ControlClass* controlClass, const Control* conta
     if (!isMenu) return {};
     if (!inMenu && !container->IsForm()) return "a menu lies on the form or in another menu";
     int depth = 1;
-    for (const Control* above = container; above->controlClass->kind == IntrinsicKind::Menu; above = above->container)
+    for (const Control* above = container; above != nullptr && above->controlClass->kind == IntrinsicKind::Menu;
+         above = above->container)
         ++depth;
     if (depth > kDeepestMenu) return "menus lie at most " + std::to_string(kDeepestMenu) + " deep";
     return {};

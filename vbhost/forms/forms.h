@@ -56,6 +56,12 @@ public:
     // Every problem that Load would throw at the first of, without making any window.
     std::vector<FormFileError> Check(const FormFile& parsed, const std::string& file);
     void Unload(Form& form);
+    // Control arrays (control_arrays.cpp): the element with the lowest Index of that name, or
+    // none; a new element copied from it; an element Load made taken away (PropertyError 362
+    // for one the form file made).
+    Control* LowestElement(Form& form, std::string_view name);
+    Control& LoadElement(Control& lowest, int16_t index);
+    void UnloadElement(Control& element);
     const std::vector<std::unique_ptr<Form>>& forms() const { return forms_; }
 
     // An intrinsic class, or a custom one (VBINITCC is called the first time one is asked for),
@@ -239,7 +245,9 @@ private:
     std::vector<std::unique_ptr<Form>> forms_;
     std::map<ControlHandle, Control*> byHandle_;
     std::map<win16::HWND, Control*> byWindow_;
-    Control* creating_ = nullptr;  // its window is being made: the first message binds it
+    Control* creating_ = nullptr;
+    win16::DWORD nextElementId_ =
+        0x4000;  // window ids of elements loaded at run time  // its window is being made: the first message binds it
     win16::DWORD nextHandle_;
     win16::FARPROC customProcedure_ = 0;
     win16::FARPROC containerProcedure_ = 0;

@@ -183,15 +183,27 @@ std::string ProgramSurroundings::PictureFile(int16_t handle) {
     return {bytes.begin(), bytes.end()};
 }
 
-// Controls cannot be made or taken away while the program runs: only forms load and unload.
+// Forms load and unload, and the elements of control arrays: no other control.
 void ProgramSurroundings::Load(const ObjectName& object) {
-    if (!object.control.empty() || IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kCannotLoadOrUnload);
-    programForms_.Loaded(object.form);
+    if (IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kCannotLoadOrUnload);
+    Form& form = programForms_.Loaded(object.form);
+    if (object.control.empty()) return;
+    Control* lowest = forms_.LowestElement(form, object.control);
+    if (!object.index || lowest == nullptr) basic::Raise(basic::ErrorNumber::kCannotLoadOrUnload);
+    if (*object.index < 0) basic::Raise(basic::ErrorNumber::kInvalidPropertyArrayIndex);
+    if (form.Find(object.control, object.index) != nullptr) basic::Raise(basic::ErrorNumber::kObjectAlreadyLoaded);
+    forms_.LoadElement(*lowest, *object.index);
 }
 
 void ProgramSurroundings::Unload(const ObjectName& object) {
-    if (!object.control.empty() || IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kCannotLoadOrUnload);
-    if (Form* form = programForms_.Find(object.form)) programForms_.Unload(*form);
+    if (IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kCannotLoadOrUnload);
+    if (object.control.empty()) {
+        if (Form* form = programForms_.Find(object.form)) programForms_.Unload(*form);
+        return;
+    }
+    Control& control = ControlOf(object);
+    if (!control.index) basic::Raise(basic::ErrorNumber::kCannotLoadOrUnload);
+    Trapped([&] { forms_.UnloadElement(control); });
 }
 
 // PopupMenu menu[, flags[, x, y]]: x and y in the form's scale; without them, at the mouse.

@@ -7,11 +7,14 @@
 
 #include "vbhost/basic/project_file.h"
 #include "vbhost/file_text.h"
+#include "vbhost/forms/binary_form.h"
 #include "vbhost/forms/intrinsic_classes.h"
 #include "vbhost/running/control_methods.h"
 #include "vbhost/running/project_entries.h"
 #include "vbhost/running/run_time_properties.h"
 #include "vbhost/source_text.h"
+#include "vbhost/tokenized/binary_error.h"
+#include "vbhost/tokenized/tokenized_module.h"
 
 namespace vbhost {
 
@@ -37,6 +40,7 @@ public:
     void Add(const std::filesystem::path& path) {
         const std::string file = path.string();
         const bool form = HasExtension(path, ".FRM");
+        if (AddBinary(path, form)) return;
         std::optional<std::string> text = ReadText(path, form ? "form" : "module");
         if (!text) return;
         if (form) AddForm(file, *text);
@@ -85,6 +89,22 @@ private:
             return std::nullopt;
         }
         return FileText(*bytes);
+    }
+
+    // A form or module saved in binary, read into the same form and source text; false for text.
+    bool AddBinary(const std::filesystem::path& path, bool form) {
+        std::optional<std::string> bytes = ReadWhole(path);
+        if (!bytes) return false;
+        const std::string file = path.string();
+        try {
+            if (form && IsBinaryForm(*bytes)) program_.forms.push_back({file, ReadBinaryForm(*bytes, file)});
+            else if (!form && tokenized::IsTokenizedModule(*bytes))
+                program_.modules.push_back({file, tokenized::ModuleText(*bytes, file), 1, std::nullopt});
+            else return false;
+        } catch (const BinaryFileError& error) {
+            diagnostics_.push_back({error.file(), static_cast<int>(error.offset()), error.message()});
+        }
+        return true;
     }
 
     void AddForm(const std::string& file, const std::string& text) {

@@ -10,6 +10,7 @@
 #include "vbapi/private_data.h"
 #include "vbx/cmdialog/cmdialog.h"
 #include "vbx/cmdialog/cmdialog_class.h"
+#include "vbx/shared/control_window.h"
 #include "win16/commdlg/common_dialogs.h"
 #include "win16/kernel/caller_stack.h"
 #include "win16/memory/far_memory.h"
@@ -34,29 +35,8 @@ void Create(ControlHandle control) {
     win16::FarWriteRecord(HostDerefControl(control), data);
 }
 
-std::string Characters(SEGPTR at) {
-    std::string text;
-    if (at == 0) return text;
-    for (WORD i = 0;; ++i) {
-        const BYTE character = win16::FarReadByte(win16::FarAdvance(at, i));
-        if (character == 0) return text;
-        text.push_back(static_cast<char>(character));
-    }
-}
-
-std::string TextOf(PropertyText text) { return Characters(HostDerefPropertyText(text)); }
-
 INT16 Number(std::string_view name) { return static_cast<INT16>(kCommonDialogMembers.PropertyNumber(name)); }
 INT16 Number(StandardPropertyCode code) { return static_cast<INT16>(kCommonDialogMembers.PropertyNumber(code)); }
-
-// Through the host, so that the program reads what the dialog chose.
-void SetText(ControlHandle control, INT16 property, const std::string& text) {
-    win16::StackLocal characters(static_cast<WORD>(text.size() + 1));
-    for (size_t i = 0; i < text.size(); ++i)
-        win16::FarWriteByte(win16::FarAdvance(characters.address(), static_cast<WORD>(i)), static_cast<BYTE>(text[i]));
-    win16::FarWriteByte(win16::FarAdvance(characters.address(), static_cast<WORD>(text.size())), 0);
-    HostSetProperty(control, property, static_cast<LONG>(characters.address()));
-}
 
 void SetNumber(ControlHandle control, INT16 property, LONG value) { HostSetProperty(control, property, value); }
 
@@ -89,8 +69,8 @@ bool ChooseFile(ControlHandle control, const CommonDialogData& data, bool save) 
     dialog.defaultExtension = TextOf(data.DefaultExt);
     dialog.flags = data.Flags;
     if (!(save ? win16::GetSaveFileName(dialog) : win16::GetOpenFileName(dialog))) return false;
-    SetText(control, Number("FileName"), dialog.fileName);
-    SetText(control, Number("FileTitle"), win16::FileTitleOf(dialog.fileName));
+    SetTextProperty(control, Number("FileName"), dialog.fileName);
+    SetTextProperty(control, Number("FileTitle"), win16::FileTitleOf(dialog.fileName));
     SetNumber(control, Number("FilterIndex"), dialog.filterIndex);
     return true;
 }
@@ -116,7 +96,7 @@ bool ChooseFont(ControlHandle control, const CommonDialogData& data) {
     dialog.colour = data.Color;
     dialog.flags = data.Flags;
     if (!win16::ChooseFont(dialog)) return false;
-    SetText(control, Number(FontName), dialog.faceName);
+    SetTextProperty(control, Number(FontName), dialog.faceName);
     SetNumber(control, Number(FontSize), dialog.pointSize);
     SetNumber(control, Number(FontBold), dialog.bold ? kTrue : kFalse);
     SetNumber(control, Number(FontItalic), dialog.italic ? kTrue : kFalse);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "vbx/threed/control_window.h"
-#include "vbx/threed/drawing.h"
+#include "vbx/shared/control_window.h"
+#include "vbx/shared/drawing.h"
 #include "vbx/threed/threed.h"
 #include "vbx/threed/threed_classes.h"
 #include "win16/gdi/text.h"

@@ -2,8 +2,8 @@
 // are a group: pressing one lets the others up, and the one that is down comes up again only when
 // GroupAllowAllUp says so; a ribbon button of group 0 goes down and up by itself. Every change of
 // Value after the form has loaded raises Click (Value As Integer).
-#include "vbx/threed/control_window.h"
-#include "vbx/threed/drawing.h"
+#include "vbx/shared/control_window.h"
+#include "vbx/shared/drawing.h"
 #include "vbx/threed/threed.h"
 #include "vbx/threed/threed_classes.h"
 #include "win16/user/controls/control_drawing.h"

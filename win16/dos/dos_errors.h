@@ -17,6 +17,7 @@ constexpr WORD kNotSameDevice = 17;
 constexpr WORD kNoMoreFiles = 18;
 constexpr WORD kWriteFault = 29;
 constexpr WORD kReadFault = 30;
+constexpr WORD kGeneralFailure = 31;
 constexpr WORD kSharingViolation = 32;
 constexpr WORD kDiskFull = 39;  // DOS 4's insufficient disk space
 constexpr WORD kFileExists = 80;

@@ -1,6 +1,7 @@
 #include "win16/dos/dos_state.h"
 
 #include <algorithm>
+#include <random>
 
 #include "win16/machine.h"
 #include "win16/memory/far_memory.h"
@@ -25,6 +26,12 @@ WORD MakeProgramSegment(Machine& machine, const std::string& commandTail) {
     return selector;
 }
 
+// Random, so that the programs of every process and every machine on the host differ.
+uint64_t ProgramNumber() {
+    std::random_device source;
+    return (uint64_t{source()} << 32) | source();
+}
+
 }  // namespace
 
 DosState::DosState(Machine& machine, const DosConfiguration& configuration)
@@ -33,7 +40,8 @@ DosState::DosState(Machine& machine, const DosConfiguration& configuration)
       drives(configuration.drives),
       files(configuration),
       psp(MakeProgramSegment(machine, configuration.commandTail)),
-      dta(MAKESEGPTR(psp, kCommandTail)) {}
+      dta(MAKESEGPTR(psp, kCommandTail)),
+      program(ProgramNumber()) {}
 
 DosState::~DosState() { machine.selectors().Free(psp); }
 

@@ -27,6 +27,7 @@ struct DosState {
     SEGPTR dta = 0;
     bool verify = false;
     uint32_t uniqueCounter = 0;  // names of function 5Ah
+    uint64_t program;            // tells this program's opens from other programs' (ShareClaim)
 };
 
 }  // namespace win16

@@ -43,13 +43,15 @@ struct DriveSpace {
 };
 
 // What an open holds against the opens of other programs on the host: its own access and what
-// its sharing mode denies. Compatibility mode shuts out every other mode but not itself.
+// its sharing mode denies. Compatibility mode shuts out every other mode, and the compatibility
+// opens of every other program.
 struct ShareClaim {
     bool reads = false;
     bool writes = false;
     bool deniesRead = false;
     bool deniesWrite = false;
     bool compatibility = false;
+    uint64_t program = 0;  // which program opens: a number of its own, chosen at random
 };
 
 enum class FileAccess { Read, Write, ReadWrite };

@@ -86,6 +86,8 @@ WORD DriveTable::Resolve(std::string_view text, ResolvedPath& resolved) {
     if (WORD error = ApplyPath(syntax, resolved.drive->currentDirectory, resolved.path)) return error;
     if (WORD error = ResolveDirectory(*resolved.drive, resolved.path.directory, resolved.folder)) return error;
     resolved.entry.reset();
+    resolved.device = DeviceOf(resolved.path.name);
+    if (resolved.device) return DosError::kNone;
     auto canonical = CanonicalName(resolved.path.name);
     resolved.validName = canonical && *canonical == resolved.path.name;
     if (resolved.path.name.empty()) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "win16/dos/devices.h"
 #include "win16/dos/dos_configuration.h"
 #include "win16/dos/dos_path.h"
 #include "win16/dos/drive.h"
@@ -29,10 +30,11 @@ struct MountedDrive {
 struct ResolvedPath {
     DosPath path;
     MountedDrive* drive = nullptr;
-    bool validName = false;          // path.name is a name DOS takes (not a pattern)
-    DrivePath folder;                // host names of path.directory
-    std::optional<DrivePath> entry;  // host names of path.name (or of the folder itself when
-                                     // path.name is empty)
+    bool validName = false;            // path.name is a name DOS takes (not a pattern)
+    DrivePath folder;                  // host names of path.directory
+    std::optional<DrivePath> entry;    // host names of path.name (or of the folder itself when
+                                       // path.name is empty); none for a device
+    std::optional<DeviceName> device;  // the device path.name names, in whatever folder
 };
 
 class DriveTable {

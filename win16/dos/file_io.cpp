@@ -9,6 +9,10 @@ namespace win16 {
 
 namespace {
 
+// MS-DOS counts a file's length in a signed 32-bit number, and a FAT disk of its time held no
+// file longer: bytes beyond it find the disk full.
+constexpr uint64_t kLongestFile = 0x7FFFFFFF;
+
 // How many of `count` bytes at the file pointer the drive has room for once it holds all that is
 // held back, and in `growth` the room they take: what a write of them would have found.
 size_t Fitting(DosState& state, const OpenFileEntry& file, size_t count, uint64_t& growth) {
@@ -33,6 +37,7 @@ size_t Fitting(DosState& state, const OpenFileEntry& file, size_t count, uint64_
 }
 
 WORD EndFile(DosState& state, OpenFileEntry& file, WORD& written) {
+    if (file.position > kLongestFile) return DosError::kDiskFull;
     if (WORD error = WriteOut(state, file.identity)) return error;
     if (file.file->Resize(file.position) != 0) return DosError::kAccessDenied;
     file.written = true;
@@ -63,6 +68,8 @@ WORD WriteFile(DosState& state, OpenFileEntry& file, std::span<const BYTE> buffe
     if (WORD error = WriteOutError(state.files.WriteOut(file.identity, &file))) return error;
     state.files.ForgetReadAhead(file.identity);
     if (buffer.empty()) return EndFile(state, file, written);
+    buffer = buffer.first(static_cast<size_t>(
+        std::min<uint64_t>(buffer.size(), file.position >= kLongestFile ? 0 : kLongestFile - file.position)));
     if (!file.writeBehind.Continues(file.position, buffer.size()))
         if (WORD error = WriteOutError(file.writeBehind.WriteOut(*file.file))) return error;
     uint64_t growth = 0;

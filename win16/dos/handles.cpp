@@ -31,6 +31,7 @@ FileAccess AccessOf(BYTE access) {
 // machine's and other programs'; the file then holds the claim for as long as it stays open.
 WORD Admit(DosState& state, DriveFile& file, const EntryStatus& status, BYTE access, BYTE sharing) {
     ShareClaim claim = ClaimOf(access, sharing);
+    claim.program = state.program;
     if (state.files.Conflicts(status.identity, claim) || !file.Share(claim)) return DosError::kSharingViolation;
     return DosError::kNone;
 }
@@ -51,11 +52,22 @@ WORD Bind(DosState& state, const ResolvedPath& resolved, std::unique_ptr<DriveFi
     return DosError::kNone;
 }
 
+// A device opens wherever its name leads.
+WORD BindDevice(DosState& state, const DeviceName& device, BYTE access, WORD& handle) {
+    std::shared_ptr<OpenFileEntry> entry;
+    if (WORD error = OpenDevice(state, device, access, entry)) return error;
+    auto bound = state.files.Bind(std::move(entry));
+    if (!bound) return DosError::kTooManyOpenFiles;
+    handle = *bound;
+    return DosError::kNone;
+}
+
 WORD OpenResolved(DosState& state, const ResolvedPath& resolved, BYTE mode, WORD& handle) {
     BYTE access = static_cast<BYTE>(mode & 7);
     BYTE sharing = static_cast<BYTE>(mode & 0x70);
     if (access > OpenMode::kReadWrite || sharing > OpenMode::kDenyNone) return DosError::kInvalidAccessCode;
     if (!state.files.HasFreeHandle()) return DosError::kTooManyOpenFiles;
+    if (resolved.device) return BindDevice(state, *resolved.device, access, handle);
     if (!resolved.entry) return MissingNameError(resolved, DosError::kFileNotFound);
     std::unique_ptr<DriveFile> file;
     if (int error = resolved.drive->drive->Open(*resolved.entry, AccessOf(access), file))
@@ -92,6 +104,7 @@ WORD CreatedFile(DosState& state, const ResolvedPath& resolved, std::unique_ptr<
 WORD CreateResolved(DosState& state, const ResolvedPath& resolved, WORD attributes, bool mustBeNew, WORD& handle) {
     if (attributes & kRefusedCreateAttributes) return DosError::kAccessDenied;
     if (!state.files.HasFreeHandle()) return DosError::kTooManyOpenFiles;
+    if (resolved.device) return BindDevice(state, *resolved.device, OpenMode::kReadWrite, handle);
     if (resolved.path.name.empty() || !resolved.validName) return DosError::kPathNotFound;
     if (resolved.entry && mustBeNew) return DosError::kFileExists;
     std::unique_ptr<DriveFile> file;
@@ -111,7 +124,7 @@ void MarkChanged(DriveFile& file) {
 
 // Before a call on a file's handle looks at the file: every byte written to it is on the drive.
 WORD WriteOutFileOf(DosState& state, const OpenFileEntry& entry) {
-    return entry.kind == DeviceKind::File ? WriteOut(state, entry.identity) : DosError::kNone;
+    return entry.kind == HandleKind::File ? WriteOut(state, entry.identity) : DosError::kNone;
 }
 
 size_t WriteDevice(int descriptor, std::span<const BYTE> buffer) {
@@ -184,7 +197,7 @@ WORD Close(DosState& state, CpuRegisters& registers) {
     if (!file) return DosError::kInvalidHandle;
     WORD error = WriteOutFileOf(state, *file);
     auto last = state.files.Release(registers.bx);
-    if (last && last->kind == DeviceKind::File && last->written) MarkChanged(*last->file);
+    if (last && last->kind == HandleKind::File && last->written) MarkChanged(*last->file);
     return error;
 }
 
@@ -200,9 +213,11 @@ WORD Read(DosState& state, CpuRegisters& registers) {
     if (!file->MayRead()) return DosError::kAccessDenied;
     auto buffer = FarBytes(DsDx(registers), registers.cx);
     WORD got = 0;
-    if (file->kind == DeviceKind::File) {
+    if (file->kind == HandleKind::File) {
         if (WORD error = ReadFile(state, *file, buffer, got)) return error;
-    } else if (file->kind == DeviceKind::StandardInput) {
+    } else if (file->kind == HandleKind::Clock) {
+        got = ReadClock(state, buffer);
+    } else if (file->kind == HandleKind::StandardInput && file->descriptor >= 0) {
         ssize_t read = ::read(file->descriptor, buffer.data(), buffer.size());
         if (read < 0) return DosError::kReadFault;
         got = static_cast<WORD>(read);
@@ -217,14 +232,18 @@ WORD Write(DosState& state, CpuRegisters& registers) {
     if (!file->MayWrite()) return DosError::kAccessDenied;
     SEGPTR buffer = DsDx(registers);
     switch (file->kind) {
-    case DeviceKind::File: {
+    case HandleKind::File: {
         WORD written = 0;
         if (WORD error = WriteFile(state, *file, FarBytes(buffer, registers.cx), written)) return error;
         registers.ax = written;
         return 0;
     }
-    case DeviceKind::Discard: registers.ax = registers.cx; return 0;
-    case DeviceKind::StandardError:
+    case HandleKind::Discard:
+    case HandleKind::Clock: registers.ax = registers.cx; return 0;  // the clock is not set from here
+    case HandleKind::Printer:
+        registers.ax = static_cast<WORD>(WriteDevice(file->descriptor, FarBytes(buffer, registers.cx)));
+        return 0;
+    case HandleKind::StandardError:
         registers.ax = static_cast<WORD>(WriteDevice(2, FarBytes(buffer, registers.cx)));
         return 0;
     default:  // the console: standard output
@@ -241,13 +260,13 @@ WORD Seek(DosState& state, CpuRegisters& registers) {
     auto offset = static_cast<int32_t>(MAKELONG(registers.dx, registers.cx));
     uint32_t base = 0;
     if (registers.al() == 1) base = file->position;
-    if (registers.al() == 2 && file->kind == DeviceKind::File) {
+    if (registers.al() == 2 && file->kind == HandleKind::File) {
         EntryStatus status;
         if (file->file->Status(status) != 0) return DosError::kAccessDenied;
         base = static_cast<uint32_t>(status.size);
     }
     uint32_t position =
-        file->kind == DeviceKind::File ? static_cast<uint32_t>(base + static_cast<uint32_t>(offset)) : 0;
+        file->kind == HandleKind::File ? static_cast<uint32_t>(base + static_cast<uint32_t>(offset)) : 0;
     file->position = position;
     registers.ax = LOWORD(position);
     registers.dx = HIWORD(position);
@@ -269,7 +288,7 @@ WORD FileStamp(DosState& state, CpuRegisters& registers) {
     if (registers.al() > 1) return DosError::kInvalidFunction;
     // Written out first, so that the stamp is the last write's, and a stamp set is not overwritten.
     if (WORD error = WriteOutFileOf(state, *file)) return error;
-    bool isFile = file->kind == DeviceKind::File;
+    bool isFile = file->kind == HandleKind::File;
     if (registers.al() == 1) {
         if (!isFile) return 0;
         return file->file->SetModified(FromDosStamp({registers.dx, registers.cx})) == 0 ? 0 : DosError::kAccessDenied;

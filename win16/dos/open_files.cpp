@@ -12,7 +12,7 @@ namespace win16 {
 
 namespace {
 
-std::shared_ptr<OpenFileEntry> Device(DeviceKind kind, int descriptor, BYTE access) {
+std::shared_ptr<OpenFileEntry> Device(HandleKind kind, int descriptor, BYTE access) {
     auto entry = std::make_shared<OpenFileEntry>();
     entry->kind = kind;
     entry->descriptor = descriptor;
@@ -32,21 +32,21 @@ UniqueFd OpenStandardInput(const DosConfiguration& configuration) {
 
 std::shared_ptr<OpenFileEntry> StandardInputDevice(const DosConfiguration& configuration, const UniqueFd& file) {
     switch (configuration.standardInput) {
-    case StandardInput::Nothing: return Device(DeviceKind::Discard, -1, OpenMode::kRead);
-    case StandardInput::File: return Device(DeviceKind::StandardInput, file.get(), OpenMode::kRead);
-    default: return Device(DeviceKind::StandardInput, 0, OpenMode::kRead);
+    case StandardInput::Nothing: return Device(HandleKind::Discard, -1, OpenMode::kRead);
+    case StandardInput::File: return Device(HandleKind::StandardInput, file.get(), OpenMode::kRead);
+    default: return Device(HandleKind::StandardInput, 0, OpenMode::kRead);
     }
 }
 
 bool IsOpenOf(const OpenFileEntry* entry, const FileIdentity& file) {
-    return entry && entry->kind == DeviceKind::File && entry->identity == file;
+    return entry && entry->kind == HandleKind::File && entry->identity == file;
 }
 
 // Calls `visit` once for every open file that holds bytes back, however many handles share it.
 template <typename Handles, typename Visit>
 void ForEachHoldingBack(const Handles& handles, Visit visit) {
     for (auto entry = handles.begin(); entry != handles.end(); ++entry) {
-        if (!*entry || (*entry)->kind != DeviceKind::File || (*entry)->writeBehind.empty()) continue;
+        if (!*entry || (*entry)->kind != HandleKind::File || (*entry)->writeBehind.empty()) continue;
         if (std::find(handles.begin(), entry, *entry) == entry) visit(**entry);
     }
 }
@@ -85,10 +85,15 @@ bool Conflict(const ShareClaim& held, const ShareClaim& wanted) {
 FileTable::FileTable(const DosConfiguration& configuration)
     : standardInputFile_(OpenStandardInput(configuration)), limit_(std::min<WORD>(configuration.files, kHandles)) {
     handles_[0] = StandardInputDevice(configuration, standardInputFile_);
-    handles_[1] = Device(DeviceKind::StandardOutput, 1, OpenMode::kWrite);
-    handles_[2] = Device(DeviceKind::StandardError, 2, OpenMode::kWrite);
-    handles_[3] = Device(DeviceKind::Discard, -1, OpenMode::kReadWrite);
-    handles_[4] = Device(DeviceKind::Discard, -1, OpenMode::kWrite);
+    consoleInput_ = handles_[0]->descriptor;
+    handles_[1] = Device(HandleKind::StandardOutput, 1, OpenMode::kWrite);
+    handles_[2] = Device(HandleKind::StandardError, 2, OpenMode::kWrite);
+    handles_[3] = Device(HandleKind::Discard, -1, OpenMode::kReadWrite);
+    handles_[4] = Device(HandleKind::Discard, -1, OpenMode::kWrite);
+}
+
+std::shared_ptr<OpenFileEntry> FileTable::Console(BYTE access) const {
+    return Device(HandleKind::StandardInput, consoleInput_, access);
 }
 
 FileTable::~FileTable() {

@@ -18,7 +18,9 @@
 
 namespace win16 {
 
-enum class DeviceKind { File, StandardInput, StandardOutput, StandardError, Discard };
+// StandardInput reads `descriptor` (none: nothing) and writes standard output, as the console;
+// Printer writes its own `port`; Clock reads CLOCK$'s record.
+enum class HandleKind { File, StandardInput, StandardOutput, StandardError, Discard, Printer, Clock };
 
 // The low byte of function 3Dh's mode: access in bits 0-2, sharing in bits 4-6.
 namespace OpenMode {
@@ -40,8 +42,9 @@ struct OpenFileEntry {
     bool MayRead() const { return (access & 7) != OpenMode::kWrite; }
     bool MayWrite() const { return (access & 7) != OpenMode::kRead; }
 
-    DeviceKind kind = DeviceKind::File;
+    HandleKind kind = HandleKind::File;
     int descriptor = -1;           // a device's host descriptor
+    UniqueFd port;                 // the file a printer port's bytes go to
     std::shared_ptr<Drive> drive;  // a file's drive, kept while the file is open
     std::unique_ptr<DriveFile> file;
     std::string name;  // the DOS path it was opened by
@@ -67,6 +70,8 @@ public:
 
     // The entry behind `handle`, or null when it is not open.
     std::shared_ptr<OpenFileEntry> Find(WORD handle) const;
+    // A new open of CON: it reads what handle 0 reads at the start, and writes standard output.
+    std::shared_ptr<OpenFileEntry> Console(BYTE access) const;
     // The lowest free handle within the limit, bound to `entry`; nothing when all are taken.
     std::optional<WORD> Bind(std::shared_ptr<OpenFileEntry> entry);
     bool HasFreeHandle() const;
@@ -87,6 +92,7 @@ public:
 
 private:
     UniqueFd standardInputFile_;
+    int consoleInput_ = -1;  // what CON reads: -1 nothing
     std::array<std::shared_ptr<OpenFileEntry>, kHandles> handles_;
     WORD limit_;
 };

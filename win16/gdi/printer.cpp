@@ -1,5 +1,6 @@
 #include "win16/gdi/printer.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -45,14 +46,23 @@ std::optional<std::filesystem::path> Printer::folder() const {
     return made_;
 }
 
-std::filesystem::path Printer::NextFile() {
+std::filesystem::path Printer::NextFile(std::string_view stem, std::string_view extension, int& next) {
     if (folder_.empty() && !made_) made_ = FreshFolder();
     const std::filesystem::path into = folder_.empty() ? *made_ : folder_;
     while (true) {
-        char name[32];
-        std::snprintf(name, sizeof name, "page-%04d.pdf", next_++);
+        char number[16];
+        std::snprintf(number, sizeof number, "-%04d.", next++);
+        std::string name = std::string(stem) + number + std::string(extension);
         if (!std::filesystem::exists(into / name)) return into / name;
     }
+}
+
+std::filesystem::path Printer::PortFile(std::string_view port) {
+    std::string stem(port);
+    for (char& c : stem) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::filesystem::path file = NextFile(stem, "prn", nextPortFile_);
+    for (const PrintedListener& listener : listeners_) listener(file);
+    return file;
 }
 
 void Printer::EndPage() {
@@ -64,7 +74,7 @@ void Printer::EndPage() {
     paper.Fill(paper.bounds(), kPaper);
     for (int y = 0; y < page->height(); ++y)
         for (int x = 0; x < page->width(); ++x) paper.Set(x + kPrinterMargin, y + kPrinterMargin, page->Pixel(x, y));
-    const std::filesystem::path file = NextFile();
+    const std::filesystem::path file = NextFile("page", "pdf", next_);
     WritePdfPage(file, paper, kPrinterPixelsPerInch);
     ++printed_;
     for (const PrintedListener& listener : listeners_) listener(file);

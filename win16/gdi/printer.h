@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "win16/gdi/framebuffer.h"
@@ -47,8 +48,13 @@ public:
     std::optional<std::filesystem::path> folder() const;
     int pagesPrinted() const { return printed_; }
 
+    // A file for what a program sends to a printer port as it stands (PRN, LPT1 to LPT3), beside
+    // the pages: lpt1-0001.prn on. The listeners are told of it as it is made.
+    std::filesystem::path PortFile(std::string_view port);
+
 private:
-    std::filesystem::path NextFile();
+    // The first name STEM-NNNN.EXTENSION not yet taken, from `next` on.
+    std::filesystem::path NextFile(std::string_view stem, std::string_view extension, int& next);
 
     std::filesystem::path folder_;
     std::optional<std::filesystem::path> made_;
@@ -58,6 +64,7 @@ private:
     std::vector<PrintedListener> listeners_;
     int printed_ = 0;
     int next_ = 1;
+    int nextPortFile_ = 1;
 };
 
 // A device context on the printer; `StartDoc`, `StartPage`, `EndPage` and `EndDoc` act as

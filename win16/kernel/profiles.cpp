@@ -157,4 +157,11 @@ std::optional<std::string> WinIniValue(std::string_view section, std::string_vie
     return text ? text->Value(section, key) : std::nullopt;
 }
 
+bool WriteWinIniValue(std::string_view section, std::string_view key, std::string_view value) {
+    std::optional<ProfileText> text = ReadProfile(WinIni());
+    if (!text) return false;
+    text->Set(section, key, value);
+    return WriteProfile(WinIni(), *text);
+}
+
 }  // namespace win16

@@ -30,7 +30,9 @@ BOOL WritePrivateProfileString(SEGPTR section, SEGPTR key, SEGPTR value, SEGPTR 
 // Every write is on the drive already.
 void WriteOutProfiles();
 
-// For Windows' own use: a value of WIN.INI, as GetProfileString finds it.
+// For Windows' own use: a value of WIN.INI, as GetProfileString finds it and WriteProfileString
+// writes it (false when the file could not be written).
 std::optional<std::string> WinIniValue(std::string_view section, std::string_view key);
+bool WriteWinIniValue(std::string_view section, std::string_view key, std::string_view value);
 
 }  // namespace win16

@@ -125,6 +125,10 @@ void GetCursorPos(SEGPTR point) {
     FarWriteWord(FarAdvance(point, 2), static_cast<WORD>(position.y));
 }
 
+void SetCursorPos(INT16 x, INT16 y) { MoveMouse({x, y}); }
+
+INT16 ShowCursor(BOOL show) { return Machine::Current().user().mouse().ShowCount(show); }
+
 void MoveMouse(POINT screen) {
     Machine::Current().user().mouse().MoveTo(screen);
     if (MouseTarget target = TargetAt(screen); target.window != 0 || target.forMode)

@@ -21,6 +21,9 @@ public:
     void MoveTo(POINT screen) { position_ = screen; }
     HWND capture() const { return capture_; }
     void SetCaptureWindow(HWND window) { capture_ = window; }
+    // ShowCursor's count: the cursor shows while it is 0 or more.
+    INT16 ShowCount(BOOL show) { return showCount_ = static_cast<INT16>(showCount_ + (show != 0 ? 1 : -1)); }
+    bool cursorShown() const { return showCount_ >= 0; }
 
     // Whether a press completes a double click: the same window and button as the last press,
     // soon enough and near enough. A double click starts the count again.
@@ -35,6 +38,7 @@ private:
     };
     POINT position_;
     HWND capture_ = 0;
+    INT16 showCount_ = 0;
     Press lastPress_;
 };
 
@@ -43,6 +47,9 @@ void ReleaseCapture();
 HWND GetCapture();
 POINT GetCursorPos();
 void GetCursorPos(SEGPTR point);
+// Moves the cursor as the mouse would, the window under it told.
+void SetCursorPos(INT16 x, INT16 y);
+INT16 ShowCursor(BOOL show);
 
 // For the host: points on the screen.
 void MoveMouse(POINT screen);

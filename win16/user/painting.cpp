@@ -193,7 +193,7 @@ HDC BeginPaint(HWND window, SEGPTR paint) {
 BOOL EndPaint(HWND window, SEGPTR paint) { return EndPaint(window, ReadPaintStruct(paint)); }
 
 HDC GetDC(HWND window) {
-    if (window == 0) {
+    if (window == 0 || window == kDesktopWindow) {
         const GdiConfiguration& screen = Machine::Current().configuration().gdi;
         return OpenContext({0, 0}, {0, 0, screen.width, screen.height});
     }
@@ -204,6 +204,7 @@ HDC GetDC(HWND window) {
 }
 
 HDC GetWindowDC(HWND window) {
+    if (window == kDesktopWindow) return GetDC(0);
     const Window* found = Windows().Find(window);
     if (found == nullptr) return 0;
     return OpenContext(Windows().WindowOriginOnScreen(*found), Windows().VisibleWindowClip(*found),

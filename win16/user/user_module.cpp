@@ -11,14 +11,22 @@
 #include "win16/user/ansi_characters.h"
 #include "win16/user/controls/scrollbar.h"
 #include "win16/user/keyboard.h"
+#include "win16/user/menu_mode.h"
+#include "win16/user/menus.h"
 #include "win16/user/message_box.h"
 #include "win16/user/message_queue.h"
 #include "win16/user/messages.h"
 #include "win16/user/mouse.h"
 #include "win16/user/painting.h"
+#include "win16/user/rectangles.h"
 #include "win16/user/system_facts.h"
+#include "win16/user/system_menu.h"
+#include "win16/user/system_parameters.h"
 #include "win16/user/system_resources.h"
 #include "win16/user/timers.h"
+#include "win16/user/win_help.h"
+#include "win16/user/window_order.h"
+#include "win16/user/window_states.h"
 #include "win16/user/windows.h"
 
 namespace win16 {
@@ -69,6 +77,7 @@ ModuleDefinition UserModuleDefinition() {
         Export<static_cast<void (*)(HWND, SEGPTR)>(&ClientToScreen)>("ClientToScreen", 28),
         Export<static_cast<void (*)(HWND, SEGPTR)>(&ScreenToClient)>("ScreenToClient", 29),
         Export<&WindowFromPointEntry>("WindowFromPoint", 30),
+        Export<&IsIconic>("IsIconic", 31),
         Export<static_cast<void (*)(HWND, SEGPTR)>(&GetWindowRect)>("GetWindowRect", 32),
         Export<static_cast<void (*)(HWND, SEGPTR)>(&GetClientRect)>("GetClientRect", 33),
         Export<&EnableWindow>("EnableWindow", 34),
@@ -77,9 +86,12 @@ ModuleDefinition UserModuleDefinition() {
         Export<static_cast<void (*)(HWND, SEGPTR)>(&SetWindowText)>("SetWindowText", 37),
         Export<&GetWindowTextLength>("GetWindowTextLength", 38),
         Export<&ShowWindow>("ShowWindow", 42),
+        Export<&BringWindowToTop>("BringWindowToTop", 45),
         Export<&GetParent>("GetParent", 46),
         Export<&IsWindow>("IsWindow", 47),
+        Export<&IsChild>("IsChild", 48),
         Export<&IsWindowVisible>("IsWindowVisible", 49),
+        Export<&FindWindow>("FindWindow", 50),
         Export<&MoveWindow>("MoveWindow", 56),
         Export<static_cast<INT16 (*)(HWND, SEGPTR, INT16)>(&GetClassName)>("GetClassName", 58),
         Export<&SetActiveWindow>("SetActiveWindow", 59),
@@ -91,6 +103,17 @@ ModuleDefinition UserModuleDefinition() {
         Export<&GetDC>("GetDC", 66),
         Export<&GetWindowDC>("GetWindowDC", 67),
         Export<&ReleaseDC>("ReleaseDC", 68),
+        Export<&SetCursorPos>("SetCursorPos", 70),
+        Export<&ShowCursor>("ShowCursor", 71),
+        Export<&SetRect>("SetRect", 72),
+        Export<&SetRectEmpty>("SetRectEmpty", 73),
+        Export<&CopyRect>("CopyRect", 74),
+        Export<&IsRectEmpty>("IsRectEmpty", 75),
+        Export<&PtInRect>("PtInRect", 76),
+        Export<&OffsetRect>("OffsetRect", 77),
+        Export<&InflateRect>("InflateRect", 78),
+        Export<&IntersectRect>("IntersectRect", 79),
+        Export<&UnionRect>("UnionRect", 80),
         Export<static_cast<INT16 (*)(HDC, SEGPTR, HBRUSH)>(&FillRect)>("FillRect", 81),
         Export<&InvertRectEntry>("InvertRect", 82),
         Export<&FrameRectEntry>("FrameRect", 83),
@@ -110,6 +133,18 @@ ModuleDefinition UserModuleDefinition() {
         Export<&SetWindowWord>("SetWindowWord", 134),
         Export<&GetWindowLong>("GetWindowLong", 135),
         Export<&SetWindowLong>("SetWindowLong", 136),
+        Export<&CreateMenu>("CreateMenu", 151),
+        Export<&DestroyMenu>("DestroyMenu", 152),
+        Export<&CheckMenuItem>("CheckMenuItem", 154),
+        Export<&EnableMenuItem>("EnableMenuItem", 155),
+        Export<&GetSystemMenu>("GetSystemMenu", 156),
+        Export<&GetMenu>("GetMenu", 157),
+        Export<&SetMenu>("SetMenu", 158),
+        Export<&GetSubMenu>("GetSubMenu", 159),
+        Export<&DrawMenuBar>("DrawMenuBar", 160),
+        Export<static_cast<INT16 (*)(HMENU, UINT, SEGPTR, INT16, UINT)>(&GetMenuString)>("GetMenuString", 161),
+        Export<&HiliteMenuItem>("HiliteMenuItem", 162),
+        Export<&WinHelp>("WinHelp", 171),
         Export<&GetSystemMetrics>("GetSystemMetrics", 179),
         Export<&GetSysColor>("GetSysColor", 180),
         Export<&OpenComm>("OpenComm", 200),
@@ -130,9 +165,26 @@ ModuleDefinition UserModuleDefinition() {
         Export<&FlushComm>("FlushComm", 215),
         Export<&GetKeyboardState>("GetKeyboardState", 222),
         Export<&SetKeyboardState>("SetKeyboardState", 223),
+        Export<&GetTopWindow>("GetTopWindow", 229),
+        Export<&GetNextWindow>("GetNextWindow", 230),
+        Export<&SetWindowPos>("SetWindowPos", 232),
         Export<&GetCapture>("GetCapture", 236),
         Export<&GetAsyncKeyState>("GetAsyncKeyState", 249),
+        Export<&GetMenuState>("GetMenuState", 250),
+        Export<&GetWindow>("GetWindow", 262),
+        Export<&GetMenuItemCount>("GetMenuItemCount", 263),
+        Export<&GetMenuItemID>("GetMenuItemID", 264),
+        Export<&IsZoomed>("IsZoomed", 272),
+        Export<&GetDlgCtrlID>("GetDlgCtrlID", 277),
         Export<&GetFreeSystemResources>("GetFreeSystemResources", 284),
+        Export<&GetDesktopWindow>("GetDesktopWindow", 286),
+        Export<static_cast<BOOL (*)(HMENU, UINT, UINT, WORD, SEGPTR)>(&InsertMenu)>("InsertMenu", 410),
+        Export<static_cast<BOOL (*)(HMENU, UINT, WORD, SEGPTR)>(&AppendMenu)>("AppendMenu", 411),
+        Export<&RemoveMenu>("RemoveMenu", 412),
+        Export<&DeleteMenu>("DeleteMenu", 413),
+        Export<static_cast<BOOL (*)(HMENU, UINT, UINT, WORD, SEGPTR)>(&ModifyMenu)>("ModifyMenu", 414),
+        Export<&CreatePopupMenu>("CreatePopupMenu", 415),
+        Export<&TrackPopupMenu>("TrackPopupMenu", 416),
         Export<&lstrcmp>("lstrcmp", 430),
         Export<&AnsiUpper>("AnsiUpper", 431),
         Export<&AnsiLower>("AnsiLower", 432),
@@ -141,6 +193,7 @@ ModuleDefinition UserModuleDefinition() {
         Export<&IsCharUpperEntry>("IsCharUpper", 435),
         Export<&IsCharLowerEntry>("IsCharLower", 436),
         Export<&lstrcmpi>("lstrcmpi", 471),
+        Export<&SystemParametersInfo>("SystemParametersInfo", 483),
     };
     return module;
 }

@@ -13,6 +13,7 @@
 #include "win16/user/message_queue.h"
 #include "win16/user/mouse.h"
 #include "win16/user/system_facts.h"
+#include "win16/user/system_parameters.h"
 #include "win16/user/timers.h"
 #include "win16/user/user_configuration.h"
 #include "win16/user/window_classes.h"
@@ -39,6 +40,7 @@ public:
     Keyboard& keyboard() { return keyboard_; }
     Mouse& mouse() { return mouse_; }
     SystemFacts& facts() { return facts_; }
+    SystemParameters& parameters() { return parameters_; }
     Controls& controls() { return controls_; }
     MenuTable& menus() { return menus_; }
 
@@ -69,6 +71,7 @@ private:
     Keyboard keyboard_;
     Mouse mouse_;
     SystemFacts facts_;
+    SystemParameters parameters_;
     Controls controls_;
     MenuTable menus_;
     std::unique_ptr<InputMode> mode_;

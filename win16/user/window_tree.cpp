@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "win16/user/system_facts.h"
@@ -271,20 +272,41 @@ std::vector<RECT> WindowTree::CoveringRects(const Window& window, bool clientAre
 // its own order; the windows due for painting are filed again under their new places.
 void WindowTree::BringToTop(Window& window) {
     Window* parent = Find(window.parent);
+    const WindowList& siblings = parent != nullptr ? parent->children : topLevel_;
+    bool keepsBelowTopmost = parent == nullptr && (window.exStyle & WS_EX_TOPMOST) == 0;
+    HWND below = 0;
+    for (HWND sibling : siblings) {
+        if (sibling == window.handle) continue;
+        if (keepsBelowTopmost && (Find(sibling)->exStyle & WS_EX_TOPMOST) != 0) break;
+        below = sibling;
+    }
+    PlaceAbove(window, below);
+}
+
+void WindowTree::PlaceAbove(Window& window, HWND below) {
+    Window* parent = Find(window.parent);
     WindowList& siblings = parent != nullptr ? parent->children : topLevel_;
-    if (siblings.empty() || siblings.back() == window.handle) return;
+    auto at = std::ranges::find(siblings, window.handle);
+    if (at == siblings.end() || below == window.handle) return;
+    bool inPlace = below == 0 ? at == siblings.begin() : (at != siblings.begin() && *(at - 1) == below);
+    if (inPlace) return;
     std::vector<HWND> moved = Subtree(window.handle);
     for (HWND each : moved) {
         Window& one = *Find(each);
         dueForPaint_.erase(&one);
         paintOrder_.Erase(one.paintPlace);
     }
-    std::erase(siblings, window.handle);
-    PaintOrder::Place previous = LastInSubtree(*Find(siblings.back())).paintPlace;
-    siblings.push_back(window.handle);
+    siblings.erase(at);
+    auto position = below == 0 ? siblings.begin() : std::next(std::ranges::find(siblings, below));
+    siblings.insert(position, window.handle);
+    // Right after what is painted before it: its parent, or the sibling below with all it holds.
+    std::optional<PaintOrder::Place> previous;
+    if (below != 0) previous = LastInSubtree(*Find(below)).paintPlace;
+    else if (parent != nullptr) previous = parent->paintPlace;
     for (HWND each : moved) {
         Window& one = *Find(each);
-        previous = one.paintPlace = paintOrder_.InsertAfter(previous);
+        one.paintPlace = previous ? paintOrder_.InsertAfter(*previous) : paintOrder_.InsertFirst();
+        previous = one.paintPlace;
         PaintNeedChanged(one);
     }
 }

@@ -108,7 +108,7 @@ LPARAM ClientPositionParameter(const Window& window) {
         MAKELONG(static_cast<WORD>(window.rect.left + client.left), static_cast<WORD>(window.rect.top + client.top)));
 }
 
-BOOL IsWindow(HWND window) { return Windows().Find(window) != nullptr ? 1 : 0; }
+BOOL IsWindow(HWND window) { return window == kDesktopWindow || Windows().Find(window) != nullptr ? 1 : 0; }
 
 HWND GetParent(HWND window) {
     const Window* found = Windows().Find(window);
@@ -125,14 +125,22 @@ HWND GetDlgItem(HWND parent, INT16 id) {
 }
 
 HWND GetWindow(HWND window, WORD relation) {
+    const WindowList& topLevel = Windows().topLevel();
+    if (window == kDesktopWindow) return relation == GW_CHILD && !topLevel.empty() ? topLevel.back() : 0;
     const Window* found = Windows().Find(window);
     if (found == nullptr) return 0;
     if (relation == GW_CHILD) return found->children.empty() ? 0 : found->children.back();
-    if (relation != GW_HWNDNEXT) return 0;
+    if (relation == GW_OWNER) return found->owner;
     const Window* parent = Windows().Find(found->parent);
-    if (parent == nullptr) return 0;
-    auto at = std::find(parent->children.begin(), parent->children.end(), window);
-    return at == parent->children.begin() || at == parent->children.end() ? 0 : *(at - 1);
+    const WindowList& siblings = parent != nullptr ? parent->children : topLevel;
+    auto at = std::find(siblings.begin(), siblings.end(), window);
+    switch (relation) {
+    case GW_HWNDFIRST: return siblings.back();
+    case GW_HWNDLAST: return siblings.front();
+    case GW_HWNDNEXT: return at == siblings.begin() || at == siblings.end() ? 0 : *(at - 1);
+    case GW_HWNDPREV: return at == siblings.end() || at + 1 == siblings.end() ? 0 : *(at + 1);
+    default: return 0;
+    }
 }
 
 LONG GetWindowLong(HWND window, INT16 index) {
@@ -195,6 +203,7 @@ WORD SetWindowWord(HWND window, INT16 index, WORD value) {
 }
 
 RECT GetClientRect(HWND window) {
+    if (window == kDesktopWindow) return GetWindowRect(window);
     const Window* found = Windows().Find(window);
     if (found == nullptr) return {};
     RECT client = Windows().ClientArea(*found);
@@ -202,6 +211,10 @@ RECT GetClientRect(HWND window) {
 }
 
 RECT GetWindowRect(HWND window) {
+    if (window == kDesktopWindow) {
+        const GdiConfiguration& screen = Machine::Current().configuration().gdi;
+        return {0, 0, static_cast<INT16>(screen.width), static_cast<INT16>(screen.height)};
+    }
     const Window* found = Windows().Find(window);
     return found == nullptr ? RECT{} : Windows().WindowRectOnScreen(*found);
 }
@@ -274,7 +287,7 @@ BOOL ShowWindow(HWND window, INT16 command) {
     return wasVisible ? 1 : 0;
 }
 
-BOOL IsWindowVisible(HWND window) { return Windows().IsVisible(window) ? 1 : 0; }
+BOOL IsWindowVisible(HWND window) { return window == kDesktopWindow || Windows().IsVisible(window) ? 1 : 0; }
 
 BOOL EnableWindow(HWND window, BOOL enable) {
     Window* found = Windows().Find(window);

@@ -36,6 +36,9 @@ constexpr DWORD WS_TABSTOP = 0x00010000;
 constexpr DWORD WS_MINIMIZEBOX = 0x00020000;
 constexpr DWORD WS_MAXIMIZEBOX = 0x00010000;
 
+// A top-level window that stays above every other that is not one too.
+constexpr DWORD WS_EX_TOPMOST = 0x00000008;
+
 constexpr INT16 GWL_WNDPROC = -4;
 constexpr INT16 GWL_HINSTANCE = -6;
 constexpr INT16 GWL_HWNDPARENT = -8;
@@ -151,8 +154,11 @@ public:
     // What lies over the window on the screen, which drawing on it leaves alone: the top-level
     // windows above its own, and (for its client area, with WS_CLIPCHILDREN) its visible children.
     std::vector<RECT> CoveringRects(const Window& window, bool clientArea) const;
-    // The window and its descendants above its siblings, painted after them.
+    // The window and its descendants above its siblings, painted after them; a top-level window
+    // stays below those that are WS_EX_TOPMOST unless it is one itself.
     void BringToTop(Window& window);
+    // The window and its descendants just above the sibling `below` (0: beneath them all).
+    void PlaceAbove(Window& window, HWND below);
 
     HWND active() const { return active_; }
     void SetActive(HWND handle) { active_ = handle; }
@@ -207,10 +213,20 @@ BOOL DestroyWindow(HWND window);
 BOOL IsWindow(HWND window);
 HWND GetParent(HWND window);
 HWND GetDlgItem(HWND parent, INT16 id);
-// GW_CHILD: the window's topmost child; GW_HWNDNEXT: the sibling below it; 0 when there is none.
+// The window's siblings, top-level windows those of each other: GW_HWNDFIRST the topmost,
+// GW_HWNDLAST the lowest, GW_HWNDNEXT the one below it, GW_HWNDPREV the one above; GW_OWNER its
+// owner; GW_CHILD its topmost child (of the desktop, the topmost top-level window). 0 for none.
+constexpr WORD GW_HWNDFIRST = 0;
+constexpr WORD GW_HWNDLAST = 1;
 constexpr WORD GW_HWNDNEXT = 2;
+constexpr WORD GW_HWNDPREV = 3;
+constexpr WORD GW_OWNER = 4;
 constexpr WORD GW_CHILD = 5;
 HWND GetWindow(HWND window, WORD relation);
+
+// The desktop: the screen behind the top-level windows, whose handle GetDesktopWindow gives. It is
+// a window to IsWindow, GetWindow, GetDC and the rectangles, and paints as the screen's background.
+constexpr HWND kDesktopWindow = 0x0060;
 
 LONG GetWindowLong(HWND window, INT16 index);
 LONG SetWindowLong(HWND window, INT16 index, LONG value);

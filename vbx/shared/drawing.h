@@ -1,6 +1,6 @@
-// How the 3-D controls draw: bevels lit from the top left, the black outline with its corners
-// left out, captions raised or inset by a shading of one or two pixels, and the small patterns of
-// the check box and the option button.
+// How the controls of these libraries draw: bevels lit from the top left, the black outline with its
+// corners left out, captions raised or inset by a shading of one or two pixels, and small patterns
+// of pixels such as the check box and the option button.
 #pragma once
 #include <span>
 #include <string_view>
@@ -8,7 +8,7 @@
 #include "vbapi/types.h"
 #include "win16/types.h"
 
-namespace vbx::threed {
+namespace vbx {
 
 using win16::COLORREF;
 using win16::HDC;
@@ -42,4 +42,4 @@ void DrawPattern(HDC dc, win16::POINT origin, std::span<const std::string_view> 
 // The shadow colour that ShadowColor names: 0 dark grey, 1 black.
 constexpr COLORREF ShadowOf(vbapi::BYTE shadowColor) { return shadowColor == 1 ? kBlack : kDarkGrey; }
 
-}  // namespace vbx::threed
+}  // namespace vbx

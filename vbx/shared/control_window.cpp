@@ -1,13 +1,13 @@
-#include "vbx/threed/control_window.h"
+#include "vbx/shared/control_window.h"
 
 #include "vbapi/host_interface.h"
-#include "vbx/threed/drawing.h"
+#include "vbx/shared/drawing.h"
 #include "win16/gdi/objects.h"
 #include "win16/kernel/caller_stack.h"
 #include "win16/user/messages.h"
 #include "win16/user/windows.h"
 
-namespace vbx::threed {
+namespace vbx {
 
 ControlPainting::ControlPainting(win16::HWND window, WORD font)
     : window_(window), client_(win16::GetClientRect(window)) {
@@ -61,9 +61,31 @@ void SendToSiblings(win16::HWND window, std::string_view className, WORD message
             win16::SendMessage(sibling, message, wParam, 0);
 }
 
+std::string TextOf(vbapi::PropertyText text) {
+    std::string characters;
+    const vbapi::SEGPTR at = vbapi::HostDerefPropertyText(text);
+    if (at == 0) return characters;
+    for (WORD i = 0;; ++i) {
+        const vbapi::BYTE character = win16::FarReadByte(win16::FarAdvance(at, i));
+        if (character == 0) return characters;
+        characters.push_back(static_cast<char>(character));
+    }
+}
+
+StackText::StackText(std::string_view text) : characters_(static_cast<WORD>(text.size() + 1)) {
+    for (size_t i = 0; i < text.size(); ++i)
+        win16::FarWriteByte(win16::FarAdvance(address(), static_cast<WORD>(i)), static_cast<vbapi::BYTE>(text[i]));
+    win16::FarWriteByte(win16::FarAdvance(address(), static_cast<WORD>(text.size())), 0);
+}
+
+void SetTextProperty(ControlHandle control, vbapi::INT16 property, std::string_view text) {
+    StackText characters(text);
+    vbapi::HostSetProperty(control, property, static_cast<LONG>(characters.address()));
+}
+
 win16::COLORREF ColourProperty(ControlHandle control, const vbapi::MemberLists& members,
                                vbapi::StandardPropertyCode code) {
     return vbapi::LongProperty(control, static_cast<vbapi::INT16>(members.PropertyNumber(code)));
 }
 
-}  // namespace vbx::threed
+}  // namespace vbx

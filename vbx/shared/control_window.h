@@ -1,17 +1,19 @@
-// What every 3-D control procedure does alike: its block through HostDerefControl, painting in
-// its font, remembering the font it is given, and repainting when a property changes.
+// What the control procedures of these libraries do alike: the block through HostDerefControl,
+// painting in the font, remembering the font given, and repainting when a property changes.
 #pragma once
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "vbapi/class_description.h"
 #include "vbapi/host_services.h"
 #include "vbapi/private_data.h"
 #include "vbapi/types.h"
+#include "win16/kernel/caller_stack.h"
 #include "win16/memory/far_memory.h"
 #include "win16/user/painting.h"
 
-namespace vbx::threed {
+namespace vbx {
 
 using vbapi::ControlHandle;
 using vbapi::LONG;
@@ -57,8 +59,22 @@ void RaiseValueClick(ControlHandle control, WORD event, vbapi::INT16 value);
 // To every other window of that class in the window's container.
 void SendToSiblings(win16::HWND window, std::string_view className, WORD message, WORD wParam);
 
+// A text property's characters, as the host keeps them.
+std::string TextOf(vbapi::PropertyText text);
+// Assigns a text property through the host, so that the program reads it.
+void SetTextProperty(ControlHandle control, vbapi::INT16 property, std::string_view text);
+// Zero-terminated characters on the caller's stack, for a message that takes a text's far address.
+class StackText {
+public:
+    explicit StackText(std::string_view text);
+    vbapi::SEGPTR address() const { return characters_.address(); }
+
+private:
+    win16::StackLocal characters_;
+};
+
 // A standard colour property, by its code.
 win16::COLORREF ColourProperty(ControlHandle control, const vbapi::MemberLists& members,
                                vbapi::StandardPropertyCode code);
 
-}  // namespace vbx::threed
+}  // namespace vbx

@@ -1,11 +1,11 @@
-#include "vbx/threed/drawing.h"
+#include "vbx/shared/drawing.h"
 
 #include "win16/gdi/device_contexts.h"
 #include "win16/gdi/fill.h"
 #include "win16/gdi/objects.h"
 #include "win16/gdi/text.h"
 
-namespace vbx::threed {
+namespace vbx {
 
 namespace {
 
@@ -85,4 +85,4 @@ void DrawPattern(HDC dc, win16::POINT origin, std::span<const std::string_view> 
                      origin.x + static_cast<int>(x) + 1, origin.y + static_cast<int>(y) + 1, colour);
 }
 
-}  // namespace vbx::threed
+}  // namespace vbx

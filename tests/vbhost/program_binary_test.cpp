@@ -1,0 +1,80 @@
+// A program whose forms and modules were saved in binary runs as the same program saved as text:
+// its form with the pictures it carries, its code from tokens.
+#include <gtest/gtest.h>
+
+#include "tests/vbhost/binary_fixtures.h"
+#include "tests/vbhost/program_fixture.h"
+#include "vbhost/forms/binary_form.h"
+#include "vbhost/tokenized/tokenized_module.h"
+
+namespace {
+
+class ProgramBinaryTest : public ProgramFixture {};
+
+// Only classes every host of this era has.
+const std::string kPriceForm = binary_fixtures::WithCrLf(R"(VERSION 2.00
+Begin Form Price
+   Caption         =   "Price"
+   Height          =   3000
+   Icon            =   PRICE.FRX:0000
+   Left            =   1000
+   Top             =   1000
+   Width           =   4000
+   Begin PictureBox Logo
+      Height          =   615
+      Left            =   120
+      Picture         =   PRICE.FRX:0052
+      Top             =   120
+      Width           =   615
+   End
+   Begin HScrollBar Amount
+      Height          =   255
+      Left            =   120
+      Max             =   100
+      Top             =   840
+      Value           =   5
+      Width           =   2295
+   End
+   Begin Label Total
+      Caption         =   "0.00"
+      Height          =   255
+      Left            =   120
+      Top             =   1200
+      Width           =   1095
+   End
+   Begin CommandButton OK
+      Caption         =   "&OK"
+      Height          =   375
+      Left            =   2520
+      Top             =   120
+      Width           =   1215
+   End
+End
+Sub Form_Load ()
+    Debug.Print Icon <> 0; Logo.Picture <> 0
+End Sub
+
+Sub OK_Click ()
+    Total.Caption = Format$(Amount.Value * 1.5, "0.00")
+End Sub
+)");
+
+TEST_F(ProgramBinaryTest, ABinaryFormRunsWithItsCodeAndThePicturesItCarries) {
+    vbhost::FormFile form = vbhost::ParseFormFile(kPriceForm, "PRICE.FRM");
+    form.stash = binary_fixtures::OrdersStash();
+    Write("PRICE.FRM", vbhost::WriteBinaryForm(form, "PRICE.FRM"));
+    Write("PRICE.MAK", "PRICE.FRM\r\n");
+    Start("PRICE.MAK");
+    EXPECT_EQ(debug, "-1 -1 \n") << "the pictures it carries, with no .FRX beside it";
+    Click("OK");
+    EXPECT_EQ(Text("Total"), "7.50");
+}
+
+TEST_F(ProgramBinaryTest, ATokenizedModuleRunsAsItsText) {
+    Write("COUNT.BAS", vbhost::tokenized::TokenizedModule(binary_fixtures::kCountModule, "COUNT.BAS"));
+    Start("COUNT.BAS");
+    EXPECT_EQ(debug, "total 9 \n");
+    EXPECT_EQ(dialogs.asked, std::vector<std::string>{"Count: error 5"});
+}
+
+}  // namespace

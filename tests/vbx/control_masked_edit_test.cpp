@@ -1,0 +1,100 @@
+// MaskEdBox of MSMASKED.VBX: the mask's places and literals, what typing, Backspace and Delete do
+// to the text, ClipText with and without literals, a text the program assigns, AutoTab, and the
+// plain edit box it is without a Mask.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/vbx/control_library_fixture.h"
+#include "vbx/msmasked/input_mask.h"
+#include "win16/user/user_system.h"
+
+namespace {
+
+using vbx::msmasked::InputMask;
+using Events = std::vector<std::string>;
+
+TEST(InputMask, PlacesLiteralsAndCase) {
+    const InputMask phone("(###) ###-####");
+    EXPECT_EQ(phone.Blank('_'), "(___) ___-____");
+    EXPECT_EQ(phone.Accepts(1, '7'), '7');
+    EXPECT_EQ(phone.Accepts(1, 'x'), std::nullopt) << "# takes a digit";
+    EXPECT_EQ(phone.Accepts(0, '('), std::nullopt) << "a literal takes nothing";
+    EXPECT_EQ(phone.InputAtOrAfter(4), 6u) << "past the literals";
+    EXPECT_EQ(phone.InputBefore(6), 3u);
+    EXPECT_EQ(phone.Laid("5551234567", '_'), "(555) 123-4567") << "a character at each place";
+    EXPECT_EQ(phone.Laid("(555) 12", '_'), "(555) 12_-____") << "literals matched";
+    EXPECT_EQ(phone.Typed("(555) 12_-____", '_', false), "55512     ");
+    EXPECT_EQ(phone.Typed("(555) 12_-____", '_', true), "(555) 12 -    ");
+
+    const InputMask code(
+        ">?"
+        "?-<&&\\#A");
+    EXPECT_EQ(code.Blank('*'), "**-**#*") << "\\ makes # a literal";
+    EXPECT_EQ(code.Accepts(0, 'q'), 'Q') << "> upper case";
+    EXPECT_EQ(code.Accepts(0, '1'), std::nullopt) << "? a letter";
+    EXPECT_EQ(code.Accepts(3, 'Q'), 'q') << "< lower case";
+    EXPECT_EQ(code.Accepts(3, '%'), '%') << "& any character";
+    EXPECT_EQ(code.Accepts(6, '%'), std::nullopt) << "A a letter or digit";
+    EXPECT_TRUE(InputMask("").empty());
+}
+
+class MaskedEditTest : public ControlLibraryFixture {
+protected:
+    MaskedEditTest() : ControlLibraryFixture("MSMASKED.VBX") {}
+
+    void LoadBox(const std::string& extra) {
+        LoadForm(" Begin MaskEdBox Phone\n  Left = 150\n  Top = 150\n  Width = 2400\n  Height = 360\n" + extra +
+                 " End\n Begin MaskEdBox Next\n  Left = 150\n  Top = 750\n  Width = 2400\n  Height = 360\n End\n");
+        win16::SetFocus(Get("Phone").window);
+        win16::DispatchWaitingMessages();
+        events.clear();
+    }
+    std::string Text(const std::string& property) { return std::get<std::string>(Property("Phone", property)); }
+    void Type(const std::string& keys) {
+        for (char key : keys) Key(static_cast<win16::BYTE>(key));
+    }
+    size_t Beeps() { return machine.user().facts().beeps().size(); }
+};
+
+TEST_F(MaskedEditTest, TypingFillsThePlacesAndSkipsTheLiterals) {
+    LoadBox("  Mask = \"(###) ###-####\"\n");
+    EXPECT_EQ(Text("Text"), "(___) ___-____");
+    EXPECT_EQ(Number("Phone", "MaxLength"), 14) << "the mask's length";
+    Type("555");
+    const size_t beepsBefore = Beeps();
+    Type("X");
+    EXPECT_EQ(Beeps(), beepsBefore + 1) << "a letter where a digit goes beeps";
+    Type("1234");
+    EXPECT_EQ(Text("Text"), "(555) 123-4___");
+    EXPECT_EQ(Text("ClipText"), "(555) 123-4   ") << "ClipMode 0 keeps the literals";
+    Key(win16::VK_BACK);
+    EXPECT_EQ(Text("Text"), "(555) 123-____") << "Backspace puts the prompt back";
+    EXPECT_EQ(events.size(), 8u) << "a Change for each character and the Backspace";
+    EXPECT_EQ(events.back(), "Phone_Change");
+}
+
+TEST_F(MaskedEditTest, TheProgramsTextIsLaidIntoTheMask) {
+    LoadBox("  Mask = \"##/##/##\"\n  PromptChar = \"#\"\n  ClipMode = 1\n");
+    EXPECT_EQ(Text("Text"), "##/##/##");
+    SetProperty("Phone", "Text", vbhost::PropertyValue(std::string("120593")));
+    EXPECT_EQ(Text("Text"), "12/05/93");
+    EXPECT_EQ(Text("ClipText"), "120593") << "ClipMode 1 leaves the literals out";
+    EXPECT_EQ(events, Events{"Phone_Change"});
+}
+
+TEST_F(MaskedEditTest, AutoTabMovesOnFromTheLastPlace) {
+    LoadBox("  Mask = \"##\"\n  AutoTab = -1\n  TabIndex = 0\n");
+    Type("42");
+    EXPECT_EQ(win16::GetFocus(), Get("Next").window);
+}
+
+TEST_F(MaskedEditTest, WithoutAMaskItIsAPlainBoxOfMaxLength) {
+    LoadBox("  MaxLength = 3\n");
+    Type("ABCD");
+    EXPECT_EQ(Text("Text"), "abc");
+    EXPECT_EQ(Text("ClipText"), "abc");
+}
+
+}  // namespace

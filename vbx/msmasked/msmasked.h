@@ -1,0 +1,13 @@
+// MSMASKED.VBX: the MaskEdBox control.
+#pragma once
+#include "vbapi/control_library.h"
+#include "vbapi/types.h"
+
+namespace vbx::msmasked {
+
+vbapi::LONG MASKEDCTLPROC(vbapi::ControlHandle control, vbapi::WORD window, vbapi::WORD message, vbapi::WORD wParam,
+                          vbapi::LONG lParam);
+
+extern const vbapi::ControlLibrary kLibrary;
+
+}  // namespace vbx::msmasked

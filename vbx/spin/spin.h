@@ -1,0 +1,13 @@
+// SPIN.VBX: the SpinButton control.
+#pragma once
+#include "vbapi/control_library.h"
+#include "vbapi/types.h"
+
+namespace vbx::spin {
+
+vbapi::LONG SPINCTLPROC(vbapi::ControlHandle control, vbapi::WORD window, vbapi::WORD message, vbapi::WORD wParam,
+                        vbapi::LONG lParam);
+
+extern const vbapi::ControlLibrary kLibrary;
+
+}  // namespace vbx::spin
