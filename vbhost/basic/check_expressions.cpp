@@ -56,6 +56,12 @@ ProcedureCompiler::ProcedureCompiler(ProgramChecker& checker, ModuleContext& mod
                        : parameter.array ? Meaning::Kind::Array
                                          : Meaning::Kind::Variable;
         meaning.objectClass = parameter.objectClass;
+        for (const ParameterSyntax& written : syntax.parameters)
+            if (std::optional<std::string> problem = DataAccessProblem(written.type.name);
+                problem && SameName(written.name, parameter.name)) {
+                meaning.kind = Meaning::Kind::Unsupported;
+                meaning.objectClass = *problem;
+            }
         meaning.dynamic = parameter.array;  // whether it is shows when it is called
         if (!locals_.emplace(UpperCase(parameter.name), meaning).second)
             checker_.Problem(module_, procedure.line, "Duplicate definition: parameter " + parameter.name);
@@ -245,6 +251,7 @@ ExpressionNode ProcedureCompiler::NameOperand(const ExpressionSyntax& name,
     for (const char* system : kSystemObjects)
         if (SameName(name.name, system) && arguments == nullptr) return std::make_unique<ObjectReference>(system, "");
     if (SameName(name.name, "Debug")) Fail("Debug has only its Print method: Debug.Print");
+    if (std::optional<std::string> problem = DataAccessProblem(name.name)) Fail(*problem);
     if (arguments == nullptr && use != Use::Callee)
         return MeaningOperand(Implicit(name.name, name.suffix), name, nullptr, use);
     Fail("Sub or Function not defined: " + name.name);
@@ -279,6 +286,7 @@ ExpressionNode ProcedureCompiler::MeaningOperand(const Meaning& meaning, const E
         static const std::vector<ArgumentSyntax> kNone;
         return ProcedureCallOf(meaning, arguments != nullptr ? *arguments : kNone, use != Use::Callee);
     }
+    case Meaning::Kind::Unsupported: Fail(meaning.objectClass);
     case Meaning::Kind::Object:
         if (arguments != nullptr) Fail(meaning.name + " is a form or control: it takes no subscripts");
         return std::make_unique<ObjectVariable>(meaning.local, meaning.slot);
@@ -387,7 +395,10 @@ ExpressionNode ProcedureCompiler::OperatorNode(const ExpressionSyntax& expressio
         return std::make_unique<VariantBinaryNode>(expression.op, std::move(left), std::move(right), mode);
     if (expression.op == Operator::Concatenate)
         return std::make_unique<Concatenation>(std::move(left), std::move(right));
-    if (left->kind() == ValueKind::Dynamic || right->kind() == ValueKind::Dynamic)
+    bool typedTexts = left->kind() == ValueKind::String && right->kind() == ValueKind::String;
+    if (expression.op == Operator::Like && !typedTexts && !IsRunTimeKind(left->kind()) && !IsRunTimeKind(right->kind()))
+        Fail("Type mismatch: Like matches a text to a pattern");
+    if (left->kind() == ValueKind::Dynamic || right->kind() == ValueKind::Dynamic || expression.op == Operator::Like)
         return std::make_unique<DynamicBinary>(expression.op, std::move(left), std::move(right), mode);
     ValueKind kind = OperandKind(expression.op, left->kind(), right->kind());
     if (kind == ValueKind::None)

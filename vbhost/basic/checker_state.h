@@ -26,9 +26,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The problem of a name of the data-access objects (Database, OpenDatabase, ...), which stay out.
+std::optional<std::string> DataAccessProblem(std::string_view name);
+
 struct Meaning {
-    // Object: a variable or parameter As Form, As Control or As a class.
-    enum class Kind : uint8_t { Variable, Array, Constant, Procedure, Declared, Object, FunctionResult };
+    // Object: a variable or parameter As Form, As Control or As a class; Unsupported: a name
+    // declared As something this host lacks, whose every use is that problem (`objectClass`).
+    enum class Kind : uint8_t { Variable, Array, Constant, Procedure, Declared, Object, FunctionResult, Unsupported };
     Kind kind = Kind::Variable;
     std::string name;
     TypeRef type;  // a variable's, an array's elements', a constant's kind as a type

@@ -67,6 +67,8 @@ int16_t CollectionCount::IntegerValue(Frame& frame) const {
     return surroundings.ControlCount(FormOf(form_->ObjectValue(frame)));
 }
 
+ObjectName ParentOf::ObjectValue(Frame& frame) const { return FormOf(control_->ObjectValue(frame)); }
+
 ObjectName ActiveObject::ObjectOrNothing(Frame& frame) const {
     Surroundings& surroundings = frame.runtime.surroundings;
     if (which_ == Which::Form) return surroundings.ActiveForm();

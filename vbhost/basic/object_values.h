@@ -90,6 +90,16 @@ private:
     ExpressionNode form_;
 };
 
+// A control's Parent: the form it is on.
+class ParentOf : public Expression {
+public:
+    explicit ParentOf(ExpressionNode control) : Expression(ValueKind::Object), control_(std::move(control)) {}
+    ObjectName ObjectValue(Frame& frame) const override;
+
+private:
+    ExpressionNode control_;
+};
+
 // Screen.ActiveForm, Screen.ActiveControl, or a form's ActiveControl.
 class ActiveObject : public Expression {
 public:

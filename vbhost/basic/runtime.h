@@ -79,10 +79,14 @@ public:
     // Arrays: errors 7 (numbers) and 14 (strings) when they do not fit; 9 for a wrong index.
     void AllocateArray(ArrayStorage& array, std::vector<ArrayBound> bounds);
     void FreeArray(ArrayStorage& array);
+    // ReDim Preserve: new bounds, the elements inside both the old and the new kept.
+    void ResizeArray(ArrayStorage& array, std::vector<ArrayBound> bounds);
     void ClearArray(ArrayStorage& array);
     // What the elements hold in the string space goes back (Variants, records with Strings).
     void ReleaseElements(ArrayStorage& array);
     win16::SEGPTR ElementAddress(const ArrayStorage& array, std::span<const int32_t> indexes) const;
+    // One element's value into another of the same type, strings copied.
+    void CopyElement(const TypeRef& type, win16::SEGPTR to, win16::SEGPTR from);
     // The text's characters into a String variable; error 14 when the string space is full.
     // The String whose slot lies at `slot`.
     void SetString(win16::SEGPTR slot, std::string_view text);

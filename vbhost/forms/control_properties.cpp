@@ -11,6 +11,7 @@
 #include "win16/memory/far_memory.h"
 #include "win16/user/messages.h"
 #include "win16/user/painting.h"
+#include "win16/user/window_states.h"
 #include "win16/user/windows.h"
 
 namespace vbhost {
@@ -56,6 +57,9 @@ PropertyValue Forms::GetProperty(Control& control, WORD number) {
     // What a person types or a control's own code changes is in the window.
     if ((Is(property, "Text") || Is(property, "Caption")) && control.window != 0)
         return win16::GetWindowText(control.window);
+    // A person may have minimized or maximized it; a hidden form keeps what it will show with.
+    if (Is(property, "WindowState") && control.window != 0 && win16::IsWindowVisible(control.window) != 0)
+        return win16::IsIconic(control.window) != 0 ? 1 : win16::IsZoomed(control.window) != 0 ? 2 : 0;
     const StoredValue& stored = control.values[number];
     if (property.Kind() == PropertyKind::Text) return stored.text;
     return stored.number;
@@ -142,6 +146,7 @@ void Forms::ApplyStandard(Control& control, const PropertyEntry& property) {
     if (window == 0) return;
     if (IsDrawingProperty(control, property)) ApplyDrawing(control, property);
     else if (IsGeometry(property)) MoveToStoredPlace(control);
+    else if (Is(property, "WindowState")) ShowWindowState(control);
     else if (Is(property, "Visible"))
         win16::ShowWindow(window, StoredNumber(control, "Visible") != 0 ? win16::SW_SHOW : win16::SW_HIDE);
     else if (Is(property, "Enabled") && control.controlClass->kind == IntrinsicKind::Timer) StartOrStopTimer(control);
@@ -236,6 +241,27 @@ win16::RECT Forms::StoredRect(const Control& control) const {
     auto y = Pixels(StoredNumber(control, "Top"));
     return {x, y, static_cast<win16::INT16>(x + Pixels(StoredNumber(control, "Width"))),
             static_cast<win16::INT16>(y + Pixels(StoredNumber(control, "Height")))};
+}
+
+// A form shown takes its WindowState at once; a hidden one when it is shown.
+void Forms::ShowWindowState(Control& form) {
+    if (win16::IsWindowVisible(form.window) == 0) return;
+    constexpr win16::INT16 kCommands[] = {win16::SW_RESTORE, win16::SW_MINIMIZE, win16::SW_MAXIMIZE};
+    win16::ShowWindow(form.window, kCommands[StoredNumber(form, "WindowState")]);
+}
+
+// A form a person moved or sized (or minimized, maximized) has the place its window has, in
+// twips; one still where its stored values put it keeps them to the twip.
+void Forms::FollowTheWindow(Control& form) {
+    if (win16::IsIconic(form.window) != 0) return;
+    const win16::RECT place = win16::GetWindowRect(form.window);
+    if (place == StoredRect(form)) return;
+    const int32_t twips = 1440 / PixelsPerInch();
+    const std::pair<std::string_view, int32_t> values[] = {{"Left", place.left * twips},
+                                                           {"Top", place.top * twips},
+                                                           {"Width", (place.right - place.left) * twips},
+                                                           {"Height", (place.bottom - place.top) * twips}};
+    for (const auto& [name, value] : values) form.values[*form.controlClass->FindProperty(name)].number = value;
 }
 
 void Forms::MoveToStoredPlace(Control& control) {

@@ -169,6 +169,8 @@ private:
     win16::DWORD Handed(Control& control, win16::WORD number, const PropertyValue& value);
     void ReportChange(Control& control, win16::WORD number, win16::DWORD value);
     void MoveToStoredPlace(Control& control);
+    void ShowWindowState(Control& form);
+    void FollowTheWindow(Control& form);
     void ApplyFont(Control& control);
     // The later versions' properties that act on the window (later_effects.cpp).
     void FitClientArea(Control& form);

@@ -7,6 +7,7 @@
 #include "vbhost/source_text.h"
 #include "win16/user/message_queue.h"
 #include "win16/user/messages.h"
+#include "win16/user/window_states.h"
 #include "win16/user/windows.h"
 
 namespace vbhost {
@@ -49,7 +50,9 @@ void ProgramForms::Show(Form& form, bool modal, const std::function<bool()>& ove
     // Resize comes first, then Activate and the focus.
     if (VisibleOf(self) == 0) {
         VisibleOf(self) = -1;
-        win16::ShowWindow(window, win16::SW_SHOWNOACTIVATE);
+        constexpr win16::INT16 kShowings[] = {win16::SW_SHOWNOACTIVATE, win16::SW_SHOWMINNOACTIVE,
+                                              win16::SW_SHOWMAXIMIZED};
+        win16::ShowWindow(window, kShowings[StoredNumber(self, "WindowState")]);
         if (!std::exchange(form.shown, true)) forms_.RaiseEvent(self, "Resize");
     }
     if (win16::IsWindow(window) == 0) return;
