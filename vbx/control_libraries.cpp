@@ -1,6 +1,8 @@
 #include "vbx/control_libraries.h"
 
 #include "vbx/cmdialog/cmdialog.h"
+#include "vbx/gauge/gauge.h"
+#include "vbx/keystat/keystat.h"
 #include "vbx/msmasked/msmasked.h"
 #include "vbx/spin/spin.h"
 #include "vbx/threed/threed.h"
@@ -9,7 +11,8 @@ namespace vbx {
 
 namespace {
 
-const vbapi::ControlLibrary kLibraries[] = {threed::kLibrary, cmdialog::kLibrary, spin::kLibrary, msmasked::kLibrary};
+const vbapi::ControlLibrary kLibraries[] = {threed::kLibrary,   cmdialog::kLibrary, spin::kLibrary,
+                                            msmasked::kLibrary, gauge::kLibrary,    keystat::kLibrary};
 
 }  // namespace
 
