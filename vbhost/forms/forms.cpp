@@ -528,7 +528,11 @@ void Forms::CreateWindowOf(Pending& pending) {
     if (!controlClass.custom) return;
     if ((controlClass.custom->classFlags & vbapi::kClassWantsInitialise) != 0)
         win16::SendMessage(window, vbapi::kControlInitialiseMessage, 0, 0);
-    for (const auto& [number, value] : pending.assignments) Assign(control, number, value);
+    try {
+        for (const auto& [number, value] : pending.assignments) Assign(control, number, value);
+    } catch (const PropertyError& refused) {
+        throw FormFileError(pending.file, pending.line, refused.what());
+    }
     if ((controlClass.custom->classFlags & vbapi::kClassWantsLoaded) != 0)
         win16::SendMessage(window, vbapi::kControlLoadedMessage, 0, 0);
 }
