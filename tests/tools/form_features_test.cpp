@@ -372,4 +372,32 @@ const Feature kControlArrays[] = {
 
 INSTANTIATE_TEST_SUITE_P(ControlArrays, FormFeatureTest, ::testing::ValuesIn(kControlArrays), FeatureName);
 
+std::string ListForm(int multiSelect) {
+    return "VERSION 2.00\nBegin Form Form1\n   Begin ListBox List1\n      Height = 1200\n      MultiSelect = " +
+           std::to_string(multiSelect) +
+           "\n   End\nEnd\nSub Form_Load ()\n    List1.AddItem \"a\"\n    List1.AddItem \"b\"\n"
+           "    List1.AddItem \"c\"\nEnd Sub\nSub Form_Click ()\n    For i = 0 To 2\n"
+           "        Debug.Print List1.Selected(i);\n    Next\n    Debug.Print List1.SelCount; List1.ListIndex\nEnd Sub\n";
+}
+
+const Feature kProperties[] = {
+    {"ASimpleMultiSelectListTurnsEachClickedItemOnAndOff", ListForm(1),
+     ":click List1 5 5\n:click List1 5 37\n:click Form1 300 200\n:click List1 5 5\n:click Form1 300 200\n",
+     "-1  0 -1  2  2 \n 0  0 -1  1  0 \n"},
+    {"AnExtendedListTakesShiftForARunAndCtrlForOne", ListForm(2),
+     ":click List1 5 5\n:keydown Shift\n:click List1 5 37\n:keyup Shift\n:click Form1 300 200\n"
+     ":keydown Ctrl\n:click List1 5 21\n:keyup Ctrl\n:click Form1 300 200\n:set List1.Selected(0) 0\n",
+     "-1 -1 -1  3  2 \n-1  0 -1  2  1 \n"},
+    {"SelectedOfAListOfOneSelectionSelectsThatItem",
+     ListForm(0) + "Sub List1_Click ()\n    Debug.Print \"Click\"\nEnd Sub\n",
+     ":set List1.Selected(1) -1\n:click Form1 300 200\n", "Click\n 0 -1  0  1  1 \n"},
+    {"WindowStateMinimizesAndMaximizesTheFormWithResize",
+     "VERSION 2.00\nBegin Form Form1\n   WindowState = 2 'Maximized\nEnd\n"
+     "Sub Form_Resize ()\n    Debug.Print WindowState; ScaleWidth\nEnd Sub\n",
+     ":set Form1.WindowState 0\n:key Alt+Space\n:key N\n:get Form1.WindowState\n:key Alt+Space\n:key R\n",
+     " 2  9600 \n 0  5880 \n 1  480 \n1\n 0  5880 \n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Properties, FormFeatureTest, ::testing::ValuesIn(kProperties), FeatureName);
+
 }  // namespace

@@ -84,7 +84,7 @@ TEST_F(FormsLoadTest, ControlsBecomeWindowsOfTheirClassesAtTheirPixelRectangles)
     };
     const Expected expected[] = {
         {"Text1", "edit", {10, 20, 210, 50}},
-        {"List1", "listbox", {10, 60, 160, 160}},
+        {"List1", "listbox", {10, 60, 160, 158}},  // whole rows of the system font: 6 of 16 inside the border
         {"Combo1", "combobox", {220, 20, 370, 120}},
         {"Picture1", "ThunderPicture", {220, 160, 320, 260}},
         {"Frame1", "ThunderFrame", {10, 180, 210, 300}},

@@ -110,7 +110,11 @@ LRESULT Forms::ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPAR
     case win16::WM_TIMER:
         if (control->controlClass->kind == IntrinsicKind::Timer) RaiseEvent(*control, "Timer");
         return 0;
+    case win16::WM_MOVE:
+        if (control->IsForm()) FollowTheWindow(*control);
+        return 0;
     case win16::WM_SIZE:
+        if (control->IsForm()) FollowTheWindow(*control);
         FollowScaleMode(*control, PixelsPerInch());
         if (control->IsForm() && win16::IsWindowVisible(window) != 0) RaiseEvent(*control, "Resize");
         return 0;

@@ -139,10 +139,12 @@ DWORD TextBoxStyle(const Control& control) {
     if (StoredNumber(control, "HideSelection") == 0) style |= win16::ES_NOHIDESEL;
     return VisibilityAndState(control) | Border(control) | win16::WS_TABSTOP | style;
 }
+// MultiSelect 1 Simple, 2 Extended.
 DWORD ListBoxStyle(const Control& control) {
+    constexpr DWORD kSelections[] = {0, win16::LBS_MULTIPLESEL, win16::LBS_EXTENDEDSEL};
     DWORD sorted = StoredNumber(control, "Sorted") != 0 ? win16::LBS_SORT : 0;
     return VisibilityAndState(control) | win16::WS_BORDER | win16::WS_VSCROLL | win16::WS_TABSTOP | win16::LBS_NOTIFY |
-           sorted;
+           sorted | kSelections[StoredNumber(control, "MultiSelect")];
 }
 DWORD ComboBoxStyle(const Control& control) {
     // Style 0, 1, 2: CBS_DROPDOWN, CBS_SIMPLE, CBS_DROPDOWNLIST.

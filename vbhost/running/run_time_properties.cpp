@@ -92,6 +92,34 @@ void SetListIndex(Control& control, std::span<const Scalar>, const Scalar& value
                        static_cast<win16::LPARAM>(win16::MAKELONG(control.window, win16::LBN_SELCHANGE)));
 }
 
+// A list box's Selected(i), which of several selections holds that item; SelCount, how many do.
+Scalar GetSelected(Control& control, std::span<const Scalar> indexes) {
+    const int16_t item = ItemIndex(control, indexes[0]);
+    return static_cast<int16_t>(
+        win16::SendMessage(control.window, win16::LB_GETSEL, static_cast<win16::WPARAM>(item), 0) > 0 ? -1 : 0);
+}
+
+// In a box of one selection, selecting an item selects it alone.
+void SetSelected(Control& control, std::span<const Scalar> indexes, const Scalar& value) {
+    const int16_t item = ItemIndex(control, indexes[0]);
+    const bool select = basic::ToInteger(value) != 0;
+    if (StoredNumber(control, "MultiSelect") == 0) {
+        const int16_t now = select ? item : int16_t{-1};
+        win16::SendMessage(control.window, win16::LB_SETCURSEL, static_cast<win16::WPARAM>(static_cast<uint16_t>(now)),
+                           0);
+    } else {
+        win16::SendMessage(control.window, win16::LB_SETSEL, select ? 1 : 0, static_cast<win16::LPARAM>(item));
+    }
+    win16::SendMessage(win16::GetParent(control.window), win16::WM_COMMAND, 0,
+                       static_cast<win16::LPARAM>(win16::MAKELONG(control.window, win16::LBN_SELCHANGE)));
+}
+
+Scalar GetSelCount(Control& control, std::span<const Scalar>) {
+    const auto count = win16::SendMessage(control.window, win16::LB_GETSELCOUNT, 0, 0);
+    if (count >= 0) return static_cast<int16_t>(count);
+    return static_cast<int16_t>(win16::SendMessage(control.window, win16::LB_GETCURSEL, 0, 0) >= 0 ? 1 : 0);
+}
+
 Scalar GetSelectedItem(Control& control, std::span<const Scalar>) {
     const auto selected = static_cast<int16_t>(win16::SendMessage(control.window, win16::LB_GETCURSEL, 0, 0));
     return selected < 0 ? std::string() : ItemText(control, selected);
@@ -152,6 +180,8 @@ constexpr std::array kProperties{
     RunTimeProperty{"ItemData", &IsList, &GetItemData, &SetItemData, 1},
     RunTimeProperty{"ListIndex", &IsList, &GetListIndex, &SetListIndex},
     RunTimeProperty{"Text", &IsListBox, &GetSelectedItem, nullptr},
+    RunTimeProperty{"Selected", &IsListBox, &GetSelected, &SetSelected, 1},
+    RunTimeProperty{"SelCount", &IsListBox, &GetSelCount, nullptr},
     RunTimeProperty{"SelStart", &IsTextBox, &GetSelStart, &SetSelStart},
     RunTimeProperty{"SelLength", &IsTextBox, &GetSelLength, &SetSelLength},
     RunTimeProperty{"SelText", &IsTextBox, &GetSelText, &SetSelText},

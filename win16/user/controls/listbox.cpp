@@ -30,6 +30,8 @@ DWORD StyleOf(HWND window) { return static_cast<DWORD>(GetWindowLong(window, GWL
 
 INT16 Count(const ListBoxState& state) { return static_cast<INT16>(state.items.size()); }
 
+bool Several(HWND window) { return (StyleOf(window) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0; }
+
 bool InList(const ListBoxState& state, WPARAM index) {
     auto at = static_cast<INT16>(index);
     return at >= 0 && at < Count(state);
@@ -109,6 +111,7 @@ LRESULT Insert(HWND window, ListBoxState& state, size_t at, std::string text) {
     state.textBytes += text.size() + 1;
     state.items.insert(state.items.begin() + static_cast<ptrdiff_t>(at), std::move(text));
     state.itemData.insert(state.itemData.begin() + static_cast<ptrdiff_t>(at), 0);
+    state.marked.insert(state.marked.begin() + static_cast<ptrdiff_t>(at), false);
     auto index = static_cast<INT16>(at);
     if (state.selected >= index) ++state.selected;
     ContentsChanged(window, state);
@@ -141,6 +144,7 @@ LRESULT OnDeleteString(HWND window, WPARAM index) {
     state.textBytes -= state.items[static_cast<size_t>(at)].size() + 1;
     state.items.erase(state.items.begin() + at);
     state.itemData.erase(state.itemData.begin() + at);
+    state.marked.erase(state.marked.begin() + at);
     if (state.selected == at) state.selected = -1;
     else if (state.selected > at) --state.selected;
     ContentsChanged(window, state);
@@ -151,6 +155,7 @@ LRESULT OnResetContent(HWND window) {
     ListBoxState& state = StateOf(window);
     state.items.clear();
     state.itemData.clear();
+    state.marked.clear();
     state.textBytes = 0;
     state.selected = -1;
     state.top = 0;
@@ -229,12 +234,40 @@ void Choose(HWND window, ListBoxState& state, INT16 index, WORD notification) {
     if (notification == LBN_DBLCLK) NotifyParent(window, LBN_DBLCLK);
 }
 
+// In a box of several selections: `index` the caret's; `toggle` turns it on or off, `extend` selects
+// the run from the anchor, neither selects it alone.
+void Mark(HWND window, ListBoxState& state, INT16 index, bool toggle, bool extend) {
+    const std::vector<bool> before = state.marked;
+    if (toggle) {
+        state.marked[static_cast<size_t>(index)] = !state.marked[static_cast<size_t>(index)];
+        state.anchor = index;
+    } else {
+        if (!extend) state.anchor = index;
+        const auto [low, high] = std::minmax(state.anchor, index);
+        for (INT16 i = 0; i < Count(state); ++i) state.marked[static_cast<size_t>(i)] = i >= low && i <= high;
+    }
+    state.selected = index;
+    ShowItem(window, state, index);
+    Redraw(window);
+    if (state.marked != before && (StyleOf(window) & LBS_NOTIFY) != 0) NotifyParent(window, LBN_SELCHANGE);
+}
+
+void MarkByPerson(HWND window, ListBoxState& state, INT16 index) {
+    const bool simple = (StyleOf(window) & LBS_MULTIPLESEL) != 0;
+    const bool ctrl = GetKeyState(VK_CONTROL) < 0;
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    Mark(window, state, index, simple || (ctrl && !shift), !simple && shift);
+}
+
 LRESULT OnButtonDown(HWND window, LPARAM lParam, WORD notification) {
     SetFocus(window);
     ListBoxState& state = StateOf(window);
     POINT point = PointOf(lParam);
     int index = state.top + point.y / ItemHeight(window, state);
-    if (point.y >= 0 && index < Count(state)) Choose(window, state, static_cast<INT16>(index), notification);
+    if (point.y < 0 || index >= Count(state)) return 0;
+    if (!Several(window)) Choose(window, state, static_cast<INT16>(index), notification);
+    else if (notification == LBN_DBLCLK && (StyleOf(window) & LBS_NOTIFY) != 0) NotifyParent(window, LBN_DBLCLK);
+    else MarkByPerson(window, state, static_cast<INT16>(index));
     return 0;
 }
 
@@ -251,10 +284,45 @@ LRESULT OnKeyDown(HWND window, WPARAM key) {
     case VK_NEXT: to = from + (rows - 1); break;
     case VK_HOME: to = 0; break;
     case VK_END: to = Count(state) - 1; break;
+    case VK_SPACE:
+        if (Several(window) && from >= 0) MarkByPerson(window, state, static_cast<INT16>(from));
+        return 0;
     default: return 0;
     }
-    Choose(window, state, static_cast<INT16>(std::clamp(to, 0, Count(state) - 1)), LBN_SELCHANGE);
+    const auto index = static_cast<INT16>(std::clamp(to, 0, Count(state) - 1));
+    if (!Several(window)) Choose(window, state, index, LBN_SELCHANGE);
+    else if ((StyleOf(window) & LBS_MULTIPLESEL) != 0) {
+        // The caret moves alone; Space picks.
+        state.selected = index;
+        ShowItem(window, state, index);
+        Redraw(window);
+    } else Mark(window, state, index, false, GetKeyState(VK_SHIFT) < 0);
     return 0;
+}
+
+// LB_SETSEL: an item (or every item, for -1) selected or not, in a box of several selections.
+LRESULT OnSetSelection(HWND window, WPARAM select, LPARAM index) {
+    ListBoxState& state = StateOf(window);
+    const auto at = static_cast<INT16>(LOWORD(static_cast<DWORD>(index)));
+    if (!Several(window) || (at != -1 && !InList(state, static_cast<WPARAM>(at)))) return LB_ERR;
+    for (INT16 i = 0; i < Count(state); ++i)
+        if (at == -1 || i == at) state.marked[static_cast<size_t>(i)] = select != 0;
+    if (at != -1) state.selected = at;
+    Redraw(window);
+    return 0;
+}
+
+LRESULT OnGetSelection(HWND window, WPARAM index) {
+    ListBoxState& state = StateOf(window);
+    if (!InList(state, index)) return LB_ERR;
+    if (Several(window)) return state.marked[index] ? 1 : 0;
+    return static_cast<INT16>(index) == state.selected ? 1 : 0;
+}
+
+LRESULT OnGetSelectionCount(HWND window) {
+    if (!Several(window)) return LB_ERR;
+    const ListBoxState& state = StateOf(window);
+    return static_cast<LRESULT>(std::ranges::count(state.marked, true));
 }
 
 // A typed character selects the next item that begins with it.
@@ -299,15 +367,29 @@ LRESULT OnCreate(HWND window) {
     return 0;
 }
 
+// A whole number of rows, inside the border, unless the style says otherwise.
+void KeepWholeRows(HWND window, ListBoxState& state) {
+    if ((StyleOf(window) & LBS_NOINTEGRALHEIGHT) != 0) return;
+    const INT16 height = ItemHeight(window, state);
+    const INT16 client = GetClientRect(window).bottom;
+    const INT16 spare = static_cast<INT16>(client % height);
+    if (spare == 0 || client < height) return;
+    const RECT outer = GetWindowRect(window);
+    const POINT corner = ScreenToClient(GetParent(window), POINT{outer.left, outer.top});
+    MoveWindow(window, corner.x, corner.y, Width(outer), static_cast<INT16>(Height(outer) - spare), 1);
+}
+
 LRESULT OnSize(HWND window) {
     ListBoxState& state = StateOf(window);
     RECT client = GetClientRect(window);
     if (state.bar != 0)
         MoveWindow(state.bar, static_cast<INT16>(client.right - kScrollBarWidth), 0, kScrollBarWidth, client.bottom, 1);
     ContentsChanged(window, state);
+    KeepWholeRows(window, state);
     return 0;
 }
 
+// The box with the focus shows it round the caret's item, or round the first row when empty.
 LRESULT OnPaint(HWND window) {
     ControlPaint paint(window, CTLCOLOR_LISTBOX);
     HDC dc = paint.dc();
@@ -317,12 +399,19 @@ LRESULT OnPaint(HWND window) {
     INT16 height = ItemHeight(window, state);
     COLORREF text = GetTextColor(dc);
     SetBkMode(dc, TRANSPARENT);
+    const bool several = Several(window);
     for (int index = state.top, y = 0; index < Count(state) && y < area.bottom; ++index, y += height) {
         RECT row{area.left, static_cast<INT16>(y), area.right, static_cast<INT16>(y + height)};
-        bool selected = index == state.selected;
+        bool selected = several ? state.marked[static_cast<size_t>(index)] : index == state.selected;
         if (selected) FillSolid(dc, row, GetSysColor(COLOR_HIGHLIGHT));
         SetTextColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : text);
         ExtTextOut(dc, kTextIndent, row.top, ETO_CLIPPED, &row, state.items[static_cast<size_t>(index)]);
+    }
+    if (GetFocus() == window) {
+        const int caret = std::max<int>(state.selected, 0) - state.top;
+        if (caret >= 0)
+            DrawFocusRect(dc, {area.left, static_cast<INT16>(caret * height), area.right,
+                               static_cast<INT16>((caret + 1) * height)});
     }
     return 0;
 }
@@ -349,11 +438,17 @@ LRESULT ListBoxProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         if (message == WM_SETFONT) {
             StateOf(window).itemHeight = 0;
             ContentsChanged(window, StateOf(window));
+            KeepWholeRows(window, StateOf(window));
         }
         return result;
     }
     switch (message) {
     case WM_CREATE: return OnCreate(window);
+    case LB_SETSEL: return OnSetSelection(window, wParam, lParam);
+    case LB_GETSEL: return OnGetSelection(window, wParam);
+    case LB_GETSELCOUNT: return OnGetSelectionCount(window);
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: Redraw(window); return 0;
     case WM_SIZE: return OnSize(window);
     case LB_ADDSTRING: return OnAddString(window, lParam);
     case LB_INSERTSTRING: return OnInsertString(window, wParam, lParam);
