@@ -28,6 +28,8 @@ enum class HostService : WORD {
     StringLength = 24,
     TwipsToPixelsX = 28,
     TwipsToPixelsY = 29,
+    DrawPicture = 30,
+    PictureSize = 31,
 };
 // The stubs' table runs from 0 to here; the host need not offer every number.
 constexpr WORD kLastHostService = 46;
@@ -62,6 +64,10 @@ using DerefStringService = ServiceDefinition<HostService::DerefString, SEGPTR(Ho
 using StringLengthService = ServiceDefinition<HostService::StringLength, WORD(HostString string)>;
 using TwipsToPixelsXService = ServiceDefinition<HostService::TwipsToPixelsX, INT16(LONG twips)>;
 using TwipsToPixelsYService = ServiceDefinition<HostService::TwipsToPixelsY, INT16(LONG twips)>;
+// A Picture property's picture, its top left corner at (x, y) of the device context; 1 for none.
+using DrawPictureService = ServiceDefinition<HostService::DrawPicture, INT16(WORD picture, WORD dc, INT16 x, INT16 y)>;
+// Its width in the low word and height in the high, in pixels; 0 for none.
+using PictureSizeService = ServiceDefinition<HostService::PictureSize, LONG(WORD picture)>;
 
 // The host keeps its dispatcher's far address at this offset of its stack segment.
 constexpr WORD kDispatcherSlot = 0x20;
@@ -105,6 +111,7 @@ enum class PropertyType : BYTE {
     Boolean = 4,
     Colour = 5,      // an RGB value, or a system colour (0x800000nn), 32 bits
     Enumerated = 6,  // 8 bits, with value texts
+    Picture = 12,    // the handle of a picture the host holds, 16 bits, 0 for none
 };
 constexpr DWORD kPropertyTypeMask = 0xFF;
 
@@ -112,7 +119,8 @@ constexpr BYTE PropertyDataBytes(PropertyType type) {
     switch (type) {
     case PropertyType::Enumerated: return 1;
     case PropertyType::Integer:
-    case PropertyType::Boolean: return 2;
+    case PropertyType::Boolean:
+    case PropertyType::Picture: return 2;
     case PropertyType::Text:
     case PropertyType::Long:
     case PropertyType::Colour: return 4;

@@ -59,6 +59,8 @@ constexpr std::pair<vbapi::HostService, ServiceEntry> kBindings[] = {
     Bind<vbapi::StringLengthService, &Dispatcher::StringLength>(),
     Bind<vbapi::TwipsToPixelsXService, &Dispatcher::TwipsToPixels>(),
     Bind<vbapi::TwipsToPixelsYService, &Dispatcher::TwipsToPixels>(),
+    Bind<vbapi::DrawPictureService, &Dispatcher::DrawPicture>(),
+    Bind<vbapi::PictureSizeService, &Dispatcher::PictureSize>(),
 };
 
 // By number.
@@ -130,6 +132,18 @@ WORD ServiceDispatcher::StringLength(HostString string) { return strings_.Length
 INT16 ServiceDispatcher::TwipsToPixels(LONG twips) {
     if (forms_ != nullptr) return forms_->Pixels(twips);
     return static_cast<INT16>(twips / kTwipsPerPixel);
+}
+
+INT16 ServiceDispatcher::DrawPicture(WORD picture, WORD dc, INT16 x, INT16 y) {
+    if (forms_ == nullptr || forms_->pictures().Find(static_cast<int16_t>(picture)) == nullptr) return 1;
+    forms_->pictures().Draw(static_cast<int16_t>(picture), dc, x, y);
+    return 0;
+}
+
+LONG ServiceDispatcher::PictureSize(WORD picture) {
+    const Picture* found = forms_ == nullptr ? nullptr : forms_->pictures().Find(static_cast<int16_t>(picture));
+    if (found == nullptr) return 0;
+    return static_cast<LONG>(win16::MAKELONG(static_cast<WORD>(found->width), static_cast<WORD>(found->height)));
 }
 
 }  // namespace vbhost

@@ -54,6 +54,8 @@ public:
     win16::SEGPTR DerefString(HostString string);
     win16::WORD StringLength(HostString string);
     win16::INT16 TwipsToPixels(win16::LONG twips);
+    win16::INT16 DrawPicture(win16::WORD picture, win16::WORD dc, win16::INT16 x, win16::INT16 y);
+    win16::LONG PictureSize(win16::WORD picture);
 
 private:
     StringSpace& strings_;

@@ -15,6 +15,7 @@ PropertyKind PropertyEntry::Kind() const {
     case vbapi::PropertyType::Boolean: return PropertyKind::Boolean;
     case vbapi::PropertyType::Enumerated: return PropertyKind::Enumerated;
     case vbapi::PropertyType::Colour: return PropertyKind::Colour;
+    case vbapi::PropertyType::Picture: return PropertyKind::Picture;
     default: return PropertyKind::Long;
     }
 }

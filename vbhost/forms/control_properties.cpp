@@ -80,7 +80,7 @@ void Forms::Assign(Control& control, WORD number, const PropertyValue& value) {
     CheckRangedValue(control, property, value);
     if (property.standard == nullptr) {
         const bool stores = (property.custom.flags & vbapi::kPropertyHostStores) != 0;
-        if (stores) WriteCustom(control, property, value);
+        if (stores) WriteCustom(control, property, PictureHandled(property, value));
         if ((property.custom.flags & vbapi::kPropertyHostReports) != 0)
             ReportChange(control, number, stores ? RawValue(control, number) : Handed(control, number, value));
         return;
@@ -113,21 +113,24 @@ DWORD Forms::Handed(Control& control, WORD number, const PropertyValue& value) {
     return static_cast<DWORD>(stored.reported);
 }
 
+// A picture from the form's stash comes as its file's bytes: the handle of the picture read from
+// them. Any other value as it is.
+PropertyValue Forms::PictureHandled(const PropertyEntry& property, const PropertyValue& value) {
+    const std::string* file = std::get_if<std::string>(&value);
+    if (property.Kind() != PropertyKind::Picture || file == nullptr) return value;
+    std::optional<Picture> picture =
+        ReadPicture(std::span<const win16::BYTE>(reinterpret_cast<const win16::BYTE*>(file->data()), file->size()));
+    if (!picture)
+        throw PropertyError(kInvalidPicture, "the picture of " + std::string(property.Name()) +
+                                                 " in the .FRX file is none Windows 3.1 reads");
+    return static_cast<int32_t>(pictures_.Add(std::move(*picture)));
+}
+
 void Forms::Store(Control& control, WORD number, const PropertyValue& value) {
     const PropertyEntry& property = control.controlClass->properties[number];
     StoredValue& stored = control.values[number];
     if (property.Kind() == PropertyKind::Picture) {
-        // A picture from the form's stash comes as its file's bytes.
-        if (const std::string* file = std::get_if<std::string>(&value)) {
-            std::optional<Picture> picture = ReadPicture(
-                std::span<const win16::BYTE>(reinterpret_cast<const win16::BYTE*>(file->data()), file->size()));
-            if (!picture)
-                throw PropertyError(kInvalidPicture, "the picture of " + std::string(property.Name()) +
-                                                         " in the .FRX file is none Windows 3.1 reads");
-            stored.number = pictures_.Add(std::move(*picture));
-        } else {
-            stored.number = std::get<int32_t>(value);
-        }
+        stored.number = std::get<int32_t>(PictureHandled(property, value));
     } else if (property.Kind() == PropertyKind::Text) {
         stored.text = std::get<std::string>(value);
     } else if (property.Kind() == PropertyKind::Boolean) {
@@ -211,7 +214,8 @@ PropertyValue Forms::ReadCustom(Control& control, const PropertyEntry& property)
     case PropertyKind::Text: return texts_.Read(win16::FarReadRecord<PropertyText>(at));
     case PropertyKind::Enumerated: return static_cast<int32_t>(win16::FarReadByte(at));
     case PropertyKind::Integer:
-    case PropertyKind::Boolean: return static_cast<int32_t>(static_cast<win16::INT16>(win16::FarReadWord(at)));
+    case PropertyKind::Boolean:
+    case PropertyKind::Picture: return static_cast<int32_t>(static_cast<win16::INT16>(win16::FarReadWord(at)));
     default: return static_cast<int32_t>(win16::FarReadDword(at));
     }
 }

@@ -162,6 +162,7 @@ private:
     // SetProperty without asking whether the property may be set now.
     void Assign(Control& control, win16::WORD number, const PropertyValue& value);
     void Store(Control& control, win16::WORD number, const PropertyValue& value);
+    PropertyValue PictureHandled(const PropertyEntry& property, const PropertyValue& value);
     void ApplyStandard(Control& control, const PropertyEntry& property);
     void WriteCustom(Control& control, const PropertyEntry& property, const PropertyValue& value);
     PropertyValue ReadCustom(Control& control, const PropertyEntry& property);

@@ -61,6 +61,17 @@ void SendToSiblings(win16::HWND window, std::string_view className, WORD message
             win16::SendMessage(sibling, message, wParam, 0);
 }
 
+win16::RECT DrawPictureCentred(win16::HDC dc, WORD picture, const win16::RECT& area, int shift) {
+    const auto size = static_cast<vbapi::DWORD>(vbapi::HostPictureSize(picture));
+    if (picture == 0 || size == 0) return {};
+    const auto width = static_cast<vbapi::INT16>(win16::LOWORD(size));
+    const auto height = static_cast<vbapi::INT16>(win16::HIWORD(size));
+    const auto x = static_cast<vbapi::INT16>((area.left + area.right - width) / 2 + shift);
+    const auto y = static_cast<vbapi::INT16>((area.top + area.bottom - height) / 2 + shift);
+    vbapi::HostDrawPicture(picture, dc, x, y);
+    return {x, y, static_cast<vbapi::INT16>(x + width), static_cast<vbapi::INT16>(y + height)};
+}
+
 std::string TextOf(vbapi::PropertyText text) {
     std::string characters;
     const vbapi::SEGPTR at = vbapi::HostDerefPropertyText(text);
