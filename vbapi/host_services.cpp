@@ -59,9 +59,7 @@ SEGPTR HostDerefString(HostString string) { return CallService<DerefStringServic
 WORD HostStringLength(HostString string) { return CallService<StringLengthService>(string); }
 INT16 HostTwipsToPixelsX(LONG twips) { return CallService<TwipsToPixelsXService>(twips); }
 INT16 HostTwipsToPixelsY(LONG twips) { return CallService<TwipsToPixelsYService>(twips); }
-INT16 HostDrawPicture(WORD picture, WORD dc, INT16 x, INT16 y) {
-    return CallService<DrawPictureService>(picture, dc, x, y);
-}
-LONG HostPictureSize(WORD picture) { return CallService<PictureSizeService>(picture); }
+WORD HostCreatePicture(WORD bitmap) { return CallService<CreatePictureService>(bitmap); }
+INT16 HostGetPicture(WORD picture, SEGPTR info) { return CallService<GetPictureService>(picture, info); }
 
 }  // namespace vbapi

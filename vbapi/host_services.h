@@ -27,7 +27,7 @@ SEGPTR HostDerefString(HostString string);
 WORD HostStringLength(HostString string);
 INT16 HostTwipsToPixelsX(LONG twips);
 INT16 HostTwipsToPixelsY(LONG twips);
-INT16 HostDrawPicture(WORD picture, WORD dc, INT16 x, INT16 y);
-LONG HostPictureSize(WORD picture);
+WORD HostCreatePicture(WORD bitmap);
+INT16 HostGetPicture(WORD picture, SEGPTR info);
 
 }  // namespace vbapi

@@ -59,8 +59,8 @@ constexpr std::pair<vbapi::HostService, ServiceEntry> kBindings[] = {
     Bind<vbapi::StringLengthService, &Dispatcher::StringLength>(),
     Bind<vbapi::TwipsToPixelsXService, &Dispatcher::TwipsToPixels>(),
     Bind<vbapi::TwipsToPixelsYService, &Dispatcher::TwipsToPixels>(),
-    Bind<vbapi::DrawPictureService, &Dispatcher::DrawPicture>(),
-    Bind<vbapi::PictureSizeService, &Dispatcher::PictureSize>(),
+    Bind<vbapi::CreatePictureService, &Dispatcher::CreatePicture>(),
+    Bind<vbapi::GetPictureService, &Dispatcher::GetPicture>(),
 };
 
 // By number.
@@ -129,21 +129,15 @@ SEGPTR ServiceDispatcher::DerefString(HostString string) { return strings_.Chara
 
 WORD ServiceDispatcher::StringLength(HostString string) { return strings_.Length(string); }
 
+WORD ServiceDispatcher::CreatePicture(WORD bitmap) { return forms_ == nullptr ? 0 : forms_->CreatePicture(bitmap); }
+
+INT16 ServiceDispatcher::GetPicture(WORD picture, SEGPTR info) {
+    return forms_ == nullptr ? 1 : static_cast<INT16>(forms_->DescribePicture(picture, info));
+}
+
 INT16 ServiceDispatcher::TwipsToPixels(LONG twips) {
     if (forms_ != nullptr) return forms_->Pixels(twips);
     return static_cast<INT16>(twips / kTwipsPerPixel);
-}
-
-INT16 ServiceDispatcher::DrawPicture(WORD picture, WORD dc, INT16 x, INT16 y) {
-    if (forms_ == nullptr || forms_->pictures().Find(static_cast<int16_t>(picture)) == nullptr) return 1;
-    forms_->pictures().Draw(static_cast<int16_t>(picture), dc, x, y);
-    return 0;
-}
-
-LONG ServiceDispatcher::PictureSize(WORD picture) {
-    const Picture* found = forms_ == nullptr ? nullptr : forms_->pictures().Find(static_cast<int16_t>(picture));
-    if (found == nullptr) return 0;
-    return static_cast<LONG>(win16::MAKELONG(static_cast<WORD>(found->width), static_cast<WORD>(found->height)));
 }
 
 }  // namespace vbhost

@@ -65,7 +65,7 @@ bool KnownDataType(DWORD flags) {
     using enum vbapi::PropertyType;
     auto type = static_cast<vbapi::PropertyType>(flags & vbapi::kPropertyTypeMask);
     return type == Text || type == Integer || type == Long || type == Boolean || type == Colour || type == Enumerated ||
-           type == Picture;
+           type == Single || type == Picture;
 }
 
 PropertyEntry ReadProperty(const RecordReader& reader, WORD entry, const std::string& className) {

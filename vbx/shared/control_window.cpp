@@ -2,6 +2,9 @@
 
 #include "vbapi/host_interface.h"
 #include "vbx/shared/drawing.h"
+#include "win16/gdi/bitmaps.h"
+#include "win16/gdi/raster_operations.h"
+#include "win16/gdi/text.h"
 #include "win16/gdi/objects.h"
 #include "win16/kernel/caller_stack.h"
 #include "win16/user/messages.h"
@@ -61,15 +64,40 @@ void SendToSiblings(win16::HWND window, std::string_view className, WORD message
             win16::SendMessage(sibling, message, wParam, 0);
 }
 
+namespace {
+
+void Blit(win16::HDC dc, vbapi::INT16 x, vbapi::INT16 y, const vbapi::PictureInfo& info, WORD bitmap,
+          win16::DWORD operation) {
+    win16::HDC source = win16::CreateCompatibleDC(dc);
+    win16::HGDIOBJ previous = win16::SelectObject(source, bitmap);
+    win16::BitBlt(dc, x, y, info.width, info.height, source, 0, 0, operation);
+    win16::SelectObject(source, previous);
+    win16::DeleteDC(source);
+}
+
+}  // namespace
+
 win16::RECT DrawPictureCentred(win16::HDC dc, WORD picture, const win16::RECT& area, int shift) {
-    const auto size = static_cast<vbapi::DWORD>(vbapi::HostPictureSize(picture));
-    if (picture == 0 || size == 0) return {};
-    const auto width = static_cast<vbapi::INT16>(win16::LOWORD(size));
-    const auto height = static_cast<vbapi::INT16>(win16::HIWORD(size));
-    const auto x = static_cast<vbapi::INT16>((area.left + area.right - width) / 2 + shift);
-    const auto y = static_cast<vbapi::INT16>((area.top + area.bottom - height) / 2 + shift);
-    vbapi::HostDrawPicture(picture, dc, x, y);
-    return {x, y, static_cast<vbapi::INT16>(x + width), static_cast<vbapi::INT16>(y + height)};
+    win16::StackLocal described(sizeof(vbapi::PictureInfo));
+    if (picture == 0 || vbapi::HostGetPicture(picture, described.address()) != 0) return {};
+    const auto info = win16::FarReadRecord<vbapi::PictureInfo>(described.address());
+    const auto x = static_cast<vbapi::INT16>((area.left + area.right - info.width) / 2 + shift);
+    const auto y = static_cast<vbapi::INT16>((area.top + area.bottom - info.height) / 2 + shift);
+    switch (info.type) {
+    case vbapi::PictureType::Bitmap: Blit(dc, x, y, info, info.image, win16::SRCCOPY); break;
+    case vbapi::PictureType::Icon: {
+        // Black where the mask is, the screen kept where it is white, then the colours over it.
+        const win16::COLORREF text = win16::SetTextColor(dc, 0x000000);
+        const win16::COLORREF back = win16::SetBkColor(dc, 0xFFFFFF);
+        Blit(dc, x, y, info, info.mask, win16::SRCAND);
+        Blit(dc, x, y, info, info.image, win16::SRCINVERT);
+        win16::SetTextColor(dc, text);
+        win16::SetBkColor(dc, back);
+        break;
+    }
+    default: return {};  // a metafile has no place on a button
+    }
+    return {x, y, static_cast<vbapi::INT16>(x + info.width), static_cast<vbapi::INT16>(y + info.height)};
 }
 
 std::string TextOf(vbapi::PropertyText text) {
