@@ -187,6 +187,8 @@ TEST(BinaryFilesTest, ATokenizedModuleThatIsOutOfShapeIsOneProblemAtItsOffset) {
     EXPECT_EQ(Message([&] { vbhost::tokenized::ModuleText(good.substr(0, good.size() - 3), "M.BAS"); }).find("M.BAS:"),
               0u)
         << "a cut module";
+    EXPECT_EQ(Message([&] { vbhost::tokenized::ModuleText(good + "\x01", "M.BAS"); }),
+              "M.BAS:" + std::to_string(good.size()) + ": bytes follow the module's end");
 }
 
 TEST(BinaryFilesTest, TheWriterRefusesWhatABinaryFormCannotKeep) {
