@@ -7,6 +7,7 @@
 #include "win16/dos/dos.h"
 #include "win16/gdi/gdi_system.h"
 #include "win16/mmsystem/mci_devices.h"
+#include "win16/shell/shell_state.h"
 #include "win16/sound/sound_system.h"
 #include "win16/system_modules.h"
 #include "win16/user/user_system.h"
@@ -27,6 +28,7 @@ Machine::Machine(MachineConfiguration configuration, std::unique_ptr<TimeSource>
     sound_ = std::make_unique<Sound>(*this);
     mci_ = std::make_unique<MciDevices>(*this);
     comm_ = std::make_unique<CommPorts>(configuration_.comm);
+    shell_ = std::make_unique<ShellState>();
     loader_.SetSystemDirectory(configuration_.windows.systemDirectory);
     RegisterSystemModules(loader_);
 }

@@ -36,6 +36,7 @@ class Gdi;
 class Sound;
 class MciDevices;
 class CommPorts;
+class ShellState;
 
 // The segment registers and stack pointer that routines running on the caller's stack share.
 struct Registers {
@@ -70,6 +71,7 @@ public:
     Sound& sound() { return *sound_; }
     MciDevices& mci() { return *mci_; }
     CommPorts& comm() { return *comm_; }
+    ShellState& shell() { return *shell_; }
 
 private:
     MachineConfiguration configuration_;
@@ -88,6 +90,7 @@ private:
     std::unique_ptr<Sound> sound_;
     std::unique_ptr<MciDevices> mci_;
     std::unique_ptr<CommPorts> comm_;
+    std::unique_ptr<ShellState> shell_;
 };
 
 }  // namespace win16

@@ -4,6 +4,7 @@
 #include "win16/gdi/gdi_module.h"
 #include "win16/kernel/kernel_module.h"
 #include "win16/mmsystem/mmsystem_module.h"
+#include "win16/shell/shell_module.h"
 #include "win16/sound/sound_module.h"
 #include "win16/toolhelp/toolhelp_module.h"
 #include "win16/user/user_module.h"
@@ -21,6 +22,7 @@ void RegisterSystemModules(Loader& loader) {
     }
     // Loaded by the first program that asks for them.
     loader.Register(ToolhelpModuleDefinition());
+    loader.Register(ShellModuleDefinition());
 }
 
 }  // namespace win16

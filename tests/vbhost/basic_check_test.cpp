@@ -51,6 +51,25 @@ TEST_F(Checking, ABlockWhoseHeadFailsStillPairsWithItsEnd) {
                             "TEST.BAS:12: Sub or Function not defined: H"));
 }
 
+// A head the parser cannot read is one problem; its block still pairs with its end (the study
+// programs' "End If without If" came from an If whose condition used Like).
+TEST_F(Checking, ABlockWhoseHeadDoesNotParseStillPairsWithItsEnd) {
+    EXPECT_THAT(
+        Problems("Sub Main ()\nIf x ) Then\ny = 1\nEnd If\nFor i = ) To 3\nNext\nWhile (\nWend\n"
+                 "Select Case )\nCase 1\nEnd Select\nIf x ) Then y = 2\nEnd Sub\n"),
+        ElementsAre("TEST.BAS:2: expected Then but found ')'", "TEST.BAS:5: expected an expression but found ')'",
+                    "TEST.BAS:7: expected an expression but found the end of the statement",
+                    "TEST.BAS:9: expected an expression but found ')'", "TEST.BAS:12: expected Then but found ')'"));
+}
+
+// Programs paste the same Declare into several modules: the first stands.
+TEST_F(Checking, AFunctionDeclaredTwiceIsOne) {
+    EXPECT_EQ(RunModule("Declare Function MAXI Lib \"VUDAZO\" (ByVal A As Integer, ByVal B As Integer) As Integer\n"
+                        "Declare Function MAXI Lib \"VUDAZO\" (ByVal A As Integer, ByVal B As Integer) As Integer\n"
+                        "Sub Main ()\nDebug.Print MAXI(2, 3)\nEnd Sub\n"),
+              " 3 \n");
+}
+
 TEST_F(Checking, OptionExplicitWantsEveryVariableDeclared) {
     EXPECT_THAT(Problems("Option Explicit\nDim Total As Integer\nConst Step1 = 1\nSub Main ()\nDim n\n"
                          "n = Total + Step1\nTotal = Count + 1\nFor i = 1 To 2: Next\nReDim a(3)\nEnd Sub\n"

@@ -108,6 +108,13 @@ const ProgramCase kLaterFileStatements[] = {
      "Input #1, a, b, c, d, e, f\nDebug.Print VarType(a); VarType(b); VarType(c); VarType(d); VarType(e); d; \" \"; f\n"
      "Close",
      "\"a\",5,#NULL#,#1993-09-13#,2.5,#13:05:00#\n 8  2  1  7  5 9/13/93 1:05:00 PM\n"},
+    {"FileLenFileCopyAndAttributes",
+     "Open \"A.TXT\" For Output As #1: Print #1, \"hello\": Close\nFileCopy \"A.TXT\", \"B.TXT\"\n"
+     "Debug.Print FileLen(\"A.TXT\"); FileLen(\"B.TXT\"); GetAttr(\"B.TXT\");\nSetAttr \"B.TXT\", 1\n"
+     "Debug.Print GetAttr(\"B.TXT\"); FileDateTime(\"B.TXT\") = FileDateTime(\"A.TXT\"); VarType(FileDateTime(\"A.TXT\"))\n"
+     "SetAttr \"B.TXT\", 0\nOn Error Resume Next\nx = FileLen(\"NONE.TXT\"): Debug.Print Err;\n"
+     "Open \"A.TXT\" For Input As #1: FileCopy \"A.TXT\", \"C.TXT\": Debug.Print Err",
+     " 7  7  32  1 -1  7 \n 53  70 \n"},
     {"RecordsWithStringsInARandomFile",
      "Type Msg\nName As String\nN As Integer\nV As Variant\nEnd Type\nSub Main ()\nDim m As Msg, r As Msg\n"
      "Open \"M.DAT\" For Random As #1 Len = 40\nm.Name = \"abc\": m.N = 7: m.V = \"xy\": Put #1, 1, m\n"

@@ -38,6 +38,19 @@ TEST_F(ObjectChecking, VariablesOfFormsAndControls) {
                             "FORM1.FRM:11: New makes a form, and Label is none"));
 }
 
+// Data-access objects stay out: the declaration and each use of the name say so, once each.
+TEST_F(ObjectChecking, DataAccessObjectsAreOneProblemEach) {
+    EXPECT_THAT(Problems("Dim Db As Database\nSub Show (t As Table)\nt.MoveNext\nEnd Sub\nSub Main ()\n"
+                         "Set Db = OpenDatabase(\"X.MDB\")\nDim s As Snapshot\nx = s.Fields(0)\nBeginTrans\nEnd Sub\n"),
+                ElementsAre("TEST.BAS:1: data-access objects (Database) are not supported here",
+                            "TEST.BAS:2: data-access objects (Table) are not supported here",
+                            "TEST.BAS:3: data-access objects (Table) are not supported here",
+                            "TEST.BAS:6: data-access objects (Database) are not supported here",
+                            "TEST.BAS:7: data-access objects (Snapshot) are not supported here",
+                            "TEST.BAS:8: data-access objects (Snapshot) are not supported here",
+                            "TEST.BAS:9: data-access objects (BeginTrans) are not supported here"));
+}
+
 // A Sub of the program's own named Set, and Set without = after it, stay calls.
 TEST_F(ObjectChecking, SetIsAStatementOnlyWithItsEquals) {
     EXPECT_EQ(RunModule("Sub Set (n)\nDebug.Print n\nEnd Sub\nSub Main ()\nSet 5\nEnd Sub\n"), " 5 \n");

@@ -145,6 +145,34 @@ const ProgramCase kNamedFormats[] = {
      "ABC|  abc|abc  |abcd-ef|12.00|x||abc\n"},
 };
 
+// Like, IIf, Choose, ReDim Preserve and DefVar, which Visual Basic 2.0 and 3.0 added.
+const ProgramCase kLaterStatements[] = {
+    {"LikePatterns",
+     "Debug.Print \"abc\" Like \"a*\"; \"abc\" Like \"a?c\"; \"a1c\" Like \"a#c\"; \"abc\" Like \"[a-c]b[!x]\"; "
+     "\"abc\" Like \"A*\"; \"\" Like \"*\"; \"ab\" Like \"a\"; \"a*b\" Like \"a[*]b\"",
+     "-1 -1 -1 -1  0 -1  0 -1 \n"},
+    {"LikeIsAComparisonAndGivesNullForNull",
+     "r$ = \"OK>\"\nIf r$ Like \"*>\" = True Then Debug.Print \"prompt\";\nDebug.Print IsNull(Null Like \"x\")",
+     "prompt-1 \n"},
+    {"ABracketNeverClosed", "Debug.Print \"a\" Like \"[a\"", "run-time error 93: Invalid pattern string"},
+    {"LikeUnderOptionCompareText", "Option Compare Text\nSub Main ()\nDebug.Print \"ABC\" Like \"a[a-c]c\"\nEnd Sub",
+     "-1 \n"},
+    {"IIfAndChoose",
+     "x = 5\nDebug.Print IIf(x > 3, \"big\", \"small\"); IIf(0, 1, 2); Choose(2, \"a\", \"b\", \"c\"); "
+     "IsNull(Choose(4, \"a\", \"b\", \"c\")); Choose(1.6, 10, 20)",
+     "big 2 b-1  20 \n"},
+    {"ReDimPreserveKeepsWhatBothHold",
+     "ReDim a(3) As Integer, s(1) As String, v(1)\nFor i% = 0 To 3: a(i%) = i% * 10: Next\ns(1) = \"kept\": v(1) = \"too\"\n"
+     "ReDim Preserve a(5)\nReDim Preserve s(2), v(2)\nDebug.Print a(3); a(5); s(1); v(1); UBound(a)\n"
+     "ReDim Preserve a(1)\nDebug.Print a(1); UBound(a)",
+     " 30  0 kepttoo 5 \n 10  1 \n"},
+    {"ReDimPreserveOfTwoDimensions",
+     "ReDim m(1, 1) As Integer\nm(1, 1) = 11: m(0, 1) = 1\nReDim Preserve m(1, 3)\nDebug.Print m(1, 1); m(0, 1); m(1, 3)",
+     " 11  1  0 \n"},
+    {"DefVarAndDefInt", "DefInt I-N\nDefVar V\nSub Main ()\ni = 2.6: v = 2.6\nDebug.Print i; v; VarType(v)\nEnd Sub",
+     " 3  2.6  5 \n"},
+};
+
 // Without Option Compare Text texts compare by their bytes.
 const ProgramCase kOptionCompare[] = {
     {"BinaryByDefault", "Debug.Print \"a\" = \"A\"; \"a\" < \"B\"", " 0  0 \n"},
@@ -162,6 +190,8 @@ class VariantConversions : public LaterProgramCases {};
 class VariantFunctions : public LaterProgramCases {};
 class OptionCompare : public LaterProgramCases {};
 class NamedFormats : public LaterProgramCases {};
+class LaterStatements : public LaterProgramCases {};
+PROGRAM_CASES(LaterStatements, kLaterStatements);
 PROGRAM_CASES(NamedFormats, kNamedFormats);
 PROGRAM_CASES(VariantOperators, kVariantOperators);
 PROGRAM_CASES(VariantConversions, kVariantConversions);

@@ -1,7 +1,11 @@
 // Menus: their items, the bar in a window's frame, and a person working them with the keyboard
 // and the mouse; and the frame's own boxes and keys (the control-menu box, Alt+F4, minimize,
 // maximize, moving and sizing).
+#include <algorithm>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "tests/support/person_at_the_machine.h"
 #include "tests/win16/user_machine.h"

@@ -40,6 +40,10 @@ size_t ReDim::Execute(Frame& frame, size_t here) const {
     }
     ArrayStorage& array = array_.Storage(frame);
     if (!array.dynamic) Raise(ErrorNumber::kDuplicateDefinition);  // a fixed array passed as A()
+    if (preserve_ && !array.bounds.empty()) {
+        frame.runtime.ResizeArray(array, std::move(bounds));
+        return here + 1;
+    }
     frame.runtime.FreeArray(array);
     frame.runtime.AllocateArray(array, std::move(bounds));
     return here + 1;

@@ -67,16 +67,18 @@ struct BoundExpressions {
     ExpressionNode upper;
 };
 
+// ReDim; with Preserve the elements both bounds hold keep their values.
 class ReDim : public Instruction {
 public:
-    ReDim(ArrayAccess array, std::vector<BoundExpressions> bounds, int16_t base)
-        : array_(array), bounds_(std::move(bounds)), base_(base) {}
+    ReDim(ArrayAccess array, std::vector<BoundExpressions> bounds, int16_t base, bool preserve)
+        : array_(array), bounds_(std::move(bounds)), base_(base), preserve_(preserve) {}
     size_t Execute(Frame& frame, size_t here) const override;
 
 private:
     ArrayAccess array_;
     std::vector<BoundExpressions> bounds_;
     int16_t base_;
+    bool preserve_;
 };
 
 // Erase: a dynamic array loses its elements; a fixed one's are zeroed or emptied.

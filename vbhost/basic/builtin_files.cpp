@@ -1,7 +1,8 @@
 // Files and folders: EOF LOF LOC FreeFile FileAttr Seek Input$ Dir$ CurDir$ (Input, Dir and
-// CurDir the same as Variants), and the statements
+// CurDir the same as Variants) FileLen GetAttr FileDateTime, and the statements FileCopy SetAttr
 // Kill MkDir RmDir ChDir ChDrive.
 #include "vbhost/basic/builtins.h"
+#include "vbhost/basic/date_serial.h"
 #include "vbhost/basic/runtime.h"
 
 namespace vbhost::basic {
@@ -26,6 +27,26 @@ Scalar FileAttr(Runtime& runtime, Arguments arguments) {
 Scalar SeekPosition(Runtime& runtime, Arguments arguments) { return runtime.files.NextPosition(Number(arguments)); }
 Scalar InputCharacters(Runtime& runtime, Arguments arguments) {
     return runtime.files.ReadCharacters(Number(arguments, 1), std::get<int32_t>(arguments[0]));
+}
+
+Scalar FileLen(Runtime& runtime, Arguments arguments) { return runtime.files.FileLength(Text(arguments)); }
+Scalar GetAttr(Runtime& runtime, Arguments arguments) { return runtime.files.Attributes(Text(arguments)); }
+
+Scalar FileCopy(Runtime& runtime, Arguments arguments) {
+    runtime.files.CopyFile(Text(arguments), Text(arguments, 1));
+    return Nothing();
+}
+
+Scalar SetAttr(Runtime& runtime, Arguments arguments) {
+    runtime.files.SetAttributes(Text(arguments), Number(arguments, 1));
+    return Nothing();
+}
+
+// The file's date and time as a Variant date.
+Scalar FileDateTime(Runtime& runtime, Arguments arguments) {
+    auto [date, time] = runtime.files.DateAndTime(Text(arguments));
+    double day = DateSerial(1980 + (date >> 9), (date >> 5) & 0x0F, date & 0x1F);
+    return Date{day + TimeSerial(time >> 11, (time >> 5) & 0x3F, (time & 0x1F) * 2)};
 }
 
 // Dir$(pattern[, attributes]) starts a search; Dir$ goes on with it.
@@ -61,6 +82,11 @@ const Builtin kFiles[] = {
     {"Input$", S, false, "LI", InputCharacters},
     {"Dir$", S, false, "ti", Dir},
     {"CurDir$", S, false, "t", CurDir},
+    {"FileLen", L, false, "T", FileLen},
+    {"FileCopy", None, false, "TT", FileCopy},
+    {"GetAttr", I, false, "T", GetAttr},
+    {"SetAttr", None, false, "TI", SetAttr},
+    {"FileDateTime", V, false, "T", FileDateTime},
     {"Kill", None, false, "T", OnName<&ProgramFiles::Kill>},
     {"MkDir", None, false, "T", OnName<&ProgramFiles::MakeDirectory>},
     {"RmDir", None, false, "T", OnName<&ProgramFiles::RemoveDirectory>},

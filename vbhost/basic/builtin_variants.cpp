@@ -1,7 +1,11 @@
-// Variants: VarType IsEmpty IsNull IsNumeric IsDate CVar CStr CVDate.
+// Variants: VarType IsEmpty IsNull IsNumeric IsDate CVar CStr CVDate, and IIf and Choose, which
+// give one.
+#include <cmath>
+
 #include "vbhost/basic/builtins.h"
 #include "vbhost/basic/number_text.h"
 #include "vbhost/basic/run_time_error.h"
+#include "vbhost/basic/variant_operators.h"
 #include "vbhost/basic/variant_values.h"
 
 namespace vbhost::basic {
@@ -47,6 +51,16 @@ Scalar CVDate(Runtime&, Arguments arguments) {
     return VariantToDate(arguments[0]);
 }
 
+// Both values are evaluated, as Visual Basic evaluates them; the condition picks one.
+Scalar IIf(Runtime&, Arguments arguments) { return VariantTruth(arguments[0]) ? arguments[1] : arguments[2]; }
+
+// Choose(index, first, ...): the index-th value, Null for an index beyond them.
+Scalar Choose(Runtime&, Arguments arguments) {
+    double index = std::nearbyint(VariantToDouble(arguments[0]));
+    if (index < 1 || index >= static_cast<double>(arguments.size())) return Null{};
+    return arguments[static_cast<size_t>(index)];
+}
+
 constexpr ValueKind I = ValueKind::Integer, V = ValueKind::Variant;
 
 const Builtin kVariants[] = {
@@ -58,6 +72,8 @@ const Builtin kVariants[] = {
     {"CVar", V, false, "V", CVar},
     {"CStr", ValueKind::String, false, "V", CStr},
     {"CVDate", V, false, "V", CVDate},
+    {"IIf", V, false, "VVV", IIf},
+    {"Choose", V, false, "VVvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvv", Choose},
 };
 
 }  // namespace

@@ -61,7 +61,7 @@ Scalar VariantArgument(char code, const Scalar& value) {
     }
 }
 
-constexpr size_t kMostBuiltinArguments = 8;
+constexpr size_t kArgumentsInPlace = 8;
 
 }  // namespace
 
@@ -110,8 +110,12 @@ Scalar DeclaredCall::Evaluate(Frame& frame) const {
 }
 
 Scalar BuiltinCall::Evaluate(Frame& frame) const {
-    std::array<Scalar, kMostBuiltinArguments> values;
-    size_t count = std::min(arguments_.size(), kMostBuiltinArguments);
+    // Few functions take more than a handful (Choose): those take their values from the heap.
+    std::array<Scalar, kArgumentsInPlace> inPlace;
+    std::vector<Scalar> more;
+    size_t count = arguments_.size();
+    if (count > inPlace.size()) more.resize(count);
+    Scalar* values = count > inPlace.size() ? more.data() : inPlace.data();
     size_t first = 0;
     if (builtin_.nullGivesNull && count > 0 && arguments_[0]->kind() == ValueKind::Variant) {
         Scalar value = arguments_[0]->Evaluate(frame);
@@ -120,7 +124,7 @@ Scalar BuiltinCall::Evaluate(Frame& frame) const {
         first = 1;
     }
     for (size_t i = first; i < count; ++i) values[i] = ArgumentOfCode(CodeOf(builtin_, i), *arguments_[i], frame);
-    Scalar result = builtin_.function(frame.runtime, std::span<Scalar>(values.data(), count));
+    Scalar result = builtin_.function(frame.runtime, std::span<Scalar>(values, count));
     if (builtin_.givesDate && kind() == ValueKind::Variant) return Date{ToDouble(result)};
     return result;
 }

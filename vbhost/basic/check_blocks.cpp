@@ -113,6 +113,14 @@ void ProcedureCompiler::Block(const StatementSyntax& statement) {
         Emit(std::move(instruction));
         return target;
     };
+    // A head the parser could not read, which it reported: the block opens all the same.
+    bool withHead = statement.kind == StatementKind::If || statement.kind == StatementKind::While ||
+                    statement.kind == StatementKind::Select || statement.kind == StatementKind::For;
+    if (withHead && statement.expressions.empty()) {
+        OpenBlock& block = open(statement.kind);
+        block.counterKind = ValueKind::Dynamic;
+        return;
+    }
     switch (statement.kind) {
     case StatementKind::If: {
         size_t* pending = jumpIf(*statement.expressions[0], false);

@@ -60,6 +60,7 @@ BaseType DefBase(Keyword keyword) {
     case Keyword::DefDbl: return BaseType::Double;
     case Keyword::DefCur: return BaseType::Currency;
     case Keyword::DefStr: return BaseType::String;
+    case Keyword::DefVar: return BaseType::Variant;
     default: return BaseType::Single;
     }
 }
@@ -101,25 +102,60 @@ const Meaning* ProgramChecker::LookUp(std::string_view name, const ModuleContext
     return nullptr;
 }
 
+std::optional<std::string> DataAccessProblem(std::string_view name) {
+    static constexpr const char* kDataAccess[] = {"Database",
+                                                  "Dynaset",
+                                                  "Snapshot",
+                                                  "Table",
+                                                  "Field",
+                                                  "Fields",
+                                                  "QueryDef",
+                                                  "TableDef",
+                                                  "Index",
+                                                  "Recordset",
+                                                  "TableDefs",
+                                                  "OpenDatabase",
+                                                  "CreateDatabase",
+                                                  "BeginTrans",
+                                                  "CommitTrans",
+                                                  "Rollback",
+                                                  "CompactDatabase",
+                                                  "RepairDatabase",
+                                                  "FreeLocks",
+                                                  "SetDataAccessOption",
+                                                  "SetDefaultWorkspace"};
+    for (const char* dataAccess : kDataAccess)
+        if (SameName(name, dataAccess))
+            return std::string("data-access objects (") + dataAccess + ") are not supported here";
+    return std::nullopt;
+}
+
 std::optional<std::string> ProgramChecker::ObjectClassOf(const TypeSyntax& type, const VariableSyntax* variable) const {
-    static constexpr const char* kDataAccess[] = {"Database", "Dynaset",  "Snapshot", "Table",     "Field",    "Fields",
-                                                  "QueryDef", "TableDef", "Index",    "Recordset", "TableDefs"};
     if (type.name.empty() || type.fixedLength) return std::nullopt;
+    if (std::optional<std::string> problem = DataAccessProblem(type.name)) throw CheckError(*problem);
     std::optional<std::string> objectClass;
     if (SameName(type.name, "Control")) objectClass = "";
     else if (SameName(type.name, "Form") || SameName(type.name, "MDIForm")) objectClass = type.name;
     else if (const FormOutline* form = FindForm(type.name)) objectClass = form->name;
     for (const std::string& name : source_.controlClasses)
         if (!objectClass && SameName(name, type.name)) objectClass = name;
-    for (const char* dataAccess : kDataAccess)
-        if (SameName(type.name, dataAccess))
-            throw CheckError(std::string("data-access objects (") + dataAccess + ") are not supported here");
     if (!objectClass) return std::nullopt;
     if (type.isNew && FindForm(type.name) == nullptr)
         throw CheckError("New makes a form, and " + type.name + " is none");
     if (variable != nullptr && variable->parentheses)
         throw CheckError("arrays of forms and controls are not supported here yet: " + variable->name);
     return objectClass;
+}
+
+uint16_t ProgramChecker::AddStatic(VariableLayout layout, bool formOwn) {
+    program_->statics.push_back(std::move(layout));
+    program_->formStatics.push_back(formOwn);
+    return static_cast<uint16_t>(program_->statics.size() - 1);
+}
+
+uint16_t ProgramChecker::AddStaticObject(bool formOwn) {
+    program_->formObjects.push_back(formOwn);
+    return program_->staticObjects++;
 }
 
 std::optional<Scalar> ProgramChecker::IntrinsicConstant(std::string_view name) const {
@@ -302,10 +338,18 @@ void ProgramChecker::ModuleVariables(ModuleContext& module, const StatementSynta
         try {
             Meaning symbol;
             symbol.name = variable.name;
+            if (std::optional<std::string> problem = DataAccessProblem(variable.type.name)) {
+                Problem(module, variable.line, *problem);
+                symbol.kind = Meaning::Kind::Unsupported;
+                symbol.objectClass = *problem;
+                Define(global ? globals_ : module.symbols, std::move(symbol), module, variable.line);
+                continue;
+            }
             if (std::optional<std::string> objectClass = ObjectClassOf(variable.type, &variable)) {
                 symbol.kind = Meaning::Kind::Object;
                 symbol.objectClass = *objectClass;
-                symbol.slot = program_->staticObjects++;
+                if (variable.type.isNew) symbol.newForm = *objectClass;
+                symbol.slot = AddStaticObject(module.form != nullptr);
                 Define(global ? globals_ : module.symbols, std::move(symbol), module, variable.line);
                 continue;
             }
@@ -318,8 +362,7 @@ void ProgramChecker::ModuleVariables(ModuleContext& module, const StatementSynta
                 layout.kind = symbol.dynamic ? VariableLayout::Kind::DynamicArray : VariableLayout::Kind::FixedArray;
                 layout.bounds = ConstantBounds(module, variable, nullptr);
             }
-            symbol.slot = static_cast<uint16_t>(program_->statics.size());
-            program_->statics.push_back(std::move(layout));
+            symbol.slot = AddStatic(std::move(layout), module.form != nullptr);
             Define(global ? globals_ : module.symbols, std::move(symbol), module, variable.line);
         } catch (const CheckError& error) {
             Problem(module, variable.line, error.what());
@@ -350,7 +393,12 @@ void ProgramChecker::ModuleConstants(ModuleContext& module, const StatementSynta
 void ProgramChecker::DeclareStatement(ModuleContext& module, const StatementSyntax& statement) {
     vbhost::Declaration declaration;
     try {
-        declaration = ParseDeclare(statement.text, [this](std::string_view name) { return FindRecord(name); });
+        declaration = ParseDeclare(
+            statement.text, [this](std::string_view name) { return FindRecord(name); },
+            [&module](std::string_view name) {
+                return TypeRef{
+                    module.defaults[static_cast<size_t>(std::toupper(static_cast<unsigned char>(name[0])) - 'A')]};
+            });
     } catch (const SyntaxError& error) {
         throw CheckError(error.what());
     }
@@ -360,13 +408,19 @@ void ProgramChecker::DeclareStatement(ModuleContext& module, const StatementSynt
             throw CheckError("a library's function gives an Integer, a Long or a String here, not " +
                              TypeName(declaration.result) + ": " + declaration.name);
     }
+    Scope& table = module.form != nullptr ? module.symbols : globals_;
+    // The same function declared again (programs paste the same Declare into several modules):
+    // the first stands.
+    if (auto found = table.find(UpperCase(declaration.name));
+        found != table.end() && found->second.kind == Meaning::Kind::Declared)
+        return;
     Meaning symbol;
     symbol.kind = Meaning::Kind::Declared;
     symbol.name = declaration.name;
     symbol.type = declaration.result;
     symbol.declaration = program_->declarations.size();
     program_->declarations.push_back(std::move(declaration));
-    Define(module.form != nullptr ? module.symbols : globals_, std::move(symbol), module, statement.line);
+    Define(table, std::move(symbol), module, statement.line);
 }
 
 // Sub and Function statements with their End: each becomes a procedure known by name before any
@@ -405,7 +459,13 @@ Procedure* ProgramChecker::Signature(ModuleContext& module, const StatementSynta
     try {
         uint16_t objects = 0;
         for (const ParameterSyntax& parameter : syntax.parameters) {
-            std::optional<std::string> objectClass = ObjectClassOf(parameter.type);
+            std::optional<std::string> objectClass;
+            if (std::optional<std::string> problem = DataAccessProblem(parameter.type.name)) {
+                Problem(module, header.line, *problem);
+                objectClass = "";  // every use of it says so in the body
+            } else {
+                objectClass = ObjectClassOf(parameter.type);
+            }
             TypeRef type = objectClass
                                ? TypeRef{BaseType::Control}
                                : ResolveType(module, parameter.name, parameter.suffix, parameter.type, true, nullptr);

@@ -56,6 +56,12 @@ ProcedureCompiler::ProcedureCompiler(ProgramChecker& checker, ModuleContext& mod
                        : parameter.array ? Meaning::Kind::Array
                                          : Meaning::Kind::Variable;
         meaning.objectClass = parameter.objectClass;
+        for (const ParameterSyntax& written : syntax.parameters)
+            if (std::optional<std::string> problem = DataAccessProblem(written.type.name);
+                problem && SameName(written.name, parameter.name)) {
+                meaning.kind = Meaning::Kind::Unsupported;
+                meaning.objectClass = *problem;
+            }
         meaning.dynamic = parameter.array;  // whether it is shows when it is called
         if (!locals_.emplace(UpperCase(parameter.name), meaning).second)
             checker_.Problem(module_, procedure.line, "Duplicate definition: parameter " + parameter.name);
@@ -90,8 +96,7 @@ Meaning& ProcedureCompiler::AddLocal(const std::string& name, const TypeRef& typ
     meaning.dynamic = kind == VariableLayout::Kind::DynamicArray;
     VariableLayout layout{name, type, kind, std::move(bounds)};
     if (isStatic || syntax_.isStatic) {
-        meaning.slot = static_cast<uint16_t>(checker_.program().statics.size());
-        checker_.program().statics.push_back(std::move(layout));
+        meaning.slot = checker_.AddStatic(std::move(layout), false);
     } else {
         meaning.local = true;
         meaning.slot = static_cast<uint16_t>(procedure_.locals.size());
@@ -100,15 +105,16 @@ Meaning& ProcedureCompiler::AddLocal(const std::string& name, const TypeRef& typ
     return locals_.emplace(key, meaning).first->second;
 }
 
-void ProcedureCompiler::AddObject(const std::string& name, const std::string& objectClass, bool isStatic) {
+void ProcedureCompiler::AddObject(const std::string& name, const std::string& objectClass, bool isStatic, bool isNew) {
     std::string key = UpperCase(name);
     if (locals_.contains(key)) Fail("Duplicate definition: " + name);
     Meaning meaning;
     meaning.kind = Meaning::Kind::Object;
     meaning.name = name;
     meaning.objectClass = objectClass;
+    if (isNew) meaning.newForm = objectClass;
     meaning.local = !(isStatic || syntax_.isStatic);
-    meaning.slot = meaning.local ? procedure_.objectSlots++ : checker_.program().staticObjects++;
+    meaning.slot = meaning.local ? procedure_.objectSlots++ : checker_.AddStaticObject(false);
     locals_.emplace(key, std::move(meaning));
 }
 
@@ -133,14 +139,15 @@ const ControlOutline* ProcedureCompiler::FormControl(std::string_view name) cons
     return nullptr;
 }
 
-// A control, or an element of a control array with its index.
+// A control, or an element of a control array with its index; `ofMe`: of the instance of the form
+// the code runs for.
 ExpressionNode ProcedureCompiler::ControlOf(const std::string& form, const ControlOutline& control,
-                                            const std::vector<ArgumentSyntax>* arguments) {
+                                            const std::vector<ArgumentSyntax>* arguments, bool ofMe) {
     if (control.isArray != (arguments != nullptr && arguments->size() == 1))
         Fail(control.isArray ? control.name + " is a control array: give its index"
                              : control.name + " is not a control array");
     ExpressionNode index = control.isArray ? CheckValueOfKind(*(*arguments)[0].value, false, "an index") : nullptr;
-    return std::make_unique<ObjectReference>(form, control.name, std::move(index));
+    return std::make_unique<ObjectReference>(form, control.name, std::move(index), nullptr, ofMe);
 }
 
 ExpressionNode ProcedureCompiler::AsValue(ExpressionNode node) {
@@ -156,7 +163,7 @@ bool ProcedureCompiler::IsFormMember(std::string_view name) const {
 
 ExpressionNode ProcedureCompiler::Me() const {
     if (module_.form == nullptr) Fail("Me belongs in a form's code");
-    return std::make_unique<ObjectReference>(module_.form->name, "");
+    return std::make_unique<ObjectReference>(module_.form->name, "", nullptr, nullptr, true);
 }
 
 ExpressionNode ProcedureCompiler::StandIn() { return std::make_unique<Literal>(int16_t{0}); }
@@ -202,7 +209,11 @@ ExpressionNode ProcedureCompiler::CheckOperand(const ExpressionSyntax& expressio
     }
     case ExpressionForm::ByValue: Fail("ByVal belongs only before an argument for an As Any parameter of a Declare");
     case ExpressionForm::TypeOf: return TypeOfNode(expression);
-    case ExpressionForm::New: Fail("New belongs in Set x = New " + expression.name);
+    case ExpressionForm::New: {
+        const FormOutline* form = checker_.FindForm(expression.name);
+        if (form == nullptr) Fail("New makes a form, and " + expression.name + " is none");
+        return std::make_unique<NewForm>(form->name);
+    }
     }
     Fail("unknown expression");
 }
@@ -221,7 +232,7 @@ ExpressionNode ProcedureCompiler::NameOperand(const ExpressionSyntax& name,
         return std::make_unique<Literal>(*intrinsic);
     }
     if (const ControlOutline* control = FormControl(name.name))
-        return ControlOf(module_.form->name, *control, arguments);
+        return ControlOf(module_.form->name, *control, arguments, true);
     if (arguments != nullptr)
         if (ExpressionNode special = SpecialBuiltin(name, *arguments)) return special;
     const Builtin* builtin = FindBuiltin(name.name, name.suffix, VariantForms());
@@ -245,6 +256,7 @@ ExpressionNode ProcedureCompiler::NameOperand(const ExpressionSyntax& name,
     for (const char* system : kSystemObjects)
         if (SameName(name.name, system) && arguments == nullptr) return std::make_unique<ObjectReference>(system, "");
     if (SameName(name.name, "Debug")) Fail("Debug has only its Print method: Debug.Print");
+    if (std::optional<std::string> problem = DataAccessProblem(name.name)) Fail(*problem);
     if (arguments == nullptr && use != Use::Callee)
         return MeaningOperand(Implicit(name.name, name.suffix), name, nullptr, use);
     Fail("Sub or Function not defined: " + name.name);
@@ -279,9 +291,10 @@ ExpressionNode ProcedureCompiler::MeaningOperand(const Meaning& meaning, const E
         static const std::vector<ArgumentSyntax> kNone;
         return ProcedureCallOf(meaning, arguments != nullptr ? *arguments : kNone, use != Use::Callee);
     }
+    case Meaning::Kind::Unsupported: Fail(meaning.objectClass);
     case Meaning::Kind::Object:
         if (arguments != nullptr) Fail(meaning.name + " is a form or control: it takes no subscripts");
-        return std::make_unique<ObjectVariable>(meaning.local, meaning.slot);
+        return std::make_unique<ObjectVariable>(meaning.local, meaning.slot, meaning.newForm);
     }
     Fail("unknown name " + name.name);
 }
@@ -303,7 +316,8 @@ ExpressionNode ProcedureCompiler::MemberOperand(const ExpressionSyntax& member,
         if (ExpressionNode special = ObjectMember(member, arguments)) return special;
     if (const FormOutline* form = KnownForm(object)) {
         for (const ControlOutline& control : form->controls)
-            if (SameName(control.name, member.name)) return ControlOf(form->name, control, arguments);
+            if (SameName(control.name, member.name))
+                return ControlOf(form->name, control, arguments, object.form == ExpressionForm::Me);
         if (bang) Fail("Control not found: " + form->name + " has no " + member.name);
     }
     if (bang) {
@@ -387,7 +401,10 @@ ExpressionNode ProcedureCompiler::OperatorNode(const ExpressionSyntax& expressio
         return std::make_unique<VariantBinaryNode>(expression.op, std::move(left), std::move(right), mode);
     if (expression.op == Operator::Concatenate)
         return std::make_unique<Concatenation>(std::move(left), std::move(right));
-    if (left->kind() == ValueKind::Dynamic || right->kind() == ValueKind::Dynamic)
+    bool typedTexts = left->kind() == ValueKind::String && right->kind() == ValueKind::String;
+    if (expression.op == Operator::Like && !typedTexts && !IsRunTimeKind(left->kind()) && !IsRunTimeKind(right->kind()))
+        Fail("Type mismatch: Like matches a text to a pattern");
+    if (left->kind() == ValueKind::Dynamic || right->kind() == ValueKind::Dynamic || expression.op == Operator::Like)
         return std::make_unique<DynamicBinary>(expression.op, std::move(left), std::move(right), mode);
     ValueKind kind = OperandKind(expression.op, left->kind(), right->kind());
     if (kind == ValueKind::None)

@@ -66,6 +66,7 @@ ExpressionNode ProcedureCompiler::ObjectMember(const ExpressionSyntax& member,
         return std::make_unique<CollectionItem>(ObjectOf(object), CollectionIndex("Controls", arguments));
     if (SameName(member.name, "ActiveControl") && arguments == nullptr)
         return std::make_unique<ActiveObject>(ActiveObject::Which::Control, ObjectOf(object));
+    if (SameName(member.name, "Parent") && arguments == nullptr) return std::make_unique<ParentOf>(ObjectOf(object));
     return nullptr;
 }
 
@@ -82,9 +83,10 @@ ExpressionNode ProcedureCompiler::TypeOfNode(const ExpressionSyntax& expression)
 void ProcedureCompiler::SetStatement(const StatementSyntax& statement) {
     const ExpressionSyntax& target = *statement.expressions[0];
     const Meaning* meaning = target.form == ExpressionForm::Name ? LookUp(target.name) : nullptr;
+    if (meaning != nullptr && meaning->kind == Meaning::Kind::Unsupported) Fail(meaning->objectClass);
     if (meaning == nullptr || meaning->kind != Meaning::Kind::Object)
         Fail("Set needs a variable As Form, As Control or As a class");
-    ExpressionNode variable = std::make_unique<ObjectVariable>(meaning->local, meaning->slot);
+    ExpressionNode variable = std::make_unique<ObjectVariable>(meaning->local, meaning->slot, meaning->newForm);
     Emit(std::make_unique<SetObject>(std::move(variable), ObjectOf(*statement.expressions[1]), meaning->objectClass));
 }
 

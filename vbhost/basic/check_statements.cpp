@@ -173,6 +173,7 @@ void ProcedureCompiler::CallStatement(const StatementSyntax& statement) {
         return;
     }
     if (meaning != nullptr) {
+        if (meaning->kind == Meaning::Kind::Unsupported) Fail(meaning->objectClass);
         CheckSuffix(*meaning, callee.suffix);
         bool callable = meaning->kind == Meaning::Kind::Procedure || meaning->kind == Meaning::Kind::Declared ||
                         meaning->kind == Meaning::Kind::FunctionResult;
@@ -190,6 +191,7 @@ void ProcedureCompiler::CallStatement(const StatementSyntax& statement) {
     }
     if (module_.form != nullptr && IsVisualBasicFormMember(callee.name))
         Fail("the form's " + callee.name + " is not supported here yet");
+    if (std::optional<std::string> problem = DataAccessProblem(callee.name)) Fail(*problem);
     Fail("Sub or Function not defined: " + callee.name);
 }
 
@@ -229,8 +231,16 @@ void ProcedureCompiler::Declare(const StatementSyntax& statement) {
     bool isStatic = statement.keyword == Keyword::Static;
     for (const VariableSyntax& variable : statement.variables) {
         try {
+            if (std::optional<std::string> problem = DataAccessProblem(variable.type.name)) {
+                Meaning meaning;
+                meaning.kind = Meaning::Kind::Unsupported;
+                meaning.name = variable.name;
+                meaning.objectClass = *problem;
+                locals_.emplace(UpperCase(variable.name), std::move(meaning));
+                Fail(*problem);
+            }
             if (std::optional<std::string> objectClass = checker_.ObjectClassOf(variable.type, &variable)) {
-                AddObject(variable.name, *objectClass, isStatic);
+                AddObject(variable.name, *objectClass, isStatic, variable.type.isNew);
                 continue;
             }
             TypeRef type =
@@ -275,7 +285,7 @@ void ProcedureCompiler::ReDimension(const StatementSyntax& statement) {
             bounds.push_back({bound.lower ? CheckValueOfKind(*bound.lower, false, "a bound") : nullptr,
                               CheckValueOfKind(*bound.upper, false, "a bound")});
         Emit(std::make_unique<ReDim>(ArrayAccess(meaning.type, meaning.local, meaning.slot), std::move(bounds),
-                                     module_.optionBase));
+                                     module_.optionBase, statement.flag));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "vbhost/source_text.h"
+#include "win16/user/ansi_characters.h"
 
 namespace vbhost::basic {
 
@@ -20,71 +21,39 @@ struct KeywordEntry {
 };
 
 constexpr KeywordEntry kKeywords[] = {
-    {"And", Keyword::And},
-    {"As", Keyword::As},
-    {"ByVal", Keyword::ByVal},
-    {"Call", Keyword::Call},
-    {"Case", Keyword::Case},
-    {"Close", Keyword::Close},
-    {"Const", Keyword::Const},
-    {"Declare", Keyword::Declare},
-    {"DefCur", Keyword::DefCur},
-    {"DefDbl", Keyword::DefDbl},
-    {"DefInt", Keyword::DefInt},
-    {"DefLng", Keyword::DefLng},
-    {"DefSng", Keyword::DefSng},
-    {"DefStr", Keyword::DefStr},
-    {"Dim", Keyword::Dim},
-    {"Do", Keyword::Do},
-    {"Else", Keyword::Else},
-    {"ElseIf", Keyword::ElseIf},
-    {"End", Keyword::End},
-    {"Eqv", Keyword::Eqv},
-    {"Erase", Keyword::Erase},
-    {"Error", Keyword::Error},
-    {"Exit", Keyword::Exit},
-    {"For", Keyword::For},
-    {"Function", Keyword::Function},
-    {"Get", Keyword::Get},
-    {"Global", Keyword::Global},
-    {"GoSub", Keyword::GoSub},
-    {"GoTo", Keyword::GoTo},
-    {"If", Keyword::If},
-    {"Imp", Keyword::Imp},
-    {"Input", Keyword::Input},
-    {"Is", Keyword::Is},
-    {"Let", Keyword::Let},
-    {"Line", Keyword::Line},
-    {"Loop", Keyword::Loop},
-    {"LSet", Keyword::LSet},
-    {"Me", Keyword::Me},
-    {"Mod", Keyword::Mod},
-    {"Name", Keyword::Name},
-    {"Next", Keyword::Next},
-    {"Not", Keyword::Not},
-    {"On", Keyword::On},
-    {"Open", Keyword::Open},
-    {"Option", Keyword::Option},
-    {"Or", Keyword::Or},
-    {"Print", Keyword::Print},
-    {"Put", Keyword::Put},
-    {"ReDim", Keyword::ReDim},
-    {"Rem", Keyword::Rem},
-    {"Resume", Keyword::Resume},
-    {"Return", Keyword::Return},
-    {"RSet", Keyword::RSet},
-    {"Select", Keyword::Select},
-    {"Static", Keyword::Static},
-    {"Step", Keyword::Step},
-    {"Stop", Keyword::Stop},
-    {"Sub", Keyword::Sub},
-    {"Then", Keyword::Then},
-    {"To", Keyword::To},
-    {"Type", Keyword::Type},
-    {"Until", Keyword::Until},
-    {"Wend", Keyword::Wend},
-    {"While", Keyword::While},
-    {"Write", Keyword::Write},
+    {"And", Keyword::And},       {"As", Keyword::As},
+    {"ByVal", Keyword::ByVal},   {"Call", Keyword::Call},
+    {"Case", Keyword::Case},     {"Close", Keyword::Close},
+    {"Const", Keyword::Const},   {"Declare", Keyword::Declare},
+    {"DefCur", Keyword::DefCur}, {"DefDbl", Keyword::DefDbl},
+    {"DefInt", Keyword::DefInt}, {"DefLng", Keyword::DefLng},
+    {"DefSng", Keyword::DefSng}, {"DefStr", Keyword::DefStr},
+    {"DefVar", Keyword::DefVar}, {"Dim", Keyword::Dim},
+    {"Do", Keyword::Do},         {"Else", Keyword::Else},
+    {"ElseIf", Keyword::ElseIf}, {"End", Keyword::End},
+    {"Eqv", Keyword::Eqv},       {"Erase", Keyword::Erase},
+    {"Error", Keyword::Error},   {"Exit", Keyword::Exit},
+    {"For", Keyword::For},       {"Function", Keyword::Function},
+    {"Get", Keyword::Get},       {"Global", Keyword::Global},
+    {"GoSub", Keyword::GoSub},   {"GoTo", Keyword::GoTo},
+    {"If", Keyword::If},         {"Imp", Keyword::Imp},
+    {"Input", Keyword::Input},   {"Is", Keyword::Is},
+    {"Let", Keyword::Let},       {"Line", Keyword::Line},
+    {"Loop", Keyword::Loop},     {"LSet", Keyword::LSet},
+    {"Me", Keyword::Me},         {"Mod", Keyword::Mod},
+    {"Name", Keyword::Name},     {"Next", Keyword::Next},
+    {"Not", Keyword::Not},       {"On", Keyword::On},
+    {"Open", Keyword::Open},     {"Option", Keyword::Option},
+    {"Or", Keyword::Or},         {"Print", Keyword::Print},
+    {"Put", Keyword::Put},       {"ReDim", Keyword::ReDim},
+    {"Rem", Keyword::Rem},       {"Resume", Keyword::Resume},
+    {"Return", Keyword::Return}, {"RSet", Keyword::RSet},
+    {"Select", Keyword::Select}, {"Static", Keyword::Static},
+    {"Step", Keyword::Step},     {"Stop", Keyword::Stop},
+    {"Sub", Keyword::Sub},       {"Then", Keyword::Then},
+    {"To", Keyword::To},         {"Type", Keyword::Type},
+    {"Until", Keyword::Until},   {"Wend", Keyword::Wend},
+    {"While", Keyword::While},   {"Write", Keyword::Write},
     {"Xor", Keyword::Xor},
 };
 
@@ -108,8 +77,9 @@ std::optional<Keyword> KeywordOf(std::string_view word) {
     return found->second;
 }
 
-bool IsNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)); }
-bool IsNamePart(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+// Letters of the ANSI set too: programs of the time named things NumPeças.
+bool IsNameStart(char c) { return win16::IsCharAlpha(static_cast<win16::BYTE>(c)) != 0; }
+bool IsNamePart(char c) { return win16::IsCharAlphaNumeric(static_cast<win16::BYTE>(c)) != 0 || c == '_'; }
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)); }
 bool IsTypeCharacter(char c) { return c == '%' || c == '&' || c == '!' || c == '#' || c == '@' || c == '$'; }
 

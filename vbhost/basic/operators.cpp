@@ -1,6 +1,7 @@
 #include "vbhost/basic/operators.h"
 
 #include "vbhost/basic/arithmetic.h"
+#include "vbhost/basic/like_pattern.h"
 #include "vbhost/basic/number_text.h"
 
 namespace vbhost::basic {
@@ -69,8 +70,8 @@ std::string ConcatenationText(const Scalar& value) {
 }  // namespace
 
 const char* OperatorText(Operator op) {
-    static const char* const kTexts[] = {"^", "-", "*",  "/",  "\\", "Mod", "+",   "-",  "&",   "=",   "<>",
-                                         "<", ">", "<=", ">=", "Is", "Not", "And", "Or", "Xor", "Eqv", "Imp"};
+    static const char* const kTexts[] = {"^", "-",  "*",  "/",  "\\",   "Mod", "+",   "-",  "&",   "=",   "<>", "<",
+                                         ">", "<=", ">=", "Is", "Like", "Not", "And", "Or", "Xor", "Eqv", "Imp"};
     return kTexts[static_cast<int>(op)];
 }
 
@@ -100,6 +101,7 @@ ValueKind ResultKind(Operator op, ValueKind operands) {
 }
 
 Scalar ApplyBinary(Operator op, const Scalar& left, const Scalar& right, CompareMode mode) {
+    if (op == Operator::Like) return static_cast<int16_t>(MatchesPattern(ToText(left), ToText(right), mode) ? -1 : 0);
     ValueKind kind = OperandKind(op, KindOf(left), KindOf(right));
     if (op == Operator::Concatenate) return arithmetic::Joined(ConcatenationText(left), ConcatenationText(right));
     switch (kind) {

@@ -26,7 +26,8 @@ enum class Operator : uint8_t {
     Greater,
     LessOrEqual,
     GreaterOrEqual,
-    Is,  // two objects the same
+    Is,    // two objects the same
+    Like,  // a text matching a pattern
     Not,
     And,
     Or,

@@ -5,6 +5,7 @@
 
 #include "vbhost/basic/parser.h"
 #include "vbhost/basic/parser_state.h"
+#include "vbhost/source_text.h"
 
 namespace vbhost::basic {
 
@@ -22,6 +23,8 @@ struct BinaryOperator {
 };
 
 std::optional<BinaryOperator> BinaryOperatorOf(const Token& token) {
+    if (token.kind == TokenKind::Name && token.suffix == 0 && SameName(token.text, "Like"))
+        return BinaryOperator{6, Operator::Like};
     if (token.kind == TokenKind::Keyword) {
         switch (token.keyword) {
         case Keyword::Imp: return BinaryOperator{0, Operator::Imp};

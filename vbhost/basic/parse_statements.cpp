@@ -31,18 +31,38 @@ void Parser::ParseLine() {
 void Parser::ParseStatementsOf(std::vector<StatementPointer>& into) {
     while (Peek().kind != TokenKind::End) {
         if (AcceptSymbol(Symbol::Colon)) continue;
+        size_t start = at_;
         try {
             StatementPointer statement = ParseStatement();
             if (!AtStatementEnd()) Fail("expected the end of the statement but found " + Describe(Peek()));
             into.push_back(std::move(statement));
         } catch (const ParseError& error) {
             diagnostics_.push_back({file_, line_->line, error.what()});
+            if (lineIfs_ == 0)
+                if (StatementPointer opener = BrokenOpener(line_->tokens[start])) into.push_back(std::move(opener));
             // Inside a one-line If the rest of the line belongs to it.
             bool wholeLine = lineIfs_ > 0;
             lineIfs_ = 0;
             nesting_ = 0;
             while (Peek().kind != TokenKind::End && (wholeLine || !IsSymbol(Symbol::Colon))) Next();
         }
+    }
+}
+
+// A block's head that does not parse still opens its block, without its expressions, so that its
+// end is no second problem.
+StatementPointer Parser::BrokenOpener(const Token& first) const {
+    if (first.kind != TokenKind::Keyword) return nullptr;
+    const auto& tokens = line_->tokens;
+    bool endsInThen = tokens.size() >= 2 && tokens[tokens.size() - 2].kind == TokenKind::Keyword &&
+                      tokens[tokens.size() - 2].keyword == Keyword::Then;
+    switch (first.keyword) {
+    case Keyword::If: return endsInThen ? Make(StatementKind::If) : nullptr;
+    case Keyword::For: return Make(StatementKind::For);
+    case Keyword::Do: return Make(StatementKind::Do);
+    case Keyword::While: return Make(StatementKind::While);
+    case Keyword::Select: return Make(StatementKind::Select);
+    default: return nullptr;
     }
 }
 
@@ -78,7 +98,8 @@ StatementPointer Parser::ParseKeywordStatement(Keyword keyword) {
     case Keyword::DefSng:
     case Keyword::DefDbl:
     case Keyword::DefCur:
-    case Keyword::DefStr: return ParseDefType(keyword);
+    case Keyword::DefStr:
+    case Keyword::DefVar: return ParseDefType(keyword);
     case Keyword::Option: return ParseOption();
     case Keyword::Sub:
     case Keyword::Function: --at_; return ParseProcedure(false);
@@ -365,6 +386,7 @@ StatementPointer Parser::ParseEnd() {
 StatementPointer Parser::ParseDeclarations(Keyword keyword) {
     auto statement = Make(StatementKind::Dim);
     statement->keyword = keyword;
+    if (keyword == Keyword::ReDim && AcceptWord("Preserve")) statement->flag = true;
     do statement->variables.push_back(ParseVariable());
     while (AcceptSymbol(Symbol::Comma));
     return statement;

@@ -49,6 +49,7 @@ private:
     void ParseStatementsOf(std::vector<StatementPointer>& into);
     StatementPointer ParseStatement();
     StatementPointer Make(StatementKind kind) const;
+    StatementPointer BrokenOpener(const Token& first) const;
     StatementPointer ParseKeywordStatement(Keyword keyword);
     StatementPointer ParseNameStatement();
     StatementPointer ParseIf();

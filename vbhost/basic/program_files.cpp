@@ -29,6 +29,7 @@ constexpr size_t kReadAheadChunk = 512;
 constexpr int16_t kLastFileNumber = 255;
 
 constexpr WORD kReadOnly = 0, kWriteOnly = 1, kReadWrite = 2;
+constexpr WORD kDenyNone = 0x40;
 
 bool IsBlank(int c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(int c) { return c == '\r' || c == '\n'; }
@@ -408,6 +409,77 @@ int32_t ProgramFiles::Attribute(int16_t number, int16_t which) {
     case OpenMode::Binary: return 32;
     }
     return 0;
+}
+
+class ProgramFiles::NamedHandle {
+public:
+    NamedHandle(ProgramFiles& files, std::string_view path, WORD mode) : files_(files) {
+        CheckName(path);
+        WORD error = 0;
+        handle_ = files.OpenHandle(path, mode, error);
+        if (error != 0) Raise(ErrorOfDos(error));
+    }
+    NamedHandle(ProgramFiles& files, std::string_view path) : files_(files), handle_(files.CreateHandle(path)) {}
+    ~NamedHandle() {
+        CpuRegisters registers;
+        registers.ax = 0x3E00;
+        registers.bx = handle_;
+        files_.dos_.TryRun(registers);
+    }
+    NamedHandle(const NamedHandle&) = delete;
+    NamedHandle& operator=(const NamedHandle&) = delete;
+    WORD handle() const { return handle_; }
+
+private:
+    ProgramFiles& files_;
+    WORD handle_ = 0;
+};
+
+int32_t ProgramFiles::FileLength(std::string_view path) {
+    NamedHandle file(*this, path, kReadOnly | kDenyNone);
+    return static_cast<int32_t>(SeekHandle(file.handle(), 2, 0));
+}
+
+void ProgramFiles::CopyFile(std::string_view from, std::string_view to) {
+    CheckName(to);
+    if (IsOpen(CanonicalName(from))) Raise(ErrorNumber::kPermissionDenied);
+    NamedHandle source(*this, from, kReadOnly | kDenyNone);
+    CpuRegisters stamp;
+    stamp.ax = 0x5700;
+    stamp.bx = source.handle();
+    dos_.Run(stamp);
+    NamedHandle target(*this, to);
+    for (std::string chunk = ReadBytes(source.handle(), kDataSize); !chunk.empty();
+         chunk = ReadBytes(source.handle(), kDataSize)) {
+        WriteBytes(target.handle(), chunk);
+        if (chunk.size() < kDataSize) break;
+    }
+    stamp.ax = 0x5701;
+    stamp.bx = target.handle();
+    dos_.Run(stamp);
+}
+
+int16_t ProgramFiles::Attributes(std::string_view path) {
+    CheckName(path);
+    CpuRegisters registers = dos_.WithName(0x4300, path, kFirstName);
+    dos_.Run(registers);
+    return static_cast<int16_t>(registers.cx);
+}
+
+void ProgramFiles::SetAttributes(std::string_view path, int16_t attributes) {
+    CheckName(path);
+    CpuRegisters registers = dos_.WithName(0x4301, path, kFirstName);
+    registers.cx = static_cast<WORD>(attributes);
+    dos_.Run(registers);
+}
+
+std::pair<WORD, WORD> ProgramFiles::DateAndTime(std::string_view path) {
+    NamedHandle file(*this, path, kReadOnly | kDenyNone);
+    CpuRegisters registers;
+    registers.ax = 0x5700;
+    registers.bx = file.handle();
+    dos_.Run(registers);
+    return {registers.dx, registers.cx};
 }
 
 void ProgramFiles::Kill(std::string_view pattern) {

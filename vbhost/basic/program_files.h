@@ -57,6 +57,14 @@ public:
     void ChangeDirectory(std::string_view path);
     void ChangeDrive(std::string_view drive);
     std::string CurrentDirectory(std::string_view drive);
+    // A file by its name: FileLen, FileCopy (the copy keeps the file's date and time; error 70 for
+    // a file the program has open), GetAttr and SetAttr (MS-DOS's attribute bits), FileDateTime
+    // (as DOS's date and time words).
+    int32_t FileLength(std::string_view path);
+    void CopyFile(std::string_view from, std::string_view to);
+    int16_t Attributes(std::string_view path);
+    void SetAttributes(std::string_view path, int16_t attributes);
+    std::pair<win16::WORD, win16::WORD> DateAndTime(std::string_view path);
     // Dir$: the first name matching, then the next ones; "" when there are no more.
     std::string FindFirst(std::string_view pattern, int16_t attributes);
     std::string FindNext();
@@ -74,6 +82,8 @@ private:
         int32_t lastRecord = 0;
     };
 
+    // A DOS handle of one file name, closed when it goes.
+    class NamedHandle;
     OpenFile& Opened(int16_t number);
     OpenFile& OpenedFor(int16_t number, bool sequentialInput);
     std::string CanonicalName(std::string_view path);

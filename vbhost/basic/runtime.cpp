@@ -12,8 +12,19 @@ namespace vbhost::basic {
 using win16::SEGPTR;
 
 namespace {
+
 constexpr uint32_t kLargestSegment = 0x10000;
+
+// The next index in the ranges, the first dimension counting fastest; false after the last.
+bool NextIndex(std::vector<int32_t>& index, const std::vector<ArrayBound>& ranges) {
+    for (size_t dimension = 0; dimension < index.size(); ++dimension) {
+        if (++index[dimension] <= ranges[dimension].upper) return true;
+        index[dimension] = ranges[dimension].lower;
+    }
+    return false;
 }
+
+}  // namespace
 
 VariableStore::VariableStore(Runtime& runtime) : runtime_(runtime), mark_(runtime.host.memory().Top()) {}
 
@@ -73,6 +84,26 @@ Runtime::Runtime(Host& host, Surroundings& surroundings, const CompiledProgram& 
 
 Runtime::~Runtime() = default;
 
+Runtime::InstanceVariables& Runtime::Instance(int16_t instance) {
+    std::unique_ptr<InstanceVariables>& variables = instances_[instance];
+    if (!variables) variables = std::make_unique<InstanceVariables>(*this);
+    return *variables;
+}
+
+Slot& Runtime::StaticSlot(const Frame& frame, uint16_t slot) {
+    if (frame.me.instance == 0 || !program.formStatics[slot]) return statics[slot];
+    InstanceVariables& instance = Instance(frame.me.instance);
+    auto found = instance.slots.find(slot);
+    if (found == instance.slots.end())
+        found = instance.slots.emplace(slot, instance.store.Allocate(program.statics[slot])).first;
+    return found->second;
+}
+
+ObjectName& Runtime::StaticObject(const Frame& frame, uint16_t slot) {
+    if (frame.me.instance == 0 || !program.formObjects[slot]) return objects[slot];
+    return Instance(frame.me.instance).objects[slot];
+}
+
 std::span<win16::BYTE> Runtime::Bytes(SEGPTR address, win16::DWORD length) {
     return host.machine().selectors().Bytes(address, length);
 }
@@ -115,6 +146,39 @@ void Runtime::FreeArray(ArrayStorage& array) {
     array.bounds.clear();
     array.first = 0;
     array.count = 0;
+}
+
+void Runtime::ResizeArray(ArrayStorage& array, std::vector<ArrayBound> bounds) {
+    ArrayStorage resized;
+    resized.element = array.element;
+    resized.dynamic = true;
+    AllocateArray(resized, bounds);
+    // The indexes both hold, a range a dimension; none when the dimensions differ.
+    std::vector<ArrayBound> common;
+    if (bounds.size() == array.bounds.size())
+        for (size_t dimension = 0; dimension < bounds.size(); ++dimension)
+            common.push_back({std::max(bounds[dimension].lower, array.bounds[dimension].lower),
+                              std::min(bounds[dimension].upper, array.bounds[dimension].upper)});
+    bool more = std::ranges::all_of(common, [](const ArrayBound& range) { return range.lower <= range.upper; });
+    std::vector<int32_t> index;
+    for (const ArrayBound& range : common) index.push_back(range.lower);
+    while (more && !index.empty()) {
+        CopyElement(array.element, ElementAddress(resized, index), ElementAddress(array, index));
+        more = NextIndex(index, common);
+    }
+    FreeArray(array);
+    array = std::move(resized);
+}
+
+void Runtime::CopyElement(const TypeRef& type, SEGPTR to, SEGPTR from) {
+    if (type.base == BaseType::String) {
+        SetString(to, strings().Read(vbapi::StringAtSlot(from)));
+    } else if (HoldsStrings(type)) {
+        CopyHeld(*this, type, to, from);
+    } else {
+        auto source = Bytes(from, SizeOf(type));
+        std::copy(source.begin(), source.end(), Bytes(to, SizeOf(type)).begin());
+    }
 }
 
 void Runtime::ClearArray(ArrayStorage& array) {

@@ -222,7 +222,8 @@ struct StatementSyntax {
     OpenMode mode = OpenMode::Random;
     OnErrorForm onError = OnErrorForm::GoToLabel;
     ResumeForm resume = ResumeForm::Same;
-    bool flag = false;   // Call written out; Global Const; GoSub in On ... GoSub; Put; Case Else
+    // Call written out; Global Const; GoSub in On ... GoSub; Put; Case Else; ReDim Preserve
+    bool flag = false;
     int16_t number = 0;  // Option Base; the DOS sharing bits of Open
     int16_t access = 0;  // Open's access: 0 unspecified, 1 Read, 2 Write, 3 Read Write
 };

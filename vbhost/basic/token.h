@@ -28,6 +28,7 @@ enum class Keyword : uint8_t {
     DefLng,
     DefSng,
     DefStr,
+    DefVar,
     Dim,
     Do,
     Else,

@@ -126,6 +126,7 @@ Scalar VariantBinary(Operator op, const VariantOperand& left, const VariantOpera
     }
     if (IsNull(a) || IsNull(b)) return IsLogical(op) ? LogicWithNull(op, a, b) : Null{};
     if (IsComparison(op)) return Holds(op, Order(left, right, mode));
+    if (op == Operator::Like) return ApplyBinary(op, VariantToText(a), VariantToText(b), mode);
     switch (op) {
     case Operator::Add: return Add(left, right);
     case Operator::Subtract: return Subtract(a, b);

@@ -11,6 +11,7 @@
 #include "win16/kernel/system_info.h"
 #include "win16/kernel/task_control.h"
 #include "win16/kernel/tasks.h"
+#include "win16/shell/shell_calls.h"
 #include "win16/user/system_facts.h"
 
 namespace win16 {
@@ -66,6 +67,7 @@ ModuleDefinition KernelModuleDefinition() {
         Export<&GetSystemDirectory>("GetSystemDirectory", 135),
         Export<&GetDriveType>("GetDriveType", 136),
         Export<&GetNumTasks>("GetNumTasks", 152),
+        Export<&WinExec>("WinExec", 166),
         Export<&GetFreeSpace>("GetFreeSpace", 169),
         Export<&SwapRecording>("SwapRecording", 204),
         Export<&WriteOutProfiles>("WriteOutProfiles", 315),

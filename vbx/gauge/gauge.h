@@ -1,0 +1,13 @@
+// GAUGE.VBX: the Gauge control.
+#pragma once
+#include "vbapi/control_library.h"
+#include "vbapi/types.h"
+
+namespace vbx::gauge {
+
+vbapi::LONG GAUGECTLPROC(vbapi::ControlHandle control, vbapi::WORD window, vbapi::WORD message, vbapi::WORD wParam,
+                         vbapi::LONG lParam);
+
+extern const vbapi::ControlLibrary kLibrary;
+
+}  // namespace vbx::gauge
