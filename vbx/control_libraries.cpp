@@ -4,6 +4,7 @@
 #include "vbx/gauge/gauge.h"
 #include "vbx/keystat/keystat.h"
 #include "vbx/msmasked/msmasked.h"
+#include "vbx/picclip/picclip.h"
 #include "vbx/spin/spin.h"
 #include "vbx/threed/threed.h"
 
@@ -11,7 +12,7 @@ namespace vbx {
 
 namespace {
 
-const vbapi::ControlLibrary kLibraries[] = {threed::kLibrary,   cmdialog::kLibrary, spin::kLibrary,
+const vbapi::ControlLibrary kLibraries[] = {threed::kLibrary,   cmdialog::kLibrary, spin::kLibrary,   picclip::kLibrary,
                                             msmasked::kLibrary, gauge::kLibrary,    keystat::kLibrary};
 
 }  // namespace

@@ -74,7 +74,10 @@ constexpr std::array kShotText{
 };
 
 constexpr std::array kListText{
-    HelpItem{"", "Prints every export of the library with its Declare statement; with --json, one list of them."},
+    HelpItem{"",
+             "Prints every export of the library with its Declare statement; with --json, one list of them. "
+             "Given a module of the machine's Windows (KERNEL, USER, GDI, SOUND, COMM, MMSYSTEM, TOOLHELP, "
+             "SHELL), prints its exports instead: NAME @ORDINAL (N bytes), the bytes of arguments it takes."},
 };
 
 constexpr std::array kDeclaresText{
@@ -108,7 +111,7 @@ constexpr std::array kCommandHelps{
     CommandHelp{"check", "check [OPTIONS] PROGRAM ...", "check programs without running them", kCheckText, kPrograms},
     CommandHelp{"shot", "shot [OPTIONS] FORM.frm OUT.png", "a form's picture after a while of machine time", kShotText,
                 kFormAndPicture},
-    CommandHelp{"list", "list [--json]", "every export with its declaration", kListText, {}},
+    CommandHelp{"list", "list [--json] [MODULE]", "every export with its declaration, or a module's", kListText, {}},
     CommandHelp{"declares", "declares", "the Type blocks and Declare statements for a program", kDeclaresText, {}},
     CommandHelp{"classes", "classes [--json] [FILE]", "the control classes of the library or of a control file",
                 kClassesText, kControlFile},

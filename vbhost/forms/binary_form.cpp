@@ -1,5 +1,6 @@
 #include "vbhost/forms/binary_form.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>

@@ -63,8 +63,9 @@ struct Control {
 
 struct Form {
     std::filesystem::path file;
-    std::string version;  // of its file: "1.00", "2.00" or "3.00"
-    bool shown = false;   // it has been shown once
+    std::string version;   // of its file: "1.00", "2.00" or "3.00"
+    int16_t instance = 0;  // 0: the form of its file's name; others made with New
+    bool shown = false;    // it has been shown once
     // The control that had the focus when the form last lost the activation: it gets it back.
     win16::HWND lastFocus = 0;
     win16::WORD menuBar = 0;  // the bar its menus show on, once it has any

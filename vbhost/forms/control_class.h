@@ -31,7 +31,10 @@ struct PropertyEntry {
 
     std::string_view Name() const { return standard != nullptr ? standard->name : std::string_view(custom.name); }
     PropertyKind Kind() const;
-    PropertyAccess Access() const { return standard != nullptr ? standard->access : PropertyAccess::ReadWrite; }
+    PropertyAccess Access() const;
+    // A custom property whose control answers its reads, and every element of an array.
+    bool AnsweredByControl() const;
+    bool IsArray() const;
     // The highest value an enumerated property takes.
     int32_t HighestValue() const;
     // Bytes the value takes in the private data block (custom properties).

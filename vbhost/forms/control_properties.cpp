@@ -6,7 +6,9 @@
 #include "vbhost/forms/picture_files.h"
 #include "vbhost/forms/property_error.h"
 #include "vbhost/forms/property_value.h"
+#include "vbhost/service_dispatcher.h"
 #include "win16/gdi/objects.h"
+#include "win16/kernel/caller_stack.h"
 #include "win16/machine.h"
 #include "win16/memory/far_memory.h"
 #include "win16/user/messages.h"
@@ -51,6 +53,7 @@ WORD Forms::PropertyNumber(const Control& control, std::string_view name) const 
 
 PropertyValue Forms::GetProperty(Control& control, WORD number) {
     const PropertyEntry& property = control.controlClass->properties.at(number);
+    if (property.AnsweredByControl()) return AskControl(control, number, 0);
     if (property.standard == nullptr) return ReadCustom(control, property);
     if (Is(property, "Name")) return control.name;
     if (Is(property, "Parent")) return static_cast<int32_t>(control.form->self().handle);
@@ -74,9 +77,75 @@ void Forms::SetProperty(Control& control, WORD number, const PropertyValue& valu
     Assign(control, number, value);
 }
 
-void Forms::Assign(Control& control, WORD number, const PropertyValue& value) {
+PropertyValue Forms::GetElement(Control& control, WORD number, int16_t index) {
+    if (!control.controlClass->properties.at(number).IsArray())
+        throw PropertyError(kInvalidPropertyValue, "the property is no array");
+    return AskControl(control, number, index);
+}
+
+void Forms::SetElement(Control& control, WORD number, int16_t index, const PropertyValue& value) {
     const PropertyEntry& property = control.controlClass->properties.at(number);
+    if (!property.IsArray()) throw PropertyError(kInvalidPropertyValue, "the property is no array");
+    if (property.Access() != PropertyAccess::ReadWrite)
+        throw PropertyError(kPropertyCannotBeSet, std::string(property.Name()) + " is read-only");
     CheckValueFits(property, value);
+    win16::StackLocal request(sizeof(vbapi::PropertyRequest));
+    const DWORD handed = Handed(control, number, PictureOrValue(property, value));
+    win16::FarWriteRecord(request.address(), vbapi::PropertyRequest{handed, index});
+    SendToControl(control, vbapi::kPropertyChangedMessage, number, request.address());
+}
+
+// The control fills in the value, a text as a HostString of its own making.
+PropertyValue Forms::AskControl(Control& control, WORD number, int16_t index) {
+    const PropertyEntry& property = control.controlClass->properties.at(number);
+    win16::StackLocal request(sizeof(vbapi::PropertyRequest));
+    win16::FarWriteRecord(request.address(), vbapi::PropertyRequest{0, index});
+    SendToControl(control, vbapi::kPropertyReadMessage, number, request.address());
+    const DWORD value = win16::FarReadRecord<vbapi::PropertyRequest>(request.address()).value;
+    switch (property.Kind()) {
+    case PropertyKind::Text: {
+        StringSpace& strings = services_.strings();
+        const auto string = static_cast<HostString>(value);
+        if (!strings.IsString(string)) return std::string();
+        std::string text = strings.Read(string);
+        strings.Release(string);
+        return text;
+    }
+    case PropertyKind::Integer:
+    case PropertyKind::Boolean: return static_cast<int32_t>(static_cast<win16::INT16>(win16::LOWORD(value)));
+    case PropertyKind::Enumerated:
+    case PropertyKind::Picture: return static_cast<int32_t>(win16::LOWORD(value));
+    default: return static_cast<int32_t>(value);
+    }
+}
+
+void Forms::SendToControl(Control& control, WORD message, WORD number, DWORD lParam) {
+    if (control.window == 0) return;
+    const win16::LRESULT error =
+        win16::SendMessage(control.window, message, number, static_cast<win16::LPARAM>(lParam));
+    if (error != 0)
+        throw PropertyError(static_cast<WORD>(error), control.name + " answered " +
+                                                          std::string(control.controlClass->properties[number].Name()) +
+                                                          " with error " + std::to_string(error));
+}
+
+// A picture from the form's stash comes as its file's bytes: the host holds it, and the control
+// gets its handle.
+PropertyValue Forms::PictureOrValue(const PropertyEntry& property, const PropertyValue& value) {
+    const std::string* file = std::get_if<std::string>(&value);
+    if (property.Kind() != PropertyKind::Picture || file == nullptr) return value;
+    std::optional<Picture> picture =
+        ReadPicture(std::span<const win16::BYTE>(reinterpret_cast<const win16::BYTE*>(file->data()), file->size()));
+    if (!picture)
+        throw PropertyError(kInvalidPicture, "the picture of " + std::string(property.Name()) +
+                                                 " in the .FRX file is none Windows 3.1 reads");
+    return static_cast<int32_t>(pictures_.Add(std::move(*picture)));
+}
+
+void Forms::Assign(Control& control, WORD number, const PropertyValue& given) {
+    const PropertyEntry& property = control.controlClass->properties.at(number);
+    CheckValueFits(property, given);
+    const PropertyValue value = PictureOrValue(property, given);
     CheckRangedValue(control, property, value);
     if (property.standard == nullptr) {
         const bool stores = (property.custom.flags & vbapi::kPropertyHostStores) != 0;
@@ -117,17 +186,7 @@ void Forms::Store(Control& control, WORD number, const PropertyValue& value) {
     const PropertyEntry& property = control.controlClass->properties[number];
     StoredValue& stored = control.values[number];
     if (property.Kind() == PropertyKind::Picture) {
-        // A picture from the form's stash comes as its file's bytes.
-        if (const std::string* file = std::get_if<std::string>(&value)) {
-            std::optional<Picture> picture = ReadPicture(
-                std::span<const win16::BYTE>(reinterpret_cast<const win16::BYTE*>(file->data()), file->size()));
-            if (!picture)
-                throw PropertyError(kInvalidPicture, "the picture of " + std::string(property.Name()) +
-                                                         " in the .FRX file is none Windows 3.1 reads");
-            stored.number = pictures_.Add(std::move(*picture));
-        } else {
-            stored.number = std::get<int32_t>(value);
-        }
+        stored.number = std::get<int32_t>(PictureOrValue(property, value));
     } else if (property.Kind() == PropertyKind::Text) {
         stored.text = std::get<std::string>(value);
     } else if (property.Kind() == PropertyKind::Boolean) {
@@ -210,6 +269,7 @@ PropertyValue Forms::ReadCustom(Control& control, const PropertyEntry& property)
     switch (property.Kind()) {
     case PropertyKind::Text: return texts_.Read(win16::FarReadRecord<PropertyText>(at));
     case PropertyKind::Enumerated: return static_cast<int32_t>(win16::FarReadByte(at));
+    case PropertyKind::Picture: return static_cast<int32_t>(win16::FarReadWord(at));
     case PropertyKind::Integer:
     case PropertyKind::Boolean: return static_cast<int32_t>(static_cast<win16::INT16>(win16::FarReadWord(at)));
     default: return static_cast<int32_t>(win16::FarReadDword(at));
@@ -219,7 +279,7 @@ PropertyValue Forms::ReadCustom(Control& control, const PropertyEntry& property)
 // The value as a host service hands it over: a number, or a PropertyText for a text.
 DWORD Forms::RawValue(Control& control, WORD number) {
     const PropertyEntry& property = control.controlClass->properties.at(number);
-    if (property.standard == nullptr && property.Kind() == PropertyKind::Text)
+    if (property.standard == nullptr && !property.AnsweredByControl() && property.Kind() == PropertyKind::Text)
         return win16::FarReadDword(win16::MAKESEGPTR(control.dataSelector, property.custom.dataOffset));
     return Handed(control, number, GetProperty(control, number));
 }
@@ -227,13 +287,7 @@ DWORD Forms::RawValue(Control& control, WORD number) {
 // A control that answers with an error number refuses what was asked of it (a dialog cancelled),
 // the value staying assigned.
 void Forms::ReportChange(Control& control, WORD number, DWORD value) {
-    if (control.window == 0) return;
-    const win16::LRESULT error =
-        win16::SendMessage(control.window, vbapi::kPropertyChangedMessage, number, static_cast<win16::LPARAM>(value));
-    if (error != 0)
-        throw PropertyError(static_cast<WORD>(error), control.name + " answered " +
-                                                          std::string(control.controlClass->properties[number].Name()) +
-                                                          " with error " + std::to_string(error));
+    SendToControl(control, vbapi::kPropertyChangedMessage, number, value);
 }
 
 win16::RECT Forms::StoredRect(const Control& control) const {

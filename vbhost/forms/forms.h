@@ -94,6 +94,9 @@ public:
     win16::WORD PropertyNumber(const Control& control, std::string_view name) const;
     PropertyValue GetProperty(Control& control, win16::WORD number);
     void SetProperty(Control& control, win16::WORD number, const PropertyValue& value);
+    // An element of an array property (Outline1.List(3)), as its control answers for it.
+    PropertyValue GetElement(Control& control, win16::WORD number, int16_t index);
+    void SetElement(Control& control, win16::WORD number, int16_t index, const PropertyValue& value);
     // The Move method: Left, Top, Width and Height as far as given, the window moved once.
     void Move(Control& control, std::span<const int32_t> place);
 
@@ -119,6 +122,9 @@ public:
     win16::WORD GetPropertyService(ControlHandle handle, win16::WORD number, win16::SEGPTR result);
     win16::SEGPTR DerefPropertyText(PropertyText text) const { return texts_.Characters(text); }
     win16::HWND ControlWindow(ControlHandle handle);
+    // A control's bitmap taken as a picture of the host's: its handle, 0 for no bitmap.
+    win16::WORD CreatePicture(win16::HBITMAP bitmap);
+    win16::WORD DescribePicture(win16::WORD handle, win16::SEGPTR info);
 
     win16::INT16 Pixels(int32_t twips) const;
     // The font the control's Font properties describe.
@@ -168,6 +174,10 @@ private:
     win16::DWORD RawValue(Control& control, win16::WORD number);
     win16::DWORD Handed(Control& control, win16::WORD number, const PropertyValue& value);
     void ReportChange(Control& control, win16::WORD number, win16::DWORD value);
+    PropertyValue AskControl(Control& control, win16::WORD number, int16_t index);
+    // A control's answer that is an error number refuses what was asked of it.
+    void SendToControl(Control& control, win16::WORD message, win16::WORD number, win16::DWORD lParam);
+    PropertyValue PictureOrValue(const PropertyEntry& property, const PropertyValue& value);
     void MoveToStoredPlace(Control& control);
     void ShowWindowState(Control& form);
     void FollowTheWindow(Control& form);

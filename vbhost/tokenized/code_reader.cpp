@@ -1,5 +1,6 @@
 #include "vbhost/tokenized/code_reader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>

@@ -1,5 +1,6 @@
 #include "vbhost/tokenized/code_writer.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>

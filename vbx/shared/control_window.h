@@ -19,14 +19,8 @@ using vbapi::ControlHandle;
 using vbapi::LONG;
 using vbapi::WORD;
 
-template <typename Data>
-Data ReadBlock(ControlHandle control) {
-    return win16::FarReadRecord<Data>(vbapi::HostDerefControl(control));
-}
-template <typename Value>
-void WriteBlock(ControlHandle control, size_t offset, Value value) {
-    vbapi::WriteField(vbapi::HostDerefControl(control), offset, value);
-}
+using vbapi::ReadBlock;
+using vbapi::WriteBlock;
 
 // BeginPaint with the control's font selected; EndPaint when it goes.
 class ControlPainting {
