@@ -35,6 +35,8 @@ struct PropertyEntry {
     // A custom property whose control answers its reads, and every element of an array.
     bool AnsweredByControl() const;
     bool IsArray() const;
+    // Its form-file value is an entry of the stash that the control reads itself.
+    bool LoadedByControl() const;
     // The highest value an enumerated property takes.
     int32_t HighestValue() const;
     // Bytes the value takes in the private data block (custom properties).

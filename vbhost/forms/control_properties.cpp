@@ -1,5 +1,8 @@
 // Property values of controls: the host keeps the standard ones, a custom control's own ones
 // live in its private data block; assigning one acts on the window as Visual Basic does.
+#include <algorithm>
+#include <cstring>
+
 #include "vbapi/host_interface.h"
 #include "vbhost/forms/forms.h"
 #include "vbhost/forms/intrinsic_classes.h"
@@ -9,6 +12,7 @@
 #include "vbhost/service_dispatcher.h"
 #include "win16/gdi/objects.h"
 #include "win16/kernel/caller_stack.h"
+#include "win16/kernel/global_heap.h"
 #include "win16/machine.h"
 #include "win16/memory/far_memory.h"
 #include "win16/user/messages.h"
@@ -95,6 +99,25 @@ void Forms::SetElement(Control& control, WORD number, int16_t index, const Prope
     SendToControl(control, vbapi::kPropertyChangedMessage, number, request.address());
 }
 
+// The stash's bytes in a block of their own, for as long as the control reads them.
+void Forms::LoadIntoControl(Control& control, WORD number, const std::string& bytes) {
+    const win16::HGLOBAL block =
+        win16::GlobalAlloc(win16::GMEM_MOVEABLE, std::max<DWORD>(1, static_cast<DWORD>(bytes.size())));
+    if (block == 0) throw PropertyError(kOutOfMemory, "no room for " + control.name + "'s entry of the stash");
+    const win16::SEGPTR at = win16::GlobalLock(block);
+    if (!bytes.empty())
+        std::memcpy(win16::FarBytes(at, static_cast<DWORD>(bytes.size())).data(), bytes.data(), bytes.size());
+    win16::StackLocal request(sizeof(vbapi::StashedBytes));
+    win16::FarWriteRecord(request.address(), vbapi::StashedBytes{at, static_cast<WORD>(bytes.size())});
+    try {
+        SendToControl(control, vbapi::kPropertyLoadMessage, number, request.address());
+    } catch (...) {
+        win16::GlobalFree(block);
+        throw;
+    }
+    win16::GlobalFree(block);
+}
+
 // The control fills in the value, a text as a HostString of its own making.
 PropertyValue Forms::AskControl(Control& control, WORD number, int16_t index) {
     const PropertyEntry& property = control.controlClass->properties.at(number);
@@ -144,6 +167,8 @@ PropertyValue Forms::PictureOrValue(const PropertyEntry& property, const Propert
 
 void Forms::Assign(Control& control, WORD number, const PropertyValue& given) {
     const PropertyEntry& property = control.controlClass->properties.at(number);
+    if (const std::string* stashed = std::get_if<std::string>(&given); stashed && property.LoadedByControl())
+        return LoadIntoControl(control, number, *stashed);
     CheckValueFits(property, given);
     const PropertyValue value = PictureOrValue(property, given);
     CheckRangedValue(control, property, value);

@@ -175,6 +175,7 @@ private:
     win16::DWORD Handed(Control& control, win16::WORD number, const PropertyValue& value);
     void ReportChange(Control& control, win16::WORD number, win16::DWORD value);
     PropertyValue AskControl(Control& control, win16::WORD number, int16_t index);
+    void LoadIntoControl(Control& control, win16::WORD number, const std::string& bytes);
     // A control's answer that is an error number refuses what was asked of it.
     void SendToControl(Control& control, win16::WORD message, win16::WORD number, win16::DWORD lParam);
     PropertyValue PictureOrValue(const PropertyEntry& property, const PropertyValue& value);
