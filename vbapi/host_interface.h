@@ -28,6 +28,8 @@ enum class HostService : WORD {
     StringLength = 24,
     TwipsToPixelsX = 28,
     TwipsToPixelsY = 29,
+    CreatePicture = 30,
+    GetPicture = 31,
 };
 // The stubs' table runs from 0 to here; the host need not offer every number.
 constexpr WORD kLastHostService = 46;
@@ -62,6 +64,10 @@ using DerefStringService = ServiceDefinition<HostService::DerefString, SEGPTR(Ho
 using StringLengthService = ServiceDefinition<HostService::StringLength, WORD(HostString string)>;
 using TwipsToPixelsXService = ServiceDefinition<HostService::TwipsToPixelsX, INT16(LONG twips)>;
 using TwipsToPixelsYService = ServiceDefinition<HostService::TwipsToPixelsY, INT16(LONG twips)>;
+// The host takes the bitmap as a picture of its own and gives its handle, 0 when it is none.
+using CreatePictureService = ServiceDefinition<HostService::CreatePicture, WORD(WORD bitmap)>;
+// Fills a PictureInfo for the picture's handle: 0, or 1 for a handle that is no picture.
+using GetPictureService = ServiceDefinition<HostService::GetPicture, INT16(WORD picture, SEGPTR info)>;
 
 // The host keeps its dispatcher's far address at this offset of its stack segment.
 constexpr WORD kDispatcherSlot = 0x20;
@@ -75,9 +81,19 @@ constexpr INT16 kHostModeRunning = 2;
 constexpr WORD kControlLoadedMessage = 0x1001;
 // Before its properties are set, to classes with kClassWantsInitialise.
 constexpr WORD kControlInitialiseMessage = 0x1002;
-// A property has been assigned: wParam its number, lParam the new value. The control answers 0,
-// or a Visual Basic error number for the program's statement that assigned it.
+// The program reads a property the control answers for (kPropertyControlReads, and every
+// element of an array): wParam its number, lParam the far address of a PropertyRequest, whose
+// value the control fills in (a text as a HostString of its own making, which the host takes).
+// The control answers 0, or a Visual Basic error number.
+constexpr WORD kPropertyReadMessage = 0x1003;
+// A property has been assigned: wParam its number, lParam the new value (of an array, the far
+// address of a PropertyRequest with the element's index). The control answers 0, or a Visual
+// Basic error number for the program's statement that assigned it.
 constexpr WORD kPropertyChangedMessage = 0x1005;
+// The form file gives a kPropertyControlLoads property: wParam its number, lParam the far address
+// of a StashedBytes record of the stash from the entry's offset on. The control answers 0, or a
+// Visual Basic error number when the bytes are none of its.
+constexpr WORD kPropertyLoadMessage = 0x1007;
 // The parent's scroll notification, forwarded: wParam the scroll code, lParam's low word the
 // scroll box position.
 constexpr WORD kScrollNotificationMessage = 0x2114;
@@ -105,6 +121,8 @@ enum class PropertyType : BYTE {
     Boolean = 4,
     Colour = 5,      // an RGB value, or a system colour (0x800000nn), 32 bits
     Enumerated = 6,  // 8 bits, with value texts
+    Single = 7,      // a Single's bits, 32 bits
+    Picture = 12,    // the 16-bit handle of a picture the host holds, 0 for none
 };
 constexpr DWORD kPropertyTypeMask = 0xFF;
 
@@ -112,10 +130,12 @@ constexpr BYTE PropertyDataBytes(PropertyType type) {
     switch (type) {
     case PropertyType::Enumerated: return 1;
     case PropertyType::Integer:
-    case PropertyType::Boolean: return 2;
+    case PropertyType::Boolean:
+    case PropertyType::Picture: return 2;
     case PropertyType::Text:
     case PropertyType::Long:
-    case PropertyType::Colour: return 4;
+    case PropertyType::Colour:
+    case PropertyType::Single: return 4;
     }
     return 4;
 }
@@ -124,6 +144,16 @@ constexpr BYTE PropertyDataBytes(PropertyType type) {
 constexpr DWORD kPropertyHostStores = 0x200;   // the host writes an assigned value into the block
 constexpr DWORD kPropertyHostReports = 0x400;  // the host sends kPropertyChangedMessage after assigning
 constexpr DWORD kPropertyHostReads = 0x2000;   // the host reads the value at the data offset
+// The host asks the control for the value with kPropertyReadMessage.
+constexpr DWORD kPropertyControlReads = 0x4000;
+// Indexed (Outline1.List(3)): the host keeps no element, reading each with kPropertyReadMessage
+// and reporting each assignment with kPropertyChangedMessage.
+constexpr DWORD kPropertyArray = 0x100;
+// The program reads it and never assigns it.
+constexpr DWORD kPropertyReadOnly = 0x40000;
+// Its form-file value is an entry of the form's stash in the control's own layout, handed to it
+// with kPropertyLoadMessage.
+constexpr DWORD kPropertyControlLoads = 0x80000;
 // Carried for the host's own use; the library's code does not act on them.
 constexpr DWORD kPropertyHostFlag0800 = 0x800;
 constexpr DWORD kPropertyHostFlag1000 = 0x1000;
@@ -180,7 +210,8 @@ enum class StandardEventCode : INT16 {
     MouseUp = -12,
 };
 
-enum class EventParameterType : BYTE { Integer = 1, Long = 2 };
+// A String is passed as the HostString the control made for it, which the control releases.
+enum class EventParameterType : BYTE { Integer = 1, Long = 2, String = 3 };
 
 // Little-endian, no padding: the layout the host reads. Text and list fields are offsets within
 // the record's segment, 0 for none. A list is an array of words ended by 0, each a record's offset
@@ -223,6 +254,32 @@ struct EventInfo {
     WORD parameterDescription;  // "Value As Integer", as the program's procedure declares them
     DWORD flags;
 };
+
+// What kPropertyReadMessage asks for and what an array's assignment reports: the value in the
+// property's width (a 16-bit one in the low word), and the element's index.
+struct PropertyRequest {
+    DWORD value;
+    INT16 index;
+};
+
+struct StashedBytes {
+    SEGPTR bytes;
+    WORD length;
+};
+
+enum class PictureType : BYTE { None = 0, Bitmap = 1, Metafile = 2, Icon = 3 };
+
+// A picture as HostGetPicture describes it: a bitmap's image, an icon's image and its mask
+// (white where the screen shows through), a metafile's handle, and the size it shows at.
+struct PictureInfo {
+    PictureType type;
+    BYTE reserved;
+    WORD image;
+    WORD mask;
+    WORD metafile;
+    INT16 width;
+    INT16 height;
+};
 #pragma pack(pop)
 
 static_assert(sizeof(ControlModel) == 32);
@@ -246,6 +303,12 @@ static_assert(offsetof(PropertyInfo, dataOffset) == 6);
 static_assert(offsetof(PropertyInfo, defaultValue) == 8);
 static_assert(offsetof(PropertyInfo, enumerationTexts) == 12);
 static_assert(offsetof(PropertyInfo, highestEnumeratedValue) == 14);
+
+static_assert(sizeof(PropertyRequest) == 6);
+static_assert(sizeof(StashedBytes) == 6);
+static_assert(sizeof(PictureInfo) == 12);
+static_assert(offsetof(PictureInfo, image) == 2);
+static_assert(offsetof(PictureInfo, width) == 8);
 
 static_assert(sizeof(EventInfo) == 14);
 static_assert(offsetof(EventInfo, parameterCount) == 2);

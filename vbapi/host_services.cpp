@@ -59,5 +59,7 @@ SEGPTR HostDerefString(HostString string) { return CallService<DerefStringServic
 WORD HostStringLength(HostString string) { return CallService<StringLengthService>(string); }
 INT16 HostTwipsToPixelsX(LONG twips) { return CallService<TwipsToPixelsXService>(twips); }
 INT16 HostTwipsToPixelsY(LONG twips) { return CallService<TwipsToPixelsYService>(twips); }
+WORD HostCreatePicture(WORD bitmap) { return CallService<CreatePictureService>(bitmap); }
+INT16 HostGetPicture(WORD picture, SEGPTR info) { return CallService<GetPictureService>(picture, info); }
 
 }  // namespace vbapi

@@ -27,5 +27,7 @@ SEGPTR HostDerefString(HostString string);
 WORD HostStringLength(HostString string);
 INT16 HostTwipsToPixelsX(LONG twips);
 INT16 HostTwipsToPixelsY(LONG twips);
+WORD HostCreatePicture(WORD bitmap);
+INT16 HostGetPicture(WORD picture, SEGPTR info);
 
 }  // namespace vbapi

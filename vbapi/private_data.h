@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 
+#include "vbapi/host_services.h"
 #include "vbapi/types.h"
 #include "win16/memory/far_memory.h"
 
@@ -18,6 +19,16 @@ inline SEGPTR FieldAddress(SEGPTR block, size_t offset) { return win16::FarAdvan
 template <typename Value>
 void WriteField(SEGPTR block, size_t offset, Value value) {
     win16::FarWriteRecord(FieldAddress(block, offset), value);
+}
+
+// The control's whole block, as its class's struct.
+template <typename Data>
+Data ReadBlock(ControlHandle control) {
+    return win16::FarReadRecord<Data>(HostDerefControl(control));
+}
+template <typename Value>
+void WriteBlock(ControlHandle control, size_t offset, Value value) {
+    WriteField(HostDerefControl(control), offset, value);
 }
 
 // A 32-bit property, such as a colour, as HostGetProperty writes it.

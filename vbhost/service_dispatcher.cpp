@@ -59,6 +59,8 @@ constexpr std::pair<vbapi::HostService, ServiceEntry> kBindings[] = {
     Bind<vbapi::StringLengthService, &Dispatcher::StringLength>(),
     Bind<vbapi::TwipsToPixelsXService, &Dispatcher::TwipsToPixels>(),
     Bind<vbapi::TwipsToPixelsYService, &Dispatcher::TwipsToPixels>(),
+    Bind<vbapi::CreatePictureService, &Dispatcher::CreatePicture>(),
+    Bind<vbapi::GetPictureService, &Dispatcher::GetPicture>(),
 };
 
 // By number.
@@ -126,6 +128,12 @@ INT16 ServiceDispatcher::SetString(SEGPTR variable, SEGPTR characters, WORD leng
 SEGPTR ServiceDispatcher::DerefString(HostString string) { return strings_.Characters(string); }
 
 WORD ServiceDispatcher::StringLength(HostString string) { return strings_.Length(string); }
+
+WORD ServiceDispatcher::CreatePicture(WORD bitmap) { return forms_ == nullptr ? 0 : forms_->CreatePicture(bitmap); }
+
+INT16 ServiceDispatcher::GetPicture(WORD picture, SEGPTR info) {
+    return forms_ == nullptr ? 1 : static_cast<INT16>(forms_->DescribePicture(picture, info));
+}
 
 INT16 ServiceDispatcher::TwipsToPixels(LONG twips) {
     if (forms_ != nullptr) return forms_->Pixels(twips);

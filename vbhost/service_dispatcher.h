@@ -36,6 +36,8 @@ public:
     win16::INT16 mode = vbapi::kHostModeRunning;
     win16::HINSTANCE programInstance = 0;
     const std::vector<RegisteredModel>& models() const { return models_; }
+    // Where the strings that controls make for the host live.
+    StringSpace& strings() { return strings_; }
 
     // The handlers.
     win16::INT16 RegisterModel(win16::HINSTANCE instance, win16::SEGPTR model);
@@ -54,6 +56,8 @@ public:
     win16::SEGPTR DerefString(HostString string);
     win16::WORD StringLength(HostString string);
     win16::INT16 TwipsToPixels(win16::LONG twips);
+    win16::WORD CreatePicture(win16::WORD bitmap);
+    win16::INT16 GetPicture(win16::WORD picture, win16::SEGPTR info);
 
 private:
     StringSpace& strings_;

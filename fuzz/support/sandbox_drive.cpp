@@ -44,6 +44,8 @@ win16::MachineConfiguration SandboxDrive::Configuration() const {
     c.letter = 'C';
     c.folder = drive_;
     configuration.dos.drives.push_back(c);
+    // Printed pages land on the drive too, which is laid out afresh after them.
+    configuration.gdi.printerFolder = drive_;
     return configuration;
 }
 

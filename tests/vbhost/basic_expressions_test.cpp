@@ -77,6 +77,11 @@ const ProgramCase kSyntax[] = {
     {"KeywordsTakeNoTypeCharacterButAKeywordDollarIsAFunction", "Print#1, 1",
      "run-time error 52: Bad file name or number"},
     {"NamesAreCaseFree", "DIM Count AS INTEGER\ncount = 2\nDEBUG.PRINT COUNT", " 2 \n"},
+    {"NamesWithLettersOfTheAnsiSet",
+     "NumPe\xE7"
+     "as% = 2\nDebug.Print NUMPE\xC7"
+     "AS%",
+     " 2 \n"},
 };
 
 class Syntax : public ProgramCases {};

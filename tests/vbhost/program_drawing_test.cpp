@@ -123,6 +123,18 @@ TEST_F(DrawingTest, CurrentXAndCurrentYMoveAsVisualBasicMovesThem) {
               "-1  1  2 -2  0 \n");
 }
 
+TEST_F(DrawingTest, WhatNoScreenHoldsIsClippedAndWhatNoMethodTakesIsAnError) {
+    StartForm(
+        "On Error Resume Next\nLine (-1E+30, -1E+30)-(1E+30, 1E+30)\nDebug.Print Err;\n"
+        "DrawWidth = 32767: Circle (100, 75), 1E+20\nDebug.Print Err;\nDrawWidth = 1\n"
+        "Circle (10, 10), -1\nDebug.Print Err;\nCircle (10, 10), 5, , 7\nDebug.Print Err;\n"
+        "Scale (0, 0)-(0, 10)\nDebug.Print Err;\nLine (0, 0)-(1, 1), 1E+12\nDebug.Print Err;\n"
+        "DrawMode = 17\nDebug.Print Err; ScaleWidth");
+    Click("Draw", 190, 140);
+    EXPECT_EQ(debug, " 0  0  5  5  5  6  380  200 \n");
+    EXPECT_EQ(At(75, 75), kBlack) << "the huge line along the diagonal";
+}
+
 TEST_F(DrawingTest, PointAndBackColorReadAndClearTheDrawing) {
     StartForm(
         "PSet (3, 4), RGB(1, 2, 3)\nDebug.Print Point(3, 4); Point(5, 5); Point(-1, 0)\n"

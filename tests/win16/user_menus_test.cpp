@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/person_at_the_machine.h"
 #include "tests/win16/user_machine.h"
 #include "win16/gdi/gdi_system.h"

@@ -30,6 +30,8 @@ std::string DataTypeName(win16::DWORD flags) {
     case 4: return "Boolean";
     case 5: return "colour";
     case 6: return "enumerated";
+    case 7: return "Single";
+    case 12: return "picture";
     default: return "unknown";
     }
 }

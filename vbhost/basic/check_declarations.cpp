@@ -147,6 +147,17 @@ std::optional<std::string> ProgramChecker::ObjectClassOf(const TypeSyntax& type,
     return objectClass;
 }
 
+uint16_t ProgramChecker::AddStatic(VariableLayout layout, bool formOwn) {
+    program_->statics.push_back(std::move(layout));
+    program_->formStatics.push_back(formOwn);
+    return static_cast<uint16_t>(program_->statics.size() - 1);
+}
+
+uint16_t ProgramChecker::AddStaticObject(bool formOwn) {
+    program_->formObjects.push_back(formOwn);
+    return program_->staticObjects++;
+}
+
 std::optional<Scalar> ProgramChecker::IntrinsicConstant(std::string_view name) const {
     if (source_.language != Language::VisualBasic3) return std::nullopt;
     if (SameName(name, "True")) return int16_t{-1};
@@ -337,7 +348,8 @@ void ProgramChecker::ModuleVariables(ModuleContext& module, const StatementSynta
             if (std::optional<std::string> objectClass = ObjectClassOf(variable.type, &variable)) {
                 symbol.kind = Meaning::Kind::Object;
                 symbol.objectClass = *objectClass;
-                symbol.slot = program_->staticObjects++;
+                if (variable.type.isNew) symbol.newForm = *objectClass;
+                symbol.slot = AddStaticObject(module.form != nullptr);
                 Define(global ? globals_ : module.symbols, std::move(symbol), module, variable.line);
                 continue;
             }
@@ -350,8 +362,7 @@ void ProgramChecker::ModuleVariables(ModuleContext& module, const StatementSynta
                 layout.kind = symbol.dynamic ? VariableLayout::Kind::DynamicArray : VariableLayout::Kind::FixedArray;
                 layout.bounds = ConstantBounds(module, variable, nullptr);
             }
-            symbol.slot = static_cast<uint16_t>(program_->statics.size());
-            program_->statics.push_back(std::move(layout));
+            symbol.slot = AddStatic(std::move(layout), module.form != nullptr);
             Define(global ? globals_ : module.symbols, std::move(symbol), module, variable.line);
         } catch (const CheckError& error) {
             Problem(module, variable.line, error.what());
@@ -382,7 +393,12 @@ void ProgramChecker::ModuleConstants(ModuleContext& module, const StatementSynta
 void ProgramChecker::DeclareStatement(ModuleContext& module, const StatementSyntax& statement) {
     vbhost::Declaration declaration;
     try {
-        declaration = ParseDeclare(statement.text, [this](std::string_view name) { return FindRecord(name); });
+        declaration = ParseDeclare(
+            statement.text, [this](std::string_view name) { return FindRecord(name); },
+            [&module](std::string_view name) {
+                return TypeRef{
+                    module.defaults[static_cast<size_t>(std::toupper(static_cast<unsigned char>(name[0])) - 'A')]};
+            });
     } catch (const SyntaxError& error) {
         throw CheckError(error.what());
     }

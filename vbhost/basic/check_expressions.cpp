@@ -96,8 +96,7 @@ Meaning& ProcedureCompiler::AddLocal(const std::string& name, const TypeRef& typ
     meaning.dynamic = kind == VariableLayout::Kind::DynamicArray;
     VariableLayout layout{name, type, kind, std::move(bounds)};
     if (isStatic || syntax_.isStatic) {
-        meaning.slot = static_cast<uint16_t>(checker_.program().statics.size());
-        checker_.program().statics.push_back(std::move(layout));
+        meaning.slot = checker_.AddStatic(std::move(layout), false);
     } else {
         meaning.local = true;
         meaning.slot = static_cast<uint16_t>(procedure_.locals.size());
@@ -106,15 +105,16 @@ Meaning& ProcedureCompiler::AddLocal(const std::string& name, const TypeRef& typ
     return locals_.emplace(key, meaning).first->second;
 }
 
-void ProcedureCompiler::AddObject(const std::string& name, const std::string& objectClass, bool isStatic) {
+void ProcedureCompiler::AddObject(const std::string& name, const std::string& objectClass, bool isStatic, bool isNew) {
     std::string key = UpperCase(name);
     if (locals_.contains(key)) Fail("Duplicate definition: " + name);
     Meaning meaning;
     meaning.kind = Meaning::Kind::Object;
     meaning.name = name;
     meaning.objectClass = objectClass;
+    if (isNew) meaning.newForm = objectClass;
     meaning.local = !(isStatic || syntax_.isStatic);
-    meaning.slot = meaning.local ? procedure_.objectSlots++ : checker_.program().staticObjects++;
+    meaning.slot = meaning.local ? procedure_.objectSlots++ : checker_.AddStaticObject(false);
     locals_.emplace(key, std::move(meaning));
 }
 
@@ -139,14 +139,15 @@ const ControlOutline* ProcedureCompiler::FormControl(std::string_view name) cons
     return nullptr;
 }
 
-// A control, or an element of a control array with its index.
+// A control, or an element of a control array with its index; `ofMe`: of the instance of the form
+// the code runs for.
 ExpressionNode ProcedureCompiler::ControlOf(const std::string& form, const ControlOutline& control,
-                                            const std::vector<ArgumentSyntax>* arguments) {
+                                            const std::vector<ArgumentSyntax>* arguments, bool ofMe) {
     if (control.isArray != (arguments != nullptr && arguments->size() == 1))
         Fail(control.isArray ? control.name + " is a control array: give its index"
                              : control.name + " is not a control array");
     ExpressionNode index = control.isArray ? CheckValueOfKind(*(*arguments)[0].value, false, "an index") : nullptr;
-    return std::make_unique<ObjectReference>(form, control.name, std::move(index));
+    return std::make_unique<ObjectReference>(form, control.name, std::move(index), nullptr, ofMe);
 }
 
 ExpressionNode ProcedureCompiler::AsValue(ExpressionNode node) {
@@ -162,7 +163,7 @@ bool ProcedureCompiler::IsFormMember(std::string_view name) const {
 
 ExpressionNode ProcedureCompiler::Me() const {
     if (module_.form == nullptr) Fail("Me belongs in a form's code");
-    return std::make_unique<ObjectReference>(module_.form->name, "");
+    return std::make_unique<ObjectReference>(module_.form->name, "", nullptr, nullptr, true);
 }
 
 ExpressionNode ProcedureCompiler::StandIn() { return std::make_unique<Literal>(int16_t{0}); }
@@ -208,7 +209,11 @@ ExpressionNode ProcedureCompiler::CheckOperand(const ExpressionSyntax& expressio
     }
     case ExpressionForm::ByValue: Fail("ByVal belongs only before an argument for an As Any parameter of a Declare");
     case ExpressionForm::TypeOf: return TypeOfNode(expression);
-    case ExpressionForm::New: Fail("New belongs in Set x = New " + expression.name);
+    case ExpressionForm::New: {
+        const FormOutline* form = checker_.FindForm(expression.name);
+        if (form == nullptr) Fail("New makes a form, and " + expression.name + " is none");
+        return std::make_unique<NewForm>(form->name);
+    }
     }
     Fail("unknown expression");
 }
@@ -227,7 +232,7 @@ ExpressionNode ProcedureCompiler::NameOperand(const ExpressionSyntax& name,
         return std::make_unique<Literal>(*intrinsic);
     }
     if (const ControlOutline* control = FormControl(name.name))
-        return ControlOf(module_.form->name, *control, arguments);
+        return ControlOf(module_.form->name, *control, arguments, true);
     if (arguments != nullptr)
         if (ExpressionNode special = SpecialBuiltin(name, *arguments)) return special;
     const Builtin* builtin = FindBuiltin(name.name, name.suffix, VariantForms());
@@ -289,7 +294,7 @@ ExpressionNode ProcedureCompiler::MeaningOperand(const Meaning& meaning, const E
     case Meaning::Kind::Unsupported: Fail(meaning.objectClass);
     case Meaning::Kind::Object:
         if (arguments != nullptr) Fail(meaning.name + " is a form or control: it takes no subscripts");
-        return std::make_unique<ObjectVariable>(meaning.local, meaning.slot);
+        return std::make_unique<ObjectVariable>(meaning.local, meaning.slot, meaning.newForm);
     }
     Fail("unknown name " + name.name);
 }
@@ -311,7 +316,8 @@ ExpressionNode ProcedureCompiler::MemberOperand(const ExpressionSyntax& member,
         if (ExpressionNode special = ObjectMember(member, arguments)) return special;
     if (const FormOutline* form = KnownForm(object)) {
         for (const ControlOutline& control : form->controls)
-            if (SameName(control.name, member.name)) return ControlOf(form->name, control, arguments);
+            if (SameName(control.name, member.name))
+                return ControlOf(form->name, control, arguments, object.form == ExpressionForm::Me);
         if (bang) Fail("Control not found: " + form->name + " has no " + member.name);
     }
     if (bang) {

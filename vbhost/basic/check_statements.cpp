@@ -240,7 +240,7 @@ void ProcedureCompiler::Declare(const StatementSyntax& statement) {
                 Fail(*problem);
             }
             if (std::optional<std::string> objectClass = checker_.ObjectClassOf(variable.type, &variable)) {
-                AddObject(variable.name, *objectClass, isStatic);
+                AddObject(variable.name, *objectClass, isStatic, variable.type.isNew);
                 continue;
             }
             TypeRef type =

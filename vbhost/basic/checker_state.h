@@ -44,6 +44,7 @@ struct Meaning {
     Procedure* procedure = nullptr;
     size_t declaration = 0;
     std::string objectClass;  // an object's: "" any control, "Form" any form, a class or a form's name
+    std::string newForm;      // As New Form1: the form a new instance is made of when first used
 };
 
 // By upper-case name.
@@ -88,6 +89,9 @@ public:
     // A length or a bound: a constant that must be a number within a Long's range.
     int32_t ConstantLong(const ExpressionSyntax& expression, const ModuleContext& module, const Scope* locals);
     const Meaning* LookUp(std::string_view name, const ModuleContext& module, const Scope* locals) const;
+    // A static variable (a form's own, `formOwn`, has a copy in each instance of the form); its slot.
+    uint16_t AddStatic(VariableLayout layout, bool formOwn);
+    uint16_t AddStaticObject(bool formOwn);
     // The class of a variable or parameter As Form, As Control or As a class ("" for any control);
     // none for a type of values. Data-access objects are problems.
     std::optional<std::string> ObjectClassOf(const TypeSyntax& type, const VariableSyntax* variable = nullptr) const;
@@ -181,7 +185,7 @@ private:
     // A form or control where a value is wanted stands for its default property.
     static ExpressionNode AsValue(ExpressionNode node);
     ExpressionNode ControlOf(const std::string& form, const ControlOutline& control,
-                             const std::vector<ArgumentSyntax>* arguments);
+                             const std::vector<ArgumentSyntax>* arguments, bool ofMe);
     ExpressionNode OperatorNode(const ExpressionSyntax& expression);
 
     // check_objects.cpp
@@ -194,7 +198,7 @@ private:
     std::optional<ArrayAccess> WholeArray(const ExpressionSyntax& expression);
     const Meaning* LookUp(std::string_view name) const;
     const Meaning& Implicit(const std::string& name, char suffix);
-    void AddObject(const std::string& name, const std::string& objectClass, bool isStatic);
+    void AddObject(const std::string& name, const std::string& objectClass, bool isStatic, bool isNew);
     Meaning& AddLocal(const std::string& name, const TypeRef& type, VariableLayout::Kind kind,
                       std::vector<ArrayBound> bounds, bool isStatic);
     void CheckSuffix(const Meaning& symbol, char suffix) const;

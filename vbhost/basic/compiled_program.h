@@ -78,6 +78,10 @@ struct CompiledProgram {
     std::vector<std::unique_ptr<Procedure>> procedures;
     std::vector<VariableLayout> statics;
     uint16_t staticObjects = 0;  // static variables As Form or As Control
+    // Which statics and static objects are a form's own variables, which every instance of the
+    // form made with New has its own copy of.
+    std::vector<bool> formStatics;
+    std::vector<bool> formObjects;
     std::deque<RecordType> records;
     std::deque<Declaration> declarations;
     const Procedure* main = nullptr;  // Sub Main of a module

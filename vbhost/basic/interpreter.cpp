@@ -54,12 +54,13 @@ void Interpreter::Finish(const RunOutcome& outcome) {
 RunOutcome Interpreter::RunMain() {
     if (ended_) return *ended_;
     if (program_.main == nullptr) return {};
-    RunOutcome outcome = Guarded(*program_.main, [&] { InvokeWithValues(runtime_, *program_.main, {}); });
+    RunOutcome outcome = Guarded(*program_.main, [&] { InvokeWithValues(runtime_, *program_.main, {}, {}); });
     Finish(outcome);
     return ended_ ? *ended_ : outcome;
 }
 
-bool Interpreter::RunEvent(std::string_view form, std::string_view procedure, std::span<Scalar> arguments) {
+bool Interpreter::RunEvent(std::string_view form, std::string_view procedure, std::span<Scalar> arguments,
+                           int16_t instance) {
     if (ended_) return false;
     const Procedure* found = program_.FindFormProcedure(form, procedure);
     if (found == nullptr) return false;
@@ -69,7 +70,8 @@ bool Interpreter::RunEvent(std::string_view form, std::string_view procedure, st
                     std::to_string(arguments.size())});
         return true;
     }
-    Finish(Guarded(*found, [&] { InvokeWithValues(runtime_, *found, arguments); }));
+    ObjectName me{*found->module->form, "", std::nullopt, instance};
+    Finish(Guarded(*found, [&] { InvokeWithValues(runtime_, *found, arguments, me); }));
     return true;
 }
 

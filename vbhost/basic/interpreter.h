@@ -28,7 +28,8 @@ public:
     // Runs the form's event procedure ("Text1_KeyPress", "Form_Load") with the event's arguments
     // (a control array's Index first), each passed by reference: changed values come back. False
     // when the form's code has no such procedure or the program has ended.
-    bool RunEvent(std::string_view form, std::string_view procedure, std::span<Scalar> arguments);
+    // `instance`: of a form made with New (0: the form itself).
+    bool RunEvent(std::string_view form, std::string_view procedure, std::span<Scalar> arguments, int16_t instance = 0);
 
     // Set once the program has ended, with how.
     const std::optional<RunOutcome>& ended() const { return ended_; }

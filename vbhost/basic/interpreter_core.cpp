@@ -74,6 +74,9 @@ void RunFrame(Frame& frame) {
 Scalar Invoke(Frame& caller, const Procedure& procedure, std::span<const BoundArgument> arguments) {
     CallDepth depth(caller.runtime);
     Frame frame(caller.runtime, procedure);
+    // A form's code calls its own procedures for the instance it runs for.
+    if (procedure.module == caller.procedure.module) frame.me = caller.me;
+    else if (procedure.module->form) frame.me.form = *procedure.module->form;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const ParameterLayout& parameter = procedure.parameters[i];
         const BoundArgument& argument = arguments[i];
@@ -99,9 +102,10 @@ Scalar Invoke(Frame& caller, const Procedure& procedure, std::span<const BoundAr
     return ResultOf(frame);
 }
 
-void InvokeWithValues(Runtime& runtime, const Procedure& procedure, std::span<Scalar> arguments) {
+void InvokeWithValues(Runtime& runtime, const Procedure& procedure, std::span<Scalar> arguments, const ObjectName& me) {
     CallDepth depth(runtime);
     Frame frame(runtime, procedure);
+    frame.me = me;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const ParameterLayout& parameter = procedure.parameters[i];
         if (parameter.object || parameter.array) Raise(ErrorNumber::kTypeMismatch);

@@ -34,8 +34,8 @@ void RunFrame(Frame& frame);
 Scalar Invoke(Frame& caller, const Procedure& procedure, std::span<const BoundArgument> arguments);
 
 // Calls an event procedure with the host's values, each passed by reference: changed values
-// come back in `arguments`.
-void InvokeWithValues(Runtime& runtime, const Procedure& procedure, std::span<Scalar> arguments);
+// come back in `arguments`. `me`: the instance of its form it runs for.
+void InvokeWithValues(Runtime& runtime, const Procedure& procedure, std::span<Scalar> arguments, const ObjectName& me);
 
 // A variable's value as a Scalar (not for records).
 Scalar LoadScalar(Frame& frame, const TypeRef& type, win16::SEGPTR address);

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "vbhost/source_text.h"
+#include "win16/user/ansi_characters.h"
 
 namespace vbhost::basic {
 
@@ -76,8 +77,9 @@ std::optional<Keyword> KeywordOf(std::string_view word) {
     return found->second;
 }
 
-bool IsNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)); }
-bool IsNamePart(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+// Letters of the ANSI set too: programs of the time named things NumPeças.
+bool IsNameStart(char c) { return win16::IsCharAlpha(static_cast<win16::BYTE>(c)) != 0; }
+bool IsNamePart(char c) { return win16::IsCharAlphaNumeric(static_cast<win16::BYTE>(c)) != 0 || c == '_'; }
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)); }
 bool IsTypeCharacter(char c) { return c == '%' || c == '&' || c == '!' || c == '#' || c == '@' || c == '$'; }
 

@@ -14,10 +14,15 @@ std::vector<Scalar> ValuesOf(const std::vector<ExpressionNode>& expressions, Fra
 
 ObjectName ObjectReference::ObjectValue(Frame& frame) const {
     ObjectName name{formName_, control_, std::nullopt};
+    if (ofMe_ && !frame.me.form.empty()) {
+        name.form = frame.me.form;
+        name.instance = frame.me.instance;
+    }
     if (form_) {
         ObjectName form = form_->ObjectValue(frame);
         if (!form.control.empty()) Raise(ErrorNumber::kObjectRequired);
         name.form = form.form;
+        name.instance = form.instance;
     }
     if (index_) name.index = index_->IntegerValue(frame);
     return name;

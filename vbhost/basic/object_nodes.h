@@ -10,16 +10,18 @@
 namespace vbhost::basic {
 
 // A form or a control by name; the form may be one only the running program knows (F!Text1 for a
-// parameter F As Form), and then it comes from `form`.
+// parameter F As Form), and then it comes from `form`; or (`ofMe`) the instance of the form that
+// the code runs for, Me.
 class ObjectReference : public Expression {
 public:
     ObjectReference(std::string formName, std::string control, ExpressionNode index = nullptr,
-                    ExpressionNode form = nullptr)
+                    ExpressionNode form = nullptr, bool ofMe = false)
         : Expression(ValueKind::Object),
           formName_(std::move(formName)),
           control_(std::move(control)),
           index_(std::move(index)),
-          form_(std::move(form)) {}
+          form_(std::move(form)),
+          ofMe_(ofMe) {}
     ObjectName ObjectValue(Frame& frame) const override;
 
 private:
@@ -27,6 +29,7 @@ private:
     std::string control_;
     ExpressionNode index_;  // an element of a control array
     ExpressionNode form_;
+    bool ofMe_;
 };
 
 // A form or control handed to a method that takes the object itself (PopupMenu mnuFile): its

@@ -23,10 +23,16 @@ ObjectName FormOf(ObjectName object) {
 }  // namespace
 
 ObjectName& ObjectVariable::Held(Frame& frame) const {
-    return local_ ? frame.objects[slot_] : frame.runtime.objects[slot_];
+    return local_ ? frame.objects[slot_] : frame.runtime.StaticObject(frame, slot_);
 }
 
-ObjectName ObjectVariable::ObjectValue(Frame& frame) const { return Set(Held(frame)); }
+ObjectName ObjectVariable::ObjectValue(Frame& frame) const {
+    ObjectName& held = Held(frame);
+    if (held.form.empty() && !newForm_.empty()) held = {newForm_, "", std::nullopt, frame.runtime.NewInstance()};
+    return Set(held);
+}
+
+ObjectName NewForm::ObjectValue(Frame& frame) const { return {form_, "", std::nullopt, frame.runtime.NewInstance()}; }
 
 ObjectName NothingObject::ObjectValue(Frame&) const { Raise(ErrorNumber::kObjectVariableNotSet); }
 

@@ -9,10 +9,12 @@
 
 namespace vbhost::basic {
 
-// A variable As Form, As Control or As a class (a parameter's too): of the frame, or static.
+// A variable As Form, As Control or As a class (a parameter's too): of the frame, or static. One
+// As New Form1 (`newForm`) is a new instance of the form when it is first used.
 class ObjectVariable : public Expression {
 public:
-    ObjectVariable(bool local, uint16_t slot) : Expression(ValueKind::Object), local_(local), slot_(slot) {}
+    ObjectVariable(bool local, uint16_t slot, std::string newForm = {})
+        : Expression(ValueKind::Object), local_(local), slot_(slot), newForm_(std::move(newForm)) {}
     ObjectName ObjectValue(Frame& frame) const override;
     ObjectName ObjectOrNothing(Frame& frame) const override { return Held(frame); }
     ObjectName& Held(Frame& frame) const;
@@ -20,6 +22,17 @@ public:
 private:
     bool local_;
     uint16_t slot_;
+    std::string newForm_;
+};
+
+// New Form1: an instance of the form of its own.
+class NewForm : public Expression {
+public:
+    explicit NewForm(std::string form) : Expression(ValueKind::Object), form_(std::move(form)) {}
+    ObjectName ObjectValue(Frame& frame) const override;
+
+private:
+    std::string form_;
 };
 
 class NothingObject : public Expression {

@@ -22,8 +22,8 @@ private:
 class StaticVariable : public Place {
 public:
     StaticVariable(const TypeRef& type, uint16_t slot) : Place(type), slot_(slot) {}
-    win16::SEGPTR Address(Frame& frame) const override { return frame.runtime.statics[slot_].address; }
-    win16::BYTE* Storage(Frame& frame) const override { return frame.runtime.statics[slot_].bytes; }
+    win16::SEGPTR Address(Frame& frame) const override { return frame.runtime.StaticSlot(frame, slot_).address; }
+    win16::BYTE* Storage(Frame& frame) const override { return frame.runtime.StaticSlot(frame, slot_).bytes; }
 
 private:
     uint16_t slot_;
@@ -35,7 +35,7 @@ public:
     ArrayAccess(const TypeRef& element, bool local, uint16_t slot) : element_(element), local_(local), slot_(slot) {}
     const TypeRef& element() const { return element_; }
     ArrayStorage& Storage(Frame& frame) const {
-        return *(local_ ? frame.slots[slot_] : frame.runtime.statics[slot_]).array;
+        return *(local_ ? frame.slots[slot_] : frame.runtime.StaticSlot(frame, slot_)).array;
     }
 
 private:

@@ -78,6 +78,10 @@ constexpr std::pair<int16_t, const char*> kTexts[] = {
     {482, "Printer error"},
     // The common dialog's, when CancelError is True.
     {32755, "Cancel was selected."},
+    // The picture clip's.
+    {32000, "Picture format not supported"},
+    {32006, "Bad GraphicCell Index"},
+    {32007, "No GraphicCell picture size specified"},
 };
 
 }  // namespace

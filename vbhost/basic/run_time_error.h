@@ -50,6 +50,7 @@ constexpr int16_t kObjectWasUnloaded = 364;
 constexpr int16_t kInvalidPropertyArrayIndex = 381;
 constexpr int16_t kCannotBeSetAtRunTime = 382;
 constexpr int16_t kPropertyIsReadOnly = 383;
+constexpr int16_t kPropertyArrayNeedsIndex = 385;
 constexpr int16_t kMethodNotApplicable = 421;
 constexpr int16_t kPropertyNotFound = 422;
 constexpr int16_t kObjectRequired = 424;

@@ -84,6 +84,26 @@ Runtime::Runtime(Host& host, Surroundings& surroundings, const CompiledProgram& 
 
 Runtime::~Runtime() = default;
 
+Runtime::InstanceVariables& Runtime::Instance(int16_t instance) {
+    std::unique_ptr<InstanceVariables>& variables = instances_[instance];
+    if (!variables) variables = std::make_unique<InstanceVariables>(*this);
+    return *variables;
+}
+
+Slot& Runtime::StaticSlot(const Frame& frame, uint16_t slot) {
+    if (frame.me.instance == 0 || !program.formStatics[slot]) return statics[slot];
+    InstanceVariables& instance = Instance(frame.me.instance);
+    auto found = instance.slots.find(slot);
+    if (found == instance.slots.end())
+        found = instance.slots.emplace(slot, instance.store.Allocate(program.statics[slot])).first;
+    return found->second;
+}
+
+ObjectName& Runtime::StaticObject(const Frame& frame, uint16_t slot) {
+    if (frame.me.instance == 0 || !program.formObjects[slot]) return objects[slot];
+    return Instance(frame.me.instance).objects[slot];
+}
+
 std::span<win16::BYTE> Runtime::Bytes(SEGPTR address, win16::DWORD length) {
     return host.machine().selectors().Bytes(address, length);
 }

@@ -4,6 +4,7 @@
 // string space and keeps one far address for its life.
 #pragma once
 #include <atomic>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -103,6 +104,11 @@ public:
 
     std::vector<Slot> statics;
     std::vector<ObjectName> objects;  // static variables As Form or As Control
+    // A static of the frame's: a form's own variable of the instance the frame runs for.
+    Slot& StaticSlot(const Frame& frame, uint16_t slot);
+    ObjectName& StaticObject(const Frame& frame, uint16_t slot);
+    // A number no instance has had: New Form1 makes one.
+    int16_t NewInstance() { return ++lastInstance_; }
     // The program's declarations, with the far addresses of the exports they name.
     std::vector<Declaration> declarations;
     int16_t errorNumber = 0;
@@ -119,6 +125,16 @@ private:
     static constexpr int kPollsBetweenLooks = 4096;
     int pollsUntilBusy_ = kPollsBetweenLooks;
     VariableStore staticStore_;
+    // The form variables of the instances made with New, by instance.
+    struct InstanceVariables {
+        explicit InstanceVariables(Runtime& runtime) : store(runtime) {}
+        VariableStore store;
+        std::map<uint16_t, Slot> slots;
+        std::map<uint16_t, ObjectName> objects;
+    };
+    InstanceVariables& Instance(int16_t instance);
+    std::map<int16_t, std::unique_ptr<InstanceVariables>> instances_;
+    int16_t lastInstance_ = 0;
 };
 
 // One call of a procedure: its variables, its GoSub returns and its error handler.
@@ -135,6 +151,7 @@ public:
     std::vector<Scalar> scratch;
     std::vector<size_t> returns;
     VariableStore store;
+    ObjectName me;  // in a form's code, the instance of the form it runs for
 
     enum class Handler : uint8_t { None, Label, ResumeNext };
     Handler handler = Handler::None;

@@ -18,11 +18,13 @@ namespace vbhost::basic {
 
 // A form ("Form1" and no control), a control on it ("Form1", "Text1"), an element of a control
 // array (with its index), or one of the objects every program has (form "Screen", "Printer",
-// "Clipboard", "App"). No form at all is Nothing.
+// "Clipboard", "App"). No form at all is Nothing. `instance` tells a form made with New from the
+// form of that name (0).
 struct ObjectName {
     std::string form;
     std::string control;
     std::optional<int16_t> index;
+    int16_t instance = 0;
     bool operator==(const ObjectName&) const = default;
 };
 

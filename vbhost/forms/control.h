@@ -50,6 +50,9 @@ struct Control {
     bool pressedForClick = false;  // the left button went down on it: letting it go clicks
     win16::WORD menuId = 0;        // a menu's command in WM_COMMAND
     win16::WORD menuPopup = 0;     // the menu a menu drops, once it has items to show
+    // A folder list's rows (each folder's path) and the row of its Path; a drive list's letters.
+    std::vector<std::string> folderItems;
+    int16_t openFolder = 0;
     // A form's or picture box's drawing: where its next Print or graphics method goes, in its
     // scale, and AutoRedraw's persistent bitmap once it has one.
     float currentX = 0;
@@ -63,8 +66,9 @@ struct Control {
 
 struct Form {
     std::filesystem::path file;
-    std::string version;  // of its file: "1.00", "2.00" or "3.00"
-    bool shown = false;   // it has been shown once
+    std::string version;   // of its file: "1.00", "2.00" or "3.00"
+    int16_t instance = 0;  // 0: the form of its file's name; others made with New
+    bool shown = false;    // it has been shown once
     // The control that had the focus when the form last lost the activation: it gets it back.
     win16::HWND lastFocus = 0;
     win16::WORD menuBar = 0;  // the bar its menus show on, once it has any

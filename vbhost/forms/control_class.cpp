@@ -15,8 +15,25 @@ PropertyKind PropertyEntry::Kind() const {
     case vbapi::PropertyType::Boolean: return PropertyKind::Boolean;
     case vbapi::PropertyType::Enumerated: return PropertyKind::Enumerated;
     case vbapi::PropertyType::Colour: return PropertyKind::Colour;
+    case vbapi::PropertyType::Single: return PropertyKind::Single;
+    case vbapi::PropertyType::Picture: return PropertyKind::Picture;
     default: return PropertyKind::Long;
     }
+}
+
+PropertyAccess PropertyEntry::Access() const {
+    if (standard != nullptr) return standard->access;
+    return (custom.flags & vbapi::kPropertyReadOnly) != 0 ? PropertyAccess::ReadOnly : PropertyAccess::ReadWrite;
+}
+
+bool PropertyEntry::AnsweredByControl() const {
+    return standard == nullptr && (custom.flags & (vbapi::kPropertyControlReads | vbapi::kPropertyArray)) != 0;
+}
+
+bool PropertyEntry::IsArray() const { return standard == nullptr && (custom.flags & vbapi::kPropertyArray) != 0; }
+
+bool PropertyEntry::LoadedByControl() const {
+    return standard == nullptr && (custom.flags & vbapi::kPropertyControlLoads) != 0;
 }
 
 int32_t PropertyEntry::HighestValue() const {

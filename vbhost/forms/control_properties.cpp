@@ -1,12 +1,18 @@
 // Property values of controls: the host keeps the standard ones, a custom control's own ones
 // live in its private data block; assigning one acts on the window as Visual Basic does.
+#include <algorithm>
+#include <cstring>
+
 #include "vbapi/host_interface.h"
 #include "vbhost/forms/forms.h"
 #include "vbhost/forms/intrinsic_classes.h"
 #include "vbhost/forms/picture_files.h"
 #include "vbhost/forms/property_error.h"
 #include "vbhost/forms/property_value.h"
+#include "vbhost/service_dispatcher.h"
 #include "win16/gdi/objects.h"
+#include "win16/kernel/caller_stack.h"
+#include "win16/kernel/global_heap.h"
 #include "win16/machine.h"
 #include "win16/memory/far_memory.h"
 #include "win16/user/messages.h"
@@ -51,12 +57,15 @@ WORD Forms::PropertyNumber(const Control& control, std::string_view name) const 
 
 PropertyValue Forms::GetProperty(Control& control, WORD number) {
     const PropertyEntry& property = control.controlClass->properties.at(number);
+    if (property.AnsweredByControl()) return AskControl(control, number, 0);
     if (property.standard == nullptr) return ReadCustom(control, property);
     if (Is(property, "Name")) return control.name;
     if (Is(property, "Parent")) return static_cast<int32_t>(control.form->self().handle);
     // What a person types or a control's own code changes is in the window.
     if ((Is(property, "Text") || Is(property, "Caption")) && control.window != 0)
         return win16::GetWindowText(control.window);
+    if (Is(property, "FileName") && control.controlClass->kind == IntrinsicKind::FileList && control.window != 0)
+        return SelectedFileName(control);
     // A person may have minimized or maximized it; a hidden form keeps what it will show with.
     if (Is(property, "WindowState") && control.window != 0 && win16::IsWindowVisible(control.window) != 0)
         return win16::IsIconic(control.window) != 0 ? 1 : win16::IsZoomed(control.window) != 0 ? 2 : 0;
@@ -74,10 +83,98 @@ void Forms::SetProperty(Control& control, WORD number, const PropertyValue& valu
     Assign(control, number, value);
 }
 
-void Forms::Assign(Control& control, WORD number, const PropertyValue& value) {
+PropertyValue Forms::GetElement(Control& control, WORD number, int16_t index) {
+    if (!control.controlClass->properties.at(number).IsArray())
+        throw PropertyError(kInvalidPropertyValue, "the property is no array");
+    return AskControl(control, number, index);
+}
+
+void Forms::SetElement(Control& control, WORD number, int16_t index, const PropertyValue& value) {
     const PropertyEntry& property = control.controlClass->properties.at(number);
+    if (!property.IsArray()) throw PropertyError(kInvalidPropertyValue, "the property is no array");
+    if (property.Access() != PropertyAccess::ReadWrite)
+        throw PropertyError(kPropertyCannotBeSet, std::string(property.Name()) + " is read-only");
     CheckValueFits(property, value);
+    win16::StackLocal request(sizeof(vbapi::PropertyRequest));
+    const DWORD handed = Handed(control, number, PictureOrValue(property, value));
+    win16::FarWriteRecord(request.address(), vbapi::PropertyRequest{handed, index});
+    SendToControl(control, vbapi::kPropertyChangedMessage, number, request.address());
+}
+
+// The stash's bytes in a block of their own, for as long as the control reads them.
+void Forms::LoadIntoControl(Control& control, WORD number, const std::string& bytes) {
+    const win16::HGLOBAL block =
+        win16::GlobalAlloc(win16::GMEM_MOVEABLE, std::max<DWORD>(1, static_cast<DWORD>(bytes.size())));
+    if (block == 0) throw PropertyError(kOutOfMemory, "no room for " + control.name + "'s entry of the stash");
+    const win16::SEGPTR at = win16::GlobalLock(block);
+    if (!bytes.empty())
+        std::memcpy(win16::FarBytes(at, static_cast<DWORD>(bytes.size())).data(), bytes.data(), bytes.size());
+    win16::StackLocal request(sizeof(vbapi::StashedBytes));
+    win16::FarWriteRecord(request.address(), vbapi::StashedBytes{at, static_cast<WORD>(bytes.size())});
+    try {
+        SendToControl(control, vbapi::kPropertyLoadMessage, number, request.address());
+    } catch (...) {
+        win16::GlobalFree(block);
+        throw;
+    }
+    win16::GlobalFree(block);
+}
+
+// The control fills in the value, a text as a HostString of its own making.
+PropertyValue Forms::AskControl(Control& control, WORD number, int16_t index) {
+    const PropertyEntry& property = control.controlClass->properties.at(number);
+    win16::StackLocal request(sizeof(vbapi::PropertyRequest));
+    win16::FarWriteRecord(request.address(), vbapi::PropertyRequest{0, index});
+    SendToControl(control, vbapi::kPropertyReadMessage, number, request.address());
+    const DWORD value = win16::FarReadRecord<vbapi::PropertyRequest>(request.address()).value;
+    switch (property.Kind()) {
+    case PropertyKind::Text: {
+        StringSpace& strings = services_.strings();
+        const auto string = static_cast<HostString>(value);
+        if (!strings.IsString(string)) return std::string();
+        std::string text = strings.Read(string);
+        strings.Release(string);
+        return text;
+    }
+    case PropertyKind::Integer:
+    case PropertyKind::Boolean: return static_cast<int32_t>(static_cast<win16::INT16>(win16::LOWORD(value)));
+    case PropertyKind::Enumerated:
+    case PropertyKind::Picture: return static_cast<int32_t>(win16::LOWORD(value));
+    default: return static_cast<int32_t>(value);
+    }
+}
+
+void Forms::SendToControl(Control& control, WORD message, WORD number, DWORD lParam) {
+    if (control.window == 0) return;
+    const win16::LRESULT error =
+        win16::SendMessage(control.window, message, number, static_cast<win16::LPARAM>(lParam));
+    if (error != 0)
+        throw PropertyError(static_cast<WORD>(error), control.name + " answered " +
+                                                          std::string(control.controlClass->properties[number].Name()) +
+                                                          " with error " + std::to_string(error));
+}
+
+// A picture from the form's stash comes as its file's bytes: the host holds it, and the control
+// gets its handle.
+PropertyValue Forms::PictureOrValue(const PropertyEntry& property, const PropertyValue& value) {
+    const std::string* file = std::get_if<std::string>(&value);
+    if (property.Kind() != PropertyKind::Picture || file == nullptr) return value;
+    std::optional<Picture> picture =
+        ReadPicture(std::span<const win16::BYTE>(reinterpret_cast<const win16::BYTE*>(file->data()), file->size()));
+    if (!picture)
+        throw PropertyError(kInvalidPicture, "the picture of " + std::string(property.Name()) +
+                                                 " in the .FRX file is none Windows 3.1 reads");
+    return static_cast<int32_t>(pictures_.Add(std::move(*picture)));
+}
+
+void Forms::Assign(Control& control, WORD number, const PropertyValue& given) {
+    const PropertyEntry& property = control.controlClass->properties.at(number);
+    if (const std::string* stashed = std::get_if<std::string>(&given); stashed && property.LoadedByControl())
+        return LoadIntoControl(control, number, *stashed);
+    CheckValueFits(property, given);
+    const PropertyValue value = PictureOrValue(property, given);
     CheckRangedValue(control, property, value);
+    if (AssignFileListProperty(control, property, value)) return;
     if (property.standard == nullptr) {
         const bool stores = (property.custom.flags & vbapi::kPropertyHostStores) != 0;
         if (stores) WriteCustom(control, property, value);
@@ -117,17 +214,7 @@ void Forms::Store(Control& control, WORD number, const PropertyValue& value) {
     const PropertyEntry& property = control.controlClass->properties[number];
     StoredValue& stored = control.values[number];
     if (property.Kind() == PropertyKind::Picture) {
-        // A picture from the form's stash comes as its file's bytes.
-        if (const std::string* file = std::get_if<std::string>(&value)) {
-            std::optional<Picture> picture = ReadPicture(
-                std::span<const win16::BYTE>(reinterpret_cast<const win16::BYTE*>(file->data()), file->size()));
-            if (!picture)
-                throw PropertyError(kInvalidPicture, "the picture of " + std::string(property.Name()) +
-                                                         " in the .FRX file is none Windows 3.1 reads");
-            stored.number = pictures_.Add(std::move(*picture));
-        } else {
-            stored.number = std::get<int32_t>(value);
-        }
+        stored.number = std::get<int32_t>(PictureOrValue(property, value));
     } else if (property.Kind() == PropertyKind::Text) {
         stored.text = std::get<std::string>(value);
     } else if (property.Kind() == PropertyKind::Boolean) {
@@ -147,6 +234,8 @@ void Forms::ApplyStandard(Control& control, const PropertyEntry& property) {
     if (IsDrawingProperty(control, property)) ApplyDrawing(control, property);
     else if (IsGeometry(property)) MoveToStoredPlace(control);
     else if (Is(property, "WindowState")) ShowWindowState(control);
+    else if (control.controlClass->kind == IntrinsicKind::FileList && property.Kind() == PropertyKind::Boolean)
+        FillFileList(control);  // the attributes it shows
     else if (Is(property, "Visible"))
         win16::ShowWindow(window, StoredNumber(control, "Visible") != 0 ? win16::SW_SHOW : win16::SW_HIDE);
     else if (Is(property, "Enabled") && control.controlClass->kind == IntrinsicKind::Timer) StartOrStopTimer(control);
@@ -210,6 +299,7 @@ PropertyValue Forms::ReadCustom(Control& control, const PropertyEntry& property)
     switch (property.Kind()) {
     case PropertyKind::Text: return texts_.Read(win16::FarReadRecord<PropertyText>(at));
     case PropertyKind::Enumerated: return static_cast<int32_t>(win16::FarReadByte(at));
+    case PropertyKind::Picture: return static_cast<int32_t>(win16::FarReadWord(at));
     case PropertyKind::Integer:
     case PropertyKind::Boolean: return static_cast<int32_t>(static_cast<win16::INT16>(win16::FarReadWord(at)));
     default: return static_cast<int32_t>(win16::FarReadDword(at));
@@ -219,7 +309,7 @@ PropertyValue Forms::ReadCustom(Control& control, const PropertyEntry& property)
 // The value as a host service hands it over: a number, or a PropertyText for a text.
 DWORD Forms::RawValue(Control& control, WORD number) {
     const PropertyEntry& property = control.controlClass->properties.at(number);
-    if (property.standard == nullptr && property.Kind() == PropertyKind::Text)
+    if (property.standard == nullptr && !property.AnsweredByControl() && property.Kind() == PropertyKind::Text)
         return win16::FarReadDword(win16::MAKESEGPTR(control.dataSelector, property.custom.dataOffset));
     return Handed(control, number, GetProperty(control, number));
 }
@@ -227,20 +317,30 @@ DWORD Forms::RawValue(Control& control, WORD number) {
 // A control that answers with an error number refuses what was asked of it (a dialog cancelled),
 // the value staying assigned.
 void Forms::ReportChange(Control& control, WORD number, DWORD value) {
-    if (control.window == 0) return;
-    const win16::LRESULT error =
-        win16::SendMessage(control.window, vbapi::kPropertyChangedMessage, number, static_cast<win16::LPARAM>(value));
-    if (error != 0)
-        throw PropertyError(static_cast<WORD>(error), control.name + " answered " +
-                                                          std::string(control.controlClass->properties[number].Name()) +
-                                                          " with error " + std::to_string(error));
+    SendToControl(control, vbapi::kPropertyChangedMessage, number, value);
 }
 
+// A control aligned to the top or the bottom of its form spans the form's width there, whatever
+// its Left, Top and Width say.
 win16::RECT Forms::StoredRect(const Control& control) const {
     auto x = Pixels(StoredNumber(control, "Left"));
     auto y = Pixels(StoredNumber(control, "Top"));
-    return {x, y, static_cast<win16::INT16>(x + Pixels(StoredNumber(control, "Width"))),
-            static_cast<win16::INT16>(y + Pixels(StoredNumber(control, "Height")))};
+    const win16::RECT stored{x, y, static_cast<win16::INT16>(x + Pixels(StoredNumber(control, "Width"))),
+                             static_cast<win16::INT16>(y + Pixels(StoredNumber(control, "Height")))};
+    const int32_t align = control.controlClass->FindProperty("Align") ? StoredNumber(control, "Align") : 0;
+    if (align == 0 || control.container == nullptr || !control.container->IsForm() || control.container->window == 0)
+        return stored;
+    const win16::RECT client = win16::GetClientRect(control.container->window);
+    const auto height = static_cast<win16::INT16>(stored.bottom - stored.top);
+    if (align == 1) return {0, 0, client.right, height};
+    return {0, static_cast<win16::INT16>(client.bottom - height), client.right, client.bottom};
+}
+
+void Forms::PlaceAligned(Control& form) {
+    for (const auto& control : form.form->controls)
+        if (control->container == &form && control->window != 0 && control->controlClass->FindProperty("Align") &&
+            StoredNumber(*control, "Align") != 0)
+            MoveToStoredPlace(*control);
 }
 
 // A form shown takes its WindowState at once; a hidden one when it is shown.

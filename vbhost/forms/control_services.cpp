@@ -5,6 +5,7 @@
 
 #include "vbhost/forms/forms.h"
 #include "vbhost/forms/property_error.h"
+#include "win16/gdi/bitmaps.h"
 #include "win16/kernel/lstr.h"
 #include "win16/memory/far_memory.h"
 #include "win16/user/messages.h"
@@ -30,6 +31,7 @@ PropertyValue ServiceValue(const PropertyEntry& property, DWORD value) {
     case PropertyKind::Integer:
     case PropertyKind::Boolean:
     case PropertyKind::Enumerated: return static_cast<int32_t>(static_cast<win16::INT16>(win16::LOWORD(value)));
+    case PropertyKind::Picture: return static_cast<int32_t>(win16::LOWORD(value));
     default: return static_cast<int32_t>(value);
     }
 }
@@ -98,6 +100,32 @@ WORD Forms::GetPropertyService(ControlHandle handle, WORD number, SEGPTR result)
     DWORD value = RawValue(*control, number);
     if (ValueWidth(property.Kind()) == 16) win16::FarWriteWord(result, win16::LOWORD(value));
     else win16::FarWriteDword(result, value);
+    return 0;
+}
+
+win16::WORD Forms::CreatePicture(win16::HBITMAP bitmap) {
+    const win16::Framebuffer* pixels = win16::BitmapPixels(bitmap);
+    if (pixels == nullptr) return 0;
+    Picture picture;
+    picture.image = bitmap;
+    picture.width = pixels->width();
+    picture.height = pixels->height();
+    return static_cast<WORD>(pictures_.Add(std::move(picture)));
+}
+
+WORD Forms::DescribePicture(win16::WORD handle, SEGPTR info) {
+    const Picture* picture = pictures_.Find(static_cast<int16_t>(handle));
+    if (picture == nullptr) return kUnknown;
+    vbapi::PictureInfo described{};
+    described.type = picture->kind == PictureKind::Icon       ? vbapi::PictureType::Icon
+                     : picture->kind == PictureKind::Metafile ? vbapi::PictureType::Metafile
+                                                              : vbapi::PictureType::Bitmap;
+    described.image = picture->image;
+    described.mask = picture->mask;
+    described.metafile = picture->metafile;
+    described.width = static_cast<win16::INT16>(picture->width);
+    described.height = static_cast<win16::INT16>(picture->height);
+    win16::FarWriteRecord(info, described);
     return 0;
 }
 

@@ -64,7 +64,8 @@ private:
 bool KnownDataType(DWORD flags) {
     using enum vbapi::PropertyType;
     auto type = static_cast<vbapi::PropertyType>(flags & vbapi::kPropertyTypeMask);
-    return type == Text || type == Integer || type == Long || type == Boolean || type == Colour || type == Enumerated;
+    return type == Text || type == Integer || type == Long || type == Boolean || type == Colour || type == Enumerated ||
+           type == Single || type == Picture;
 }
 
 PropertyEntry ReadProperty(const RecordReader& reader, WORD entry, const std::string& className) {

@@ -60,8 +60,10 @@ bool Forms::RaiseInputEvents(Control& control, UINT message, WPARAM& wParam, win
     if (TakeFormKey(control, message, wParam)) return true;
     Control& self = control.form->self();
     const bool previews = &self != &control && control.form->version != "1.00" && StoredNumber(self, "KeyPreview") != 0;
-    if (previews && RaiseKeyEvent(self, message, wParam)) return true;
-    if (RaiseKeyEvent(control, message, wParam)) return true;
+    // An event that unloads the form leaves no control to go on with: the key is gone with it.
+    const win16::HWND window = control.window;
+    if (previews && (RaiseKeyEvent(self, message, wParam) || FromWindow(window) == nullptr)) return true;
+    if (RaiseKeyEvent(control, message, wParam) || FromWindow(window) == nullptr) return true;
     const ControlClass& controlClass = *control.controlClass;
     const char* mouseEvent = MouseEventOf(message);
     if (mouseEvent != nullptr && controlClass.HasEvent(mouseEvent)) {

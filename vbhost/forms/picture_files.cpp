@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "win16/byte_order.h"
 #include "win16/gdi/bitmaps.h"
 #include "win16/gdi/dib.h"
 #include "win16/gdi/metafiles.h"
@@ -20,15 +21,13 @@ constexpr win16::DWORD kPlaceableKey = 0x9AC6CDD7;
 constexpr size_t kPlaceableSize = 22;
 constexpr int kScreenPixelsPerInch = 96;
 
-win16::WORD Word(Bytes bytes, size_t at) { return static_cast<win16::WORD>(bytes[at] | (bytes[at + 1] << 8)); }
-win16::DWORD Dword(Bytes bytes, size_t at) {
-    return static_cast<win16::DWORD>(Word(bytes, at)) | (static_cast<win16::DWORD>(Word(bytes, at + 2)) << 16);
-}
+using win16::DwordAt;
+using win16::WordAt;
 
 std::optional<Picture> ReadBitmap(Bytes bytes) {
     if (bytes.size() < kFileHeaderSize + 12) return std::nullopt;
     const Bytes header = bytes.subspan(kFileHeaderSize);
-    const win16::DWORD bitsAt = Dword(bytes, 10);
+    const win16::DWORD bitsAt = DwordAt(bytes, 10);
     std::optional<Bytes> bits;
     if (bitsAt >= kFileHeaderSize + win16::DibHeaderSize(header) && bitsAt < bytes.size()) bits = bytes.subspan(bitsAt);
     std::optional<win16::DibPixels> image = win16::DecodeDib(header, bits);
@@ -42,7 +41,7 @@ std::optional<Picture> ReadBitmap(Bytes bytes) {
 
 // The image an icon's directory offers that Windows 3.1 shows: 32 by 32, of the most colours.
 std::optional<Bytes> IconImage(Bytes bytes) {
-    const win16::WORD count = Word(bytes, 4);
+    const win16::WORD count = WordAt(bytes, 4);
     if (bytes.size() < 6 + kIconEntrySize * count || count == 0) return std::nullopt;
     size_t best = 0;
     int bestScore = -1;
@@ -57,8 +56,8 @@ std::optional<Bytes> IconImage(Bytes bytes) {
         }
     }
     const Bytes entry = bytes.subspan(6 + kIconEntrySize * best, kIconEntrySize);
-    const win16::DWORD size = Dword(entry, 8);
-    const win16::DWORD at = Dword(entry, 12);
+    const win16::DWORD size = DwordAt(entry, 8);
+    const win16::DWORD at = DwordAt(entry, 12);
     if (at >= bytes.size() || size > bytes.size() - at) return std::nullopt;
     return bytes.subspan(at, size);
 }
@@ -67,10 +66,12 @@ std::optional<Picture> ReadIcon(Bytes bytes) {
     std::optional<Bytes> image = IconImage(bytes);
     if (!image || image->size() < 40) return std::nullopt;
     // The header's height counts the colour rows and the mask's together.
-    std::vector<BYTE> header(image->begin(), image->begin() + static_cast<ptrdiff_t>(win16::DibHeaderSize(*image)));
-    if (header.size() < 40) return std::nullopt;
-    const auto width = static_cast<int>(Dword(*image, 4));
-    const int height = static_cast<int>(Dword(*image, 8)) / 2;
+    const size_t headerSize = win16::DibHeaderSize(*image);
+    if (headerSize < 40 || headerSize > image->size()) return std::nullopt;
+    std::vector<BYTE> header(image->begin(), image->begin() + static_cast<ptrdiff_t>(headerSize));
+    const auto width = static_cast<int>(DwordAt(*image, 4));
+    const int height = static_cast<int>(DwordAt(*image, 8)) / 2;
+    if (height <= 0) return std::nullopt;
     header[8] = static_cast<BYTE>(height & 0xFF);
     header[9] = static_cast<BYTE>((height >> 8) & 0xFF);
     header[10] = header[11] = 0;
@@ -99,12 +100,12 @@ std::optional<Picture> ReadIcon(Bytes bytes) {
 std::optional<Picture> ReadMetafile(Bytes bytes) {
     Bytes records = bytes;
     std::optional<std::pair<int, int>> size;
-    if (bytes.size() >= kPlaceableSize && Dword(bytes, 0) == kPlaceableKey) {
-        const auto left = static_cast<win16::INT16>(Word(bytes, 6));
-        const auto top = static_cast<win16::INT16>(Word(bytes, 8));
-        const auto right = static_cast<win16::INT16>(Word(bytes, 10));
-        const auto bottom = static_cast<win16::INT16>(Word(bytes, 12));
-        const int inch = std::max<int>(Word(bytes, 14), 1);
+    if (bytes.size() >= kPlaceableSize && DwordAt(bytes, 0) == kPlaceableKey) {
+        const auto left = static_cast<win16::INT16>(WordAt(bytes, 6));
+        const auto top = static_cast<win16::INT16>(WordAt(bytes, 8));
+        const auto right = static_cast<win16::INT16>(WordAt(bytes, 10));
+        const auto bottom = static_cast<win16::INT16>(WordAt(bytes, 12));
+        const int inch = std::max<int>(WordAt(bytes, 14), 1);
         size = std::pair{std::abs(right - left) * kScreenPixelsPerInch / inch,
                          std::abs(bottom - top) * kScreenPixelsPerInch / inch};
         records = bytes.subspan(kPlaceableSize);
@@ -125,7 +126,7 @@ std::optional<Picture> ReadMetafile(Bytes bytes) {
 std::optional<Picture> ReadPicture(Bytes bytes) {
     std::optional<Picture> picture;
     if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') picture = ReadBitmap(bytes);
-    else if (bytes.size() >= 6 && Word(bytes, 0) == 0 && Word(bytes, 2) == 1) picture = ReadIcon(bytes);
+    else if (bytes.size() >= 6 && WordAt(bytes, 0) == 0 && WordAt(bytes, 2) == 1) picture = ReadIcon(bytes);
     else picture = ReadMetafile(bytes);
     if (picture && (picture->image != 0 || picture->metafile != 0)) picture->file.assign(bytes.begin(), bytes.end());
     return picture && (picture->image != 0 || picture->metafile != 0) ? picture : std::nullopt;

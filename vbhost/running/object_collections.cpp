@@ -11,8 +11,8 @@ namespace {
 using basic::ObjectName;
 
 ObjectName NameOf(const Control& control) {
-    if (control.IsForm()) return {control.name, "", std::nullopt};
-    return {control.form->self().name, control.name, control.index};
+    if (control.IsForm()) return {control.name, "", std::nullopt, control.form->instance};
+    return {control.form->self().name, control.name, control.index, control.form->instance};
 }
 
 void CheckIndex(int16_t index, size_t count) {
@@ -29,11 +29,11 @@ ObjectName ProgramSurroundings::FormAt(int16_t index) {
 }
 
 int16_t ProgramSurroundings::ControlCount(const ObjectName& form) {
-    return static_cast<int16_t>(programForms_.Loaded(form.form).controls.size() - 1);
+    return static_cast<int16_t>(programForms_.Loaded(form.form, form.instance).controls.size() - 1);
 }
 
 ObjectName ProgramSurroundings::ControlAt(const ObjectName& form, int16_t index) {
-    Form& loaded = programForms_.Loaded(form.form);
+    Form& loaded = programForms_.Loaded(form.form, form.instance);
     CheckIndex(index, loaded.controls.size() - 1);
     return NameOf(*loaded.controls[static_cast<size_t>(index) + 1]);
 }
@@ -45,7 +45,7 @@ ObjectName ProgramSurroundings::ActiveForm() {
 
 // The control with the focus, or the one a form gives the focus back to when it is activated.
 ObjectName ProgramSurroundings::ActiveControl(const ObjectName& form) {
-    Form* of = form.form.empty() ? nullptr : &programForms_.Loaded(form.form);
+    Form* of = form.form.empty() ? nullptr : &programForms_.Loaded(form.form, form.instance);
     win16::HWND window = win16::GetFocus();
     if (of != nullptr && win16::GetActiveWindow() != of->self().window) window = of->lastFocus;
     for (; window != 0; window = win16::GetParent(window)) {

@@ -24,23 +24,24 @@ void ProgramForms::Check(basic::Diagnostics& diagnostics) {
             diagnostics.push_back({problem.file(), problem.line(), problem.message()});
 }
 
-Form* ProgramForms::Find(std::string_view name) {
+Form* ProgramForms::Find(std::string_view name, int16_t instance) {
     for (const auto& form : forms_.forms())
-        if (SameName(form->self().name, name)) return form.get();
+        if (SameName(form->self().name, name) && form->instance == instance) return form.get();
     return nullptr;
 }
 
-Form& ProgramForms::Loaded(std::string_view name) {
-    if (Form* form = Find(name)) return *form;
+Form& ProgramForms::Loaded(std::string_view name, int16_t instance) {
+    if (Form* form = Find(name, instance)) return *form;
     if (closing_) basic::Raise(basic::ErrorNumber::kObjectWasUnloaded);
     auto text =
         std::ranges::find_if(program_.forms, [&](const ProgramForm& form) { return SameName(form.name(), name); });
     if (text == program_.forms.end()) basic::Raise(basic::ErrorNumber::kObjectRequired);
     Form& form = forms_.Load(text->parsed, text->file, Forms::Showing::Hidden);
+    form.instance = instance;
     const std::string loaded = form.self().name;
     forms_.RaiseEvent(form.self(), "Load");
     // Form_Load may have unloaded it again.
-    if (Form* still = Find(loaded)) return *still;
+    if (Form* still = Find(loaded, instance)) return *still;
     basic::Raise(basic::ErrorNumber::kObjectWasUnloaded);
 }
 
@@ -87,15 +88,16 @@ void ProgramForms::Hide(Form& form) {
 
 bool ProgramForms::Unload(Form& form, UnloadMode mode) {
     const std::string name = form.self().name;
+    const int16_t instance = form.instance;
     if (form.version != "1.00") {
         int32_t query[] = {0, static_cast<int32_t>(mode)};
         forms_.RaiseEvent(form.self(), "QueryUnload", query);
-        Form* still = Find(name);
+        Form* still = Find(name, instance);
         if (still == nullptr || (query[0] != 0 && !closing_)) return still == nullptr;
     }
     int32_t cancel[] = {0};
-    forms_.RaiseEvent(Find(name)->self(), "Unload", cancel);
-    Form* still = Find(name);  // Form_Unload may have unloaded it itself
+    forms_.RaiseEvent(Find(name, instance)->self(), "Unload", cancel);
+    Form* still = Find(name, instance);  // Form_Unload may have unloaded it itself
     if (still == nullptr || (cancel[0] != 0 && !closing_)) return still == nullptr;
     Unmake(*still);
     return true;

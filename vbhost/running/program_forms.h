@@ -18,10 +18,10 @@ public:
     // Every form checked, its classes and properties, without making its windows.
     void Check(basic::Diagnostics& diagnostics);
 
-    // The loaded form of that name; loaded (Form_Load runs) when it is not. Error 364 once the
-    // program is closing.
-    Form& Loaded(std::string_view name);
-    Form* Find(std::string_view name);
+    // The loaded form of that name (and `instance`, one New made); loaded (Form_Load runs) when it
+    // is not. Error 364 once the program is closing.
+    Form& Loaded(std::string_view name, int16_t instance = 0);
+    Form* Find(std::string_view name, int16_t instance = 0);
     bool AnyLoaded() const { return !forms_.forms().empty(); }
 
     // `over`: the program has ended or been told to stop, which ends a modal wait.

@@ -71,7 +71,7 @@ void ProgramSurroundings::SendKeys(std::string_view keys, bool wait) {
 }
 
 Control& ProgramSurroundings::ControlOf(const ObjectName& object) {
-    Form& form = programForms_.Loaded(object.form);
+    Form& form = programForms_.Loaded(object.form, object.instance);
     if (object.control.empty()) return form.self();
     Control* control = form.Find(object.control, object.index);
     if (control == nullptr)
@@ -186,7 +186,7 @@ std::string ProgramSurroundings::PictureFile(int16_t handle) {
 // Forms load and unload, and the elements of control arrays: no other control.
 void ProgramSurroundings::Load(const ObjectName& object) {
     if (IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kCannotLoadOrUnload);
-    Form& form = programForms_.Loaded(object.form);
+    Form& form = programForms_.Loaded(object.form, object.instance);
     if (object.control.empty()) return;
     Control* lowest = forms_.LowestElement(form, object.control);
     if (!object.index || lowest == nullptr) basic::Raise(basic::ErrorNumber::kCannotLoadOrUnload);
@@ -198,7 +198,7 @@ void ProgramSurroundings::Load(const ObjectName& object) {
 void ProgramSurroundings::Unload(const ObjectName& object) {
     if (IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kCannotLoadOrUnload);
     if (object.control.empty()) {
-        if (Form* form = programForms_.Find(object.form)) programForms_.Unload(*form);
+        if (Form* form = programForms_.Find(object.form, object.instance)) programForms_.Unload(*form);
         return;
     }
     Control& control = ControlOf(object);

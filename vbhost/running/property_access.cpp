@@ -50,6 +50,12 @@ win16::WORD NumberOf(Forms& forms, const Control& control, std::string_view name
     return number;
 }
 
+// An array property takes one index, any other none.
+void CheckIndexes(const PropertyEntry& property, std::span<const Scalar> indexes) {
+    if (property.IsArray() && indexes.empty()) basic::Raise(basic::ErrorNumber::kPropertyArrayNeedsIndex);
+    if (indexes.size() != (property.IsArray() ? 1 : 0)) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
+}
+
 }  // namespace
 
 Scalar ReadProperty(Forms& forms, Control& control, std::string_view name, std::span<const Scalar> indexes) {
@@ -60,8 +66,10 @@ Scalar ReadProperty(Forms& forms, Control& control, std::string_view name, std::
     }
     if (std::optional<Scalar> answer = DrawingQuery(forms, control, name, indexes)) return *answer;
     const win16::WORD number = NumberOf(forms, control, name);
-    if (!indexes.empty()) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
-    return ToScalar(control.controlClass->properties[number], forms.GetProperty(control, number));
+    const PropertyEntry& property = control.controlClass->properties[number];
+    CheckIndexes(property, indexes);
+    if (property.IsArray()) return ToScalar(property, forms.GetElement(control, number, basic::ToInteger(indexes[0])));
+    return ToScalar(property, forms.GetProperty(control, number));
 }
 
 void AssignProperty(Forms& forms, Control& control, std::string_view name, std::span<const Scalar> indexes,
@@ -78,11 +86,13 @@ void AssignProperty(Forms& forms, Control& control, std::string_view name, std::
         return;
     }
     const win16::WORD number = NumberOf(forms, control, name);
-    if (!indexes.empty()) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
     const PropertyEntry& property = control.controlClass->properties[number];
+    CheckIndexes(property, indexes);
     if (property.Access() == PropertyAccess::LoadOnly) basic::Raise(basic::ErrorNumber::kCannotBeSetAtRunTime);
     if (property.Access() == PropertyAccess::ReadOnly) basic::Raise(basic::ErrorNumber::kPropertyIsReadOnly);
-    forms.SetProperty(control, number, FromScalar(property, value, conversion));
+    if (property.IsArray())
+        forms.SetElement(control, number, basic::ToInteger(indexes[0]), FromScalar(property, value, conversion));
+    else forms.SetProperty(control, number, FromScalar(property, value, conversion));
 }
 
 }  // namespace vbhost

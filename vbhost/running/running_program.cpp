@@ -42,7 +42,7 @@ RunningProgram::~RunningProgram() {
 // The event's numbers go in as Long and come back as the procedure left them.
 void RunningProgram::RunEvent(Control& control, const std::string& procedure, std::span<int32_t> arguments) {
     std::vector<basic::Scalar> values(arguments.begin(), arguments.end());
-    if (!interpreter_->RunEvent(control.form->self().name, procedure, values)) return;
+    if (!interpreter_->RunEvent(control.form->self().name, procedure, values, control.form->instance)) return;
     for (size_t i = 0; i < arguments.size(); ++i) {
         try {
             arguments[i] = basic::ToLong(values[i]);

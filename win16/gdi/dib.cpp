@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "win16/byte_order.h"
+
 namespace win16 {
 
 namespace {
@@ -9,11 +11,6 @@ namespace {
 constexpr DWORD kCoreHeaderSize = 12;
 constexpr DWORD kInfoHeaderSize = 40;
 constexpr long kMostPixels = 16L * 1024 * 1024;
-
-WORD Word(std::span<const BYTE> bytes, size_t at) { return static_cast<WORD>(bytes[at] | (bytes[at + 1] << 8)); }
-DWORD Dword(std::span<const BYTE> bytes, size_t at) {
-    return static_cast<DWORD>(Word(bytes, at)) | (static_cast<DWORD>(Word(bytes, at + 2)) << 16);
-}
 
 struct Header {
     int width = 0;
@@ -28,18 +25,18 @@ struct Header {
 std::optional<Header> ReadHeader(std::span<const BYTE> bytes) {
     if (bytes.size() < 4) return std::nullopt;
     Header header;
-    const DWORD size = Dword(bytes, 0);
+    const DWORD size = DwordAt(bytes, 0);
     if (size == kCoreHeaderSize && bytes.size() >= kCoreHeaderSize) {
-        header.width = Word(bytes, 4);
-        header.height = Word(bytes, 6);
-        header.bits = Word(bytes, 10);
+        header.width = WordAt(bytes, 4);
+        header.height = WordAt(bytes, 6);
+        header.bits = WordAt(bytes, 10);
         header.paletteEntry = 3;
     } else if (size >= kInfoHeaderSize && bytes.size() >= kInfoHeaderSize) {
-        header.width = static_cast<int32_t>(Dword(bytes, 4));
-        header.height = static_cast<int32_t>(Dword(bytes, 8));
-        header.bits = Word(bytes, 14);
-        header.compression = Dword(bytes, 16);
-        header.colours = Dword(bytes, 32);
+        header.width = static_cast<int32_t>(DwordAt(bytes, 4));
+        header.height = static_cast<int32_t>(DwordAt(bytes, 8));
+        header.bits = WordAt(bytes, 14);
+        header.compression = DwordAt(bytes, 16);
+        header.colours = DwordAt(bytes, 32);
     } else {
         return std::nullopt;
     }

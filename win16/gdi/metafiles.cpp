@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "win16/byte_order.h"
 #include "win16/gdi/bitmaps.h"
 #include "win16/gdi/device_contexts.h"
 #include "win16/gdi/dib.h"
@@ -74,33 +75,26 @@ const Metafile* Find(HMETAFILE handle) {
     return std::get_if<Metafile>(Machine::Current().gdi().objects().Find(handle));
 }
 
-WORD Word(std::span<const BYTE> bytes, size_t at) {
-    return at + 1 < bytes.size() ? static_cast<WORD>(bytes[at] | (bytes[at + 1] << 8)) : WORD{0};
-}
-DWORD Dword(std::span<const BYTE> bytes, size_t at) {
-    return static_cast<DWORD>(Word(bytes, at)) | (static_cast<DWORD>(Word(bytes, at + 2)) << 16);
-}
-
 // One record: its function and its parameter words.
 struct Record {
     WORD function;
     std::span<const BYTE> parameters;
 
-    INT16 At(size_t word) const { return static_cast<INT16>(Word(parameters, word * 2)); }
-    DWORD DwordAt(size_t word) const { return Dword(parameters, word * 2); }
+    INT16 At(size_t word) const { return static_cast<INT16>(WordAt(parameters, word * 2)); }
+    DWORD DwordAt(size_t word) const { return win16::DwordAt(parameters, word * 2); }
     size_t Words() const { return parameters.size() / 2; }
 };
 
 // Walks the records after the header; stops at the end record or at one that does not fit.
 template <typename Each>
 void ForEachRecord(std::span<const BYTE> bits, Each each) {
-    size_t at = Word(bits, 2) * size_t{2};
+    size_t at = WordAt(bits, 2) * size_t{2};
     while (at + 6 <= bits.size()) {
-        const DWORD words = Dword(bits, at);
-        const WORD function = Word(bits, at + 4);
-        if (words < 3 || words * 2 > bits.size() - at || function == kEof) return;
-        each(Record{function, bits.subspan(at + 6, words * 2 - 6)});
-        at += words * 2;
+        const size_t length = size_t{DwordAt(bits, at)} * 2;  // the record's size is counted in words
+        const WORD function = WordAt(bits, at + 4);
+        if (length < 6 || length > bits.size() - at || function == kEof) return;
+        each(Record{function, bits.subspan(at + 6, length - 6)});
+        at += length;
     }
 }
 
@@ -113,7 +107,7 @@ class Player {
 public:
     Player(HDC dc, const Metafile& metafile, const RECT* area)
         : dc_(dc), bits_(metafile.bits), area_(area != nullptr ? std::optional<RECT>(*area) : std::nullopt) {
-        objects_.resize(Word(bits_, 10));
+        objects_.resize(WordAt(bits_, 10));
         const DeviceContext& context = *FindContext(dc);
         original_ = context;
     }
@@ -207,7 +201,7 @@ private:
     }
 
     void CreatePen(const Record& record) {
-        const auto width = static_cast<INT16>(std::max(1.0, std::round(std::abs(record.At(1) * ScaleX()))));
+        const INT16 width = std::max<INT16>(1, Clamp(std::abs(record.At(1) * ScaleX())));
         Keep(win16::CreatePen(record.At(0), width, record.DwordAt(3)));
     }
     void CreateBrush(const Record& record) {
@@ -351,8 +345,8 @@ void Player::Play(const Record& r) {
 }  // namespace
 
 HMETAFILE CreateMetaFileOf(std::span<const BYTE> bits) {
-    const WORD type = Word(bits, 0);
-    const WORD headerWords = Word(bits, 2);
+    const WORD type = WordAt(bits, 0);
+    const WORD headerWords = WordAt(bits, 2);
     if (bits.size() < kHeaderSize || (type != 1 && type != 2) || headerWords != kHeaderSize / 2) return 0;
     return Machine::Current().gdi().objects().Create(Metafile{{bits.begin(), bits.end()}});
 }

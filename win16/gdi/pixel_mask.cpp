@@ -67,7 +67,9 @@ bool InDrawnRun(std::span<const int> pattern, int step) {
 
 void Stamp(PixelMask& mask, int x, int y, int width) {
     const int half = (width - 1) / 2;
-    for (int row = y - half; row < y - half + width; ++row) mask.SetSpan(row, x - half, x - half + width);
+    const int top = std::max(y - half, mask.bounds().top);
+    const int bottom = std::min(y - half + width, mask.bounds().bottom);
+    for (int row = top; row < bottom; ++row) mask.SetSpan(row, x - half, x - half + width);
 }
 
 // Lines far outside the mask cost nothing, however long.
