@@ -64,6 +64,8 @@ PropertyValue Forms::GetProperty(Control& control, WORD number) {
     // What a person types or a control's own code changes is in the window.
     if ((Is(property, "Text") || Is(property, "Caption")) && control.window != 0)
         return win16::GetWindowText(control.window);
+    if (Is(property, "FileName") && control.controlClass->kind == IntrinsicKind::FileList && control.window != 0)
+        return SelectedFileName(control);
     // A person may have minimized or maximized it; a hidden form keeps what it will show with.
     if (Is(property, "WindowState") && control.window != 0 && win16::IsWindowVisible(control.window) != 0)
         return win16::IsIconic(control.window) != 0 ? 1 : win16::IsZoomed(control.window) != 0 ? 2 : 0;
@@ -172,6 +174,7 @@ void Forms::Assign(Control& control, WORD number, const PropertyValue& given) {
     CheckValueFits(property, given);
     const PropertyValue value = PictureOrValue(property, given);
     CheckRangedValue(control, property, value);
+    if (AssignFileListProperty(control, property, value)) return;
     if (property.standard == nullptr) {
         const bool stores = (property.custom.flags & vbapi::kPropertyHostStores) != 0;
         if (stores) WriteCustom(control, property, value);
@@ -231,6 +234,8 @@ void Forms::ApplyStandard(Control& control, const PropertyEntry& property) {
     if (IsDrawingProperty(control, property)) ApplyDrawing(control, property);
     else if (IsGeometry(property)) MoveToStoredPlace(control);
     else if (Is(property, "WindowState")) ShowWindowState(control);
+    else if (control.controlClass->kind == IntrinsicKind::FileList && property.Kind() == PropertyKind::Boolean)
+        FillFileList(control);  // the attributes it shows
     else if (Is(property, "Visible"))
         win16::ShowWindow(window, StoredNumber(control, "Visible") != 0 ? win16::SW_SHOW : win16::SW_HIDE);
     else if (Is(property, "Enabled") && control.controlClass->kind == IntrinsicKind::Timer) StartOrStopTimer(control);

@@ -526,6 +526,9 @@ void Forms::CreateWindowOf(Pending& pending) {
     case IntrinsicKind::OptionButton:
     case IntrinsicKind::ScrollBar: ShowValue(control, false); break;
     case IntrinsicKind::Timer: StartOrStopTimer(control); break;
+    case IntrinsicKind::DriveList:
+    case IntrinsicKind::FolderList:
+    case IntrinsicKind::FileList: StartFileList(control); break;
     case IntrinsicKind::Plain:
     case IntrinsicKind::Menu: break;
     }

@@ -27,6 +27,7 @@ class Machine;
 namespace vbhost {
 
 class ServiceDispatcher;
+struct DosDrive;
 
 // A property whose assignment changes how a form or picture box draws (drawing_properties.cpp).
 bool IsDrawingProperty(const Control& control, const PropertyEntry& property);
@@ -133,6 +134,9 @@ public:
     Pictures& pictures() { return pictures_; }
     int PixelsPerInch() const;
 
+    // A file list's selected file, its FileName.
+    std::string SelectedFileName(Control& list);
+
     // PopupMenu: the menu's own menus dropped at a point of its form's client area (or at the
     // mouse); the chosen one's Click runs before it returns. Throws PropertyError for no menu.
     void PopupMenu(Control& menu, std::optional<win16::POINT> at, win16::UINT flags);
@@ -200,6 +204,19 @@ private:
     void OnMenuCommand(Form& form, win16::WORD id);
     void OnMenuDrops(Form& form, win16::WORD popup);
     bool TakeShortcut(Control& control, win16::UINT message, win16::WPARAM key);
+
+    // The drive, folder and file lists (file_lists.cpp, file_list_drawing.cpp).
+    void StartFileList(Control& list);
+    void FillFileList(Control& list);
+    std::string DriveText(const DosDrive& drive);
+    void SetDrive(Control& list, const std::string& text);
+    void SetPath(Control& list, const std::string& text);
+    void SetPattern(Control& list, const std::string& pattern);
+    void SetFileName(Control& list, const std::string& name);
+    bool AssignFileListProperty(Control& list, const PropertyEntry& property, const PropertyValue& value);
+    bool OnFileListNotification(Control& list, win16::WORD code);
+    void DrawFileListItem(win16::LPARAM drawItem);
+    void OpenSelectedFolder(Control& list);
 
     // Check boxes, option buttons, scroll bars and timers (value_controls.cpp).
     void CheckRangedValue(const Control& control, const PropertyEntry& property, const PropertyValue& value) const;
