@@ -1,5 +1,6 @@
 #include "vbx/control_libraries.h"
 
+#include "vbx/anibuton/anibuton.h"
 #include "vbx/cmdialog/cmdialog.h"
 #include "vbx/gauge/gauge.h"
 #include "vbx/keystat/keystat.h"
@@ -12,8 +13,9 @@ namespace vbx {
 
 namespace {
 
-const vbapi::ControlLibrary kLibraries[] = {threed::kLibrary,   cmdialog::kLibrary, spin::kLibrary,   picclip::kLibrary,
-                                            msmasked::kLibrary, gauge::kLibrary,    keystat::kLibrary};
+const vbapi::ControlLibrary kLibraries[] = {threed::kLibrary,  cmdialog::kLibrary, spin::kLibrary,
+                                            picclip::kLibrary, msmasked::kLibrary, gauge::kLibrary,
+                                            keystat::kLibrary, anibuton::kLibrary};
 
 }  // namespace
 

@@ -32,6 +32,10 @@ bool PropertyEntry::AnsweredByControl() const {
 
 bool PropertyEntry::IsArray() const { return standard == nullptr && (custom.flags & vbapi::kPropertyArray) != 0; }
 
+bool PropertyEntry::LoadedByControl() const {
+    return standard == nullptr && (custom.flags & vbapi::kPropertyControlLoads) != 0;
+}
+
 int32_t PropertyEntry::HighestValue() const {
     if (standard != nullptr) return static_cast<int32_t>(standard->enumeration.size()) - 1;
     return custom.highest;

@@ -39,6 +39,8 @@ public:
     std::string BoxText(const StashReference& reference);
     std::vector<std::string> List(const StashReference& reference);
     std::vector<int32_t> Numbers(const StashReference& reference);
+    // The stash from the entry on, at most `most` bytes: an entry in a control's own layout.
+    std::string From(const StashReference& reference, size_t most);
 
 private:
     class Entry;
