@@ -60,7 +60,8 @@ constexpr std::array kCheckText{
     HelpItem{"",
              "Reads and checks each program as run would before it starts, without running it: every problem "
              "and warning as FILE:LINE: message, then the problems and the warnings counted by cause (CAUSE: "
-             "N uses in M files), then a line a program saying whether it would run."},
+             "N uses in M files), then a line a program saying whether it would run. In a form or module "
+             "saved in binary, LINE is the offset of the byte the problem lies at."},
     HelpItem{"",
              "With --json it prints one object: {\"programs\": [{\"program\", \"runs\", \"problems\", "
              "\"warnings\"}, ...], \"problem_causes\": [{\"cause\", \"uses\", \"files\"}, ...], "
