@@ -4,6 +4,7 @@
 #include "vbx/cmdialog/cmdialog.h"
 #include "vbx/gauge/gauge.h"
 #include "vbx/keystat/keystat.h"
+#include "vbx/mci/mci.h"
 #include "vbx/msmasked/msmasked.h"
 #include "vbx/picclip/picclip.h"
 #include "vbx/spin/spin.h"
@@ -15,7 +16,7 @@ namespace {
 
 const vbapi::ControlLibrary kLibraries[] = {threed::kLibrary,  cmdialog::kLibrary, spin::kLibrary,
                                             picclip::kLibrary, msmasked::kLibrary, gauge::kLibrary,
-                                            keystat::kLibrary, anibuton::kLibrary};
+                                            keystat::kLibrary, anibuton::kLibrary, mci::kLibrary};
 
 }  // namespace
 
