@@ -90,6 +90,10 @@ constexpr WORD kPropertyReadMessage = 0x1003;
 // address of a PropertyRequest with the element's index). The control answers 0, or a Visual
 // Basic error number for the program's statement that assigned it.
 constexpr WORD kPropertyChangedMessage = 0x1005;
+// The form file gives a kPropertyControlLoads property: wParam its number, lParam the far address
+// of a StashedBytes record of the stash from the entry's offset on. The control answers 0, or a
+// Visual Basic error number when the bytes are none of its.
+constexpr WORD kPropertyLoadMessage = 0x1007;
 // The parent's scroll notification, forwarded: wParam the scroll code, lParam's low word the
 // scroll box position.
 constexpr WORD kScrollNotificationMessage = 0x2114;
@@ -147,6 +151,9 @@ constexpr DWORD kPropertyControlReads = 0x4000;
 constexpr DWORD kPropertyArray = 0x100;
 // The program reads it and never assigns it.
 constexpr DWORD kPropertyReadOnly = 0x40000;
+// Its form-file value is an entry of the form's stash in the control's own layout, handed to it
+// with kPropertyLoadMessage.
+constexpr DWORD kPropertyControlLoads = 0x80000;
 // Carried for the host's own use; the library's code does not act on them.
 constexpr DWORD kPropertyHostFlag0800 = 0x800;
 constexpr DWORD kPropertyHostFlag1000 = 0x1000;
@@ -255,6 +262,11 @@ struct PropertyRequest {
     INT16 index;
 };
 
+struct StashedBytes {
+    SEGPTR bytes;
+    WORD length;
+};
+
 enum class PictureType : BYTE { None = 0, Bitmap = 1, Metafile = 2, Icon = 3 };
 
 // A picture as HostGetPicture describes it: a bitmap's image, an icon's image and its mask
@@ -293,6 +305,7 @@ static_assert(offsetof(PropertyInfo, enumerationTexts) == 12);
 static_assert(offsetof(PropertyInfo, highestEnumeratedValue) == 14);
 
 static_assert(sizeof(PropertyRequest) == 6);
+static_assert(sizeof(StashedBytes) == 6);
 static_assert(sizeof(PictureInfo) == 12);
 static_assert(offsetof(PictureInfo, image) == 2);
 static_assert(offsetof(PictureInfo, width) == 8);

@@ -111,9 +111,10 @@ TypeRef ReadTypeName(Tokens& tokens, const RecordLookup& records) {
 }
 
 // A name, its optional type character, and its optional "As Type".
-TypeRef ReadTypedName(Tokens& tokens, const RecordLookup& records, std::string& name) {
+TypeRef ReadTypedName(Tokens& tokens, const RecordLookup& records, const DefaultTypeLookup& defaults,
+                      std::string& name) {
     name = tokens.Name();
-    TypeRef type{BaseType::Single};  // Visual Basic's default type
+    TypeRef type = defaults ? defaults(name) : TypeRef{BaseType::Single};  // Visual Basic's default type
     bool suffixed = SuffixType(tokens.Peek(), type);
     if (suffixed) tokens.Next();
     if (tokens.Accept("As")) {
@@ -123,11 +124,11 @@ TypeRef ReadTypedName(Tokens& tokens, const RecordLookup& records, std::string& 
     return type;
 }
 
-Parameter ReadParameter(Tokens& tokens, const RecordLookup& records) {
+Parameter ReadParameter(Tokens& tokens, const RecordLookup& records, const DefaultTypeLookup& defaults) {
     Parameter parameter;
     if (tokens.Accept("ByVal")) parameter.passing = Passing::ByVal;
     else tokens.Accept("ByRef");
-    parameter.type = ReadTypedName(tokens, records, parameter.name);
+    parameter.type = ReadTypedName(tokens, records, defaults, parameter.name);
     if (parameter.type.base == BaseType::Variant)
         throw SyntaxError("a library takes no Variant here: " + parameter.name);
     // ByVal As Any passes whatever the call gives by value: a number itself, a text's address.
@@ -149,7 +150,7 @@ win16::WORD Declaration::PushedBytes() const {
     return bytes;
 }
 
-Declaration ParseDeclare(std::string_view text, const RecordLookup& records) {
+Declaration ParseDeclare(std::string_view text, const RecordLookup& records, const DefaultTypeLookup& defaults) {
     Tokens tokens(text);
     tokens.Expect("Declare");
     Declaration declaration;
@@ -164,13 +165,14 @@ Declaration ParseDeclare(std::string_view text, const RecordLookup& records) {
     if (tokens.Accept("Alias")) declaration.alias = tokens.Quoted();
     if (tokens.Accept("(")) {
         if (!tokens.Accept(")")) {
-            do declaration.parameters.push_back(ReadParameter(tokens, records));
+            do declaration.parameters.push_back(ReadParameter(tokens, records, defaults));
             while (tokens.Accept(","));
             tokens.Expect(")");
         }
     }
     if (declaration.isFunction) {
-        declaration.result = suffixed ? suffixType : TypeRef{BaseType::Single};
+        TypeRef untyped = defaults ? defaults(declaration.name) : TypeRef{BaseType::Single};
+        declaration.result = suffixed ? suffixType : untyped;
         if (tokens.Accept("As")) declaration.result = ReadTypeName(tokens, records);
         if (declaration.result.base == BaseType::Variant)
             throw SyntaxError("a library gives no Variant here: " + declaration.name);
@@ -187,7 +189,7 @@ RecordType ParseType(std::string_view text, const RecordLookup& records) {
     while (!tokens.Accept("End")) {
         if (tokens.AtEnd()) throw SyntaxError("Type " + record.name + " has no End Type");
         RecordField field;
-        field.type = ReadTypedName(tokens, records, field.name);
+        field.type = ReadTypedName(tokens, records, {}, field.name);
         if (field.type.base == BaseType::Any || field.type.base == BaseType::Control)
             throw SyntaxError("a field of a Type cannot be As " + TypeName(field.type) + ": " + field.name);
         field.offset = record.size;

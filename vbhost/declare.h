@@ -40,7 +40,9 @@ public:
 
 using RecordLookup = std::function<const RecordType*(std::string_view name)>;
 
-Declaration ParseDeclare(std::string_view text, const RecordLookup& records);
+// The type of a name that has no type of its own: Single, unless DefInt and the like say otherwise.
+using DefaultTypeLookup = std::function<TypeRef(std::string_view name)>;
+Declaration ParseDeclare(std::string_view text, const RecordLookup& records, const DefaultTypeLookup& defaults = {});
 RecordType ParseType(std::string_view text, const RecordLookup& records);
 // "Integer", "String * 8", "FileSpecRecord", ... as written after As.
 TypeRef ParseTypeName(std::string_view text, const RecordLookup& records);

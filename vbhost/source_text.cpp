@@ -34,4 +34,13 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
+std::string QuotedText(std::string_view text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        quoted += c;
+        if (c == '"') quoted += '"';
+    }
+    return quoted + "\"";
+}
+
 }  // namespace vbhost

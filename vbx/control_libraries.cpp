@@ -1,8 +1,10 @@
 #include "vbx/control_libraries.h"
 
+#include "vbx/anibuton/anibuton.h"
 #include "vbx/cmdialog/cmdialog.h"
 #include "vbx/gauge/gauge.h"
 #include "vbx/keystat/keystat.h"
+#include "vbx/mci/mci.h"
 #include "vbx/msmasked/msmasked.h"
 #include "vbx/picclip/picclip.h"
 #include "vbx/spin/spin.h"
@@ -12,8 +14,9 @@ namespace vbx {
 
 namespace {
 
-const vbapi::ControlLibrary kLibraries[] = {threed::kLibrary,   cmdialog::kLibrary, spin::kLibrary,   picclip::kLibrary,
-                                            msmasked::kLibrary, gauge::kLibrary,    keystat::kLibrary};
+const vbapi::ControlLibrary kLibraries[] = {threed::kLibrary,  cmdialog::kLibrary, spin::kLibrary,
+                                            picclip::kLibrary, msmasked::kLibrary, gauge::kLibrary,
+                                            keystat::kLibrary, anibuton::kLibrary, mci::kLibrary};
 
 }  // namespace
 

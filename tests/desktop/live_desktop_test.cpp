@@ -214,9 +214,11 @@ protected:
         std::ofstream(program) << form;
         pid_t person = fork();
         if (person == 0) {
+            // A busy machine may take long to bring the window up; a person who gave up ends the
+            // run, so that the test fails rather than waits for ever.
             int acted = std::system(
-                ("timeout 20 xdotool search --sync --name \"^" + title + "$\" " + actions + " >/dev/null").c_str());
-            if (ending == Ending::CtrlC) kill(getppid(), SIGINT);
+                ("timeout 90 xdotool search --sync --name \"^" + title + "$\" " + actions + " >/dev/null").c_str());
+            if (ending == Ending::CtrlC || acted != 0) kill(getppid(), SIGINT);
             if (ending == Ending::CloseBox) server->AskToClose(server->WindowNamed(title));
             _exit(acted);
         }

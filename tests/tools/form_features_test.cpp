@@ -400,4 +400,74 @@ const Feature kProperties[] = {
 
 INSTANTIATE_TEST_SUITE_P(Properties, FormFeatureTest, ::testing::ValuesIn(kProperties), FeatureName);
 
+// The program makes the folders and files it lists on its drive C:.
+const std::string kFileLists = R"(VERSION 2.00
+Begin Form Form1
+   Begin DriveListBox Drive1
+      Top = 3000
+   End
+   Begin DirListBox Dir1
+      Width = 3000
+      Height = 1800
+   End
+   Begin FileListBox File1
+      Left = 3600
+      Height = 1800
+      Pattern = "*.DAT"
+   End
+End
+Sub Form_Load ()
+    MkDir "C:\LEDGER"
+    MkDir "C:\LEDGER\DATA"
+    MkDir "C:\TOOLS"
+    Open "C:\LEDGER\BOOKS.DAT" For Output As #1
+    Open "C:\LEDGER\CASH.DAT" For Output As #2
+    Open "C:\LEDGER\NOTE.TXT" For Output As #3
+    Close
+    Result% = FATTRSET("C:\LEDGER\CASH.DAT", 2)
+    Dir1.Path = "C:\LEDGER"
+End Sub
+Sub Drive1_Change ()
+    Debug.Print "Drive "; Drive1.Drive
+End Sub
+Declare Function FATTRSET Lib "VUDAZO" (ByVal FileName As String, ByVal Attributes As Long) As Integer
+Sub Dir1_Change ()
+    Debug.Print "Dir "; Dir1.Path; Dir1.ListCount; Dir1.List(-1); " "; Dir1.List(-2); " "; Dir1.List(0)
+    File1.Path = Dir1.Path
+End Sub
+Sub File1_PathChange ()
+    Debug.Print "Files"; File1.ListCount; File1.List(0)
+End Sub
+Sub File1_PatternChange ()
+    Debug.Print "Pattern "; File1.Pattern; File1.ListCount
+End Sub
+Sub File1_Click ()
+    Debug.Print "File "; File1.FileName
+End Sub
+Sub Form_Click ()
+    On Error Resume Next
+    Dir1.Path = "C:\NOWHERE"
+    Debug.Print Err; Dir1.Path
+    Err = 0
+    Drive1.Drive = "q:"
+    Debug.Print Err; Drive1.Drive; Drive1.ListCount; Drive1.List(0); " "; Drive1.List(2)
+End Sub
+)";
+
+const Feature kFileListFeatures[] = {
+    {"TheFolderListShowsTheFoldersDownToItsPathAndThoseInside", kFileLists,
+     ":dblclick Dir1 40 40\n:get Dir1.ListIndex\n",
+     "Dir C:\\LEDGER 1 C:\\LEDGER C:\\ C:\\LEDGER\\DATA\nFiles 1 books.dat\n"
+     "Dir C:\\LEDGER\\DATA 0 C:\\LEDGER\\DATA C:\\LEDGER \nFiles 0 \n-1\n"},
+    {"TheFileListShowsItsPatternsFilesOfTheAttributesItShows", kFileLists,
+     ":set File1.Hidden -1\n:get File1.ListCount\n:set File1.FileName *.TXT;*.DAT\n:click File1 5 37\n"
+     ":set File1.FileName C:\\\\LEDGER\\\\note.txt\n:get File1.FileName\n",
+     "Dir C:\\LEDGER 1 C:\\LEDGER C:\\ C:\\LEDGER\\DATA\nFiles 1 books.dat\n2\nPattern *.TXT;*.DAT 3 \n"
+     "File note.txt\nnote.txt\n"},
+    {"AFolderOrDriveThatIsNotThereIsAnErrorAndChangesNothing", kFileLists, ":click Form1 300 250\n",
+     "Dir C:\\LEDGER 1 C:\\LEDGER C:\\ C:\\LEDGER\\DATA\nFiles 1 books.dat\n 76 C:\\LEDGER\n 68 c: 3 a: c:\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(FileLists, FormFeatureTest, ::testing::ValuesIn(kFileListFeatures), FeatureName);
+
 }  // namespace

@@ -161,3 +161,21 @@ TEST_F(VudazoWindowsApi, APortTheMachineHasNotCannotBeOpened) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VudazoListModules, AModuleOfWindowsListsItsExportsByOrdinal) {
+    Output list = Vudazo({"list", "mmsystem"});
+    EXPECT_EQ(list.status, 0);
+    EXPECT_EQ(list.out.substr(0, list.out.find('\n', list.out.find('\n') + 1) + 1),
+              "sndPlaySound @2 (6 bytes)\nmmsystemGetVersion @5 (0 bytes)\n");
+    EXPECT_NE(Vudazo({"list", "--json", "KERNEL"})
+                  .out.find("{\"name\": \"GetPrivateProfileString\", \"ordinal\": 128, "
+                            "\"argumentBytes\": 22}"),
+              std::string::npos);
+    Output none = Vudazo({"list", "NOSUCH.DLL"});
+    EXPECT_EQ(none.status, 2);
+    EXPECT_NE(none.err.find("no module NOSUCH.DLL"), std::string::npos);
+}
+
+}  // namespace

@@ -128,6 +128,12 @@ TEST_F(Declares, ByValBeforeAStringVariableForAnAsAnyParameterPassesItsOwnCharac
               "abc 0 -\nabc\n");
 }
 
+TEST_F(Declares, DefIntGivesItsTypeToADeclaresUntypedNames) {
+    EXPECT_EQ(RunModule("DefInt A-Z\nDeclare Function GetSystemMetrics Lib \"User\" (ByVal index)\n"
+                        "Sub Main ()\nDebug.Print GetSystemMetrics(0)\nEnd Sub\n"),
+              " 640 \n");
+}
+
 TEST_F(Declares, PushingTheWrongNumberOfBytesIsError49) {
     RunModule("Declare Sub SWAPI Lib \"VUDAZO\" (First As Integer)\nSub Main ()\nDim a As Integer\nSWAPI a\nEnd Sub\n");
     EXPECT_EQ(RunError(), "run-time error 49: Bad DLL calling convention");

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/temporary_folder.h"
 #include "tests/vbhost/forms_fixture.h"
 #include "win16/gdi/gdi_system.h"
 #include "win16/user/keyboard.h"
@@ -34,6 +36,17 @@ protected:
     void LoadForm(const std::string& controls) {
         Load("VERSION 2.00\nBegin Form Form1\n Left = 0\n Top = 0\n Width = 7500\n Height = 6000\n Visible = -1\n" +
              controls + "End\n");
+        win16::DispatchWaitingMessages();
+        events.clear();
+    }
+
+    // The same, from a file beside its stash (FORM1.FRX), as a form with pictures is.
+    void LoadFormWithStash(const std::string& controls, const std::string& stash) {
+        std::ofstream(stashFolder.path() / "FORM1.FRX", std::ios::binary) << stash;
+        std::ofstream(stashFolder.path() / "FORM1.FRM", std::ios::binary)
+            << "VERSION 2.00\nBegin Form Form1\n Left = 0\n Top = 0\n Width = 7500\n Height = 6000\n Visible = -1\n" +
+                   controls + "End\n";
+        host.forms().LoadFile(stashFolder.path() / "FORM1.FRM");
         win16::DispatchWaitingMessages();
         events.clear();
     }
@@ -93,4 +106,5 @@ protected:
     }
 
     std::vector<std::string> events;
+    TemporaryFolder stashFolder;
 };

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "tests/vbx/control_library_fixture.h"
+#include "vbhost/forms/pictures.h"
+#include "win16/gdi/bitmaps.h"
 #include "win16/user/windows.h"
 
 namespace {
@@ -27,6 +29,15 @@ std::string Block(const std::string& className, const std::string& name, int top
 class ThreedButtonsTest : public ControlLibraryFixture {
 protected:
     ThreedButtonsTest() : ControlLibraryFixture("THREED.VBX") {}
+
+    // A bitmap of 8 by 8 pixels of one colour, as a picture the host holds.
+    int32_t PictureOf(COLORREF colour) {
+        std::vector<COLORREF> pixels(64, colour);
+        vbhost::Picture picture;
+        picture.image = win16::CreateBitmapOf(8, 8, pixels);
+        picture.width = picture.height = 8;
+        return host.forms().pictures().Add(std::move(picture));
+    }
 };
 
 TEST_F(ThreedButtonsTest, ACommandButtonIsClickedWhereThePressIsLetGo) {
@@ -52,6 +63,25 @@ TEST_F(ThreedButtonsTest, ACommandButtonIsClickedWhereThePressIsLetGo) {
     Set("Command1", "Value", -1);
     EXPECT_EQ(events, Events{"Command1_Click"}) << "Value = True clicks it";
     EXPECT_EQ(Number("Command1", "Value"), 0) << "and reads False again";
+}
+
+TEST_F(ThreedButtonsTest, PicturesShowInTheMiddleAsTheButtonsStateSays) {
+    constexpr COLORREF kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000;
+    LoadForm(Block("SSCommand", "Command1", 150) + Block("SSRibbon", "Ribbon1", 750));
+    Set("Command1", "Picture", PictureOf(kRed));
+    EXPECT_EQ(Extent("Command1", kRed), (RECT{46, 11, 54, 19})) << "in the middle of 100 by 30";
+    Press("Command1");
+    EXPECT_EQ(Extent("Command1", kRed), (RECT{47, 12, 55, 20})) << "held: a pixel down and right";
+    Release("Command1");
+
+    Set("Ribbon1", "PictureUp", PictureOf(kGreen));
+    EXPECT_EQ(Extent("Ribbon1", kGreen).right - Extent("Ribbon1", kGreen).left, 8);
+    Set("Ribbon1", "PictureDnChange", 2);
+    Set("Ribbon1", "Value", -1);
+    EXPECT_EQ(Extent("Ribbon1", kGreen).right, 0) << "down: PictureUp inverted";
+    EXPECT_EQ(Extent("Ribbon1", 0xFF00FF).right - Extent("Ribbon1", 0xFF00FF).left, 8);
+    Set("Ribbon1", "PictureDn", PictureOf(kBlue));
+    EXPECT_EQ(Extent("Ribbon1", kBlue), (RECT{47, 12, 55, 20})) << "PictureDn when there is one";
 }
 
 TEST_F(ThreedButtonsTest, ADisabledButtonTakesNoClickAndGreysItsCaption) {

@@ -60,7 +60,8 @@ constexpr std::array kCheckText{
     HelpItem{"",
              "Reads and checks each program as run would before it starts, without running it: every problem "
              "and warning as FILE:LINE: message, then the problems and the warnings counted by cause (CAUSE: "
-             "N uses in M files), then a line a program saying whether it would run."},
+             "N uses in M files), then a line a program saying whether it would run. In a form or module "
+             "saved in binary, LINE is the offset of the byte the problem lies at."},
     HelpItem{"",
              "With --json it prints one object: {\"programs\": [{\"program\", \"runs\", \"problems\", "
              "\"warnings\"}, ...], \"problem_causes\": [{\"cause\", \"uses\", \"files\"}, ...], "
@@ -74,7 +75,10 @@ constexpr std::array kShotText{
 };
 
 constexpr std::array kListText{
-    HelpItem{"", "Prints every export of the library with its Declare statement; with --json, one list of them."},
+    HelpItem{"",
+             "Prints every export of the library with its Declare statement; with --json, one list of them. "
+             "Given a module of the machine's Windows (KERNEL, USER, GDI, SOUND, COMM, MMSYSTEM, TOOLHELP, "
+             "SHELL), prints its exports instead: NAME @ORDINAL (N bytes), the bytes of arguments it takes."},
 };
 
 constexpr std::array kDeclaresText{
@@ -108,7 +112,7 @@ constexpr std::array kCommandHelps{
     CommandHelp{"check", "check [OPTIONS] PROGRAM ...", "check programs without running them", kCheckText, kPrograms},
     CommandHelp{"shot", "shot [OPTIONS] FORM.frm OUT.png", "a form's picture after a while of machine time", kShotText,
                 kFormAndPicture},
-    CommandHelp{"list", "list [--json]", "every export with its declaration", kListText, {}},
+    CommandHelp{"list", "list [--json] [MODULE]", "every export with its declaration, or a module's", kListText, {}},
     CommandHelp{"declares", "declares", "the Type blocks and Declare statements for a program", kDeclaresText, {}},
     CommandHelp{"classes", "classes [--json] [FILE]", "the control classes of the library or of a control file",
                 kClassesText, kControlFile},

@@ -1,6 +1,8 @@
 #include "tools/vudazo/list_command.h"
 
+#include <algorithm>
 #include <ostream>
+#include <vector>
 
 #include "tools/vudazo/declaration_text.h"
 #include "tools/vudazo/session.h"
@@ -44,11 +46,36 @@ void WriteText(vbhost::Host& host, std::ostream& out) {
 
 }  // namespace
 
+// A module of the machine's: its exports in the order of their ordinals, with the bytes of
+// arguments each takes off the stack.
+void WriteModule(const win16::ModuleDefinition& module, bool json, std::ostream& out) {
+    std::vector<const win16::ExportDefinition*> exports;
+    for (const win16::ExportDefinition& entry : module.exports) exports.push_back(&entry);
+    std::ranges::sort(exports, {}, &win16::ExportDefinition::ordinal);
+    if (json) out << "[\n";
+    for (size_t i = 0; i < exports.size(); ++i) {
+        const win16::ExportDefinition& entry = *exports[i];
+        if (json)
+            out << "  {\"name\": " << vbhost::JsonString(entry.name) << ", \"ordinal\": " << entry.ordinal
+                << ", \"argumentBytes\": " << entry.argumentBytes << "}" << (i + 1 < exports.size() ? ",\n" : "\n");
+        else out << entry.name << " @" << entry.ordinal << " (" << entry.argumentBytes << " bytes)\n";
+    }
+    if (json) out << "]\n";
+}
+
 void RunList(const Options& options, std::span<const std::string> operands, Streams& streams) {
-    if (!operands.empty()) throw UsageError("list takes no arguments");
+    if (operands.size() > 1) throw UsageError("list takes at most one module");
     Session session;
-    if (options.json) WriteJson(session.host, streams.out);
-    else WriteText(session.host, streams.out);
+    if (operands.empty()) {
+        if (options.json) WriteJson(session.host, streams.out);
+        else WriteText(session.host, streams.out);
+        return;
+    }
+    win16::Loader& loader = session.machine.loader();
+    win16::HINSTANCE instance = loader.LoadLibrary(operands[0]);
+    if (instance < 32) throw UsageError("no module " + operands[0]);
+    WriteModule(*loader.Definition(instance), options.json, streams.out);
+    loader.FreeLibrary(instance);
 }
 
 }  // namespace cli

@@ -393,7 +393,12 @@ void ProgramChecker::ModuleConstants(ModuleContext& module, const StatementSynta
 void ProgramChecker::DeclareStatement(ModuleContext& module, const StatementSyntax& statement) {
     vbhost::Declaration declaration;
     try {
-        declaration = ParseDeclare(statement.text, [this](std::string_view name) { return FindRecord(name); });
+        declaration = ParseDeclare(
+            statement.text, [this](std::string_view name) { return FindRecord(name); },
+            [&module](std::string_view name) {
+                return TypeRef{
+                    module.defaults[static_cast<size_t>(std::toupper(static_cast<unsigned char>(name[0])) - 'A')]};
+            });
     } catch (const SyntaxError& error) {
         throw CheckError(error.what());
     }

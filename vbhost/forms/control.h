@@ -50,6 +50,9 @@ struct Control {
     bool pressedForClick = false;  // the left button went down on it: letting it go clicks
     win16::WORD menuId = 0;        // a menu's command in WM_COMMAND
     win16::WORD menuPopup = 0;     // the menu a menu drops, once it has items to show
+    // A folder list's rows (each folder's path) and the row of its Path; a drive list's letters.
+    std::vector<std::string> folderItems;
+    int16_t openFolder = 0;
     // A form's or picture box's drawing: where its next Print or graphics method goes, in its
     // scale, and AutoRedraw's persistent bitmap once it has one.
     float currentX = 0;

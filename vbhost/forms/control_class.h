@@ -35,6 +35,8 @@ struct PropertyEntry {
     // A custom property whose control answers its reads, and every element of an array.
     bool AnsweredByControl() const;
     bool IsArray() const;
+    // Its form-file value is an entry of the stash that the control reads itself.
+    bool LoadedByControl() const;
     // The highest value an enumerated property takes.
     int32_t HighestValue() const;
     // Bytes the value takes in the private data block (custom properties).
@@ -76,7 +78,7 @@ struct NotificationEvent {
 
 // What an intrinsic class does beyond its window: a value it keeps and shows (check boxes, option
 // buttons, scroll bars), or a timer.
-enum class IntrinsicKind { Plain, CheckBox, OptionButton, ScrollBar, Timer, Menu };
+enum class IntrinsicKind { Plain, CheckBox, OptionButton, ScrollBar, Timer, Menu, DriveList, FolderList, FileList };
 
 struct ControlClass {
     std::string name;  // as form files name it: "TextBox", "Clock"

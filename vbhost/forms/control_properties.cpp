@@ -1,5 +1,8 @@
 // Property values of controls: the host keeps the standard ones, a custom control's own ones
 // live in its private data block; assigning one acts on the window as Visual Basic does.
+#include <algorithm>
+#include <cstring>
+
 #include "vbapi/host_interface.h"
 #include "vbhost/forms/forms.h"
 #include "vbhost/forms/intrinsic_classes.h"
@@ -9,6 +12,7 @@
 #include "vbhost/service_dispatcher.h"
 #include "win16/gdi/objects.h"
 #include "win16/kernel/caller_stack.h"
+#include "win16/kernel/global_heap.h"
 #include "win16/machine.h"
 #include "win16/memory/far_memory.h"
 #include "win16/user/messages.h"
@@ -60,6 +64,8 @@ PropertyValue Forms::GetProperty(Control& control, WORD number) {
     // What a person types or a control's own code changes is in the window.
     if ((Is(property, "Text") || Is(property, "Caption")) && control.window != 0)
         return win16::GetWindowText(control.window);
+    if (Is(property, "FileName") && control.controlClass->kind == IntrinsicKind::FileList && control.window != 0)
+        return SelectedFileName(control);
     // A person may have minimized or maximized it; a hidden form keeps what it will show with.
     if (Is(property, "WindowState") && control.window != 0 && win16::IsWindowVisible(control.window) != 0)
         return win16::IsIconic(control.window) != 0 ? 1 : win16::IsZoomed(control.window) != 0 ? 2 : 0;
@@ -93,6 +99,25 @@ void Forms::SetElement(Control& control, WORD number, int16_t index, const Prope
     const DWORD handed = Handed(control, number, PictureOrValue(property, value));
     win16::FarWriteRecord(request.address(), vbapi::PropertyRequest{handed, index});
     SendToControl(control, vbapi::kPropertyChangedMessage, number, request.address());
+}
+
+// The stash's bytes in a block of their own, for as long as the control reads them.
+void Forms::LoadIntoControl(Control& control, WORD number, const std::string& bytes) {
+    const win16::HGLOBAL block =
+        win16::GlobalAlloc(win16::GMEM_MOVEABLE, std::max<DWORD>(1, static_cast<DWORD>(bytes.size())));
+    if (block == 0) throw PropertyError(kOutOfMemory, "no room for " + control.name + "'s entry of the stash");
+    const win16::SEGPTR at = win16::GlobalLock(block);
+    if (!bytes.empty())
+        std::memcpy(win16::FarBytes(at, static_cast<DWORD>(bytes.size())).data(), bytes.data(), bytes.size());
+    win16::StackLocal request(sizeof(vbapi::StashedBytes));
+    win16::FarWriteRecord(request.address(), vbapi::StashedBytes{at, static_cast<WORD>(bytes.size())});
+    try {
+        SendToControl(control, vbapi::kPropertyLoadMessage, number, request.address());
+    } catch (...) {
+        win16::GlobalFree(block);
+        throw;
+    }
+    win16::GlobalFree(block);
 }
 
 // The control fills in the value, a text as a HostString of its own making.
@@ -144,9 +169,12 @@ PropertyValue Forms::PictureOrValue(const PropertyEntry& property, const Propert
 
 void Forms::Assign(Control& control, WORD number, const PropertyValue& given) {
     const PropertyEntry& property = control.controlClass->properties.at(number);
+    if (const std::string* stashed = std::get_if<std::string>(&given); stashed && property.LoadedByControl())
+        return LoadIntoControl(control, number, *stashed);
     CheckValueFits(property, given);
     const PropertyValue value = PictureOrValue(property, given);
     CheckRangedValue(control, property, value);
+    if (AssignFileListProperty(control, property, value)) return;
     if (property.standard == nullptr) {
         const bool stores = (property.custom.flags & vbapi::kPropertyHostStores) != 0;
         if (stores) WriteCustom(control, property, value);
@@ -206,6 +234,8 @@ void Forms::ApplyStandard(Control& control, const PropertyEntry& property) {
     if (IsDrawingProperty(control, property)) ApplyDrawing(control, property);
     else if (IsGeometry(property)) MoveToStoredPlace(control);
     else if (Is(property, "WindowState")) ShowWindowState(control);
+    else if (control.controlClass->kind == IntrinsicKind::FileList && property.Kind() == PropertyKind::Boolean)
+        FillFileList(control);  // the attributes it shows
     else if (Is(property, "Visible"))
         win16::ShowWindow(window, StoredNumber(control, "Visible") != 0 ? win16::SW_SHOW : win16::SW_HIDE);
     else if (Is(property, "Enabled") && control.controlClass->kind == IntrinsicKind::Timer) StartOrStopTimer(control);
@@ -290,11 +320,27 @@ void Forms::ReportChange(Control& control, WORD number, DWORD value) {
     SendToControl(control, vbapi::kPropertyChangedMessage, number, value);
 }
 
+// A control aligned to the top or the bottom of its form spans the form's width there, whatever
+// its Left, Top and Width say.
 win16::RECT Forms::StoredRect(const Control& control) const {
     auto x = Pixels(StoredNumber(control, "Left"));
     auto y = Pixels(StoredNumber(control, "Top"));
-    return {x, y, static_cast<win16::INT16>(x + Pixels(StoredNumber(control, "Width"))),
-            static_cast<win16::INT16>(y + Pixels(StoredNumber(control, "Height")))};
+    const win16::RECT stored{x, y, static_cast<win16::INT16>(x + Pixels(StoredNumber(control, "Width"))),
+                             static_cast<win16::INT16>(y + Pixels(StoredNumber(control, "Height")))};
+    const int32_t align = control.controlClass->FindProperty("Align") ? StoredNumber(control, "Align") : 0;
+    if (align == 0 || control.container == nullptr || !control.container->IsForm() || control.container->window == 0)
+        return stored;
+    const win16::RECT client = win16::GetClientRect(control.container->window);
+    const auto height = static_cast<win16::INT16>(stored.bottom - stored.top);
+    if (align == 1) return {0, 0, client.right, height};
+    return {0, static_cast<win16::INT16>(client.bottom - height), client.right, client.bottom};
+}
+
+void Forms::PlaceAligned(Control& form) {
+    for (const auto& control : form.form->controls)
+        if (control->container == &form && control->window != 0 && control->controlClass->FindProperty("Align") &&
+            StoredNumber(*control, "Align") != 0)
+            MoveToStoredPlace(*control);
 }
 
 // A form shown takes its WindowState at once; a hidden one when it is shown.

@@ -17,6 +17,7 @@
 #include "win16/kernel/far_call.h"
 #include "win16/kernel/pascal_call.h"
 #include "win16/user/controls/control_drawing.h"
+#include "win16/user/controls/owner_draw.h"
 #include "win16/user/menu_mode.h"
 #include "win16/user/messages.h"
 #include "win16/user/painting.h"
@@ -98,6 +99,7 @@ LRESULT Forms::ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPAR
         if (lParam == 0 && control->IsForm()) OnMenuCommand(*control->form, wParam);
         else OnCommand(lParam);
         return 0;
+    case win16::WM_DRAWITEM: DrawFileListItem(lParam); return 1;
     case win16::WM_INITMENUPOPUP:
         if (control->IsForm() && win16::HIWORD(static_cast<win16::DWORD>(lParam)) == 0)
             OnMenuDrops(*control->form, wParam);
@@ -115,6 +117,7 @@ LRESULT Forms::ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPAR
         return 0;
     case win16::WM_SIZE:
         if (control->IsForm()) FollowTheWindow(*control);
+        if (control->IsForm()) PlaceAligned(*control);
         FollowScaleMode(*control, PixelsPerInch());
         if (control->IsForm() && win16::IsWindowVisible(window) != 0) RaiseEvent(*control, "Resize");
         return 0;
@@ -208,6 +211,7 @@ LRESULT Forms::OnCommand(LPARAM lParam) {
     Control* child = FromWindow(win16::LOWORD(static_cast<win16::DWORD>(lParam)));
     if (child == nullptr) return 0;
     WORD code = win16::HIWORD(static_cast<win16::DWORD>(lParam));
+    if (OnFileListNotification(*child, code)) return 0;
     const IntrinsicKind kind = child->controlClass->kind;
     if ((kind == IntrinsicKind::CheckBox || kind == IntrinsicKind::OptionButton) && code == win16::BN_CLICKED)
         OnChoiceClicked(*child);

@@ -117,6 +117,10 @@ bool Forms::TakeFormKey(Control& control, UINT message, WPARAM wParam) {
     Form& form = *control.form;
     switch (wParam) {
     case win16::VK_RETURN: {
+        if (control.controlClass->kind == IntrinsicKind::FolderList) {
+            OpenSelectedFolder(control);
+            return true;
+        }
         Control* button = IsClass(control, "CommandButton") ? &control : ButtonMarked(form, "Default");
         if (button == nullptr) return false;
         DropCharacterOf(control.window, message);

@@ -1,5 +1,6 @@
 #include "vbhost/forms/form_stash.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <fstream>
@@ -56,6 +57,7 @@ public:
         return value;
     }
     std::string Characters(size_t count) { return std::string(Take(count)); }
+    std::string Rest(size_t most) { return Characters(std::min(most, bytes_.size() - at_)); }
 
 private:
     std::string_view Take(size_t count) {
@@ -101,6 +103,16 @@ std::string FormStash::Block(const StashReference& reference) {
     Entry entry = At(reference);
     return entry.Characters(entry.Number(4));
 }
+
+std::optional<std::string> FormStash::Picture(const StashReference& reference) {
+    constexpr uint32_t kNoPicture = 0xFFFFFFFF;
+    Entry entry = At(reference);
+    const uint32_t length = entry.Number(4);
+    if (length == kNoPicture) return std::nullopt;
+    return entry.Characters(length);
+}
+
+std::string FormStash::From(const StashReference& reference, size_t most) { return At(reference).Rest(most); }
 
 std::string FormStash::BoxText(const StashReference& reference) {
     Entry entry = At(reference);

@@ -44,6 +44,9 @@ constexpr win16::DWORD kFirstControlHandle = 0x7C010001;
 
 constexpr win16::COLORREF kWhite = 0x00FFFFFF;
 
+// What a control may read of its own entry in the stash: one segment.
+constexpr size_t kLargestStashedEntry = 0xFFF0;
+
 // Files of the later versions name the system's colours with the high bit and the colour's number.
 int32_t ColourOf(int32_t value) {
     constexpr int32_t kSystemColour = static_cast<int32_t>(0x80000000);
@@ -408,8 +411,11 @@ void Forms::FillList(Control& list, const Pending& pending) {
 // other texts.
 PropertyValue Forms::StashedValue(const Control& control, const PropertyEntry& property,
                                   const StashReference& reference) {
+    if (property.LoadedByControl()) return stash_->From(reference, kLargestStashedEntry);
     switch (property.Kind()) {
-    case PropertyKind::Picture: return stash_->Block(reference);
+    case PropertyKind::Picture:
+        if (std::optional<std::string> file = stash_->Picture(reference)) return *file;
+        return int32_t{0};
     case PropertyKind::Text:
         return property.Name() == "Text" && !control.controlClass->custom ? stash_->BoxText(reference)
                                                                           : stash_->Block(reference);
@@ -522,6 +528,9 @@ void Forms::CreateWindowOf(Pending& pending) {
     case IntrinsicKind::OptionButton:
     case IntrinsicKind::ScrollBar: ShowValue(control, false); break;
     case IntrinsicKind::Timer: StartOrStopTimer(control); break;
+    case IntrinsicKind::DriveList:
+    case IntrinsicKind::FolderList:
+    case IntrinsicKind::FileList: StartFileList(control); break;
     case IntrinsicKind::Plain:
     case IntrinsicKind::Menu: break;
     }

@@ -27,6 +27,7 @@ class Machine;
 namespace vbhost {
 
 class ServiceDispatcher;
+struct DosDrive;
 
 // A property whose assignment changes how a form or picture box draws (drawing_properties.cpp).
 bool IsDrawingProperty(const Control& control, const PropertyEntry& property);
@@ -133,6 +134,9 @@ public:
     Pictures& pictures() { return pictures_; }
     int PixelsPerInch() const;
 
+    // A file list's selected file, its FileName.
+    std::string SelectedFileName(Control& list);
+
     // PopupMenu: the menu's own menus dropped at a point of its form's client area (or at the
     // mouse); the chosen one's Click runs before it returns. Throws PropertyError for no menu.
     void PopupMenu(Control& menu, std::optional<win16::POINT> at, win16::UINT flags);
@@ -175,6 +179,7 @@ private:
     win16::DWORD Handed(Control& control, win16::WORD number, const PropertyValue& value);
     void ReportChange(Control& control, win16::WORD number, win16::DWORD value);
     PropertyValue AskControl(Control& control, win16::WORD number, int16_t index);
+    void LoadIntoControl(Control& control, win16::WORD number, const std::string& bytes);
     // A control's answer that is an error number refuses what was asked of it.
     void SendToControl(Control& control, win16::WORD message, win16::WORD number, win16::DWORD lParam);
     PropertyValue PictureOrValue(const PropertyEntry& property, const PropertyValue& value);
@@ -191,6 +196,8 @@ private:
     void PaintIcon(Control& form, win16::HDC dc);
     void TakePicture(Control& control);
     win16::RECT StoredRect(const Control& control) const;
+    // The form's controls aligned to its top or bottom, placed again for its new size.
+    void PlaceAligned(Control& form);
 
     // Menus (menu_controls.cpp).
     void ShowMenus(Form& form);
@@ -199,6 +206,19 @@ private:
     void OnMenuCommand(Form& form, win16::WORD id);
     void OnMenuDrops(Form& form, win16::WORD popup);
     bool TakeShortcut(Control& control, win16::UINT message, win16::WPARAM key);
+
+    // The drive, folder and file lists (file_lists.cpp, file_list_drawing.cpp).
+    void StartFileList(Control& list);
+    void FillFileList(Control& list);
+    std::string DriveText(const DosDrive& drive);
+    void SetDrive(Control& list, const std::string& text);
+    void SetPath(Control& list, const std::string& text);
+    void SetPattern(Control& list, const std::string& pattern);
+    void SetFileName(Control& list, const std::string& name);
+    bool AssignFileListProperty(Control& list, const PropertyEntry& property, const PropertyValue& value);
+    bool OnFileListNotification(Control& list, win16::WORD code);
+    void DrawFileListItem(win16::LPARAM drawItem);
+    void OpenSelectedFolder(Control& list);
 
     // Check boxes, option buttons, scroll bars and timers (value_controls.cpp).
     void CheckRangedValue(const Control& control, const PropertyEntry& property, const PropertyValue& value) const;

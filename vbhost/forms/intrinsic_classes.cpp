@@ -177,6 +177,17 @@ DWORD HScrollBarStyle(const Control& control) {
 DWORD VScrollBarStyle(const Control& control) {
     return VisibilityAndState(control) | win16::WS_TABSTOP | win16::SBS_VERT;
 }
+// The drive list is a drop-down list, the folder list a list box, both drawing their items
+// with icons; the file list is a sorted list box.
+DWORD DriveListStyle(const Control& control) {
+    return VisibilityAndState(control) | win16::WS_VSCROLL | win16::WS_TABSTOP | win16::CBS_DROPDOWNLIST |
+           win16::CBS_OWNERDRAWFIXED | win16::CBS_HASSTRINGS;
+}
+DWORD FolderListStyle(const Control& control) {
+    return VisibilityAndState(control) | win16::WS_BORDER | win16::WS_VSCROLL | win16::WS_TABSTOP | win16::LBS_NOTIFY |
+           win16::LBS_OWNERDRAWFIXED | win16::LBS_HASSTRINGS;
+}
+DWORD FileListStyle(const Control& control) { return ListBoxStyle(control) | win16::LBS_SORT; }
 // Never seen: a window only for its timer.
 DWORD TimerStyle(const Control&) { return win16::WS_CHILD; }
 
@@ -238,6 +249,28 @@ std::vector<ControlClass> MakeClasses() {
                                  Events({"Click", "Change", "DropDown"}, {&kFocusAndKeys}), &ComboBoxStyle);
     comboBox.notifications = {
         {win16::LBN_SELCHANGE, "Click"}, {win16::CBN_EDITCHANGE, "Change"}, {win16::CBN_DROPDOWN, "DropDown"}};
+
+    ControlClass& drives =
+        add("DriveListBox", "combobox", Properties({Common(), kFocus, {"Drive"}}, {FileListProperties()}),
+            Events({"Change"}, {&kFocusAndKeys}), &DriveListStyle);
+    drives.kind = IntrinsicKind::DriveList;
+    drives.defaultProperty = "Drive";
+    ControlClass& folders =
+        add("DirListBox", "listbox", Properties({Common(), kFocus, {"Path"}}, {FileListProperties()}),
+            Events({"Change", "Click"}, {&kFocusAndKeys, &kMouse}), &FolderListStyle);
+    folders.kind = IntrinsicKind::FolderList;
+    folders.defaultProperty = "Path";
+    ControlClass& files =
+        add("FileListBox", "listbox",
+            Properties(
+                {Common(),
+                 kFocus,
+                 {"Path", "Pattern", "FileName", "Archive", "Hidden", "Normal", "ReadOnly", "System", "MultiSelect"}},
+                {FileListProperties()}),
+            Events({"Click", "DblClick", "PathChange", "PatternChange"}, {&kFocusAndKeys, &kMouse}), &FileListStyle);
+    files.kind = IntrinsicKind::FileList;
+    files.defaultProperty = "FileName";
+    files.defaults = {{"Archive", -1}, {"Normal", -1}, {"ReadOnly", -1}};
 
     ControlClass& pictureBox =
         add("PictureBox", kPictureWindowClass,

@@ -10,6 +10,7 @@ namespace vbhost {
 
 constexpr win16::WORD kObjectAlreadyLoaded = 360;
 constexpr win16::WORD kDesignTimeControl = 362;
+constexpr win16::WORD kOutOfMemory = 7;
 constexpr win16::WORD kInvalidPropertyValue = 380;
 constexpr win16::WORD kPropertyCannotBeSet = 383;
 constexpr win16::WORD kPropertyNotFound = 422;

@@ -114,6 +114,17 @@ constexpr std::array kScrollBarProperties{
     StandardProperty{kHostOnly, "LargeChange", Integer, ReadWrite, {}, 1, 32767},
 };
 constexpr std::array kTimerProperties{StandardProperty{kHostOnly, "Interval", Long, ReadWrite, {}, 0, 65535}};
+constexpr std::array kFileListProperties{
+    StandardProperty{kHostOnly, "Drive", Text, ReadWrite},
+    StandardProperty{kHostOnly, "Path", Text, ReadWrite},
+    StandardProperty{kHostOnly, "Pattern", Text, ReadWrite},
+    StandardProperty{kHostOnly, "FileName", Text, ReadWrite},
+    StandardProperty{kHostOnly, "Archive", Boolean, ReadWrite},
+    StandardProperty{kHostOnly, "Hidden", Boolean, ReadWrite},
+    StandardProperty{kHostOnly, "Normal", Boolean, ReadWrite},
+    StandardProperty{kHostOnly, "ReadOnly", Boolean, ReadWrite},
+    StandardProperty{kHostOnly, "System", Boolean, ReadWrite},
+};
 constexpr std::array kMenuProperties{
     StandardProperty{kHostOnly, "Checked", Boolean, ReadWrite},
     StandardProperty{kHostOnly, "Shortcut", Text, LoadOnly, {}, INT32_MIN, INT32_MAX, true},
@@ -164,6 +175,7 @@ std::span<const StandardProperty> OptionButtonProperties() { return kOptionButto
 std::span<const StandardProperty> ScrollBarProperties() { return kScrollBarProperties; }
 std::span<const StandardProperty> TimerProperties() { return kTimerProperties; }
 std::span<const StandardProperty> MenuProperties() { return kMenuProperties; }
+std::span<const StandardProperty> FileListProperties() { return kFileListProperties; }
 
 std::string_view StandardEventName(win16::INT16 code) {
     constexpr std::string_view kNames[] = {"Click",    "DblClick", "DragDrop",  "DragOver",  "GotFocus",  "KeyDown",

@@ -68,6 +68,9 @@ std::span<const StandardProperty> TimerProperties();
 // A menu's Checked, its Shortcut (the key as the form file writes it: ^O, {F5}, +^{F2}) and its
 // WindowList (it lists an MDI form's children).
 std::span<const StandardProperty> MenuProperties();
+// The drive, folder and file lists': Drive, Path, Pattern (*.* by default, several joined by ;),
+// FileName, and the attributes of the files a file list shows.
+std::span<const StandardProperty> FileListProperties();
 
 // The standard events by code, -1 Click to -12 MouseUp; empty for a code the host lacks.
 std::string_view StandardEventName(win16::INT16 code);

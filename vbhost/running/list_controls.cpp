@@ -6,13 +6,15 @@
 
 namespace vbhost {
 
+// The drive and file lists read their items as a combo box and a list box do.
 bool IsList(const Control& control) {
-    return control.controlClass->name == "ListBox" || control.controlClass->name == "ComboBox";
+    const std::string& name = control.controlClass->name;
+    return name == "ListBox" || name == "ComboBox" || name == "DriveListBox" || name == "FileListBox";
 }
 
 win16::LRESULT SendToList(const Control& control, win16::UINT listBoxMessage, win16::UINT comboBoxMessage,
                           win16::WPARAM wParam, win16::LPARAM lParam) {
-    const bool combo = control.controlClass->name == "ComboBox";
+    const bool combo = control.controlClass->windowClass == "combobox";
     return win16::SendMessage(control.window, combo ? comboBoxMessage : listBoxMessage, wParam, lParam);
 }
 

@@ -44,6 +44,34 @@ std::string ItemText(const Control& control, int16_t item) {
     return buffer.Read();
 }
 
+bool IsFolderList(const Control& control) { return control.controlClass->kind == IntrinsicKind::FolderList; }
+
+// A folder list counts its rows from the folders inside its Path: List(-1) is the Path, -2 the
+// folder above, 0 and on those inside.
+int16_t FolderRow(const Control& control, const Scalar& index) {
+    const int16_t row = static_cast<int16_t>(basic::ToInteger(index) + control.openFolder + 1);
+    if (row < 0 || static_cast<size_t>(row) >= control.folderItems.size())
+        basic::Raise(basic::ErrorNumber::kInvalidPropertyArrayIndex);
+    return row;
+}
+// Beyond the rows a folder reads empty, as a list's item does.
+Scalar GetFolder(Control& control, std::span<const Scalar> indexes) {
+    const int32_t row = basic::ToInteger(indexes[0]) + control.openFolder + 1;
+    if (row < 0 || static_cast<size_t>(row) >= control.folderItems.size()) return std::string();
+    return control.folderItems[static_cast<size_t>(row)];
+}
+Scalar GetFolderCount(Control& control, std::span<const Scalar>) {
+    return static_cast<int16_t>(control.folderItems.size() - static_cast<size_t>(control.openFolder) - 1);
+}
+Scalar GetFolderIndex(Control& control, std::span<const Scalar>) {
+    return static_cast<int16_t>(win16::SendMessage(control.window, win16::LB_GETCURSEL, 0, 0) - control.openFolder - 1);
+}
+void SetFolderIndex(Control& control, std::span<const Scalar>, const Scalar& value) {
+    win16::SendMessage(control.window, win16::LB_SETCURSEL, static_cast<win16::WPARAM>(FolderRow(control, value)), 0);
+    win16::SendMessage(win16::GetParent(control.window), win16::WM_COMMAND, 0,
+                       static_cast<win16::LPARAM>(win16::MAKELONG(control.window, win16::LBN_SELCHANGE)));
+}
+
 Scalar GetWindowHandle(Control& control, std::span<const Scalar>) { return static_cast<int16_t>(control.window); }
 
 Scalar GetList(Control& control, std::span<const Scalar> indexes) {
@@ -175,6 +203,9 @@ void SetCurrentY(Control& control, std::span<const Scalar>, const Scalar& value)
 
 constexpr std::array kProperties{
     RunTimeProperty{"hWnd", &HasWindow, &GetWindowHandle, nullptr},
+    RunTimeProperty{"List", &IsFolderList, &GetFolder, nullptr, 1},
+    RunTimeProperty{"ListCount", &IsFolderList, &GetFolderCount, nullptr},
+    RunTimeProperty{"ListIndex", &IsFolderList, &GetFolderIndex, &SetFolderIndex},
     RunTimeProperty{"List", &IsList, &GetList, &SetList, 1},
     RunTimeProperty{"ListCount", &IsList, &GetListCount, nullptr},
     RunTimeProperty{"ItemData", &IsList, &GetItemData, &SetItemData, 1},

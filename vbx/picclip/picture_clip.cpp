@@ -9,11 +9,9 @@
 #include "vbapi/private_data.h"
 #include "vbx/picclip/picclip.h"
 #include "vbx/picclip/picture_clip_class.h"
-#include "win16/gdi/bitmaps.h"
+#include "vbx/shared/pictures.h"
 #include "win16/gdi/fill.h"
 #include "win16/gdi/objects.h"
-#include "win16/gdi/raster_operations.h"
-#include "win16/kernel/caller_stack.h"
 #include "win16/kernel/global_heap.h"
 #include "win16/user/messages.h"
 #include "win16/user/painting.h"
@@ -23,8 +21,6 @@ namespace vbx::picclip {
 
 namespace {
 
-using win16::HBITMAP;
-using win16::HDC;
 using win16::INT16;
 
 constexpr WORD kInvalidPropertyValue = 380;
@@ -41,12 +37,6 @@ constexpr WORD kCellHeight = kMembers.PropertyNumber("CellHeight");
 constexpr WORD kClip = kMembers.PropertyNumber("Clip");
 constexpr WORD kGraphicCell = kMembers.PropertyNumber("GraphicCell");
 
-PictureInfo Describe(WORD picture) {
-    win16::StackLocal info(sizeof(PictureInfo));
-    if (picture == 0 || HostGetPicture(picture, info.address()) != 0) return PictureInfo{};
-    return win16::FarReadRecord<PictureInfo>(info.address());
-}
-
 void Create(ControlHandle control) {
     PictureClipData data{};
     data.Rows = 1;
@@ -61,32 +51,13 @@ void ForgetCells(ControlHandle control) {
     WriteBlock(control, offsetof(PictureClipData, clip), WORD{0});
 }
 
-// A new bitmap of the source's rectangle at the size asked for, as a picture of the host's.
-WORD Cut(HBITMAP source, const win16::RECT& from, INT16 width, INT16 height) {
-    HDC screen = win16::GetDC(0);
-    HDC reading = win16::CreateCompatibleDC(screen);
-    HDC writing = win16::CreateCompatibleDC(screen);
-    HBITMAP made = win16::CreateCompatibleBitmap(screen, width, height);
-    win16::HGDIOBJ previousSource = win16::SelectObject(reading, source);
-    win16::HGDIOBJ previousMade = win16::SelectObject(writing, made);
-    win16::StretchBlt(writing, 0, 0, width, height, reading, from.left, from.top,
-                      static_cast<INT16>(from.right - from.left), static_cast<INT16>(from.bottom - from.top),
-                      win16::SRCCOPY);
-    win16::SelectObject(reading, previousSource);
-    win16::SelectObject(writing, previousMade);
-    win16::DeleteDC(reading);
-    win16::DeleteDC(writing);
-    win16::ReleaseDC(0, screen);
-    return HostCreatePicture(made);
-}
-
 struct CellSize {
     INT16 width;
     INT16 height;
 };
 
 CellSize CellOf(const PictureClipData& data) {
-    const PictureInfo picture = Describe(data.Picture);
+    const PictureInfo picture = DescribePicture(data.Picture);
     return {static_cast<INT16>(picture.width / std::max<INT16>(data.Cols, 1)),
             static_cast<INT16>(picture.height / std::max<INT16>(data.Rows, 1))};
 }
@@ -94,7 +65,7 @@ CellSize CellOf(const PictureClipData& data) {
 // The cell's picture, made the first time it is asked for.
 WORD ReadCell(ControlHandle control, INT16 index, DWORD& value) {
     auto data = ReadBlock<PictureClipData>(control);
-    const PictureInfo picture = Describe(data.Picture);
+    const PictureInfo picture = DescribePicture(data.Picture);
     if (picture.type != PictureType::Bitmap) return kNoPictureSize;
     const int32_t count = int32_t{data.Rows} * data.Cols;
     if (index < 0 || index >= count) return kBadGraphicCellIndex;
@@ -108,8 +79,9 @@ WORD ReadCell(ControlHandle control, INT16 index, DWORD& value) {
         const CellSize size = CellOf(data);
         const auto x = static_cast<INT16>(index % data.Cols * size.width);
         const auto y = static_cast<INT16>(index / data.Cols * size.height);
-        cell = Cut(picture.image, {x, y, static_cast<INT16>(x + size.width), static_cast<INT16>(y + size.height)},
-                   size.width, size.height);
+        cell =
+            CutPicture(picture.image, {x, y, static_cast<INT16>(x + size.width), static_cast<INT16>(y + size.height)},
+                       size.width, size.height);
         win16::FarWriteWord(slot, cell);
     }
     win16::GlobalUnlock(data.cells);
@@ -119,7 +91,7 @@ WORD ReadCell(ControlHandle control, INT16 index, DWORD& value) {
 
 WORD ReadClip(ControlHandle control, DWORD& value) {
     const auto data = ReadBlock<PictureClipData>(control);
-    const PictureInfo picture = Describe(data.Picture);
+    const PictureInfo picture = DescribePicture(data.Picture);
     if (picture.type != PictureType::Bitmap) return kNoPictureSize;
     const win16::RECT from{data.ClipX, data.ClipY, static_cast<INT16>(data.ClipX + data.ClipWidth),
                            static_cast<INT16>(data.ClipY + data.ClipHeight)};
@@ -131,8 +103,8 @@ WORD ReadClip(ControlHandle control, DWORD& value) {
         value = data.clip;
         return 0;
     }
-    const WORD clip = Cut(picture.image, from, data.StretchX > 0 ? data.StretchX : data.ClipWidth,
-                          data.StretchY > 0 ? data.StretchY : data.ClipHeight);
+    const WORD clip = CutPicture(picture.image, from, data.StretchX > 0 ? data.StretchX : data.ClipWidth,
+                                 data.StretchY > 0 ? data.StretchY : data.ClipHeight);
     WriteBlock(control, offsetof(PictureClipData, clip), clip);
     for (size_t i = 0; i < std::size(madeOf); ++i)
         WriteBlock(control, offsetof(PictureClipData, clipMadeOf) + 2 * i, madeOf[i]);
@@ -168,7 +140,7 @@ void FitPicture(ControlHandle control, const PictureInfo& picture) {
 WORD OnChange(ControlHandle control, win16::HWND window, WORD property) {
     const auto data = ReadBlock<PictureClipData>(control);
     if (property == kPicture) {
-        const PictureInfo picture = Describe(data.Picture);
+        const PictureInfo picture = DescribePicture(data.Picture);
         if (picture.type != PictureType::None && picture.type != PictureType::Bitmap) {
             WriteBlock(control, offsetof(PictureClipData, Picture), WORD{0});
             return kPictureFormatNotSupported;
@@ -194,14 +166,8 @@ void Paint(ControlHandle control, win16::HWND window) {
     win16::HBRUSH white = win16::CreateSolidBrush(0xFFFFFF);
     win16::FillRect(paint.hdc, client, white);
     win16::DeleteObject(white);
-    const PictureInfo picture = Describe(ReadBlock<PictureClipData>(control).Picture);
-    if (picture.type == PictureType::Bitmap) {
-        HDC memory = win16::CreateCompatibleDC(paint.hdc);
-        win16::HGDIOBJ previous = win16::SelectObject(memory, picture.image);
-        win16::BitBlt(paint.hdc, 0, 0, picture.width, picture.height, memory, 0, 0, win16::SRCCOPY);
-        win16::SelectObject(memory, previous);
-        win16::DeleteDC(memory);
-    }
+    const PictureInfo picture = DescribePicture(ReadBlock<PictureClipData>(control).Picture);
+    DrawPicture(paint.hdc, picture, {0, 0, picture.width, picture.height});
     win16::EndPaint(window, paint);
 }
 

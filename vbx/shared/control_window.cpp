@@ -2,7 +2,10 @@
 
 #include "vbapi/host_interface.h"
 #include "vbx/shared/drawing.h"
+#include "win16/gdi/bitmaps.h"
 #include "win16/gdi/objects.h"
+#include "win16/gdi/raster_operations.h"
+#include "win16/gdi/text.h"
 #include "win16/kernel/caller_stack.h"
 #include "win16/user/messages.h"
 #include "win16/user/windows.h"
@@ -59,6 +62,42 @@ void SendToSiblings(win16::HWND window, std::string_view className, WORD message
          sibling = win16::GetWindow(sibling, win16::GW_HWNDNEXT))
         if (sibling != window && win16::GetClassName(sibling) == className)
             win16::SendMessage(sibling, message, wParam, 0);
+}
+
+namespace {
+
+void Blit(win16::HDC dc, vbapi::INT16 x, vbapi::INT16 y, const vbapi::PictureInfo& info, WORD bitmap,
+          win16::DWORD operation) {
+    win16::HDC source = win16::CreateCompatibleDC(dc);
+    win16::HGDIOBJ previous = win16::SelectObject(source, bitmap);
+    win16::BitBlt(dc, x, y, info.width, info.height, source, 0, 0, operation);
+    win16::SelectObject(source, previous);
+    win16::DeleteDC(source);
+}
+
+}  // namespace
+
+win16::RECT DrawPictureCentred(win16::HDC dc, WORD picture, const win16::RECT& area, int shift) {
+    win16::StackLocal described(sizeof(vbapi::PictureInfo));
+    if (picture == 0 || vbapi::HostGetPicture(picture, described.address()) != 0) return {};
+    const auto info = win16::FarReadRecord<vbapi::PictureInfo>(described.address());
+    const auto x = static_cast<vbapi::INT16>((area.left + area.right - info.width) / 2 + shift);
+    const auto y = static_cast<vbapi::INT16>((area.top + area.bottom - info.height) / 2 + shift);
+    switch (info.type) {
+    case vbapi::PictureType::Bitmap: Blit(dc, x, y, info, info.image, win16::SRCCOPY); break;
+    case vbapi::PictureType::Icon: {
+        // Black where the mask is, the screen kept where it is white, then the colours over it.
+        const win16::COLORREF text = win16::SetTextColor(dc, 0x000000);
+        const win16::COLORREF back = win16::SetBkColor(dc, 0xFFFFFF);
+        Blit(dc, x, y, info, info.mask, win16::SRCAND);
+        Blit(dc, x, y, info, info.image, win16::SRCINVERT);
+        win16::SetTextColor(dc, text);
+        win16::SetBkColor(dc, back);
+        break;
+    }
+    default: return {};  // a metafile has no place on a button
+    }
+    return {x, y, static_cast<vbapi::INT16>(x + info.width), static_cast<vbapi::INT16>(y + info.height)};
 }
 
 std::string TextOf(vbapi::PropertyText text) {

@@ -53,6 +53,10 @@ void RaiseValueClick(ControlHandle control, WORD event, vbapi::INT16 value);
 // To every other window of that class in the window's container.
 void SendToSiblings(win16::HWND window, std::string_view className, WORD message, WORD wParam);
 
+// A Picture property's picture in the middle of the area, moved by `shift` pixels down and right;
+// the place it took (empty for none).
+win16::RECT DrawPictureCentred(win16::HDC dc, WORD picture, const win16::RECT& area, int shift = 0);
+
 // A text property's characters, as the host keeps them.
 std::string TextOf(vbapi::PropertyText text);
 // Assigns a text property through the host, so that the program reads it.

@@ -1,4 +1,5 @@
-// SSCommand: a push button with a bevel BevelWidth pixels wide inside a black outline. It is
+// SSCommand: a push button with a bevel BevelWidth pixels wide inside a black outline, its Picture
+// and its caption in the middle. It is
 // clicked when the left button, pressed over it, is let go over it, when Space is let go, or when
 // the program sets its Value to True (which reads False again).
 #include <string>
@@ -50,6 +51,7 @@ void Paint(ControlHandle control, win16::HWND window) {
     } else {
         DrawBevel(dc, area, data.BevelWidth, Bevel::Raised, kDarkGrey);
     }
+    DrawPictureCentred(dc, data.Picture, area, offset);
     const std::string caption = win16::GetWindowText(window);
     const WORD format = win16::DT_CENTER | win16::DT_WORDBREAK;
     RECT text = area;

@@ -1,4 +1,4 @@
-// SSRibbon: a button that stays down. Those of one container with one GroupNumber other than 0
+// SSRibbon: a button that stays down, showing its pictures. Those of one container with one GroupNumber other than 0
 // are a group: pressing one lets the others up, and the one that is down comes up again only when
 // GroupAllowAllUp says so; a ribbon button of group 0 goes down and up by itself. Every change of
 // Value after the form has loaded raises Click (Value As Integer).
@@ -6,6 +6,7 @@
 #include "vbx/shared/drawing.h"
 #include "vbx/threed/threed.h"
 #include "vbx/threed/threed_classes.h"
+#include "win16/gdi/fill.h"
 #include "win16/user/controls/control_drawing.h"
 #include "win16/user/messages.h"
 #include "win16/user/mouse.h"
@@ -33,6 +34,27 @@ void Create(ControlHandle control) {
     SetStartingColours(control, kRibbonMembers);
 }
 
+// PictureUp while up; down, PictureDn, or else PictureUp as PictureDnChange says: as it is,
+// dithered (every other pixel grey) or inverted. Disabled, PictureDisabled where there is one.
+void DrawFace(HDC dc, const RECT& area, const RibbonData& data, bool down, bool enabled) {
+    if (!enabled && data.PictureDisabled != 0) {
+        DrawPictureCentred(dc, data.PictureDisabled, area);
+        return;
+    }
+    if (!down || data.PictureDn != 0) {
+        DrawPictureCentred(dc, down ? data.PictureDn : data.PictureUp, area, down ? 1 : 0);
+        return;
+    }
+    const RECT picture = DrawPictureCentred(dc, data.PictureUp, area, 1);
+    if (data.PictureDnChange == 2) {
+        win16::InvertRect(dc, picture);
+    } else if (data.PictureDnChange == 1) {
+        for (INT16 y = picture.top; y < picture.bottom; ++y)
+            for (auto x = static_cast<INT16>(picture.left + (y - picture.top) % 2); x < picture.right; x += 2)
+                FillArea(dc, RECT{x, y, static_cast<INT16>(x + 1), static_cast<INT16>(y + 1)}, kLightGrey);
+    }
+}
+
 void Paint(ControlHandle control, win16::HWND window) {
     const auto data = ReadBlock<RibbonData>(control);
     ControlPainting painting(window, data.font);
@@ -42,6 +64,7 @@ void Paint(ControlHandle control, win16::HWND window) {
     if (data.Outline != 0) DrawOutline(dc, area, data.RoundedCorners != 0);
     const bool down = data.Value != 0 || data.tracking != 0;
     DrawBevel(dc, area, data.BevelWidth, down ? Bevel::Inset : Bevel::Raised, kDarkGrey);
+    DrawFace(dc, area, data, down, win16::IsWindowEnabled(window) != 0);
 }
 
 void SetValue(ControlHandle control, bool down) {

@@ -41,6 +41,7 @@ struct CommandData {
     BYTE Font3D;
     INT16 BevelWidth;
     INT16 Outline;
+    WORD Picture;
     INT16 RoundedCorners;
     INT16 Value;
     INT16 pushed;    // drawn pressed in
@@ -64,6 +65,9 @@ struct RibbonData {
     INT16 GroupAllowAllUp;
     INT16 GroupNumber;
     INT16 Outline;
+    WORD PictureDisabled;
+    WORD PictureDn;
+    WORD PictureUp;
     INT16 RoundedCorners;
     INT16 Value;
     INT16 tracking;
@@ -146,6 +150,7 @@ inline constexpr PropertyDescription kCommandProperties[] = {
     {"BevelWidth", Stored(Type::Integer), offsetof(CommandData, BevelWidth)},
     {"Font3D", Stored(Type::Enumerated), offsetof(CommandData, Font3D), kFont3D},
     {"Outline", Stored(Type::Boolean), offsetof(CommandData, Outline)},
+    {"Picture", Stored(Type::Picture), offsetof(CommandData, Picture)},
     {"RoundedCorners", Stored(Type::Boolean), offsetof(CommandData, RoundedCorners)},
     {"Value", Stored(Type::Boolean), offsetof(CommandData, Value)},
 };
@@ -164,7 +169,10 @@ inline constexpr PropertyDescription kRibbonProperties[] = {
     {"GroupAllowAllUp", Stored(Type::Boolean), offsetof(RibbonData, GroupAllowAllUp)},
     {"GroupNumber", Stored(Type::Integer), offsetof(RibbonData, GroupNumber)},
     {"Outline", Stored(Type::Boolean), offsetof(RibbonData, Outline)},
+    {"PictureDisabled", Stored(Type::Picture), offsetof(RibbonData, PictureDisabled)},
+    {"PictureDn", Stored(Type::Picture), offsetof(RibbonData, PictureDn)},
     {"PictureDnChange", Stored(Type::Enumerated), offsetof(RibbonData, PictureDnChange), kPictureDnChanges},
+    {"PictureUp", Stored(Type::Picture), offsetof(RibbonData, PictureUp)},
     {"RoundedCorners", Stored(Type::Boolean), offsetof(RibbonData, RoundedCorners)},
     {"Value", Stored(Type::Boolean), offsetof(RibbonData, Value)},
 };

@@ -73,7 +73,7 @@ struct FileDialogPlace {
 // What the person did when the box answered OK.
 struct FileDialogChoice {
     std::string typed;
-    std::string folderChosen;  // a folder's line, "[..]" style names without brackets
+    std::string folderChosen;  // the folder list's line chosen, ".." for the parent
     int filterChosen = -1;
     int driveChosen = -1;
 };

@@ -62,4 +62,9 @@ INT16 GetDeviceCaps(HDC dc, INT16 index) {
     }
 }
 
+COLORREF GetNearestColor(HDC dc, COLORREF colour) {
+    if (FindContext(dc) == nullptr) return kInvalidColour;
+    return colour & 0x00FFFFFF;  // a palette index or PALETTERGB flag in the high byte names no other colour
+}
+
 }  // namespace win16

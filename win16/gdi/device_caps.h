@@ -29,5 +29,8 @@ constexpr INT16 DT_RASDISPLAY = 1;
 
 // 0 for an unknown device context or an index the display does not answer.
 INT16 GetDeviceCaps(HDC dc, INT16 index);
+// The colour the device shows for the one asked for: every colour, on a true-colour display or
+// a printer; kInvalidColour for an unknown device context.
+COLORREF GetNearestColor(HDC dc, COLORREF colour);
 
 }  // namespace win16

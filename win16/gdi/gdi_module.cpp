@@ -2,10 +2,12 @@
 
 #include "win16/gdi/bitmaps.h"
 #include "win16/gdi/device_caps.h"
+#include "win16/gdi/flood_fill.h"
 #include "win16/gdi/lines.h"
 #include "win16/gdi/objects.h"
 #include "win16/gdi/pixels.h"
 #include "win16/gdi/shapes.h"
+#include "win16/gdi/spool_file.h"
 #include "win16/gdi/text.h"
 #include "win16/kernel/module_exports.h"
 
@@ -25,6 +27,7 @@ ModuleDefinition GdiModuleDefinition() {
         Export<&MoveTo>("MoveTo", 20),
         Export<&Arc>("Arc", 23),
         Export<&Ellipse>("Ellipse", 24),
+        Export<&FloodFill>("FloodFill", 25),
         Export<&Pie>("Pie", 26),
         Export<&Rectangle>("Rectangle", 27),
         Export<&PatBlt>("PatBlt", 29),
@@ -55,9 +58,12 @@ ModuleDefinition GdiModuleDefinition() {
         Export<&GetTextColor>("GetTextColor", 90),
         Export<static_cast<DWORD (*)(HDC, SEGPTR, INT16)>(&GetTextExtent)>("GetTextExtent", 91),
         Export<static_cast<BOOL (*)(HDC, SEGPTR)>(&GetTextMetrics)>("GetTextMetrics", 93),
+        Export<&GetNearestColor>("GetNearestColor", 154),
+        Export<&SpoolFile>("SpoolFile", 254),
         Export<&Chord>("Chord", 348),
         Export<static_cast<BOOL (*)(HDC, INT16, INT16, WORD, SEGPTR, SEGPTR, WORD, SEGPTR)>(&ExtTextOut)>("ExtTextOut",
                                                                                                           351),
+        Export<&ExtFloodFill>("ExtFloodFill", 372),
     };
     return module;
 }

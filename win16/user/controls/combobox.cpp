@@ -11,6 +11,7 @@
 #include "win16/user/controls/controls.h"
 #include "win16/user/controls/edit.h"
 #include "win16/user/controls/listbox.h"
+#include "win16/user/controls/owner_draw.h"
 #include "win16/user/keyboard.h"
 #include "win16/user/messages.h"
 #include "win16/user/system_facts.h"
@@ -65,7 +66,9 @@ void PlaceChildren(HWND window, const ComboBoxState& state) {
 
 LRESULT OnCreate(HWND window) {
     ComboBoxState& state = StateOf(window);
-    DWORD listStyle = WS_BORDER | WS_VSCROLL | LBS_NOTIFY | ((StyleOf(window) & CBS_SORT) != 0 ? LBS_SORT : 0);
+    DWORD listStyle = WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
+                      ((StyleOf(window) & CBS_SORT) != 0 ? LBS_SORT : 0) |
+                      ((StyleOf(window) & CBS_OWNERDRAWFIXED) != 0 ? LBS_OWNERDRAWFIXED : 0);
     if (DropsDown(window)) state.list = CreateWindow("listbox", "", WS_POPUP | listStyle, 0, 0, 0, 0, window, 0);
     else state.list = CreateWindow("listbox", "", WS_CHILD | WS_VISIBLE | listStyle, 0, 0, 0, 0, window, 0);
     // The edit part starts with the text the combo box was created with.
@@ -155,9 +158,29 @@ LRESULT OnPaint(HWND window) {
     if (focused) FillSolid(dc, inside, GetSysColor(COLOR_HIGHLIGHT));
     SetBkMode(dc, TRANSPARENT);
     if (focused) SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+    if ((StyleOf(window) & CBS_OWNERDRAWFIXED) != 0) {
+        const auto selected = static_cast<INT16>(SendMessage(StateOf(window).list, LB_GETCURSEL, 0, 0));
+        if (selected < 0) return 0;
+        const auto data =
+            static_cast<DWORD>(SendMessage(StateOf(window).list, LB_GETITEMDATA, static_cast<WPARAM>(selected), 0));
+        const WORD state = ODS_COMBOBOXEDIT | (focused ? ODS_SELECTED | ODS_FOCUS : 0);
+        SendDrawItem(GetParent(window), {ODT_COMBOBOX, GetWindowWord(window, GWW_ID), static_cast<WORD>(selected),
+                                         ODA_DRAWENTIRE, state, window, dc, inside, data});
+        return 0;
+    }
     RECT text{static_cast<INT16>(inside.left + kTextIndent), inside.top, inside.right, inside.bottom};
     DrawText(dc, GetWindowText(window), text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     return 0;
+}
+
+// The list part's items are drawn by the combo box's own parent, as the combo box's.
+LRESULT OnDrawItem(HWND window, LPARAM record) {
+    DRAWITEMSTRUCT item = ReadDrawItemStruct(static_cast<SEGPTR>(record));
+    item.CtlType = ODT_COMBOBOX;
+    item.CtlID = GetWindowWord(window, GWW_ID);
+    item.hwndItem = window;
+    SendDrawItem(GetParent(window), item);
+    return 1;
 }
 
 // A combo box with an edit part hands the focus on to it, its text selected for typing over.
@@ -240,6 +263,7 @@ LRESULT Other(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CREATE: return OnCreate(window);
     case WM_SIZE: PlaceChildren(window, StateOf(window)); return 0;
     case WM_COMMAND: return OnCommand(window, lParam);
+    case WM_DRAWITEM: return OnDrawItem(window, lParam);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: return OnButtonDown(window, lParam);
     case WM_KEYDOWN: return SendMessage(StateOf(window).list, message, wParam, lParam);

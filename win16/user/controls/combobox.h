@@ -10,6 +10,8 @@ namespace win16 {
 constexpr DWORD CBS_SIMPLE = 0x0001;
 constexpr DWORD CBS_DROPDOWN = 0x0002;
 constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
+constexpr DWORD CBS_OWNERDRAWFIXED = 0x0010;
+constexpr DWORD CBS_HASSTRINGS = 0x0200;
 constexpr DWORD CBS_SORT = 0x0100;
 
 constexpr UINT CB_GETEDITSEL = 0x0400;

@@ -10,6 +10,7 @@
 #include "win16/user/ansi_characters.h"
 #include "win16/user/controls/control_drawing.h"
 #include "win16/user/controls/controls.h"
+#include "win16/user/controls/owner_draw.h"
 #include "win16/user/controls/scrollbar.h"
 #include "win16/user/keyboard.h"
 #include "win16/user/messages.h"
@@ -403,6 +404,13 @@ LRESULT OnPaint(HWND window) {
     for (int index = state.top, y = 0; index < Count(state) && y < area.bottom; ++index, y += height) {
         RECT row{area.left, static_cast<INT16>(y), area.right, static_cast<INT16>(y + height)};
         bool selected = several ? state.marked[static_cast<size_t>(index)] : index == state.selected;
+        if ((StyleOf(window) & LBS_OWNERDRAWFIXED) != 0) {
+            const WORD focus = GetFocus() == window && index == state.selected ? ODS_FOCUS : 0;
+            SendDrawItem(GetParent(window), {ODT_LISTBOX, GetWindowWord(window, GWW_ID), static_cast<WORD>(index),
+                                             ODA_DRAWENTIRE, static_cast<WORD>((selected ? ODS_SELECTED : 0) | focus),
+                                             window, dc, row, state.itemData[static_cast<size_t>(index)]});
+            continue;
+        }
         if (selected) FillSolid(dc, row, GetSysColor(COLOR_HIGHLIGHT));
         SetTextColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : text);
         ExtTextOut(dc, kTextIndent, row.top, ETO_CLIPPED, &row, state.items[static_cast<size_t>(index)]);
