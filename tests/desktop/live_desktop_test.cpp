@@ -254,12 +254,13 @@ TEST_F(ProgramOnTheDesktop, CtrlCOrClosingTheWindowUnloadsTheFormsAndEndsWithSuc
 }
 
 // The program's message box in the window, answered from the desktop's keyboard: Tab moves from
-// the default Yes to No, Enter presses it.
+// the default Yes to No, Enter presses it. The keys go as a keyboard sends them, to the window that
+// has the focus: sent to the window itself, the release of Enter would find it gone.
 TEST_F(ProgramOnTheDesktop, AMessageBoxInTheWindowIsAnsweredWithTheKeyboard) {
     Output run =
         Run("VERSION 1.00\nBegin Form Asking\n   Caption = \"Asking\"\nEnd\n"
             "Sub Form_Load ()\n    Debug.Print MsgBox(\"Sure?\", 4)\n    End\nEnd Sub\n",
-            "Asking", "windowfocus --sync key Tab Return", Ending::ByTheProgram);
+            "Asking", "windowfocus --sync && xdotool key Tab Return", Ending::ByTheProgram);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, " 7 \n");
 }
