@@ -93,7 +93,7 @@ TEST_F(DemoProgramsTest, TheAlarmClockRingsInItsMinuteAndTheStopwatchTimesItsLap
                      ":wait 2000\n:click cmdLap 5 5\n:get lstLaps.List(0)\n:get lstLaps.List(1)\n:shot SHOT\n",
                      {"--clock", "1993-09-13T07:29:58"});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "{\"beep\": 1}\n{\"beep\": 1}\nWake up!\nLap 1: 12.5 s\nLap 2: 14.5 s\n")
+    EXPECT_EQ(run.out, "beep\nbeep\nWake up!\nLap 1: 12.5 s\nLap 2: 14.5 s\n")
         << "MessageBeep on every Alarm of the minute, until it is switched off";
     PngPicture shot = Shot();
     EXPECT_GT(shot.Count({120, 120, 428, 154}, kBlack), 200) << "the time of day, in the Clock";
@@ -108,7 +108,7 @@ TEST_F(DemoProgramsTest, ThePhoneListChecksWhatIsTypedAndKeepsItsRecordsInAFile)
                      ":set txtPassword.Text vb1\n:click cmdSave 5 5\n:key CapsLock\n:wait 1000\n:shot SHOT\n");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,
-              "{\"beep\": 1}\n{\"beep\": 1}\nSmith, Ann, 5550100, age 421\n"
+              "beep\nbeep\nSmith, Ann, 5550100, age 421\n"
               "MsgBox: The password is wrong.\nSaved 2 people\n")
         << "a letter in the phone number and a fourth digit of the age refused with a beep";
     std::string records = ReadFile("PHONES.DAT");
@@ -139,7 +139,7 @@ TEST_F(DemoProgramsTest, TheChartDrawsItsBarsAndItsPieAndPrintsAPage) {
 
     run = Run("chart/CHART.MAK", ":click cmdPie 5 5\n:shot SHOT\n:click cmdPrint 5 5\n:answer OK\n",
               {"--printer", pages});
-    EXPECT_EQ(run.out, "{\"printed\": \"" + pages + "/page-0001.pdf\"}\nMsgBox: The chart went to the printer.\n");
+    EXPECT_EQ(run.out, "printed " + pages + "/page-0001.pdf\nMsgBox: The chart went to the printer.\n");
     PngPicture pie = Shot();
     EXPECT_GT(pie.Count(chart, kBlue), 2000);
     EXPECT_EQ(pie.At(335, 195), kBlue) << "January's slice, up from three o'clock";

@@ -75,7 +75,7 @@ TEST_F(VudazoRunTest, JsonGivesEveryOutputAsOneValue) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,
               "{\"msgbox\": \"Sure?\"}\n{\"debug\": \"answer 6 \\u000a\"}\n{\"inputbox\": \"Name?\"}\n"
-              "\"nobody\"\n{\"debug\": \"unloaded\\u000a\"}\n");
+              "{\"Text1.Text\": \"nobody\"}\n{\"debug\": \"unloaded\\u000a\"}\n");
 }
 
 TEST_F(VudazoRunTest, AScriptAnswersTheCommonDialogsAndSaysWhatWasAsked) {
@@ -187,8 +187,7 @@ TEST_F(VudazoRunTest, PrintedPagesGoToThePrinterFolderOrToAFreshOneThatTheEndNam
           "Sub Main ()\n    Printer.Print \"one\"\n    Printer.NewPage\n    Printer.Print \"two\"\nEnd Sub\n");
     std::filesystem::create_directory(Path("pages"));
     Output run = Vudazo({"run", Path("PRINT.BAS"), "--for", "0", "--printer", Path("pages")});
-    EXPECT_EQ(run.out, "{\"printed\": \"" + Path("pages/page-0001.pdf") + "\"}\n{\"printed\": \"" +
-                           Path("pages/page-0002.pdf") + "\"}\n");
+    EXPECT_EQ(run.out, "printed " + Path("pages/page-0001.pdf") + "\nprinted " + Path("pages/page-0002.pdf") + "\n");
     EXPECT_EQ(run.err, "");
     run = Vudazo({"run", Path("PRINT.BAS"), "--for", "0", "--printer", Path("pages")});
     EXPECT_NE(run.out.find("page-0003.pdf"), std::string::npos) << "the pages there are left alone";

@@ -1,9 +1,10 @@
 #include "tools/vudazo/program_script.h"
 
-#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "tools/vudazo/shell_words.h"
+#include "vbhost/file_text.h"
 #include "vbhost/source_text.h"
 
 namespace cli {
@@ -18,8 +19,10 @@ bool IsSkipped(const std::string& line) {
 }  // namespace
 
 ProgramScript::ProgramScript(const std::filesystem::path& path) : file_(path.string()) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read the script " + file_);
+    std::string problem;
+    std::optional<std::string> text = vbhost::ReadProgramFile(path, problem);
+    if (!text) throw std::runtime_error("the script " + file_ + ": " + problem);
+    std::istringstream in(*text);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         if (line.ends_with('\r')) line.pop_back();

@@ -88,6 +88,12 @@ bool ScriptedDialogs::ChooseFile(win16::FileDialog& dialog) {
     return true;
 }
 
+// The script's answer is wrong: the dialog would not take it.
+bool ScriptedDialogs::NoSuchFile(const win16::FileDialog& dialog) {
+    refused_(":answer " + ToTerminal(dialog.fileName) + " names no file, and the dialog takes only one that is there");
+    return false;
+}
+
 bool ScriptedDialogs::ChooseColour(win16::ColourDialog& dialog) {
     std::optional<std::string> answer = AskCommonDialog("Color");
     if (!answer) return true;

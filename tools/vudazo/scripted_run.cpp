@@ -26,7 +26,7 @@ ScriptedRun::ScriptedRun(Session& session, vbhost::RunningProgram& program, Prog
                          std::optional<milliseconds> limit, bool json, Streams& streams)
     : session_(session), program_(program), script_(script), json_(json), streams_(streams) {
     session.clock->Freeze();
-    if (limit) deadline_ = session.machine.time().Now() + *limit;
+    if (limit) deadline_ = session.After(*limit);
     session.machine.user().SetInputWait([this] { WaitForInput(); });
     program.surroundings().SetLookOutside([this] { LookOutside(); });
     // A program that waits for a sound waits on the machine's clock, up to the time limit.

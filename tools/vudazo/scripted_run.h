@@ -30,6 +30,8 @@ public:
     bool Run();
     // An :answer that does not fit ends the script as a wrong line does.
     void Refuse(const std::string& problem);
+    // The signal that stopped the run, or 0.
+    int Signal() const { return interruption_.Signal(); }
 
 private:
     void RunLine(const ScriptLine& line);
