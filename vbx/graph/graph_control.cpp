@@ -37,7 +37,6 @@ constexpr BYTE kNoAction = 0, kClear = 1, kWrite = 6;
 
 const MemberLists& kMembers = kGraphMembers;
 
-
 bool Is(WORD property, std::string_view name) { return property == kMembers.PropertyNumber(name); }
 
 void Create(ControlHandle control) {
