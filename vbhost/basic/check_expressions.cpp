@@ -143,6 +143,7 @@ const ControlOutline* ProcedureCompiler::FormControl(std::string_view name) cons
 // the code runs for.
 ExpressionNode ProcedureCompiler::ControlOf(const std::string& form, const ControlOutline& control,
                                             const std::vector<ArgumentSyntax>* arguments, bool ofMe) {
+    if (SameName(control.className, "Data")) Fail("the Data control of the data-access objects is not supported here");
     if (control.isArray != (arguments != nullptr && arguments->size() == 1))
         Fail(control.isArray ? control.name + " is a control array: give its index"
                              : control.name + " is not a control array");
