@@ -215,9 +215,11 @@ protected:
         pid_t person = fork();
         if (person == 0) {
             // A busy machine may take long to bring the window up; a person who gave up ends the
-            // run, so that the test fails rather than waits for ever.
-            int acted = std::system(
-                ("timeout 90 xdotool search --sync --name \"^" + title + "$\" " + actions + " >/dev/null").c_str());
+            // run, so that the test fails rather than waits for ever. The actions may end the
+            // program before xdotool has let go of its window: what they did shows in its output.
+            const std::string window = "xdotool search --sync --onlyvisible --name \"^" + title + "$\" ";
+            int acted = std::system(("timeout 90 " + window + ">/dev/null").c_str());
+            if (acted == 0 && !actions.empty()) std::system((window + actions + " >/dev/null 2>&1").c_str());
             if (ending == Ending::CtrlC || acted != 0) kill(getppid(), SIGINT);
             if (ending == Ending::CloseBox) server->AskToClose(server->WindowNamed(title));
             _exit(acted);
