@@ -25,7 +25,17 @@ std::optional<std::string> NameCache::HostName(Drive& drive, const DrivePath& fo
 
 std::optional<std::string> NameCache::EntryName(Drive& drive, const DrivePath& folder, const std::string& dosName) {
     auto kept = folders_.find(folder);
-    if (kept == folders_.end()) return HostName(drive, folder, dosName);
+    if (kept == folders_.end()) {
+        // A folder whose names are looked up again and again is listed once and kept.
+        if (looks_.size() > kKept * 4) looks_.clear();
+        if (++looks_[folder] < kLooksBeforeListing) return HostName(drive, folder, dosName);
+        looks_.erase(folder);
+        const Folder* names = Current(drive, folder);
+        if (names == nullptr) return std::nullopt;
+        auto found = names->hostNames.find(dosName);
+        if (found == names->hostNames.end()) return std::nullopt;
+        return found->second;
+    }
     std::optional<uint64_t> mark;
     EntryStatus status;
     // Changed names are looked up as HostName does, lest every look list a busy folder again.

@@ -44,6 +44,8 @@ private:
     void Keep(const DrivePath& folder, Folder names);
 
     static constexpr size_t kKept = 16;
+    static constexpr int kLooksBeforeListing = 8;
+    std::map<DrivePath, int> looks_;  // of names in folders not kept
     std::map<DrivePath, Folder> folders_;
     Folder unkept_;  // the last listing of a folder that the drive cannot mark
     uint64_t listings_ = 0;

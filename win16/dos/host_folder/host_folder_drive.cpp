@@ -150,7 +150,7 @@ int HostFolderDrive::Open(const DrivePath& path, FileAccess access, std::unique_
     struct stat host;
     if (fstat(descriptor.get(), &host) != 0) return errno;
     if (!S_ISREG(host.st_mode)) return EACCES;
-    file = std::make_unique<HostFile>(std::move(descriptor), *this);
+    file = std::make_unique<HostFile>(std::move(descriptor), *this, host);
     return 0;
 }
 
