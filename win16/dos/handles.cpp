@@ -251,9 +251,17 @@ WORD Write(DosState& state, CpuRegisters& registers) {
     case HandleKind::StandardError:
         registers.ax = static_cast<WORD>(WriteDevice(2, FarBytes(buffer, registers.cx)));
         return 0;
-    default:  // the console: standard output
-        registers.ax = static_cast<WORD>(WriteDevice(1, FarBytes(buffer, registers.cx)));
+    default: {  // the console: standard output
+        auto bytes = FarBytes(buffer, registers.cx);
+        const auto& output = state.configuration.standardOutput;
+        if (!output) {
+            registers.ax = static_cast<WORD>(WriteDevice(1, bytes));
+            return 0;
+        }
+        output(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        registers.ax = registers.cx;
         return 0;
+    }
     }
 }
 
