@@ -58,6 +58,10 @@ struct Control {
     float currentX = 0;
     float currentY = 0;
     win16::HBITMAP image = 0;
+    // A graphical control's place among its container's others (the highest on top) and the area
+    // of its container it last showed on, in pixels.
+    int32_t layer = 0;
+    win16::RECT drawnArea{};
 
     bool IsForm() const { return container == nullptr; }
     // The name its event procedures carry: "Form" for a form, as Visual Basic names them.

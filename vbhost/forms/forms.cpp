@@ -28,6 +28,7 @@
 #include "win16/user/controls/combobox.h"
 #include "win16/user/controls/listbox.h"
 #include "win16/user/messages.h"
+#include "win16/user/painting.h"
 #include "win16/user/system_facts.h"
 #include "win16/user/window_classes.h"
 #include "win16/user/windows.h"
@@ -481,6 +482,11 @@ void Forms::CreateWindowOf(Pending& pending) {
         control.handle = ControlHandle{nextHandle_++};
         byHandle_[control.handle] = &control;
         return;
+    } else if (controlClass.IsGraphical()) {
+        control.handle = ControlHandle{nextHandle_++};
+        byHandle_[control.handle] = &control;
+        StartGraphical(control);
+        return;
     } else {
         style = controlClass.styleOf(control);
     }
@@ -532,7 +538,10 @@ void Forms::CreateWindowOf(Pending& pending) {
     case IntrinsicKind::FolderList:
     case IntrinsicKind::FileList: StartFileList(control); break;
     case IntrinsicKind::Plain:
-    case IntrinsicKind::Menu: break;
+    case IntrinsicKind::Menu:
+    case IntrinsicKind::Image:
+    case IntrinsicKind::Shape:
+    case IntrinsicKind::Line: break;
     }
     if (!controlClass.custom) return;
     if ((controlClass.custom->classFlags & vbapi::kClassWantsInitialise) != 0)

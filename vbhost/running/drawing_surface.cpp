@@ -1,5 +1,5 @@
 // Forms and picture boxes as drawing surfaces: on the screen, or with AutoRedraw on the
-// persistent bitmap, which the window shows when it next paints.
+// persistent bitmap's own device context, which the window shows when it next paints.
 #include "vbhost/running/drawing_surface.h"
 
 #include "vbhost/forms/persistent_image.h"
@@ -60,9 +60,12 @@ public:
             win16::InvalidateRect(control_.window, 0, 0);
             return;
         }
+        const win16::RECT client = win16::GetClientRect(control_.window);
         win16::HDC dc = win16::GetDC(control_.window);
-        PaintBackground(control_, dc, win16::GetClientRect(control_.window), forms_.pictures());
+        PaintBackground(control_, dc, client, forms_.pictures());
         win16::ReleaseDC(control_.window, dc);
+        // The graphical controls stay, above the background.
+        forms_.PaintGraphicalControls(control_, client);
     }
 
 private:

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "vbhost/basic/run_time_error.h"
+#include "vbhost/forms/drawing_objects.h"
 #include "win16/gdi/lines.h"
 #include "win16/gdi/pixels.h"
 #include "win16/gdi/shapes.h"
@@ -20,13 +21,6 @@ using basic::GraphicsPoint;
 using win16::INT16;
 
 constexpr double kFullTurn = 2 * std::numbers::pi;
-constexpr INT16 kPenStyles[] = {win16::PS_SOLID,      win16::PS_DASH, win16::PS_DOT,        win16::PS_DASHDOT,
-                                win16::PS_DASHDOTDOT, win16::PS_NULL, win16::PS_INSIDEFRAME};
-// FillStyle 2 to 7: horizontal, vertical, upward and downward diagonal, cross, diagonal cross.
-constexpr INT16 kHatches[] = {win16::HS_HORIZONTAL, win16::HS_VERTICAL, win16::HS_BDIAGONAL,
-                              win16::HS_FDIAGONAL,  win16::HS_CROSS,    win16::HS_DIAGCROSS};
-constexpr int16_t kSolidFill = 0;
-constexpr int16_t kTransparentFill = 1;
 
 INT16 Coordinate(double pixels) { return static_cast<INT16>(std::clamp(std::round(pixels), -32768.0, 32767.0)); }
 
@@ -78,21 +72,12 @@ public:
     }
 
     void UsePen(win16::COLORREF colour) {
-        Replace(
-            pen_, oldPen_,
-            win16::CreatePen(kPenStyles[std::clamp<int16_t>(settings_.drawStyle, 0, 6)], settings_.drawWidth, colour));
+        Replace(pen_, oldPen_, CreateDrawStylePen(settings_.drawStyle, settings_.drawWidth, colour));
     }
     // The FillStyle's brush in the FillColor, or one of this colour.
     void UseFill() {
-        const int16_t style = settings_.fillStyle;
-        if (style == kTransparentFill) {
-            Replace(brush_, oldBrush_, 0, win16::GetStockObject(win16::NULL_BRUSH));
-        } else if (style == kSolidFill) {
-            UseSolid(settings_.fillColor);
-        } else {
-            Replace(brush_, oldBrush_,
-                    win16::CreateHatchBrush(kHatches[std::clamp<int16_t>(style, 2, 7) - 2], settings_.fillColor));
-        }
+        Replace(brush_, oldBrush_, CreateFillBrush(settings_.fillStyle, settings_.fillColor),
+                win16::GetStockObject(win16::NULL_BRUSH));
     }
     void UseSolid(win16::COLORREF colour) { Replace(brush_, oldBrush_, win16::CreateSolidBrush(colour)); }
 
