@@ -9,6 +9,7 @@
 #include "vbapi/host_interface.h"
 #include "vbhost/cleanup.h"
 #include "vbhost/file_text.h"
+#include "vbhost/forms/control_device_contexts.h"
 #include "vbhost/forms/custom_classes.h"
 #include "vbhost/forms/era_classes.h"
 #include "vbhost/forms/form_stash.h"
@@ -603,6 +604,10 @@ void Forms::Forget(Control& control) {
     for (const StoredValue& value : control.values) texts_.Release(value.reported);
     if (control.backgroundBrush != 0) win16::DeleteObject(control.backgroundBrush);
     ReleasePersistentImage(control);
+    if (control.windowContext.dc != 0) {
+        ReleaseKeptObjects(control.windowContext);
+        win16::ReleaseDC(control.window, control.windowContext.dc);
+    }
     if (control.font != 0) win16::DeleteObject(control.font);
     byHandle_.erase(control.handle);
     byWindow_.erase(control.window);

@@ -151,6 +151,9 @@ public:
     // The ZOrder method: 0 puts the control above its siblings, 1 below; a graphical control
     // among the graphical ones, which all lie below windows.
     void ZOrder(Control& control, int16_t position);
+    // What a program reads as the hDC of a form or picture box (control_device_contexts.cpp): the
+    // persistent bitmap's device context with AutoRedraw, else one of its window.
+    win16::HDC DeviceContextOf(Control& control);
 
     // The focus to the form's first control that takes the keyboard, or to the form.
     void FocusFirst(Form& form);

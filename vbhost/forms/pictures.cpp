@@ -1,5 +1,7 @@
 #include "vbhost/forms/pictures.h"
 
+#include <algorithm>
+
 #include "win16/gdi/bitmaps.h"
 #include "win16/gdi/metafiles.h"
 #include "win16/gdi/objects.h"

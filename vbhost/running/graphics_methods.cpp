@@ -46,15 +46,18 @@ std::optional<double> ValueAt(const GraphicsCall& call, size_t index) {
 }
 
 // One method's device context, with a pen and brush of the surface's settings, given back with
-// them.
+// them and its raster operation and background mode as they were (the persistent bitmap's is
+// the program's hDC too).
 class Drawing {
 public:
     explicit Drawing(DrawingSurface& surface)
         : surface_(surface), settings_(surface.Settings()), placement_(surface.Placement()), dc_(surface.Begin()) {
-        win16::SetROP2(dc_, settings_.drawMode);
-        win16::SetBkMode(dc_, win16::TRANSPARENT);
+        oldMode_ = win16::SetROP2(dc_, settings_.drawMode);
+        oldBackground_ = win16::SetBkMode(dc_, win16::TRANSPARENT);
     }
     ~Drawing() {
+        win16::SetROP2(dc_, oldMode_);
+        win16::SetBkMode(dc_, oldBackground_);
         if (oldPen_ != 0) win16::SelectObject(dc_, oldPen_);
         if (oldBrush_ != 0) win16::SelectObject(dc_, oldBrush_);
         if (pen_ != 0) win16::DeleteObject(pen_);
@@ -98,6 +101,8 @@ private:
     win16::HBRUSH brush_ = 0;
     win16::HGDIOBJ oldPen_ = 0;
     win16::HGDIOBJ oldBrush_ = 0;
+    win16::INT16 oldMode_ = win16::R2_COPYPEN;
+    win16::INT16 oldBackground_ = win16::TRANSPARENT;
 };
 
 // Where a point lies in the surface's scale; Step makes it relative to `from`.

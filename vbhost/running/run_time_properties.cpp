@@ -223,8 +223,8 @@ constexpr std::array kProperties{
 };
 
 // With the queries of drawing_queries.cpp.
-constexpr std::array<std::string_view, 7> kFormProperties{"hWnd",  "CurrentX",  "CurrentY",  "Point",
-                                                          "Image", "TextWidth", "TextHeight"};
+constexpr std::array<std::string_view, 8> kFormProperties{"hWnd",  "CurrentX",  "CurrentY",   "Point",
+                                                          "Image", "TextWidth", "TextHeight", "hDC"};
 
 }  // namespace
 
