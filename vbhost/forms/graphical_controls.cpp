@@ -120,9 +120,11 @@ win16::POINT Forms::ScreenPoint(const Control& control, win16::POINT inside) con
                                                              static_cast<win16::INT16>(place.top + inside.y)});
 }
 
-// A new picture, Stretch or border resizes an Image that does not stretch to its picture.
+// A new picture (another's Image copied as it is now), Stretch or border resizes an Image that
+// does not stretch to its picture.
 void Forms::ApplyGraphical(Control& control, const PropertyEntry& property) {
     const std::string_view name = property.Name();
+    if (name == "Picture") TakePicture(control);
     if (name == "Picture" || name == "Stretch" || name == "BorderStyle") FitImageToPicture(control);
     ShowGraphicalChange(control);
 }
