@@ -156,7 +156,7 @@ End Sub
                 ElementsAre("TEST.BAS:3: Control not found: Form2 has no txtNone",
                             "TEST.BAS:4: lstNames is not a control array",
                             "TEST.BAS:5: Options is a control array: give its index",
-                            "TEST.BAS:7: Object required: a form or a control", "TEST.BAS:8: ! follows a form: Text1"));
+                            "TEST.BAS:7: Object required: y is no form or control", "TEST.BAS:8: ! follows a form: Text1"));
 }
 
 TEST_F(Checking, DeclarationsStayOutsideProceduresAndStatementsInside) {
