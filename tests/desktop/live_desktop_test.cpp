@@ -255,6 +255,34 @@ TEST_F(ProgramOnTheDesktop, CtrlCOrClosingTheWindowUnloadsTheFormsAndEndsWithSuc
     }
 }
 
+// Without an audio device to play on, one line says so in vudazo's words, and nothing of what the
+// sound libraries print as they look; muted, nothing looks.
+TEST_F(ProgramOnTheDesktop, NoAudioDeviceIsOneLineOfOurOwn) {
+    const std::string program = (folder.path() / "QUIET.FRM").string();
+    std::ofstream(program) << "VERSION 1.00\nBegin Form Quiet\nEnd\nSub Form_Load ()\n    End\nEnd Sub\n";
+    auto errors = [&](const std::string& options) {
+        std::string command = "SDL_AUDIODRIVER=alsa AUDIODEV=nosuch '" VUDAZO_CLI "' run '" + program + "' " + options +
+                              " 2>&1 >/dev/null";
+        std::string text;
+        FILE* pipe = popen(command.c_str(), "r");
+        char buffer[512];
+        for (size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, got);
+        pclose(pipe);
+        return text;
+    };
+    EXPECT_EQ(errors(""), "vudazo: no sound: there is no audio device to play it on (--mute does not look for one)\n");
+    EXPECT_EQ(errors("--mute"), "");
+}
+
+// Another client destroys the window: the program ends as when it is closed, not with Xlib's
+// report of the window it can no longer find.
+TEST_F(ProgramOnTheDesktop, AWindowDestroyedFromOutsideEndsAsClosingIt) {
+    Output run = Run(kWaitingForm, "Waiting", "windowclose", Ending::ByTheProgram);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "loaded\nunloaded\n");
+    EXPECT_EQ(run.err, "");
+}
+
 // The program's message box in the window, answered from the desktop's keyboard: Tab moves from
 // the default Yes to No, Enter presses it. The keys go as a keyboard sends them, to the window that
 // has the focus: sent to the window itself, the release of Enter would find it gone.
