@@ -119,6 +119,10 @@ struct ControlClass {
     }
 };
 
+// The class's own event of that name (any case), with its parameters; none for an intrinsic
+// class or an event it lacks.
+const CustomEvent* FindCustomEvent(const ControlClass& controlClass, std::string_view event);
+
 // The class's event list holds the standard event of that code.
 bool HasStandardEvent(const ControlClass& controlClass, vbapi::StandardEventCode code);
 
