@@ -78,7 +78,18 @@ struct NotificationEvent {
 
 // What an intrinsic class does beyond its window: a value it keeps and shows (check boxes, option
 // buttons, scroll bars), or a timer.
-enum class IntrinsicKind { Plain, CheckBox, OptionButton, ScrollBar, Timer, Menu, DriveList, FolderList, FileList };
+enum class IntrinsicKind {
+    Plain,
+    CheckBox,
+    OptionButton,
+    ScrollBar,
+    Timer,
+    Menu,
+    DriveList,
+    FolderList,
+    FileList,
+    MdiFrame
+};
 
 struct ControlClass {
     std::string name;  // as form files name it: "TextBox", "Clock"

@@ -99,9 +99,10 @@ constexpr std::array kMethods{
     Method{"Cls", &DrawsPrint, &Cls},
 };
 
-// PrintForm and PopupMenu are the program's surroundings' (the printer's, the menus').
-constexpr std::array<std::string_view, 8> kFormMethods{"Show",     "Hide", "Move",      "Refresh",
-                                                       "SetFocus", "Cls",  "PrintForm", "PopupMenu"};
+// PrintForm, PopupMenu and Arrange are the program's surroundings' (the printer's, the menus', an
+// MDI form's).
+constexpr std::array<std::string_view, 9> kFormMethods{"Show", "Hide",      "Move",      "Refresh", "SetFocus",
+                                                       "Cls",  "PrintForm", "PopupMenu", "Arrange"};
 
 }  // namespace
 
