@@ -38,7 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         cli::Session session(options, discarded, discarded);
         for (std::string_view line : fuzz::Lines(std::string_view(reinterpret_cast<const char*>(data), size))) {
             if (line.find_first_not_of(" \t") == std::string_view::npos || WritesAHostFile(line)) continue;
-            discarded << cli::RunBatchLine(session, std::string(line), false);
+            try {
+                discarded << cli::RunBatchLine(session, std::string(line), false);
+            } catch (const std::exception& error) {
+                discarded << error.what();  // a line that fails, as the batch reports it
+            }
         }
     }
     Drive().CheckAndReset();

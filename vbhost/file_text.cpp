@@ -1,12 +1,21 @@
 #include "vbhost/file_text.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "win16/code_page.h"
+#include "win16/dos/unique_fd.h"
 
 namespace vbhost {
 
 namespace {
+
+constexpr size_t kLongestProgramFile = 16 * 1024 * 1024;
 
 constexpr char kDosEndOfFile = '\x1A';
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -44,6 +53,34 @@ bool IsControl(char c) {
 }
 
 }  // namespace
+
+std::optional<std::string> ReadProgramFile(const std::filesystem::path& path, std::string& problem, bool fromPipe) {
+    // Not blocking where no pipe is wanted: a FIFO's open must not wait for a writer.
+    win16::UniqueFd file(open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC | (fromPipe ? 0 : O_NONBLOCK)));
+    struct stat status;
+    if (!file || fstat(file.get(), &status) != 0) {
+        problem = std::strerror(errno);
+        return std::nullopt;
+    }
+    if (S_ISDIR(status.st_mode)) problem = "is a directory, not a file";
+    else if (!S_ISREG(status.st_mode) && !(fromPipe && S_ISFIFO(status.st_mode))) problem = "is not a regular file";
+    if (!problem.empty()) return std::nullopt;
+    std::string bytes;
+    char buffer[65536];
+    for (ssize_t got; (got = read(file.get(), buffer, sizeof buffer)) != 0;) {
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            problem = std::strerror(errno);
+            return std::nullopt;
+        }
+        bytes.append(buffer, static_cast<size_t>(got));
+        if (bytes.size() > kLongestProgramFile) {
+            problem = "is longer than 16 MB, more than any program's file";
+            return std::nullopt;
+        }
+    }
+    return bytes;
+}
 
 std::string FileText(std::string_view bytes) {
     bytes = bytes.substr(0, bytes.find(kDosEndOfFile));

@@ -117,9 +117,15 @@ Value Program::Print(std::string_view text) const {
 CallOutcome Program::Call(std::string_view exportName, const std::vector<std::string>& arguments) {
     const Declaration* declaration = host_.FindDeclaration(exportName);
     if (declaration == nullptr) throw CallError("no such export: " + std::string(exportName));
-    if (arguments.size() != declaration->parameters.size())
-        throw CallError(declaration->name + " takes " + std::to_string(declaration->parameters.size()) +
-                        " arguments, " + std::to_string(arguments.size()) + " given");
+    const size_t wanted = declaration->parameters.size();
+    if (arguments.size() != wanted) {
+        std::string message = declaration->name + " takes " + std::to_string(wanted) +
+                              (wanted == 1 ? " argument, " : " arguments, ") + std::to_string(arguments.size()) +
+                              " given";
+        // Words split at blanks are the likeliest reason for too many.
+        if (arguments.size() > wanted) message += "; quote a text with blanks in it: 'two words'";
+        throw CallError(message);
+    }
     AllocationScope temporaries(host_.memory());
     try {
         std::vector<Variable> variables;

@@ -3,8 +3,11 @@
 #include "vbx/anibuton/anibuton.h"
 #include "vbx/cmdialog/cmdialog.h"
 #include "vbx/gauge/gauge.h"
+#include "vbx/graph/graph.h"
 #include "vbx/keystat/keystat.h"
+#include "vbx/mci/mci.h"
 #include "vbx/msmasked/msmasked.h"
+#include "vbx/msoutlin/msoutlin.h"
 #include "vbx/picclip/picclip.h"
 #include "vbx/spin/spin.h"
 #include "vbx/threed/threed.h"
@@ -13,9 +16,9 @@ namespace vbx {
 
 namespace {
 
-const vbapi::ControlLibrary kLibraries[] = {threed::kLibrary,  cmdialog::kLibrary, spin::kLibrary,
-                                            picclip::kLibrary, msmasked::kLibrary, gauge::kLibrary,
-                                            keystat::kLibrary, anibuton::kLibrary};
+const vbapi::ControlLibrary kLibraries[] = {
+    threed::kLibrary,  cmdialog::kLibrary, spin::kLibrary, picclip::kLibrary, msmasked::kLibrary, gauge::kLibrary,
+    keystat::kLibrary, anibuton::kLibrary, mci::kLibrary,  graph::kLibrary,   msoutlin::kLibrary};
 
 }  // namespace
 

@@ -241,8 +241,10 @@ protected:
             close(ended[1]);
             // A busy machine may take long to bring the window up; a person who gave up ends the
             // run, so that the test fails rather than waits for ever.
-            const std::string search = "timeout 90 xdotool search --sync --name \"^" + title + "$\" ";
-            const int status = std::system((search + actions + " >/dev/null").c_str());
+            // The actions may end the program before xdotool has let go of its window: what they did
+            // shows in its output.
+            const std::string search = "timeout 90 xdotool search --sync --onlyvisible --name \"^" + title + "$\" ";
+            const int status = std::system((search + actions + " >/dev/null 2>&1").c_str());
             int acted = WIFEXITED(status) ? WEXITSTATUS(status) : kFailed;
             if (acted == 0 && (ending == Ending::CloseBox || then)) {
                 // A search fails when some other window goes while it looks; the person looks again.
@@ -280,7 +282,8 @@ protected:
 
     // Keys typed on the keyboard of the server, to the window that has the focus, as a person's.
     static std::function<bool(const std::string&)> Typing(const std::string& keys) {
-        return [keys](const std::string&) { return std::system(("xdotool key " + keys).c_str()) == 0; };
+        return
+            [keys](const std::string&) { return std::system(("xdotool key " + keys + " 2>/dev/null").c_str()) == 0; };
     }
 
     // Looks at the window again and again until `shows` holds, for as long as a person would.
@@ -317,8 +320,37 @@ TEST_F(ProgramOnTheDesktop, CtrlCOrClosingTheWindowUnloadsTheFormsAndEndsWithSuc
     }
 }
 
+// Without an audio device to play on, one line says so in vudazo's words, and nothing of what the
+// sound libraries print as they look; muted, nothing looks.
+TEST_F(ProgramOnTheDesktop, NoAudioDeviceIsOneLineOfOurOwn) {
+    const std::string program = (folder.path() / "QUIET.FRM").string();
+    std::ofstream(program) << "VERSION 1.00\nBegin Form Quiet\nEnd\nSub Form_Load ()\n    End\nEnd Sub\n";
+    auto errors = [&](const std::string& options) {
+        std::string command = "SDL_AUDIODRIVER=alsa AUDIODEV=nosuch '" VUDAZO_CLI "' run '" + program + "' " + options +
+                              " 2>&1 >/dev/null";
+        std::string text;
+        FILE* pipe = popen(command.c_str(), "r");
+        char buffer[512];
+        for (size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, got);
+        pclose(pipe);
+        return text;
+    };
+    EXPECT_EQ(errors(""), "vudazo: no sound: there is no audio device to play it on (--mute does not look for one)\n");
+    EXPECT_EQ(errors("--mute"), "");
+}
+
+// Another client destroys the window: the program ends as when it is closed, not with Xlib's
+// report of the window it can no longer find.
+TEST_F(ProgramOnTheDesktop, AWindowDestroyedFromOutsideEndsAsClosingIt) {
+    Output run = Run(kWaitingForm, "Waiting", "windowclose", Ending::ByTheProgram);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "loaded\nunloaded\n");
+    EXPECT_EQ(run.err, "");
+}
+
 // The program's message box in the window, answered from the desktop's keyboard: Tab moves from
-// the default Yes to No, Enter presses it.
+// the default Yes to No, Enter presses it. The keys go as a keyboard sends them, to the window that
+// has the focus: sent to the window itself, the release of Enter would find it gone.
 TEST_F(ProgramOnTheDesktop, AMessageBoxInTheWindowIsAnsweredWithTheKeyboard) {
     Output run =
         Run("VERSION 1.00\nBegin Form Asking\n   Caption = \"Asking\"\nEnd\n"

@@ -22,6 +22,7 @@ public:
         : inner_(std::move(inner)), drive_(drive), path_(std::move(path)), vanishings_(drive.vanishings_[path_]) {}
 
     int Status(win16::EntryStatus& status) override { return Gone() ? ESTALE : inner_->Status(status); }
+    int QuickStatus(win16::EntryStatus& status) override { return Gone() ? ESTALE : inner_->QuickStatus(status); }
 
     int64_t Read(std::span<win16::BYTE> buffer, uint64_t position) override {
         if (Gone()) return -ESTALE;

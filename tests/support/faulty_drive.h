@@ -43,9 +43,14 @@ public:
     int OpenDirectory(const win16::DrivePath& path, std::unique_ptr<win16::DriveDirectory>& directory) override {
         return inner_->OpenDirectory(path, directory);
     }
-    std::optional<uint64_t> EntriesMark(const win16::DrivePath& path) override { return inner_->EntriesMark(path); }
+    int MarkedStatus(const win16::DrivePath& path, win16::EntryStatus& status, std::optional<uint64_t>& mark) override {
+        return inner_->MarkedStatus(path, status, mark);
+    }
     int Status(const win16::DrivePath& path, win16::EntryStatus& status) override {
         return inner_->Status(path, status);
+    }
+    int QuickStatus(const win16::DrivePath& path, win16::EntryStatus& status) override {
+        return inner_->QuickStatus(path, status);
     }
     int Open(const win16::DrivePath& path, win16::FileAccess access, std::unique_ptr<win16::DriveFile>& file) override;
     int Create(const win16::DrivePath& path, std::unique_ptr<win16::DriveFile>& file) override;

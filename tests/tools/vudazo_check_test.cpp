@@ -70,7 +70,7 @@ TEST_F(VudazoCheckTest, RunsNothingAndEndsWithZeroOnlyWhenEveryProgramWouldRun) 
     EXPECT_EQ(both.status, 2);
     EXPECT_NE(both.out.find("GOOD.FRM: 0 problems, 0 warnings: it would run\n"), std::string::npos) << both.out;
     EXPECT_NE(both.out.find("MAIN.FRM: 1 problem, 1 warning: it would not run\n"), std::string::npos);
-    EXPECT_NE(both.out.find("NONE.BAS:0: cannot read the file\n"), std::string::npos);
+    EXPECT_NE(both.out.find("NONE.BAS: No such file or directory\n"), std::string::npos);
 }
 
 TEST_F(VudazoCheckTest, JsonGivesEveryProgramItsProblemsAndTheCauses) {

@@ -140,13 +140,14 @@ TEST(VudazoTerminalTextErrors, ACharacterWithoutACodeIsRefused) {
 struct ErrorCase {
     std::vector<std::string> words;
     std::string message;  // a part of the one line on standard error
+    int status = 2;       // 2 for the command line's fault, 1 for the call's own
 };
 
 class VudazoErrors : public ::testing::TestWithParam<ErrorCase> {};
 
-TEST_P(VudazoErrors, ExitTwoWithOneLineOnStandardErrorOnly) {
+TEST_P(VudazoErrors, ExitWithOneLineOnStandardErrorOnly) {
     Output run = Vudazo(GetParam().words);
-    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.status, GetParam().status);
     EXPECT_EQ(run.out, "");
     ASSERT_EQ(Lines(run.err).size(), 1u) << run.err;
     EXPECT_TRUE(run.err.starts_with("vudazo: ")) << run.err;
@@ -162,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, VudazoErrors,
                                            ErrorCase{{"call", "MAXI", "99999", "1"}, ""},
                                            ErrorCase{{"call", "PARSEFILESPEC", "A.B", "{Nothing=1}"}, ""},
                                            // Reads far past the one element, beyond the end of its segment.
-                                           ErrorCase{{"call", "ARRAYTOTI", "[1]", "32767"}, ""},
+                                           ErrorCase{{"call", "ARRAYTOTI", "[1]", "32767"}, "protection fault", 1},
                                            ErrorCase{{"call", "--frob", "MAXI", "1", "2"}, "unknown option --frob"},
                                            ErrorCase{{"call"}, "call needs the name of an export"},
                                            ErrorCase{{"list", "--json", "extra"}, "no module extra"},
@@ -193,35 +194,48 @@ TEST(VudazoBatch, ProgramVariablesLiveFromLineToLine) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,
               "{\"result\": null, \"out\": {\"First\": \"two  words\", \"Second\": \"hello\"}}\n"
-              "\"two  words\"\n"
-              "\"hello\"\n"
+              "{\"A\": \"two  words\"}\n"
+              "{\"B\": \"hello\"}\n"
               "{\"result\": -7, \"out\": {}}\n"
-              "\"ab  \"\n"
+              "{\"F\": \"ab  \"}\n"
               "{\"result\": null, \"out\": {\"First\": [5, 6, 7]}}\n"
-              "[5, 6, 7]\n"
+              "{\"L\": [5, 6, 7]}\n"
               "{\"result\": 13, \"out\": {\"First\": 6}}\n");
 }
 
+// Plain, each failure is a line of standard error; with --json, {"error": ...} in its place among
+// the answers. Either way the batch goes on, and ends with 1.
 TEST(VudazoBatch, FailedLinesReportThemselvesAndTheBatchGoesOn) {
-    Output run = Vudazo({"batch"},
-                        "NOSUCH 1\r\n"
-                        "MAXI 1 'open\n"
-                        ":frob X\n"
-                        ":print NOTDIMMED\n"
-                        "MAXI 1 2 3\n"
-                        "  ' an indented comment\n"
-                        "PARSEFILESPEC 'C:\\DOS\\FORMAT.COM' {}\n"
-                        "MAXI 2 3\r\n");
-    EXPECT_EQ(run.status, 0) << run.err;
-    std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 8u) << run.out;
-    EXPECT_EQ(lines[0], "{\"error\": \"no such export: NOSUCH\"}");
-    EXPECT_EQ(lines[1], "{\"error\": \"unterminated single quote\"}");
-    for (size_t i = 2; i < 5; ++i) EXPECT_TRUE(lines[i].starts_with("{\"error\": \"")) << lines[i];
-    EXPECT_EQ(lines[5], "PARSEFILESPEC = 0");
-    EXPECT_TRUE(lines[6].starts_with("Record = {Drive=C:,Directory=\\DOS\\ ")) << lines[6];
-    EXPECT_EQ(lines[7], "MAXI = 3");
-    EXPECT_EQ(run.err, "");
+    const std::string lines =
+        "NOSUCH 1\r\n"
+        "MAXI 1 'open\n"
+        ":frob X\n"
+        ":print NOTDIMMED\n"
+        "MAXI 1 2 3\n"
+        "  ' an indented comment\n"
+        "PARSEFILESPEC 'C:\\DOS\\FORMAT.COM' {}\n"
+        "MAXI 2 3\r\n";
+    Output run = Vudazo({"batch"}, lines);
+    EXPECT_EQ(run.status, 1);
+    std::vector<std::string> answers = Lines(run.out);
+    ASSERT_EQ(answers.size(), 3u) << run.out;
+    EXPECT_EQ(answers[0], "PARSEFILESPEC = 0");
+    EXPECT_TRUE(answers[1].starts_with("Record = {Drive=C:,Directory=\\DOS\\ ")) << answers[1];
+    EXPECT_EQ(answers[2], "MAXI = 3");
+    std::vector<std::string> errors = Lines(run.err);
+    ASSERT_EQ(errors.size(), 5u) << run.err;
+    EXPECT_EQ(errors[0], "vudazo: line 1: no such export: NOSUCH");
+    EXPECT_EQ(errors[1], "vudazo: line 2: unterminated single quote");
+    EXPECT_TRUE(errors[4].starts_with("vudazo: line 5: MAXI takes 2 arguments, 3 given")) << errors[4];
+
+    Output json = Vudazo({"batch", "--json"}, lines);
+    EXPECT_EQ(json.status, 1);
+    answers = Lines(json.out);
+    ASSERT_EQ(answers.size(), 7u) << json.out;
+    EXPECT_EQ(answers[0], "{\"error\": \"no such export: NOSUCH\"}");
+    for (size_t i = 1; i < 5; ++i) EXPECT_TRUE(answers[i].starts_with("{\"error\": \"")) << answers[i];
+    EXPECT_EQ(answers[6], "{\"result\": 3, \"out\": {}}");
+    EXPECT_EQ(json.err, "");
 }
 
 TEST(VudazoBatch, ByReferenceCallsChangeTheVariableItselfNotACopy) {
@@ -237,8 +251,8 @@ TEST(VudazoBatch, ByReferenceCallsChangeTheVariableItselfNotACopy) {
     ASSERT_EQ(lines.size(), 5u) << run.out;
     EXPECT_EQ(lines[0], "{\"result\": null, \"out\": {\"First\": 10, \"Second\": 3}}");
     EXPECT_EQ(lines[1], lines[2]) << "one variable, one address";
-    EXPECT_EQ(lines[3], "10");
-    EXPECT_EQ(lines[4], "4");
+    EXPECT_EQ(lines[3], "{\"X\": 10}");
+    EXPECT_EQ(lines[4], "{\"Y\": 4}");
 }
 
 // --- shell-style splitting of batch lines ---
@@ -361,6 +375,13 @@ TEST(VudazoShot, ALoneFormLoadsTheControlFileOfItsClasses) {
     EXPECT_EQ(run.status, 0) << run.err;
 }
 
+// Its code fills an outline and a graph and takes a picture clip's cells, its stash the frames.
+TEST(VudazoRun, TheLaterLibrariesFormRunsWithoutAProblem) {
+    Output run = Vudazo({"run", VUDAZO_DEMO_FORMS "/later.frm", "--for", "0"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+}
+
 TEST(VudazoList, TextShowsEachExportsSignature) {
     Output run = Vudazo({"list"});
     EXPECT_EQ(run.status, 0) << run.err;
@@ -450,7 +471,7 @@ TEST(VudazoProgram, CallsAndBatchesFromAShell) {
 
     Process batch =
         Shell("printf ':dim S AS STRING = abc\\nREVERSESTR @S\\nNOSUCH\\n' | " + kProgram + " batch --json");
-    EXPECT_EQ(batch.status, 0);
+    EXPECT_EQ(batch.status, 1);  // a line failed
     EXPECT_EQ(batch.out, "{\"result\": \"cba\", \"out\": {}}\n{\"error\": \"no such export: NOSUCH\"}\n");
 
     Process failure = Shell(kProgram + " call NOSUCH 2>/dev/null");

@@ -88,8 +88,9 @@ TEST_F(VudazoConvertTest, AProjectKeepsItsEntriesInTheirFoldersAndAFileNotReadIs
 }
 
 TEST_F(VudazoConvertTest, NeedsTheFolderAndAFile) {
-    EXPECT_EQ(Vudazo({"convert", Path("X.FRM")}).err,
-              "vudazo: convert needs --to-text DIR, the folder the text files go to (vudazo help shows the usage)\n");
+    EXPECT_EQ(
+        Vudazo({"convert", Path("X.FRM")}).err,
+        "vudazo: convert needs --to-text DIR, the folder the text files go to (vudazo help convert shows its usage)\n");
     EXPECT_EQ(Vudazo({"convert", "--to-text", Path("out")}).status, 2);
 }
 

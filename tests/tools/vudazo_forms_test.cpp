@@ -65,7 +65,7 @@ protected:
         std::vector<std::string> lines;
         std::istringstream stream(out);
         for (std::string line; std::getline(stream, line);)
-            if (!line.starts_with("{\"event\"")) lines.push_back(line);
+            if (!line.starts_with("{\"event\"") && !line.starts_with("event ")) lines.push_back(line);
         return lines;
     }
 
@@ -97,11 +97,11 @@ TEST_F(VudazoFormsTest, MachineTimeStopsShortOfWhatTheClockCannotHold) {
     EXPECT_NE(shot.err.find("cannot pass the end of 2261"), std::string::npos) << shot.err;
     Output batch = Vudazo({"batch", "--clock", "2261-12-31T23:59:00", "--form", Path("form.frm")},
                           ":wait 9223372036854775807\n:wait 61000\n:wait 59000\nDAYOFYR\n");
-    EXPECT_EQ(batch.status, 0) << batch.err;
-    EXPECT_EQ(batch.out,
-              "{\"error\": \"machine time cannot pass the end of 2261, the last year the machine's clock holds\"}\n"
-              "{\"error\": \"machine time cannot pass the end of 2261, the last year the machine's clock holds\"}\n"
-              "DAYOFYR = 365\n");
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_EQ(batch.out, "DAYOFYR = 365\n");
+    EXPECT_EQ(batch.err,
+              "vudazo: line 1: machine time cannot pass the end of 2261, the last year the machine's clock holds\n"
+              "vudazo: line 2: machine time cannot pass the end of 2261, the last year the machine's clock holds\n");
 }
 
 TEST_F(VudazoFormsTest, CallTakesAControlByItsName) {
@@ -135,14 +135,14 @@ TEST_F(VudazoFormsTest, BatchActsOnTheFormAndPrintsEventsAsTheyHappen) {
         ":key NoSuchKey\n"
         ":get Picture1.Colour\n";
     Output run = Vudazo({"batch", "--json", "--form", Path("form.frm")}, input);
-    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.status, 1) << run.err;  // three lines failed
     std::vector<std::string> lines;
     std::istringstream stream(run.out);
     for (std::string line; std::getline(stream, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), 11u) << run.out;
-    EXPECT_EQ(lines[0], "\"first\"");
-    EXPECT_EQ(lines[1], "\"second\"");
-    EXPECT_EQ(lines[2], "2400");
+    EXPECT_EQ(lines[0], "{\"Picture1.Tag\": \"first\"}");
+    EXPECT_EQ(lines[1], "{\"Picture1.Tag\": \"second\"}");
+    EXPECT_EQ(lines[2], "{\"Frame1.Left\": 2400}");
     EXPECT_EQ(lines[3], "{\"error\": \"BorderStyle can be set only in the form file\"}");
     EXPECT_EQ(lines[4], "{\"event\": \"Picture1_Click\"}");
     EXPECT_EQ(lines[5], "{\"event\": \"Picture1_DblClick\"}");  // pressed again at once, where it was clicked
@@ -160,7 +160,7 @@ TEST_F(VudazoFormsTest, TypingGoesKeyByKeyIntoTheControl) {
     Write("text.frm", kTextForm);
     Output run = Vudazo({"batch", "--json", "--form", Path("text.frm")}, ":type Text1 'Hi, You!'\n:get Text1.Text\n");
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(run.out.ends_with("\"Hi, You!\"\n")) << run.out;
+    EXPECT_TRUE(run.out.ends_with("{\"Text1.Text\": \"Hi, You!\"}\n")) << run.out;
     EXPECT_TRUE(run.out.starts_with("{\"event\": \"Text1_Change\"}\n")) << run.out;
 }
 
@@ -184,9 +184,10 @@ TEST_F(VudazoFormsTest, KeysGoWithTheirModifiersAndCharactersGoAsAnyByte) {
         ":key Ctrl+Nothing\n"
         ":char Text1 256\n";
     Output run = Vudazo({"batch", "--json", "--form", Path("text.frm")}, input);
-    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.status, 1) << run.err;  // the last two lines failed
     std::vector<std::string> lines = Answers(run.out);
-    EXPECT_EQ(lines, (std::vector<std::string>{"\"cabcc\xC3\xA9\"", "\"Z\"", "{\"error\": \"no key is named Nothing\"}",
+    EXPECT_EQ(lines, (std::vector<std::string>{"{\"Text1.Text\": \"cabcc\xC3\xA9\"}", "{\"Text1.Text\": \"Z\"}",
+                                               "{\"error\": \"no key is named Nothing\"}",
                                                "{\"error\": \"'256' is not a character code from 0 to 255\"}"}));
 }
 
@@ -196,14 +197,17 @@ TEST_F(VudazoFormsTest, EveryBeepAndNoteIsPrintedAsItStarts) {
     EXPECT_EQ(run.status, 0) << run.err;
     std::vector<std::string> lines = Answers(run.out);
     // A refused character beeps; 18 clock ticks are 989 ms.
-    EXPECT_EQ(lines,
+    EXPECT_EQ(lines, (std::vector<std::string>{"beep", "note 1 440 989", "WINSPKRSND = 0"}));
+    run = Vudazo({"batch", "--json", "--form", Path("edit.frm")}, ":type Ed1 b\nWINSPKRSND 440 18\n");
+    EXPECT_EQ(Answers(run.out),
               (std::vector<std::string>{"{\"beep\": 1}", "{\"sound\": {\"voice\": 1, \"note\": 440, \"ms\": 989}}",
-                                        "WINSPKRSND = 0"}));
+                                        "{\"result\": 0, \"out\": {}}"}));
 }
 
 TEST_F(VudazoFormsTest, DirectivesOnControlsNeedAForm) {
     Output run = Vudazo({"batch"}, ":click Picture1 1 1\n");
-    EXPECT_EQ(run.out, "{\"error\": \"no form is loaded, so there is no control Picture1\"}\n");
+    EXPECT_EQ(run.err, "vudazo: line 1: no form is loaded, so there is no control Picture1\n");
+    EXPECT_EQ(run.status, 1);
 }
 
 }  // namespace

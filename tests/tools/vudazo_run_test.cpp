@@ -69,13 +69,27 @@ TEST_F(VudazoRunTest, AScriptClicksAnswersWaitsAndReadsAndItsEndUnloadsTheForms)
     EXPECT_EQ(run.err, "");
 }
 
+// An input box's buttons by name: Cancel gives the empty text, OK the text it offers; quoted, the
+// words are typed.
+TEST_F(VudazoRunTest, AnInputBoxIsAnsweredWithAButtonOrATypedText) {
+    Write("ASK.FRM", kForm);
+    Output run = RunWith("ASK.FRM",
+                         ":click Command1 5 5\n:answer Yes\n:answer Cancel\n:get Text1.Text\n"
+                         ":click Command1 5 5\n:answer Yes\n:answer OK\n:get Text1.Text\n"
+                         ":click Command1 5 5\n:answer Yes\n:answer 'Cancel'\n:get Text1.Text\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "MsgBox: Sure?\nanswer 6 \nInputBox: Name?\n\nMsgBox: Sure?\nanswer 6 \nInputBox: Name?\nnobody\n"
+              "MsgBox: Sure?\nanswer 6 \nInputBox: Name?\nCancel\nunloaded\n");
+}
+
 TEST_F(VudazoRunTest, JsonGivesEveryOutputAsOneValue) {
     Write("ASK.FRM", kForm);
     Output run = RunWith("ASK.FRM", ":click Command1 5 5\n:answer Yes\n:get Text1.Text\n", {"--json"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,
               "{\"msgbox\": \"Sure?\"}\n{\"debug\": \"answer 6 \\u000a\"}\n{\"inputbox\": \"Name?\"}\n"
-              "\"nobody\"\n{\"debug\": \"unloaded\\u000a\"}\n");
+              "{\"Text1.Text\": \"nobody\"}\n{\"debug\": \"unloaded\\u000a\"}\n");
 }
 
 TEST_F(VudazoRunTest, AScriptAnswersTheCommonDialogsAndSaysWhatWasAsked) {
@@ -187,8 +201,7 @@ TEST_F(VudazoRunTest, PrintedPagesGoToThePrinterFolderOrToAFreshOneThatTheEndNam
           "Sub Main ()\n    Printer.Print \"one\"\n    Printer.NewPage\n    Printer.Print \"two\"\nEnd Sub\n");
     std::filesystem::create_directory(Path("pages"));
     Output run = Vudazo({"run", Path("PRINT.BAS"), "--for", "0", "--printer", Path("pages")});
-    EXPECT_EQ(run.out, "{\"printed\": \"" + Path("pages/page-0001.pdf") + "\"}\n{\"printed\": \"" +
-                           Path("pages/page-0002.pdf") + "\"}\n");
+    EXPECT_EQ(run.out, "printed " + Path("pages/page-0001.pdf") + "\nprinted " + Path("pages/page-0002.pdf") + "\n");
     EXPECT_EQ(run.err, "");
     run = Vudazo({"run", Path("PRINT.BAS"), "--for", "0", "--printer", Path("pages")});
     EXPECT_NE(run.out.find("page-0003.pdf"), std::string::npos) << "the pages there are left alone";

@@ -86,7 +86,7 @@ TEST_F(VudazoWindowsApi, ASoundIsPrintedAsItStartsAndASynchronousOneTakesItsTime
           "Sub Main ()\nt! = Timer\nDebug.Print sndPlaySound(\"C:\\TADA.WAV\", 0); "
           "Format$(Timer - t!, \"0.0\")\nEnd Sub\n");
     Output run = Run("TADA.BAS", {"--clock", "1993-09-13T10:00:00"});
-    EXPECT_EQ(run.out, "{\"sound\": \"C:\\\\TADA.WAV\"}\n 1 0.5\n") << run.err;
+    EXPECT_EQ(run.out, "sound C:\\TADA.WAV\n 1 0.5\n") << run.err;
 }
 
 // The far end of a pseudo-terminal, answering as a modem: "OK" to every line it is sent.

@@ -97,14 +97,14 @@ protected:
     std::string source;
 };
 
-TEST_F(VudazoSignals, ACopyInterruptedOnceFinishesAndTheCommandExits130) {
+TEST_F(VudazoSignals, ACopyInterruptedOnceFinishesAndTheCommandExitsWith128AndTheSignal) {
     for (int signal : {SIGINT, SIGTERM}) {
         SCOPED_TRACE(signal);
         std::filesystem::remove(HostPath("DST.BIN"));
         TracedCommand command = Copy();
         command.AwaitFirstCall("3F00");
         command.Send(signal);
-        EXPECT_EQ(command.Finish(), 130);
+        EXPECT_EQ(command.Finish(), 128 + signal);
         EXPECT_TRUE(command.errors().ends_with("vudazo: interrupted\n"));
         EXPECT_EQ(ReadHostFile("DST.BIN"), source);  // whole under its final name
     }
@@ -129,7 +129,7 @@ TEST_F(VudazoSignals, ASecondSignalEndsTheCommandAtOnce) {
     command.Send(SIGINT);
     command.Send(SIGTERM);
     command.Send(SIGCONT);
-    EXPECT_EQ(command.Finish(), 130);
+    EXPECT_EQ(command.Finish(), 128 + SIGTERM);  // the second one ended it
     EXPECT_LT(std::filesystem::file_size(HostPath("DST.BIN")), kSourceSize);
 }
 
@@ -155,6 +155,21 @@ TEST_F(VudazoSignals, AnInterruptedBatchOfWritesLeavesEveryByteItReported) {
     std::string expected;
     for (int i = 0; i < reported; ++i) expected += "abcdefgh";
     EXPECT_EQ(ReadHostFile("OUT.TXT"), expected);
+}
+
+// A program run from a script that a signal stops has not run to its end: no success.
+TEST_F(VudazoSignals, AProgramStoppedBySignalEndsWith128AndTheSignal) {
+    WriteHostFile("LOOP.BAS",
+                  "Sub Main ()\n    Open \"C:\\STARTED.TXT\" For Output As #1\n    Do\n    Loop\nEnd Sub\n");
+    WriteHostFile("empty.txt", "");
+    TracedCommand command({"run", HostPath("LOOP.BAS").string(), "--for", "100000000", "--trace-dos", "--drive",
+                           "C=" + folder.path().string()},
+                          HostPath("empty.txt").string());
+    command.AwaitFirstCall("3C00");
+    command.Send(SIGINT);
+    EXPECT_EQ(command.Finish(), 128 + SIGINT);
+    EXPECT_TRUE(command.errors().ends_with("vudazo: interrupted\n"))
+        << command.errors().substr(command.errors().size() - 200);
 }
 
 }  // namespace

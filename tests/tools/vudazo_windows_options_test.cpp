@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "WINSPKRSND = -1\n"},
                       NamedRun{"SoundFreeAtTheHundredthAttempt",
                                {"call", "--sound-held", "99", "WINSPKRSND", "440", "18"},
-                               "{\"sound\": {\"voice\": 1, \"note\": 440, \"ms\": 989}}\nWINSPKRSND = 0\n"}),
+                               "note 1 440 989\nWINSPKRSND = 0\n"}),
     &RunName);
 
 struct WindowsErrorCase {

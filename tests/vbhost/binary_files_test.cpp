@@ -39,10 +39,26 @@ TEST(BinaryFilesTest, AFormInBinaryReadsBackAsTheTextItWasWrittenFrom) {
     EXPECT_EQ(read.stash, binary_fixtures::OrdersStash()) << "each picture at the offset its value names";
 }
 
+// Statements whose tokens take some care: several arrays to one Erase, Mid$ as a target, texts
+// left out of InputBox$, a method called as a function, a name with a letter beyond ASCII.
+const std::string kTidyModule = WithCrLf(R"(Dim Names(1 To 10) As String, Scores(5) As Integer
+
+Sub Tidy ()
+    Erase Names, Scores
+    Mid$(Names(1), 1, 2) = "ab"
+    Names(2) = InputBox$("Name?")
+    Names(3) = InputBox$("Name?", , "Ann")
+    Names(4) = Clipboard.GetData(2)
+    Scores(1) = Sin(1) + Cos(0)
+)") + "    Ma\xE7"
+      "a = 1\r\nEnd Sub\r\n";
+
 TEST(BinaryFilesTest, AModuleInTokensReadsBackAsTheTextItWasWrittenFrom) {
-    const std::string bytes = vbhost::tokenized::TokenizedModule(kCountModule, "COUNT.BAS");
-    ASSERT_TRUE(vbhost::tokenized::IsTokenizedModule(bytes));
-    EXPECT_EQ(vbhost::tokenized::ModuleText(bytes, "COUNT.BAS"), kCountModule);
+    for (const std::string& text : {kCountModule, kTidyModule}) {
+        const std::string bytes = vbhost::tokenized::TokenizedModule(text, "M.BAS");
+        ASSERT_TRUE(vbhost::tokenized::IsTokenizedModule(bytes));
+        EXPECT_EQ(vbhost::tokenized::ModuleText(bytes, "M.BAS"), text);
+    }
 }
 
 // A form with one label, small enough to find each field by eye.
@@ -171,6 +187,8 @@ TEST(BinaryFilesTest, ATokenizedModuleThatIsOutOfShapeIsOneProblemAtItsOffset) {
     EXPECT_EQ(Message([&] { vbhost::tokenized::ModuleText(good.substr(0, good.size() - 3), "M.BAS"); }).find("M.BAS:"),
               0u)
         << "a cut module";
+    EXPECT_EQ(Message([&] { vbhost::tokenized::ModuleText(good + "\x01", "M.BAS"); }),
+              "M.BAS:" + std::to_string(good.size()) + ": bytes follow the module's end");
 }
 
 TEST(BinaryFilesTest, TheWriterRefusesWhatABinaryFormCannotKeep) {

@@ -51,9 +51,10 @@ inline std::string OnePixelIcon() {
            LittleEndian(22, 4) + dib;
 }
 
-// The pictures ORDERS.FRX:0000 (the icon), then two bitmaps at the offsets the form names.
+// The pictures of ORDERS.FRX in the order of the form: the icon, the picture box's bitmap, the
+// list's drag icon taken away (a size of FFFFFFFF), the image's bitmap.
 inline std::string OrdersStash() {
-    return StashEntry(OnePixelIcon()) + StashEntry(OnePixelBmp()) + StashEntry(OnePixelBmp());
+    return StashEntry(OnePixelIcon()) + StashEntry(OnePixelBmp()) + std::string(4, '\xFF') + StashEntry(OnePixelBmp());
 }
 
 inline const std::string kOrdersForm = WithCrLf(R"(VERSION 2.00
@@ -152,6 +153,7 @@ Begin Form Orders
       Width           =   615
    End
    Begin ListBox Items 
+      DragIcon        =   ORDERS.FRX:0098
       Height          =   1005
       Left            =   840
       Sorted          =   -1  'True
@@ -218,7 +220,7 @@ Begin Form Orders
    Begin Image Stamp 
       Height          =   480
       Left            =   4440
-      Picture         =   ORDERS.FRX:0098
+      Picture         =   ORDERS.FRX:009C
       Stretch         =   -1  'True
       Top             =   2880
       Width           =   480

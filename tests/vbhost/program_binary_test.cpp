@@ -70,6 +70,19 @@ TEST_F(ProgramBinaryTest, ABinaryFormRunsWithItsCodeAndThePicturesItCarries) {
     EXPECT_EQ(Text("Total"), "7.50");
 }
 
+TEST_F(ProgramBinaryTest, MenusInAFormOfAClassTheHostRefusesAreCheckedWithoutACrash) {
+    // Only a binary form brings an MDI form to the host's checks before its text reader takes them.
+    vbhost::FormFile form;
+    form.version = "2.00";
+    form.form = {"MDIForm", "Frame", 2, {{"Caption", "\"Frame\"", 3}}, {}};
+    vbhost::ControlBlock menu{"Menu", "WindowMenu", 4, {{"Caption", "\"&Window\"", 5}}, {}};
+    menu.children.push_back({"Menu", "WindowTile", 6, {{"Caption", "\"&Tile\"", 7}}, {}});
+    form.form.children.push_back(menu);
+    Write("FRAME.FRM", vbhost::WriteBinaryForm(form, "FRAME.FRM"));
+    for (const std::string& problem : Prepare("FRAME.FRM"))
+        EXPECT_EQ(problem.find("menu"), std::string::npos) << problem;
+}
+
 TEST_F(ProgramBinaryTest, ATokenizedModuleRunsAsItsText) {
     Write("COUNT.BAS", vbhost::tokenized::TokenizedModule(binary_fixtures::kCountModule, "COUNT.BAS"));
     Start("COUNT.BAS");

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/vbx/control_library_fixture.h"
 #include "vbhost/forms/property_error.h"
@@ -21,6 +22,10 @@ public:
         dialog.fileName = *fileAnswer;
         dialog.filterIndex = 2;
         return true;
+    }
+    bool NoSuchFile(const win16::FileDialog& dialog) override {
+        missing.push_back(dialog.fileName);
+        return missing.size() < 2;  // asks once again, then gives up
     }
     bool ChooseColour(win16::ColourDialog& dialog) override {
         colour = dialog;
@@ -41,6 +46,7 @@ public:
     }
 
     std::optional<std::string> fileAnswer;
+    std::vector<std::string> missing;
     bool accept = true;
     win16::FileDialog file;
     win16::ColourDialog colour;
@@ -56,7 +62,7 @@ protected:
             " Begin CommonDialog Dialog1\n  Left = 150\n  Top = 150\n"
             "  Filter = \"Text (*.TXT)|*.TXT|Pictures|*.BMP;*.ICO\"\n  FilterIndex = 2\n"
             "  DialogTitle = \"Pick one\"\n  InitDir = \"C:\\DATA\"\n  DefaultExt = \"TXT\"\n"
-            "  Flags = 4096\n End\n");
+            "  Flags = 4\n End\n");
     }
     ~CommonDialogTest() override { machine.user().SetCommonDialogs(nullptr); }
 
@@ -74,7 +80,7 @@ TEST_F(CommonDialogTest, OpenOffersTheFieldsAndBringsTheFileBack) {
     EXPECT_EQ(dialogs.file.filters[1].description, "Pictures");
     EXPECT_EQ(dialogs.file.Pattern(), "*.BMP;*.ICO") << "FilterIndex 2";
     EXPECT_EQ(dialogs.file.initialDirectory, "C:\\DATA");
-    EXPECT_EQ(dialogs.file.flags, 4096u);
+    EXPECT_EQ(dialogs.file.flags, 4u);
     EXPECT_EQ(Text("FileName"), "C:\\DATA\\REPORT.TXT") << "in InitDir, with DefaultExt";
     EXPECT_EQ(Text("FileTitle"), "REPORT.TXT");
     EXPECT_EQ(Number("Dialog1", "FilterIndex"), 2);
@@ -85,6 +91,15 @@ TEST_F(CommonDialogTest, OpenOffersTheFieldsAndBringsTheFileBack) {
     EXPECT_EQ(dialogs.file.fileName, "C:\\DATA\\REPORT.TXT") << "the last name offered again";
     EXPECT_EQ(Text("FileName"), "A:\\OLD.DOC") << "the name chosen, as it stands";
     EXPECT_EQ(Text("FileTitle"), "OLD.DOC");
+}
+
+TEST_F(CommonDialogTest, FileMustExistTakesOnlyAFileThatIsThere) {
+    Set("Dialog1", "Flags", 0x1000);
+    dialogs.fileAnswer = "NOWHERE";
+    Set("Dialog1", "Action", 1);
+    EXPECT_EQ(dialogs.missing, (std::vector<std::string>{"C:\\DATA\\NOWHERE.TXT", "C:\\DATA\\NOWHERE.TXT"}))
+        << "said, asked again, then cancelled";
+    EXPECT_EQ(Text("FileName"), "");
 }
 
 TEST_F(CommonDialogTest, CancelKeepsTheFieldsAndCancelErrorFailsTheStatement) {

@@ -151,6 +151,21 @@ TEST_F(ThreedPanelTest, HoldsControlsAndFitsItsChildWithAutoSize3) {
     EXPECT_EQ(PlaceInParent(Get("Inner").window), (RECT{4, 4, 96, 36}));
 }
 
+TEST_F(ThreedPanelTest, AlignedPanelsSpanTheTopOrTheBottomOfTheForm) {
+    LoadForm(
+        " Begin SSPanel Toolbar\n  Left = 300\n  Top = 300\n  Width = 900\n  Height = 450\n  Align = 1\n End\n"
+        " Begin SSPanel Status\n  Height = 300\n  Align = 2\n End\n");
+    const win16::RECT client = win16::GetClientRect(Get("Form1").window);
+    EXPECT_EQ(PlaceInParent(Get("Toolbar").window), (RECT{0, 0, client.right, 30}));
+    EXPECT_EQ(PlaceInParent(Get("Status").window),
+              (RECT{0, static_cast<win16::INT16>(client.bottom - 20), client.right, client.bottom}));
+    SetProperty("Form1", "Width", vbhost::PropertyValue(int32_t{4500}));
+    win16::DispatchWaitingMessages();
+    const win16::RECT narrower = win16::GetClientRect(Get("Form1").window);
+    EXPECT_LT(narrower.right, client.right);
+    EXPECT_EQ(PlaceInParent(Get("Toolbar").window).right, narrower.right) << "and follow the form's size";
+}
+
 TEST_F(ThreedPanelTest, ClicksOnAPanelRaiseItsClick) {
     LoadPanel("");
     Click("Panel1");

@@ -76,4 +76,24 @@ TEST_F(FileDialogTest, APatternOrAFolderTypedShowsTheDialogThere) {
     EXPECT_FALSE(win16::GetOpenFileName(dialog));
 }
 
+TEST_F(FileDialogTest, AFileThatMustBeThereAndIsNotIsSaidAndAskedAgain) {
+    dialog.flags = win16::OFN_FILEMUSTEXIST;
+    dialog.defaultExtension = "TXT";
+    person.steps.push_back([&] {
+        Type("GONE");
+        win16::PressKey(win16::VK_RETURN);
+    });
+    person.steps.push_back([&] {
+        EXPECT_TRUE(Shows("OK") && !Shows("Cancel")) << "a message box with OK alone";
+        win16::PressKey(win16::VK_RETURN);
+    });
+    person.steps.push_back([&] {
+        EXPECT_EQ(win16::GetWindowText(win16::GetActiveWindow()), "Open") << "the dialog again";
+        Type("NOTES");
+        win16::PressKey(win16::VK_RETURN);
+    });
+    ASSERT_TRUE(win16::GetOpenFileName(dialog));
+    EXPECT_EQ(dialog.fileName, "C:\\DATA\\notes.TXT");
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/vudazo/call_command.h"
+#include "tools/vudazo/exit_status.h"
 #include "tools/vudazo/form_directives.h"
 #include "tools/vudazo/interruption.h"
 #include "tools/vudazo/outcome_format.h"
@@ -49,7 +50,7 @@ std::string RunDirective(Session& session, std::span<const std::string> words, b
     }
     if (vbhost::SameName(words.front(), ":print")) {
         if (rest.size() != 1) throw std::invalid_argument(":print takes one variable name");
-        return FormatValue(session.program.Print(rest.front()), json);
+        return FormatValue(rest.front(), session.program.Print(rest.front()), json);
     }
     if (std::optional<std::string> output = RunFormDirective(session, words, json)) return *output;
     throw std::invalid_argument("unknown directive " + words.front() +
@@ -60,16 +61,12 @@ std::string RunDirective(Session& session, std::span<const std::string> words, b
 }  // namespace
 
 std::string RunBatchLine(Session& session, const std::string& line, bool json) {
-    try {
-        std::vector<std::string> words = SplitShellWords(line);
-        if (words.front().starts_with(':')) return RunDirective(session, words, json);
-        std::string output = CallExport(session, words, json);
-        // Between lines the program is idle, and the windows repaint what the call changed.
-        win16::DispatchWaitingMessages();
-        return output;
-    } catch (const std::exception& error) {
-        return FormatError(error.what());
-    }
+    std::vector<std::string> words = SplitShellWords(line);
+    if (words.front().starts_with(':')) return RunDirective(session, words, json);
+    std::string output = CallExport(session, words, json);
+    // Between lines the program is idle, and the windows repaint what the call changed.
+    win16::DispatchWaitingMessages();
+    return output;
 }
 
 void RunBatch(const Options& options, std::span<const std::string> operands, Streams& streams) {
@@ -81,13 +78,22 @@ void RunBatch(const Options& options, std::span<const std::string> operands, Str
     Interruption interruption;
     Session session(machineOptions, streams.err, streams.out);
     std::string line;
-    while (!interruption.Requested() && std::getline(streams.in, line) && !interruption.Requested()) {
+    bool failed = false;
+    for (int number = 1; !interruption.Requested() && std::getline(streams.in, line) && !interruption.Requested();
+         ++number) {
         if (line.ends_with('\r')) line.pop_back();
         if (IsSkipped(line)) continue;
         // Flushed line by line, so a program that drives the batch through a pipe sees each answer.
-        streams.out << RunBatchLine(session, line, options.json) << std::flush;
+        try {
+            streams.out << RunBatchLine(session, line, options.json) << std::flush;
+        } catch (const std::exception& error) {
+            failed = true;
+            if (options.json) streams.out << FormatError(error.what()) << std::flush;
+            else streams.err << "vudazo: line " << number << ": " << PrintableText(error.what()) << '\n' << std::flush;
+        }
     }
     interruption.StopIfRequested();
+    if (failed) throw ExitWith{kProgramFailedStatus};
 }
 
 }  // namespace cli

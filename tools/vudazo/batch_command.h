@@ -12,7 +12,7 @@ namespace cli {
 
 void RunBatch(const Options& options, std::span<const std::string> operands, Streams& streams);
 
-// One line's output; a failure becomes {"error": "..."}.
+// One line's output; throws std::exception for a line that fails.
 std::string RunBatchLine(Session& session, const std::string& line, bool json);
 
 }  // namespace cli

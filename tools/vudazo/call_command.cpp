@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "tools/vudazo/exit_status.h"
 #include "tools/vudazo/interruption.h"
 #include "tools/vudazo/outcome_format.h"
 #include "tools/vudazo/terminal_text.h"
@@ -23,7 +24,14 @@ void RunCall(const Options& options, std::span<const std::string> operands, Stre
     if (operands.empty()) throw UsageError("call needs the name of an export");
     Interruption interruption;
     Session session(options, streams.err, streams.out);
-    streams.out << CallExport(session, operands, options.json);
+    try {
+        streams.out << CallExport(session, operands, options.json);
+    } catch (const vbhost::CallError& error) {
+        if (error.kind() == vbhost::CallError::Kind::Argument) throw;
+        // The call itself went wrong, as a program's would: a run-time error.
+        streams.err << "vudazo: " << error.what() << '\n';
+        throw ExitWith{kProgramFailedStatus};
+    }
     interruption.StopIfRequested();
 }
 

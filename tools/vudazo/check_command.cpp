@@ -74,8 +74,8 @@ void WriteCauses(const std::string& heading, const std::vector<CauseCount>& coun
 
 void WriteText(const std::vector<CheckedProgram>& programs, std::ostream& out) {
     for (const CheckedProgram& program : programs) {
-        for (const Diagnostic& problem : program.problems) out << ToTerminal(problem.ToText()) << '\n';
-        for (const Diagnostic& warning : program.warnings) out << ToTerminal(warning.ToText()) << '\n';
+        for (const Diagnostic& problem : program.problems) out << PrintableText(problem.ToText()) << '\n';
+        for (const Diagnostic& warning : program.warnings) out << PrintableText(warning.ToText()) << '\n';
     }
     WriteCauses("problems by cause", CountCauses(programs, &CheckedProgram::problems), out);
     WriteCauses("warnings by cause", CountCauses(programs, &CheckedProgram::warnings), out);

@@ -41,11 +41,15 @@ int Run(const std::vector<std::string>& words, Streams& streams) {
         return kSuccess;
     }
     const Command& command = CommandNamed(words.front());
-    std::vector<std::string> rest(words.begin() + 1, words.end());
-    if (command.optionsAnywhere) rest = OptionsFirst(command.options, rest);
-    ParsedWords parsed = ParseOptions(command.options, rest);
-    if (parsed.options.help) WriteCommandHelp(streams.out, command);
-    else command.run(parsed.options, parsed.operands, streams);
+    try {
+        std::vector<std::string> rest(words.begin() + 1, words.end());
+        if (command.optionsAnywhere) rest = OptionsFirst(command.options, rest);
+        ParsedWords parsed = ParseOptions(command.options, rest);
+        if (parsed.options.help) WriteCommandHelp(streams.out, command);
+        else command.run(parsed.options, parsed.operands, streams);
+    } catch (const UsageError& error) {
+        throw UsageError(error.what(), std::string(command.name));
+    }
     return kSuccess;
 }
 
@@ -60,9 +64,10 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
         return exit.status;
     } catch (const Interrupted& stop) {
         err << "vudazo: " << stop.what() << '\n';
-        return kInterruptedStatus;
+        return stop.status();
     } catch (const UsageError& error) {
-        err << "vudazo: " << error.what() << " (vudazo help shows the usage)\n";
+        if (error.command().empty()) err << "vudazo: " << error.what() << " (vudazo help shows the usage)\n";
+        else err << "vudazo: " << error.what() << " (vudazo help " << error.command() << " shows its usage)\n";
     } catch (const std::exception& error) {
         err << "vudazo: " << error.what() << '\n';
     }

@@ -165,8 +165,8 @@ std::pair<vbhost::Control*, win16::WORD> PropertyOf(Session& session, const std:
 std::string Get(Session& session, const std::string& text, bool json) {
     auto [control, number] = PropertyOf(session, text);
     vbhost::PropertyValue value = session.host.forms().GetProperty(*control, number);
-    if (const int32_t* numeric = std::get_if<int32_t>(&value)) return FormatValue(vbhost::Value{*numeric}, json);
-    return FormatValue(vbhost::Value{std::get<std::string>(value)}, json);
+    if (const int32_t* numeric = std::get_if<int32_t>(&value)) return FormatValue(text, vbhost::Value{*numeric}, json);
+    return FormatValue(text, vbhost::Value{std::get<std::string>(value)}, json);
 }
 
 void Set(Session& session, const std::string& text, const std::string& value) {

@@ -60,7 +60,8 @@ constexpr std::array kCheckText{
     HelpItem{"",
              "Reads and checks each program as run would before it starts, without running it: every problem "
              "and warning as FILE:LINE: message, then the problems and the warnings counted by cause (CAUSE: "
-             "N uses in M files), then a line a program saying whether it would run."},
+             "N uses in M files), then a line a program saying whether it would run. In a form or module "
+             "saved in binary, LINE is the offset of the byte the problem lies at."},
     HelpItem{"",
              "With --json it prints one object: {\"programs\": [{\"program\", \"runs\", \"problems\", "
              "\"warnings\"}, ...], \"problem_causes\": [{\"cause\", \"uses\", \"files\"}, ...], "
@@ -76,8 +77,8 @@ constexpr std::array kShotText{
 constexpr std::array kListText{
     HelpItem{"",
              "Prints every export of the library with its Declare statement; with --json, one list of them. "
-             "Given a module of the machine's Windows (KERNEL, USER, GDI, SOUND, COMM, MMSYSTEM, TOOLHELP, "
-             "SHELL), prints its exports instead: NAME @ORDINAL (N bytes), the bytes of arguments it takes."},
+             "Given a module of the machine's Windows (KERNEL, USER, GDI, KEYBOARD, SOUND, COMM, MMSYSTEM, "
+             "TOOLHELP, SHELL), prints its exports instead: NAME @ORDINAL (N bytes), the bytes of arguments it takes."},
 };
 
 constexpr std::array kDeclaresText{
@@ -190,18 +191,18 @@ constexpr std::array kLines{
 
 constexpr std::array kOutput{
     HelpItem{"",
-             "Plain output is text: NAME = value for a call's result and ByRef parameters, for :print and for "
-             ":get, the program's Debug.Print as it stands, MsgBox: TEXT, InputBox: PROMPT and CommonDialog: WHAT "
-             "for the boxes of a "
-             "scripted run, event NAME for an event of a form's control, beep for a beep, note VOICE HERTZ "
-             "MS for a note of the speaker and sound FILE for a .WAV file that sndPlaySound or MCI plays, each as "
-             "it starts. Errors and problems go to standard error, one a "
-             "line: vudazo: message, or FILE:LINE: message where they have a place."},
+             "Plain output is text: NAME = value for a call's result and ByRef parameters, the value alone for "
+             ":print and :get, the program's Debug.Print as it stands, MsgBox: TEXT, InputBox: PROMPT and "
+             "CommonDialog: WHAT for the boxes of a scripted run, event NAME for an event of a form's control, "
+             "beep for a beep, note VOICE HERTZ MS for a note of the speaker, sound FILE for a .WAV file that "
+             "sndPlaySound or MCI plays, each as it starts, and printed FILE for a page or a port's output "
+             "written. Errors and problems go to standard error, one a line: vudazo: message, vudazo: line N: "
+             "message for a batch's line, or FILE:LINE: message where they have a place."},
     HelpItem{"",
              "With --json every output is one JSON value a line: {\"result\": R, \"out\": {\"name\": V, ...}} for "
              "a call, {\"NAME\": V} for :print and :get (named as the line named it), {\"debug\": TEXT}, "
              "{\"msgbox\": TEXT}, {\"inputbox\": PROMPT}, {\"commondialog\": \"Open (*.TXT)\"}, "
-             "{\"event\": \"Clock1_Alarm\"}, {\"beep\": 1}, "
+             "{\"event\": \"Clock1_Alarm\"}, {\"printed\": \"FILE\"}, {\"beep\": 1}, "
              "{\"sound\": {\"voice\": 1, \"note\": HERTZ, \"ms\": MS}}, {\"sound\": \"FILE\"} (\"\" for a sound from "
              "memory), and {\"error\": TEXT} for a batch line "
              "that failed. Texts keep one code point a byte."},

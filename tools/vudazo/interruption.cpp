@@ -8,19 +8,19 @@ namespace cli {
 
 namespace {
 
-volatile std::sig_atomic_t signalsSeen = 0;
+volatile std::sig_atomic_t firstSignal = 0;
 struct sigaction previousInterrupt {};
 struct sigaction previousTerminate {};
 
-extern "C" void OnSignal(int) {
-    if (signalsSeen > 0) _exit(kInterruptedStatus);
-    signalsSeen = 1;
+extern "C" void OnSignal(int signal) {
+    if (firstSignal != 0) _exit(128 + signal);
+    firstSignal = signal;
 }
 
 }  // namespace
 
 Interruption::Interruption() {
-    signalsSeen = 0;
+    firstSignal = 0;
     struct sigaction handling {};
     handling.sa_handler = OnSignal;
     // One at a time, so that the second sees the first. No SA_RESTART: a batch waiting for its
@@ -37,6 +37,6 @@ Interruption::~Interruption() {
     sigaction(SIGTERM, &previousTerminate, nullptr);
 }
 
-bool Interruption::Requested() const { return signalsSeen > 0; }
+int Interruption::Signal() const { return firstSignal; }
 
 }  // namespace cli

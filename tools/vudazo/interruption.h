@@ -1,17 +1,20 @@
-// SIGINT and SIGTERM while call or batch runs library calls: the first lets the call at hand
-// finish and asks the command to stop after it, so that it closes every handle before it exits
-// (status 130); a second ends the process at once.
+// SIGINT and SIGTERM while a command works: the first lets the call or statement at hand finish
+// and asks the command to stop after it, so that it closes every handle before it exits with
+// 128 + the signal's number, as a shell reports a process the signal ended; a second ends the
+// process at once, so.
 #pragma once
 #include <stdexcept>
 
 namespace cli {
 
-constexpr int kInterruptedStatus = 130;
-
 // Thrown by a command that stops for a signal, once the call at hand is done.
 class Interrupted : public std::runtime_error {
 public:
-    Interrupted() : std::runtime_error("interrupted") {}
+    explicit Interrupted(int signal) : std::runtime_error("interrupted"), signal_(signal) {}
+    int status() const { return 128 + signal_; }
+
+private:
+    int signal_;
 };
 
 class Interruption {
@@ -21,9 +24,11 @@ public:
     Interruption(const Interruption&) = delete;
     Interruption& operator=(const Interruption&) = delete;
 
-    bool Requested() const;
+    bool Requested() const { return Signal() != 0; }
+    // The first signal that came, or 0.
+    int Signal() const;
     void StopIfRequested() const {
-        if (Requested()) throw Interrupted();
+        if (Requested()) throw Interrupted(Signal());
     }
 };
 

@@ -150,8 +150,8 @@ constexpr OptionSpec kCom{"--com", "N=DEVICE",
                           &SetCom};
 constexpr OptionSpec kPrinter{"--printer", "FOLDER",
                               "the printer writes each page as a PDF file in FOLDER, page-0001.pdf on (default: a "
-                              "fresh folder, named when the command ends); each is printed as it is written: "
-                              "{\"printed\": \"FILE\"}",
+                              "fresh folder, named when the command ends), and a printer port's bytes beside them, "
+                              "lpt1-0001.prn on; each is printed as it is written: printed FILE",
                               &SetPrinter};
 constexpr OptionSpec kStandardInput{
     "--stdin", "FILE",
@@ -283,7 +283,9 @@ std::vector<std::string> OptionsFirst(std::span<const OptionSpec> table, std::sp
         }
         options.push_back(words[i]);
         const OptionSpec* option = Find(table, words[i]);
-        if (option != nullptr && option->TakesValue() && i + 1 < words.size()) options.push_back(words[++i]);
+        if (option == nullptr || !option->TakesValue()) continue;
+        if (i + 1 == words.size()) throw UsageError(std::string(option->name) + " needs a value");
+        options.push_back(words[++i]);
     }
     options.push_back("--");
     options.insert(options.end(), operands.begin(), operands.end());

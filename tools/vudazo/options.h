@@ -14,10 +14,15 @@
 
 namespace cli {
 
-// The command line itself is wrong; the message says how.
+// The command line itself is wrong; the message says how, for `command` when one was named.
 class UsageError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit UsageError(const std::string& message, std::string command = {})
+        : std::runtime_error(message), command_(std::move(command)) {}
+    const std::string& command() const { return command_; }
+
+private:
+    std::string command_;
 };
 
 // How the machine that a command runs on is set up.

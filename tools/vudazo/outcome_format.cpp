@@ -33,19 +33,32 @@ std::string FormatOutcome(const std::string& name, const vbhost::CallOutcome& ou
     return json ? OutcomeJson(outcome) : OutcomeText(name, outcome);
 }
 
-std::string FormatValue(const vbhost::Value& value, bool json) {
-    return (json ? vbhost::ToJson(value) : ToTerminal(vbhost::ToText(value))) + "\n";
+std::string FormatValue(const std::string& name, const vbhost::Value& value, bool json) {
+    if (json) return "{" + vbhost::JsonString(name) + ": " + vbhost::ToJson(value) + "}\n";
+    return ToTerminal(vbhost::ToText(value)) + "\n";
 }
 
 std::string FormatError(const std::string& message) { return "{\"error\": " + vbhost::JsonString(message) + "}\n"; }
 
-std::string FormatSound(const win16::SoundedNote& note) {
-    if (note.isBeep) return "{\"beep\": 1}\n";
-    if (note.wave) return "{\"sound\": " + vbhost::JsonString(note.waveName) + "}\n";
-    const double hertz = static_cast<double>(note.frequency) / 65536.0;  // the low word is the fraction
-    const auto milliseconds = std::chrono::round<std::chrono::milliseconds>(note.length).count();
-    return "{\"sound\": {\"voice\": " + std::to_string(note.voice) +
-           ", \"note\": " + vbhost::ToJson(vbhost::Value{hertz}) + ", \"ms\": " + std::to_string(milliseconds) + "}}\n";
+std::string FormatSound(const win16::SoundedNote& note, bool json) {
+    if (note.isBeep) return json ? "{\"beep\": 1}\n" : "beep\n";
+    if (note.wave) {
+        if (json) return "{\"sound\": " + vbhost::JsonString(note.waveName) + "}\n";
+        return note.waveName.empty() ? "sound\n" : "sound " + ToTerminal(note.waveName) + "\n";
+    }
+    const std::string hertz = vbhost::ToJson(vbhost::Value{static_cast<double>(note.frequency) / 65536.0});
+    const std::string milliseconds = std::to_string(std::chrono::round<std::chrono::milliseconds>(note.length).count());
+    if (!json) return "note " + std::to_string(note.voice) + " " + hertz + " " + milliseconds + "\n";
+    return "{\"sound\": {\"voice\": " + std::to_string(note.voice) + ", \"note\": " + hertz +
+           ", \"ms\": " + milliseconds + "}}\n";
+}
+
+std::string FormatEvent(const std::string& procedure, bool json) {
+    return json ? "{\"event\": " + vbhost::JsonString(procedure) + "}\n" : "event " + procedure + "\n";
+}
+
+std::string FormatPrinted(const std::string& file, bool json) {
+    return json ? "{\"printed\": " + vbhost::JsonString(file) + "}\n" : "printed " + file + "\n";
 }
 
 }  // namespace cli

@@ -63,7 +63,7 @@ std::string RunPropertyDirective(vbhost::Forms& forms, vbhost::ProgramSurroundin
     PropertyPlace place = PlaceOf(forms, words[1]);
     try {
         Scalar value = surroundings.GetProperty(place.object, place.name, place.indexes);
-        if (get) return FormatValue(vbhost::basic::ToHostValue(value), json);
+        if (get) return FormatValue(words[1], vbhost::basic::ToHostValue(value), json);
         surroundings.SetProperty(place.object, place.name, place.indexes, ValueFor(value, words[2]),
                                  vbhost::basic::Conversion::Typed);
         return "";

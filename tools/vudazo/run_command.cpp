@@ -7,6 +7,7 @@
 
 #include "desktop/live_desktop.h"
 #include "tools/vudazo/exit_status.h"
+#include "tools/vudazo/problem_lines.h"
 #include "tools/vudazo/program_machine.h"
 #include "tools/vudazo/program_script.h"
 #include "tools/vudazo/scripted_dialogs.h"
@@ -54,6 +55,13 @@ void RunProgram(const Options& options, std::span<const std::string> operands, S
     if (operands.size() != 1)
         throw UsageError("run takes one program: a project (.MAK), a form (.FRM) or a module (.BAS)");
     const bool live = options.script.empty() && !options.forGiven;
+    // What cannot be read is said first: no window or script would help it.
+    vbhost::basic::Diagnostics diagnostics;
+    vbhost::ProgramText text = vbhost::ReadProgram(operands[0], diagnostics, options.machine.configuration.dos.drives);
+    if (!diagnostics.empty()) {
+        for (const vbhost::basic::Diagnostic& diagnostic : diagnostics) streams.err << ProblemLine(diagnostic) << '\n';
+        throw ExitWith{kRefusedStatus};
+    }
     if (live && !HasDisplay())
         throw std::runtime_error(
             "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); without one, run the "
@@ -62,18 +70,16 @@ void RunProgram(const Options& options, std::span<const std::string> operands, S
     std::unique_ptr<ProgramScript> script =
         options.script.empty() ? nullptr : std::make_unique<ProgramScript>(options.script);
 
-    vbhost::basic::Diagnostics diagnostics;
-    vbhost::ProgramText text = vbhost::ReadProgram(operands[0], diagnostics, options.machine.configuration.dos.drives);
     Session session(MachineFor(options.machine, text), streams.err);
-    session.PrintSoundsTo(streams.out);
-    session.PrintPagesTo(streams.out, streams.err);
+    session.PrintSoundsTo(streams.out, options.json);
+    session.PrintPagesTo(streams.out, streams.err, options.json);
     session.host.forms().SetWarningHandler(
-        [&](const vbhost::basic::Diagnostic& warning) { streams.err << warning.ToText() << '\n'; });
+        [&](const vbhost::basic::Diagnostic& warning) { streams.err << ProblemLine(warning) << '\n'; });
     const std::string title = StartupCaption(text);
 
     ScriptedRun* scriptedRun = nullptr;
     ScriptedDialogs scriptedDialogs(script.get(), streams.out, options.json, [&](const std::string& problem) {
-        if (scriptedRun != nullptr) scriptedRun->Refuse(problem);
+        if (scriptedRun != nullptr) scriptedRun->RefuseAnswer(problem);
     });
     vbhost::WindowDialogs windowDialogs;
     auto debug = [&](std::string_view output) {
@@ -84,10 +90,11 @@ void RunProgram(const Options& options, std::span<const std::string> operands, S
     std::unique_ptr<vbhost::RunningProgram> program = vbhost::RunningProgram::Prepare(
         session.host, std::move(text), live ? static_cast<vbhost::ProgramDialogs&>(windowDialogs) : scriptedDialogs,
         debug, diagnostics);
-    for (const vbhost::basic::Diagnostic& diagnostic : diagnostics) streams.err << diagnostic.ToText() << '\n';
+    for (const vbhost::basic::Diagnostic& diagnostic : diagnostics) streams.err << ProblemLine(diagnostic) << '\n';
     if (!program) throw ExitWith{kRefusedStatus};
 
     bool scriptRan = true;
+    int signal = 0;
     if (live) {
         desktop::RunOnDesktop(session.host, *program, {options.scale, options.mute, title}, streams.err);
     } else {
@@ -99,14 +106,16 @@ void RunProgram(const Options& options, std::span<const std::string> operands, S
         ScriptedRun run(session, *program, script.get(), limit, options.json, streams);
         scriptedRun = &run;
         scriptRan = run.Run();
+        signal = run.Signal();
         scriptedRun = nullptr;
     }
     std::optional<vbhost::basic::RunOutcome> outcome = program->outcome();
     if (outcome && (outcome->ending == vbhost::basic::RunOutcome::Ending::Error ||
                     outcome->ending == vbhost::basic::RunOutcome::Ending::Fault)) {
-        streams.err << outcome->ToText() << '\n';
+        streams.err << ProblemLine(*outcome) << '\n';
         throw ExitWith{kProgramFailedStatus};
     }
+    if (signal != 0) throw Interrupted(signal);
     if (!scriptRan) throw ExitWith{kRefusedStatus};
 }
 

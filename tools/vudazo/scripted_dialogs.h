@@ -27,6 +27,7 @@ public:
                                         std::string_view initial) override;
 
     bool ChooseFile(win16::FileDialog& dialog) override;
+    bool NoSuchFile(const win16::FileDialog& dialog) override;
     bool ChooseColour(win16::ColourDialog& dialog) override;
     bool ChooseFont(win16::FontDialog& dialog) override;
     bool Print(win16::PrintDialog& dialog) override;

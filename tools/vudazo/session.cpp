@@ -57,19 +57,21 @@ Session::Session(const MachineOptions& options, std::ostream& trace)
 }
 
 Session::Session(const Options& options, std::ostream& trace, std::ostream& events) : Session(options.machine, trace) {
-    host.forms().SetEventHandler([&events](vbhost::Control&, const std::string& procedure, std::span<int32_t>) {
-        if (IsPrinted(procedure)) events << "{\"event\": " << vbhost::JsonString(procedure) << "}\n" << std::flush;
+    const bool json = options.json;
+    host.forms().SetEventHandler([&events, json](vbhost::Control&, const std::string& procedure, std::span<int32_t>) {
+        if (IsPrinted(procedure)) events << FormatEvent(procedure, json) << std::flush;
     });
-    PrintSoundsTo(events);
-    PrintPagesTo(events, trace);
+    PrintSoundsTo(events, json);
+    PrintPagesTo(events, trace, json);
     if (options.design) host.services().mode = kDesignMode;
     if (options.form.empty()) return;
     host.forms().LoadFile(options.form);
     win16::DispatchWaitingMessages();
 }
 
-void Session::PrintSoundsTo(std::ostream& out) {
-    machine.sound().AddListener([&out](const win16::SoundedNote& note) { out << FormatSound(note) << std::flush; });
+void Session::PrintSoundsTo(std::ostream& out, bool json) {
+    machine.sound().AddListener(
+        [&out, json](const win16::SoundedNote& note) { out << FormatSound(note, json) << std::flush; });
 }
 
 Session::~Session() {
@@ -83,20 +85,23 @@ Session::~Session() {
                  << " in " << printer.folder()->string() << '\n';
 }
 
-void Session::PrintPagesTo(std::ostream& out, std::ostream& err) {
+void Session::PrintPagesTo(std::ostream& out, std::ostream& err, bool json) {
     pagesReport = &err;
-    machine.gdi().printer().AddListener([&out](const std::filesystem::path& file) {
-        out << "{\"printed\": " << vbhost::JsonString(file.string()) << "}\n" << std::flush;
-    });
+    machine.gdi().printer().AddListener(
+        [&out, json](const std::filesystem::path& file) { out << FormatPrinted(file.string(), json) << std::flush; });
 }
 
-void Session::RunFor(std::chrono::milliseconds span, const std::function<bool()>& stop) {
-    win16::TimerTable& timers = machine.user().timers();
+std::chrono::system_clock::time_point Session::After(std::chrono::milliseconds span) const {
     const auto now = machine.time().Now();
     if (span > std::chrono::duration_cast<std::chrono::milliseconds>(win16::EndOfLastClockYear() - now))
         throw std::invalid_argument(
             "machine time cannot pass the end of 2261, the last year the machine's clock holds");
-    const auto end = now + span;
+    return now + span;
+}
+
+void Session::RunFor(std::chrono::milliseconds span, const std::function<bool()>& stop) {
+    win16::TimerTable& timers = machine.user().timers();
+    const auto end = After(span);
     win16::DispatchWaitingMessages();
     const win16::MessageQueue& queue = machine.user().queue();
     for (auto due = timers.NextDue(); due && *due <= end && !queue.QuitPosted(); due = timers.NextDue()) {

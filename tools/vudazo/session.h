@@ -32,11 +32,13 @@ struct Session {
     // Throws std::invalid_argument for a span that would take the clock past the last moment it
     // holds.
     void RunFor(std::chrono::milliseconds span, const std::function<bool()>& stop = {});
-    // Every beep and note as it starts: {"beep": 1}.
-    void PrintSoundsTo(std::ostream& out);
-    // Every printed page as it is written: {"printed": "FILE"}; at the end, to `err`, the folder
-    // the pages went to when none was given.
-    void PrintPagesTo(std::ostream& out, std::ostream& err);
+    // The moment `span` of machine time from now; throws std::invalid_argument as RunFor does.
+    std::chrono::system_clock::time_point After(std::chrono::milliseconds span) const;
+    // Every beep and note as it starts: "beep", {"beep": 1} (outcome_format.h).
+    void PrintSoundsTo(std::ostream& out, bool json);
+    // Every printed page as it is written: "printed FILE", {"printed": "FILE"}; at the end, to
+    // `err`, the folder the pages went to when none was given.
+    void PrintPagesTo(std::ostream& out, std::ostream& err, bool json);
 
     std::unique_ptr<AdvancingClock> ownedClock = std::make_unique<AdvancingClock>();
     AdvancingClock* clock = ownedClock.get();  // owned by the machine once it is made

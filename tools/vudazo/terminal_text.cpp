@@ -85,6 +85,22 @@ std::string FromTerminal(std::string_view utf8) {
     return text;
 }
 
+std::string PrintableText(std::string_view windows1252) {
+    std::string text;
+    for (char byte : windows1252) {
+        auto code = static_cast<unsigned char>(byte);
+        bool shown = code == '\t' || (code >= 0x20 && code != 0x7F && (code < 0x80 || win16::UnicodeOfAnsi(code) != 0));
+        if (shown) {
+            AppendUtf8(text, CharacterOf(code));
+            continue;
+        }
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\x%02X", code);
+        text += escape;
+    }
+    return text;
+}
+
 std::string ToTerminal(std::string_view windows1252) {
     std::string text;
     for (char byte : windows1252) AppendUtf8(text, CharacterOf(static_cast<unsigned char>(byte)));

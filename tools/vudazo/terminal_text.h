@@ -12,5 +12,8 @@ std::string FromTerminal(std::string_view utf8);
 // Every byte as its character; the five codes that Windows-1252 leaves undefined as the control
 // characters of the same number.
 std::string ToTerminal(std::string_view windows1252);
+// As ToTerminal, but a byte no terminal shows (a control character other than tab, an undefined
+// code) as \xHH: for messages that quote a file's bytes.
+std::string PrintableText(std::string_view windows1252);
 
 }  // namespace cli

@@ -13,8 +13,10 @@ struct Diagnostic {
     // problems of one cause have messages of their own; empty: the message.
     std::string cause = {};
 
-    // "FILE:LINE: message"
-    std::string ToText() const { return file + ":" + std::to_string(line) + ": " + message; }
+    // "FILE:LINE: message", or "FILE: message" for the file as a whole (line 0)
+    std::string ToText() const {
+        return line == 0 ? file + ": " + message : file + ":" + std::to_string(line) + ": " + message;
+    }
     const std::string& Cause() const { return cause.empty() ? message : cause; }
 };
 

@@ -52,7 +52,7 @@ constexpr BinaryProperty kPictureBox[] = {
     {0x0A, "Visible", Boolean},         {0x0C, "FontName", Font},   {0x12, "TabIndex", Word},
     {0x1A, "AutoRedraw", DrawingFlags}, {0x1D, "DrawWidth", Word},  {0x1E, "FillStyle", Byte},
     {0x1F, "FillColor", Colour},        {0x20, "DrawMode", Byte},   {0x23, "AutoSize", Boolean},
-    {0x24, "BorderStyle", Byte},        {0x2D, "TabStop", Boolean},
+    {0x24, "BorderStyle", Byte},        {0x2A, "DragMode", Byte},   {0x2D, "TabStop", Boolean},
 };
 
 constexpr BinaryProperty kLabel[] = {
@@ -148,8 +148,8 @@ constexpr BinaryProperty kImage[] = {
 };
 
 constexpr BinaryProperty kMenu[] = {
-    {0x01, "Index", Word},      {0x03, "Caption", Text},  {0x04, "Checked", Boolean},
-    {0x05, "Enabled", Boolean}, {0x08, "Shortcut", Word}, {0x0C, "HelpContextID", Long},
+    {0x01, "Index", Word},      {0x02, "Visible", Boolean}, {0x03, "Caption", Text},       {0x04, "Checked", Boolean},
+    {0x05, "Enabled", Boolean}, {0x08, "Shortcut", Word},   {0x0C, "HelpContextID", Long},
 };
 
 constexpr std::array kClasses{

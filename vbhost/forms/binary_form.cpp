@@ -30,15 +30,6 @@ std::string Colour(uint32_t value) {
     return text;
 }
 
-std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
-    for (char c : text) {
-        quoted += c;
-        if (c == '"') quoted += '"';
-    }
-    return quoted + "\"";
-}
-
 std::string SingleText(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.7G", static_cast<double>(value));
@@ -244,7 +235,7 @@ private:
     void Value(const BinaryProperty& property, ControlBlock& block) {
         static constexpr std::string_view kPositions[] = {"Left", "Top", "Width", "Height"};
         switch (property.encoding) {
-        case BinaryEncoding::Text: return Add(block, property.name, Quoted(ShortText("a text")));
+        case BinaryEncoding::Text: return Add(block, property.name, QuotedText(ShortText("a text")));
         case BinaryEncoding::NoText: return Add(block, property.name, "\"\"");
         case BinaryEncoding::Byte: return Add(block, property.name, std::to_string(Byte("a property")));
         case BinaryEncoding::Boolean: return Add(block, property.name, Boolean());
@@ -291,22 +282,23 @@ private:
         const uint8_t styles = Byte("a font");
         Add(block, "FontBold", (styles & kBold) != 0 ? "-1" : "0");
         Add(block, "FontItalic", (styles & kItalic) != 0 ? "-1" : "0");
-        Add(block, "FontName", Quoted(name));
+        Add(block, "FontName", QuotedText(name));
         Add(block, "FontSize", SingleText(size));
         Add(block, "FontStrikethru", (styles & kStrikethru) != 0 ? "-1" : "0");
         Add(block, "FontUnderline", (styles & kUnderline) != 0 ? "-1" : "0");
     }
 
-    // The bytes of a picture go to the .FRX as a text form keeps them there: their size, then them.
+    // A picture goes to the .FRX as a text form keeps it there: its size (FFFFFFFF for none, which
+    // the form keeps when its picture was taken away), then its bytes.
     void Picture(const BinaryProperty& property, ControlBlock& block) {
         const auto size = static_cast<int32_t>(Long());
-        if (size == kNoPicture) return Add(block, property.name, "(None)");
-        if (size < 0) Fail("a picture's size is negative");
-        Need(static_cast<size_t>(size), "a picture");
+        if (size < kNoPicture) Fail("a picture's size is negative");
+        const auto bytes = static_cast<size_t>(size == kNoPicture ? 0 : size);
+        Need(bytes, "a picture");
         char reference[24];
         std::snprintf(reference, sizeof reference, ":%04X", static_cast<unsigned>(frx_.size()));
-        frx_ += bytes_.substr(at_ - 4, static_cast<size_t>(size) + 4);
-        at_ += static_cast<size_t>(size);
+        frx_ += bytes_.substr(at_ - 4, bytes + 4);
+        at_ += bytes;
         Add(block, property.name, frxName_ + reference);
     }
 

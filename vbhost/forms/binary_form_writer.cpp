@@ -282,18 +282,18 @@ private:
 
     // A picture's bytes come from the stash entry the value names: its size, then them.
     void PictureOf(const ControlBlock& block, std::string_view name, const std::string& value, std::string& out) const {
-        if (value == "(None)") return PutLong(out, static_cast<uint32_t>(kNoPicture));
         const std::optional<StashReference> reference = ParseStashReference(value);
-        if (!reference) Fail(block, std::string(name) + " is neither (None) nor an entry of the .FRX");
+        if (!reference) Fail(block, std::string(name) + " is no entry of the .FRX");
         const std::string_view stash = form_.stash;
         if (reference->offset > stash.size() || stash.size() - reference->offset < 4)
             Fail(block, std::string(name) + " lies beyond the end of the .FRX");
         uint32_t size = 0;
         for (int i = 3; i >= 0; --i)
             size = (size << 8) | static_cast<uint8_t>(stash[reference->offset + static_cast<size_t>(i)]);
-        if (size > stash.size() - reference->offset - 4)
+        const size_t bytes = size == static_cast<uint32_t>(kNoPicture) ? 0 : size;
+        if (bytes > stash.size() - reference->offset - 4)
             Fail(block, std::string(name) + " runs past the end of the .FRX");
-        out += stash.substr(reference->offset, size + 4);
+        out += stash.substr(reference->offset, bytes + 4);
     }
 
     const FormFile& form_;

@@ -65,7 +65,12 @@ bool HasStandardEvent(const ControlClass& controlClass, vbapi::StandardEventCode
 bool IsInputOrRepaintEvent(std::string_view event) {
     constexpr std::string_view kEvents[] = {"GotFocus",  "LostFocus", "KeyDown", "KeyPress", "KeyUp",    "MouseDown",
                                             "MouseMove", "MouseUp",   "Resize",  "Paint",    "Activate", "Deactivate"};
-    return std::ranges::any_of(kEvents, [&](std::string_view each) { return SameName(each, event); });
+    // A control's parts have focus events of their own (an MMControl's PlayGotFocus).
+    const auto endsWith = [&](std::string_view ending) {
+        return event.size() >= ending.size() && SameName(event.substr(event.size() - ending.size()), ending);
+    };
+    return std::ranges::any_of(kEvents, [&](std::string_view each) { return SameName(each, event); }) ||
+           endsWith("GotFocus") || endsWith("LostFocus");
 }
 
 }  // namespace vbhost

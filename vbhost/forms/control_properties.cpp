@@ -128,14 +128,7 @@ PropertyValue Forms::AskControl(Control& control, WORD number, int16_t index) {
     SendToControl(control, vbapi::kPropertyReadMessage, number, request.address());
     const DWORD value = win16::FarReadRecord<vbapi::PropertyRequest>(request.address()).value;
     switch (property.Kind()) {
-    case PropertyKind::Text: {
-        StringSpace& strings = services_.strings();
-        const auto string = static_cast<HostString>(value);
-        if (!strings.IsString(string)) return std::string();
-        std::string text = strings.Read(string);
-        strings.Release(string);
-        return text;
-    }
+    case PropertyKind::Text: return services_.TakeString(static_cast<HostString>(value));
     case PropertyKind::Integer:
     case PropertyKind::Boolean: return static_cast<int32_t>(static_cast<win16::INT16>(win16::LOWORD(value)));
     case PropertyKind::Enumerated:
@@ -320,11 +313,27 @@ void Forms::ReportChange(Control& control, WORD number, DWORD value) {
     SendToControl(control, vbapi::kPropertyChangedMessage, number, value);
 }
 
+// A control aligned to the top or the bottom of its form spans the form's width there, whatever
+// its Left, Top and Width say.
 win16::RECT Forms::StoredRect(const Control& control) const {
     auto x = Pixels(StoredNumber(control, "Left"));
     auto y = Pixels(StoredNumber(control, "Top"));
-    return {x, y, static_cast<win16::INT16>(x + Pixels(StoredNumber(control, "Width"))),
-            static_cast<win16::INT16>(y + Pixels(StoredNumber(control, "Height")))};
+    const win16::RECT stored{x, y, static_cast<win16::INT16>(x + Pixels(StoredNumber(control, "Width"))),
+                             static_cast<win16::INT16>(y + Pixels(StoredNumber(control, "Height")))};
+    const int32_t align = control.controlClass->FindProperty("Align") ? StoredNumber(control, "Align") : 0;
+    if (align == 0 || control.container == nullptr || !control.container->IsForm() || control.container->window == 0)
+        return stored;
+    const win16::RECT client = win16::GetClientRect(control.container->window);
+    const auto height = static_cast<win16::INT16>(stored.bottom - stored.top);
+    if (align == 1) return {0, 0, client.right, height};
+    return {0, static_cast<win16::INT16>(client.bottom - height), client.right, client.bottom};
+}
+
+void Forms::PlaceAligned(Control& form) {
+    for (const auto& control : form.form->controls)
+        if (control->container == &form && control->window != 0 && control->controlClass->FindProperty("Align") &&
+            StoredNumber(*control, "Align") != 0)
+            MoveToStoredPlace(*control);
 }
 
 // A form shown takes its WindowState at once; a hidden one when it is shown.

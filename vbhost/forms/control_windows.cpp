@@ -124,6 +124,7 @@ LRESULT Forms::ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPAR
         return 0;
     case win16::WM_SIZE:
         if (control->IsForm()) FollowTheWindow(*control);
+        if (control->IsForm()) PlaceAligned(*control);
         if (control->IsForm()) LayOutFrame(*control->form);
         FollowScaleMode(*control, PixelsPerInch());
         if (control->IsForm() && win16::IsWindowVisible(window) != 0) RaiseEvent(*control, "Resize");

@@ -104,6 +104,14 @@ std::string FormStash::Block(const StashReference& reference) {
     return entry.Characters(entry.Number(4));
 }
 
+std::optional<std::string> FormStash::Picture(const StashReference& reference) {
+    constexpr uint32_t kNoPicture = 0xFFFFFFFF;
+    Entry entry = At(reference);
+    const uint32_t length = entry.Number(4);
+    if (length == kNoPicture) return std::nullopt;
+    return entry.Characters(length);
+}
+
 std::string FormStash::From(const StashReference& reference, size_t most) { return At(reference).Rest(most); }
 
 std::string FormStash::BoxText(const StashReference& reference) {

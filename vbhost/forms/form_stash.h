@@ -36,6 +36,9 @@ public:
     // lie within it.
     // A 4-byte length and that many bytes: a picture's file, a long text.
     std::string Block(const StashReference& reference);
+    // A picture's file, or none for the length FFFFFFFF, which a binary form keeps for a picture
+    // taken away and converting to text keeps in the stash.
+    std::optional<std::string> Picture(const StashReference& reference);
     std::string BoxText(const StashReference& reference);
     std::vector<std::string> List(const StashReference& reference);
     std::vector<int32_t> Numbers(const StashReference& reference);

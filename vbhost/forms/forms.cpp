@@ -416,7 +416,9 @@ PropertyValue Forms::StashedValue(const Control& control, const PropertyEntry& p
                                   const StashReference& reference) {
     if (property.LoadedByControl()) return stash_->From(reference, kLargestStashedEntry);
     switch (property.Kind()) {
-    case PropertyKind::Picture: return stash_->Block(reference);
+    case PropertyKind::Picture:
+        if (std::optional<std::string> file = stash_->Picture(reference)) return *file;
+        return int32_t{0};
     case PropertyKind::Text:
         return property.Name() == "Text" && !control.controlClass->custom ? stash_->BoxText(reference)
                                                                           : stash_->Block(reference);

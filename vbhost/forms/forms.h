@@ -206,6 +206,8 @@ private:
     void PaintIcon(Control& form, win16::HDC dc);
     void TakePicture(Control& control);
     win16::RECT StoredRect(const Control& control) const;
+    // The form's controls aligned to its top or bottom, placed again for its new size.
+    void PlaceAligned(Control& form);
 
     void MakeMdiClient(Form& frame);
     void LayOutFrame(Form& frame);

@@ -66,10 +66,12 @@ std::optional<Picture> ReadIcon(Bytes bytes) {
     std::optional<Bytes> image = IconImage(bytes);
     if (!image || image->size() < 40) return std::nullopt;
     // The header's height counts the colour rows and the mask's together.
-    std::vector<BYTE> header(image->begin(), image->begin() + static_cast<ptrdiff_t>(win16::DibHeaderSize(*image)));
-    if (header.size() < 40) return std::nullopt;
+    const size_t headerSize = win16::DibHeaderSize(*image);
+    if (headerSize < 40 || headerSize > image->size()) return std::nullopt;
+    std::vector<BYTE> header(image->begin(), image->begin() + static_cast<ptrdiff_t>(headerSize));
     const auto width = static_cast<int>(DwordAt(*image, 4));
     const int height = static_cast<int>(DwordAt(*image, 8)) / 2;
+    if (height <= 0) return std::nullopt;
     header[8] = static_cast<BYTE>(height & 0xFF);
     header[9] = static_cast<BYTE>((height >> 8) & 0xFF);
     header[10] = header[11] = 0;

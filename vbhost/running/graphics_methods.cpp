@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "vbhost/basic/run_time_error.h"
@@ -28,6 +29,17 @@ constexpr int16_t kSolidFill = 0;
 constexpr int16_t kTransparentFill = 1;
 
 INT16 Coordinate(double pixels) { return static_cast<INT16>(std::clamp(std::round(pixels), -32768.0, 32767.0)); }
+
+// CurrentX and CurrentY are Singles: a place beyond them overflows, as Visual Basic says.
+float Single(double value) {
+    if (!(std::abs(value) <= std::numeric_limits<float>::max())) basic::Raise(basic::ErrorNumber::kOverflow);
+    return static_cast<float>(value);
+}
+
+void MoveCurrent(DrawingSurface& surface, double x, double y) {
+    surface.CurrentX() = Single(x);
+    surface.CurrentY() = Single(y);
+}
 
 win16::COLORREF ColourOf(const std::optional<double>& value, win16::COLORREF otherwise) {
     if (!value) return otherwise;
@@ -131,8 +143,7 @@ void DrawLine(DrawingSurface& surface, const GraphicsCall& call) {
             win16::LineTo(drawing.dc(), to.x, to.y);
         }
     }
-    surface.CurrentX() = static_cast<float>(x2);
-    surface.CurrentY() = static_cast<float>(y2);
+    MoveCurrent(surface, x2, y2);
 }
 
 double Angle(const std::optional<double>& value, double otherwise) {
@@ -190,8 +201,7 @@ void DrawCircle(DrawingSurface& surface, const GraphicsCall& call) {
             }
         }
     }
-    surface.CurrentX() = static_cast<float>(x);
-    surface.CurrentY() = static_cast<float>(y);
+    MoveCurrent(surface, x, y);
 }
 
 void SetPoint(DrawingSurface& surface, const GraphicsCall& call) {
@@ -204,8 +214,7 @@ void SetPoint(DrawingSurface& surface, const GraphicsCall& call) {
         win16::MoveTo(drawing.dc(), at.x, at.y);
         win16::LineTo(drawing.dc(), static_cast<INT16>(at.x + 1), at.y);
     }
-    surface.CurrentX() = static_cast<float>(x);
-    surface.CurrentY() = static_cast<float>(y);
+    MoveCurrent(surface, x, y);
 }
 
 void SetScaleOf(DrawingSurface& surface, const GraphicsCall& call) {
@@ -213,7 +222,8 @@ void SetScaleOf(DrawingSurface& surface, const GraphicsCall& call) {
         surface.SetScale(nullptr);
         return;
     }
-    const Scale scale{call.first->x, call.first->y, call.second->x - call.first->x, call.second->y - call.first->y};
+    const Scale scale{Single(call.first->x), Single(call.first->y), Single(call.second->x - call.first->x),
+                      Single(call.second->y - call.first->y)};
     if (scale.width == 0 || scale.height == 0) basic::Raise(basic::ErrorNumber::kIllegalFunctionCall);
     surface.SetScale(&scale);
 }

@@ -12,7 +12,7 @@ std::unique_ptr<basic::CompiledProgram> CheckProgram(Host& host, const ProgramTe
     diagnostics.insert(diagnostics.end(), compiled.diagnostics.begin(), compiled.diagnostics.end());
     ProgramForms(host.forms(), text).Check(diagnostics);
     if (diagnostics.empty() && text.forms.empty() && compiled.program->main == nullptr) {
-        const std::string file = text.modules.empty() ? text.title : text.modules.front().file;
+        const std::string file = text.modules.empty() ? text.file : text.modules.front().file;
         diagnostics.push_back({file, 1, "the program has no form and no Sub Main to start with"});
     }
     if (!diagnostics.empty()) return nullptr;

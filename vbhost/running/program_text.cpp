@@ -1,9 +1,7 @@
 #include "vbhost/running/program_text.h"
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "vbhost/basic/project_file.h"
 #include "vbhost/file_text.h"
@@ -20,14 +18,6 @@ namespace vbhost {
 
 namespace {
 
-std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 bool HasExtension(const std::filesystem::path& path, std::string_view extension) {
     return SameName(path.extension().string(), extension);
 }
@@ -40,15 +30,18 @@ public:
     void Add(const std::filesystem::path& path) {
         const std::string file = path.string();
         const bool form = HasExtension(path, ".FRM");
-        if (AddBinary(path, form)) return;
-        std::optional<std::string> text = ReadText(path, form ? "form" : "module");
+        std::optional<std::string> bytes = Read(path);
+        if (!bytes || AddBinary(file, *bytes, form)) return;
+        std::optional<std::string> text = TextOf(file, *bytes, form ? "form" : "module");
         if (!text) return;
         if (form) AddForm(file, *text);
         else program_.modules.push_back({file, std::move(*text), 1, std::nullopt});
     }
 
     void AddProject(const std::filesystem::path& path) {
-        std::optional<std::string> text = ReadText(path, "project file");
+        std::optional<std::string> bytes = Read(path);
+        if (!bytes) return;
+        std::optional<std::string> text = TextOf(path.string(), *bytes, "project file");
         if (!text) return;
         basic::ProjectFile project = basic::ReadProjectFile(*text);
         std::vector<basic::ProjectEntry> entries = project.modules;
@@ -77,29 +70,29 @@ public:
     ProgramText& program() { return program_; }
 
 private:
+    // The file's bytes, or none with its one problem, of the whole file (line 0).
+    std::optional<std::string> Read(const std::filesystem::path& path) {
+        std::string problem;
+        std::optional<std::string> bytes = ReadProgramFile(path, problem);
+        if (!bytes) diagnostics_.push_back({path.string(), 0, problem});
+        return bytes;
+    }
+
     // The file's text, or none with its one problem.
-    std::optional<std::string> ReadText(const std::filesystem::path& path, std::string_view what) {
-        std::optional<std::string> bytes = ReadWhole(path);
-        if (!bytes) {
-            diagnostics_.push_back({path.string(), 0, "cannot read the file"});
+    std::optional<std::string> TextOf(const std::string& file, const std::string& bytes, std::string_view what) {
+        if (std::optional<std::string> problem = NotTextProblem(bytes, what)) {
+            diagnostics_.push_back({file, 1, *problem});
             return std::nullopt;
         }
-        if (std::optional<std::string> problem = NotTextProblem(*bytes, what)) {
-            diagnostics_.push_back({path.string(), 1, *problem});
-            return std::nullopt;
-        }
-        return FileText(*bytes);
+        return FileText(bytes);
     }
 
     // A form or module saved in binary, read into the same form and source text; false for text.
-    bool AddBinary(const std::filesystem::path& path, bool form) {
-        std::optional<std::string> bytes = ReadWhole(path);
-        if (!bytes) return false;
-        const std::string file = path.string();
+    bool AddBinary(const std::string& file, const std::string& bytes, bool form) {
         try {
-            if (form && IsBinaryForm(*bytes)) program_.forms.push_back({file, ReadBinaryForm(*bytes, file)});
-            else if (!form && tokenized::IsTokenizedModule(*bytes))
-                program_.modules.push_back({file, tokenized::ModuleText(*bytes, file), 1, std::nullopt});
+            if (form && IsBinaryForm(bytes)) program_.forms.push_back({file, ReadBinaryForm(bytes, file)});
+            else if (!form && tokenized::IsTokenizedModule(bytes))
+                program_.modules.push_back({file, tokenized::ModuleText(bytes, file), 1, std::nullopt});
             else return false;
         } catch (const BinaryFileError& error) {
             diagnostics_.push_back({error.file(), static_cast<int>(error.offset()), error.message()});
@@ -139,6 +132,7 @@ ProgramText ReadProgram(const std::filesystem::path& path, basic::Diagnostics& d
     if (HasExtension(path, ".MAK")) reader.AddProject(path);
     else reader.Add(path);
     ProgramText& program = reader.program();
+    program.file = path.string();
     if (program.title.empty()) program.title = path.stem().string();
     if (program.exeName.empty()) program.exeName = path.stem().string();
     program.folder = path.parent_path();

@@ -20,6 +20,7 @@ struct ProgramForm {
 };
 
 struct ProgramText {
+    std::string file;                    // the program's own file as given: its project, form or module
     std::string title;                   // the project's Title setting, or the file's name without its extension
     std::string exeName;                 // the project's ExeName without folder and extension, or the file's name
     std::string helpFile;                // the project's HelpFile setting

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "vbhost/source_text.h"
 #include "vbhost/tokenized/binary_error.h"
 #include "vbhost/tokenized/opcode_table.h"
 #include "vbhost/tokenized/opcodes.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr uint16_t kNoLabel = 0xFFFF;
 constexpr uint16_t kResumeNextLabel = 0xFFFE;
 constexpr uint16_t kNoParentheses = 0x8000;
-constexpr uint16_t kMethodFunction = 0xC000;
 constexpr uint16_t kLibraryFunction = 0x8000;
 // Sub, Function and Declare flags, and their parameters' modes.
 constexpr uint16_t kTyped = 0x0080;
@@ -70,15 +70,6 @@ std::string DoubleText(double value) {
     if (std::isfinite(value) && value == std::floor(value) && result.find_first_of("E.") == std::string::npos)
         result += '#';
     return result;
-}
-
-std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
-    for (char c : text) {
-        quoted += c;
-        if (c == '"') quoted += '"';
-    }
-    return quoted + "\"";
 }
 
 std::string Joined(const std::vector<std::string>& parts, std::string_view separator = ", ") {
@@ -239,7 +230,7 @@ private:
     }
 
     // Declarations and Case take a list of items on one statement.
-    enum class List : uint8_t { None, Declaration, Case };
+    enum class List : uint8_t { None, Declaration, Case, Erase };
 
     void ListItem(List list, const std::string& opening, const std::string& item) {
         if (list_ == list) text_ += ", " + item;
@@ -372,7 +363,7 @@ private:
         case kTypeConversion: return TypeConversion(parameter);
         case kLen: Word(); return PushFunction("Len", {PopValue()});
         case kMissingArgument:
-        case kMissingTitle: return PushKind(ItemKind::Missing);
+        case kMissingText: return PushKind(ItemKind::Missing);
         case kMsgBox: {
             const std::string title = PopArgument(), buttons = PopArgument(), prompt = PopValue();
             return Statement("MsgBox " + Arguments({prompt, buttons, title}));
@@ -465,7 +456,12 @@ private:
 
     void Simple(const SimpleOpcode& opcode) {
         switch (opcode.form) {
-        case Form::Function: return PushFunction(opcode.text, PopValues(opcode.operands));
+        case Form::Function: {
+            // InputBox$'s title and default may be left out.
+            std::vector<std::string> arguments(opcode.operands);
+            for (size_t i = opcode.operands; i-- > 0;) arguments[i] = PopArgument();
+            return Push(std::string(opcode.text) + "(" + Arguments(std::move(arguments)) + ")", opcode.text.size());
+        }
         case Form::Constant: return Push(std::string(opcode.text), opcode.text.size());
         case Form::Binary: {
             const std::vector<std::string> operands = PopValues(2);
@@ -475,6 +471,8 @@ private:
         case Form::Statement: {
             std::vector<std::string> operands(opcode.operands);
             for (size_t i = opcode.operands; i-- > 0;) operands[i] = PopArgument();
+            // "Erase A, B" is an Erase for each array.
+            if (opcode.code == kErase) return ListItem(List::Erase, "Erase", operands[0]);
             const std::string arguments = Arguments(operands);
             return Statement(std::string(opcode.text) + (arguments.empty() ? "" : " " + arguments));
         }
@@ -699,7 +697,7 @@ private:
         }
         if (*declare != '\0') {
             if ((flags & kAliasLengthMask) != 0) Fail("a Declare with an Alias is not known");
-            text += " Lib " + Quoted(LengthCountedText());
+            text += " Lib " + QuotedText(LengthCountedText());
         }
         if (count != kNoParameterList) text += " (" + Joined(parameters) + ")";
         if (function && (flags & kTyped) != 0 && (flags & kTypedWithAs) != 0) text += " As " + TypeText(type);
@@ -762,7 +760,7 @@ private:
         std::string text = TextBytes(length);
         at_ = start + (size + 1) / 2;
         if (at_ > procedure_.words.size()) Fail("a text runs past the end of the code");
-        Push(Quoted(text));
+        Push(QuotedText(text));
     }
 
     void Double() {

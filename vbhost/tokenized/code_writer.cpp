@@ -40,7 +40,12 @@ struct Lexeme {
     size_t column = 0;
 };
 
-bool IsNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+// Names may hold the letters of the Windows character set above 127 (Peça), as the editor took them.
+bool IsLetter(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return std::isalpha(byte) || (byte >= 0xC0 && byte != 0xD7 && byte != 0xF7);
+}
+bool IsNameCharacter(char c) { return IsLetter(c) || std::isdigit(static_cast<unsigned char>(c)) || c == '_'; }
 bool IsSuffix(char c) { return std::strchr("%&!#@$", c) != nullptr && c != 0; }
 
 class LineWords {
@@ -55,7 +60,7 @@ public:
             }
             Lexeme word;
             word.column = column + at;
-            if (std::isalpha(static_cast<unsigned char>(c))) {
+            if (IsLetter(c)) {
                 const size_t start = at;
                 while (at < line.size() && IsNameCharacter(line[at])) ++at;
                 word.kind = Kind::Name;
@@ -336,6 +341,10 @@ private:
     void Statement(LineWords& words, Procedure& procedure) {
         const Lexeme& first = words.Peek();
         if (first.kind != Kind::Name) words.Fail("a statement does not start with a name");
+        if (SameName(first.text, "Mid") && words.IsSymbol("(", 1)) {
+            MidAssign(words);
+            return;
+        }
         if (first.suffix == 0 && Keyword(words, procedure)) return;
         NameStatement(words);
     }
@@ -420,13 +429,14 @@ private:
             return true;
         }
         if (words.TakeWord("Erase")) {
-            const Lexeme name = words.Take();
-            if (name.kind != Kind::Name) words.Fail("Erase takes an array's name");
-            Emit({Op(kCallOrIndex, Suffix(name)), 0x8000, NameOffset(name.text)});
-            Emit(0x07E);
+            do {
+                const Lexeme name = words.Take();
+                if (name.kind != Kind::Name) words.Fail("Erase takes arrays' names");
+                Emit({Op(kCallOrIndex, Suffix(name)), 0x8000, NameOffset(name.text)});
+                Emit(kErase);
+            } while (words.TakeSymbol(","));
             return true;
         }
-        if (words.IsWord("Mid") && words.IsSymbol("(", 1)) return MidAssign(words);
         if (const char* def = DefKeyword(words.Peek().text)) return DefType(words, def);
         for (std::string_view graphics : {"Line", "Circle", "PSet", "Scale", "Cls"})
             if (words.IsWord(graphics)) return Graphics(words, {kImplicitObject}, graphics);
@@ -901,19 +911,26 @@ private:
         return true;
     }
 
-    void MsgBoxArguments(LineWords& words, bool parentheses) {
+    // Arguments after the first that may be left out (MsgBox a, , c): empty where they are.
+    std::vector<Code> LeavingOut(LineWords& words, bool parentheses = true) {
         std::vector<Code> arguments;
+        if (parentheses && words.TakeSymbol(")")) return arguments;
         arguments.push_back(Value(words));
         while (words.TakeSymbol(",")) {
             if (words.IsSymbol(",") || words.IsSymbol(")") || words.AtStatementEnd()) arguments.push_back({});
             else arguments.push_back(Value(words));
         }
         if (parentheses) words.ExpectSymbol(")");
+        return arguments;
+    }
+
+    void MsgBoxArguments(LineWords& words, bool parentheses) {
+        std::vector<Code> arguments = LeavingOut(words, parentheses);
         if (arguments.size() > 3) words.Fail("MsgBox takes three arguments");
         arguments.resize(3);
         Emit(arguments[0]);
         Emit(arguments[1].empty() ? Code{kMissingArgument} : arguments[1]);
-        Emit(arguments[2].empty() ? Code{kMissingTitle} : arguments[2]);
+        Emit(arguments[2].empty() ? Code{kMissingText} : arguments[2]);
     }
 
     static bool IsMethodName(std::string_view name) {
@@ -1138,7 +1155,20 @@ private:
             return operand;
         }
         (void)least;
-        return Materialise(Reference(words));
+        Expression reference = Reference(words);
+        if (reference.shape == Expression::Shape::Member && words.IsSymbol("("))
+            if (std::optional<uint16_t> method = MethodNumber(reference.name)) {
+                // A method as a function (Clipboard.GetText()): its object, then its arguments.
+                words.Take();
+                const std::vector<Code> arguments = Arguments(words, ")");
+                Code code = reference.object;
+                code.push_back(kMethodObject);
+                for (const Code& argument : arguments) Append(code, argument);
+                Append(code, {kMethod, static_cast<uint16_t>(*method | kMethodFunction),
+                              static_cast<uint16_t>(arguments.size())});
+                return code;
+            }
+        return Materialise(reference);
     }
 
     // The code of an expression as a value.
@@ -1305,12 +1335,18 @@ private:
                    {kLibraryCall, static_cast<uint16_t>(*function | 0x8000), static_cast<uint16_t>(arguments.size())});
         } else if (words.IsSymbol("(") && FindAnyFunction(word.text)) {
             words.Take();
-            std::vector<Code> arguments = Arguments(words, ")");
+            std::vector<Code> arguments = LeavingOut(words);
             const SimpleOpcode* function =
                 FindSimpleOpcode(Form::Function, word.text, static_cast<uint8_t>(arguments.size()));
+            // InputBox$ keeps a place for each text left out.
+            const SimpleOpcode* inputBox = FindSimpleOpcode(Form::Function, "InputBox", 3);
+            if (function == nullptr && SameName(word.text, "InputBox") && arguments.size() < 3) function = inputBox;
             if (function == nullptr)
                 words.Fail(word.text + " does not take " + std::to_string(arguments.size()) + " arguments here");
-            for (const Code& argument : arguments) Append(code, argument);
+            if (function != inputBox && std::ranges::any_of(arguments, &Code::empty))
+                words.Fail("only InputBox$ leaves arguments out here");
+            for (const Code& argument : arguments) Append(code, argument.empty() ? Code{kMissingText} : argument);
+            for (size_t i = arguments.size(); i < function->operands; ++i) code.push_back(kMissingText);
             code.push_back(function->code);
         } else {
             return std::nullopt;

@@ -13,14 +13,23 @@ constexpr uint8_t kVersion2 = 0x01;
 constexpr uint8_t kVersion3 = 0x05;
 constexpr std::string_view kFixedHeader{
     "\xFC\x05\x02\x00\x0F\x00\x5F\x01\x5F\x01\x09\x00\x01\x02\x03\x04\x06\x0B\x05\x08\x0A", 21};
-constexpr size_t kNameTableSizeAt = 0x19;
 constexpr size_t kNameTableAt = 0x1B;
 constexpr uint16_t kFirstName = 0x5A;
 constexpr uint16_t kBucketCount = 41;
 constexpr uint8_t kNumberName = 0x02;
 constexpr uint8_t kProcedureTag = 0x00;
+constexpr uint8_t kSubHeader = 0x01;
+constexpr uint8_t kFunctionHeader = 0x02;
+// Bits of the editor's, not of the procedure: 08 in the type byte, 04 in the last.
+constexpr uint8_t kTypeEditorBit = 0x08;
+constexpr uint8_t kLastEditorBit = 0x04;
+constexpr uint8_t kHeaderEnd = 0x30;
 constexpr uint8_t kEndTag = 0xFD;
-constexpr size_t kTrailerSize = 14;
+// After a stream: four words of the editor's (where it showed the procedure; FFFF when never
+// shown), the line count, then these three bytes and 01 for the declarations or 00 for a
+// procedure.
+constexpr std::string_view kTrailerStart{"\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 8};
+constexpr std::string_view kTrailerEnd{"\x04\x00\x03", 3};
 
 class Reader {
 public:
@@ -80,16 +89,18 @@ std::map<uint16_t, std::string> ReadNames(Reader& reader, uint16_t tableSize) {
     return names;
 }
 
-Procedure ReadStream(Reader& reader, Procedure procedure) {
+Procedure ReadStream(Reader& reader, Procedure procedure, bool declarations) {
     const uint16_t size = reader.Word("a procedure");
     if (size % 2 != 0 || size < 8) reader.Fail("a procedure's code is not whole words");
     procedure.wordsAt = reader.at();
     for (uint16_t i = 0; i < size / 2; ++i) procedure.words.push_back(reader.Word("a procedure"));
     if (procedure.words[procedure.words.size() - 2] != 0x0009 || procedure.words.back() != 0x0008)
         reader.Fail("a procedure's code does not end with 0009 0008");
-    reader.Skip(8, "a procedure's trailer");
+    reader.Skip(kTrailerStart.size(), "a procedure's trailer");
     procedure.lineCount = reader.Word("a procedure's trailer");
-    reader.Skip(4, "a procedure's trailer");
+    const std::string end = reader.Text(kTrailerEnd.size() + 1, "a procedure's trailer");
+    if (end.substr(0, kTrailerEnd.size()) != kTrailerEnd || end.back() != (declarations ? '\x01' : '\x00'))
+        reader.Fail("a procedure's trailer is not 0004 03 and 01 or 00");
     return procedure;
 }
 
@@ -115,10 +126,9 @@ bool IsLineNumber(std::string_view name) {
 void PutStream(std::string& out, const Procedure& procedure, bool declarations) {
     PutWord(out, static_cast<uint16_t>(procedure.words.size() * 2));
     for (uint16_t word : procedure.words) PutWord(out, word);
-    out += std::string(8, '\xFF');
+    out += kTrailerStart;
     PutWord(out, procedure.lineCount);
-    PutWord(out, 0x0004);
-    out += '\x03';
+    out += kTrailerEnd;
     out += declarations ? '\x01' : '\x00';
 }
 
@@ -153,7 +163,7 @@ ModuleImage ReadModuleImage(std::string_view bytes, size_t at, const std::string
     if (reader.at() != at + kNameTableAt) reader.Fail("the module's header is out of shape");
     if (tableSize < kFirstName) reader.Fail("the name table is shorter than its buckets");
     image.names = ReadNames(reader, tableSize);
-    image.procedures.push_back(ReadStream(reader, {}));
+    image.procedures.push_back(ReadStream(reader, {}, true));
     while (true) {
         const uint8_t tag = reader.Byte("the list of procedures");
         if (tag == kEndTag) break;
@@ -161,7 +171,13 @@ ModuleImage ReadModuleImage(std::string_view bytes, size_t at, const std::string
         Procedure procedure;
         procedure.name = reader.Text(reader.Word("a procedure's name"), "a procedure's name");
         for (uint8_t& byte : procedure.header) byte = reader.Byte("a procedure's header");
-        image.procedures.push_back(ReadStream(reader, std::move(procedure)));
+        // 01 Sub or 02 Function, its type (none for a Sub), 30.
+        const auto [kind, type, last] = procedure.header;
+        const auto typeOnly = static_cast<uint8_t>(type & ~kTypeEditorBit);
+        if ((kind != kSubHeader && kind != kFunctionHeader) || typeOnly > 7 || (kind == kSubHeader && typeOnly != 0) ||
+            (last & ~kLastEditorBit) != kHeaderEnd)
+            reader.Fail("a procedure's header is not known");
+        image.procedures.push_back(ReadStream(reader, std::move(procedure), false));
     }
     end = reader.at();
     return image;

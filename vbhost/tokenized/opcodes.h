@@ -130,13 +130,15 @@ enum Opcode : uint16_t {
     kStatic = 0x117,
     kLibraryCall = 0x11A,  // number (8000: with parentheses), count
     kMethod = 0x11B,       // number (C000: with parentheses), count
-    kMissingTitle = 0x11E,
+    kMissingText = 0x11E,  // an argument left out that would be a text; kMissingArgument a number
     kMsgBox = 0x126,
     kMsgBoxFunction = 0x127,
     kOptionBase = 0x136,
     kReDimPreserve = 0x144,
 };
 
+// The high bits of a method's number when it is called as a function, with parentheses.
+constexpr uint16_t kMethodFunction = 0xC000;
 constexpr uint16_t kStringFunctionMark = kTypeConversion | (0x26 << kParameterShift);
 
 }  // namespace vbhost::tokenized

@@ -1,5 +1,6 @@
 #include "vbhost/tokenized/tokenized_module.h"
 
+#include "vbhost/tokenized/binary_error.h"
 #include "vbhost/tokenized/code_reader.h"
 #include "vbhost/tokenized/code_writer.h"
 #include "vbhost/tokenized/module_image.h"
@@ -18,7 +19,9 @@ std::string CodeText(std::string_view bytes, size_t at, const std::string& file,
 
 std::string ModuleText(std::string_view bytes, const std::string& file) {
     size_t end = 0;
-    return CodeText(bytes, 0, file, end);
+    std::string text = CodeText(bytes, 0, file, end);
+    if (end != bytes.size()) throw BinaryFileError(file, end, "bytes follow the module's end");
+    return text;
 }
 
 std::string TokenizedModule(std::string_view text, const std::string& file) {

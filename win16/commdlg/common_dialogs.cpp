@@ -28,10 +28,20 @@ void Complete(FileDialog& dialog) {
     if (!dialog.defaultExtension.empty() && title.find('.') == std::string::npos) name += "." + dialog.defaultExtension;
 }
 
+bool FileIsThere(const std::string& path) {
+    const size_t slash = path.find_last_of('\\');
+    return slash != std::string::npos && !DosListing(path.substr(0, slash), path.substr(slash + 1), false).empty();
+}
+
 bool ChooseAndComplete(FileDialog& dialog) {
-    if (!Presenter().ChooseFile(dialog)) return false;
-    Complete(dialog);
-    return true;
+    const std::string offered = dialog.fileName;
+    for (;;) {
+        if (!Presenter().ChooseFile(dialog)) return false;
+        Complete(dialog);
+        if ((dialog.flags & OFN_FILEMUSTEXIST) == 0 || FileIsThere(dialog.fileName)) return true;
+        if (!Presenter().NoSuchFile(dialog)) return false;
+        dialog.fileName = offered;
+    }
 }
 
 }  // namespace

@@ -61,13 +61,17 @@ class CommonDialogPresenter {
 public:
     virtual ~CommonDialogPresenter() = default;
     virtual bool ChooseFile(FileDialog& dialog) = 0;
+    // The name chosen is of no file, and the dialog's flags want one that is: the presenter says
+    // so and answers whether to ask again (else the dialog is cancelled).
+    virtual bool NoSuchFile(const FileDialog& dialog) = 0;
     virtual bool ChooseColour(ColourDialog& dialog) = 0;
     virtual bool ChooseFont(FontDialog& dialog) = 0;
     virtual bool Print(PrintDialog& dialog) = 0;
 };
 
 // The file name chosen is a full DOS path (a name without a folder lies in the dialog's folder)
-// with the default extension added to a name that has none.
+// with the default extension added to a name that has none; with OFN_FILEMUSTEXIST, that of a
+// file that is there.
 bool GetOpenFileName(FileDialog& dialog);
 bool GetSaveFileName(FileDialog& dialog);
 bool ChooseColor(ColourDialog& dialog);

@@ -18,6 +18,7 @@
 #include "win16/user/message_box.h"
 #include "win16/user/messages.h"
 #include "win16/user/modal_dialog.h"
+#include "win16/user/system_facts.h"
 #include "win16/user/windows.h"
 
 namespace win16 {
@@ -131,6 +132,13 @@ public:
             dialog.filterIndex = place.filterIndex;
             return true;
         }
+    }
+
+    bool NoSuchFile(const FileDialog& dialog) override {
+        MessageBox(GetActiveWindow(),
+                   dialog.fileName + "\nFile not found.\nPlease verify the correct filename was given.", dialog.Title(),
+                   MB_ICONEXCLAMATION);
+        return true;
     }
 
     // Colours, fonts and printing are answered as they were offered, with OK or Cancel.

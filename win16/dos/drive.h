@@ -62,6 +62,8 @@ public:
     virtual ~DriveFile() = default;
 
     virtual int Status(EntryStatus& status) = 0;
+    // The same but for hidden, system and archive (left out), as Drive::QuickStatus.
+    virtual int QuickStatus(EntryStatus& status) = 0;
     // The count of bytes read at `position`: fewer than asked at the end of the file, and a drive
     // may give fewer before it; -errno when the read fails.
     virtual int64_t Read(std::span<BYTE> buffer, uint64_t position) = 0;
@@ -102,14 +104,18 @@ public:
 
     // The folder at `path`, open for listing it and its entries' status.
     virtual int OpenDirectory(const DrivePath& path, std::unique_ptr<DriveDirectory>& directory) = 0;
-    // A mark of the entries of the folder at `path` that stays the same until anyone on this
-    // host adds, removes or renames one of them; nothing when the drive cannot tell.
-    virtual std::optional<uint64_t> EntriesMark(const DrivePath& path) = 0;
+    // The folder at `path` as QuickStatus gives it, and in `mark` a mark of its entries that stays
+    // the same until anyone on this host adds, removes or renames one of them (nothing when the
+    // drive cannot tell).
+    virtual int MarkedStatus(const DrivePath& path, EntryStatus& status, std::optional<uint64_t>& mark) = 0;
     // The entry at `path`, links followed.
     virtual int Status(const DrivePath& path, EntryStatus& status) = 0;
+    // The same but for hidden, system and archive (left out), which cost a look of their own.
+    virtual int QuickStatus(const DrivePath& path, EntryStatus& status) = 0;
     // Opens an existing regular file (EACCES for anything else).
     virtual int Open(const DrivePath& path, FileAccess access, std::unique_ptr<DriveFile>& file) = 0;
-    // Makes a new, empty file open for reading and writing; EEXIST when the name is taken.
+    // Makes a new, empty file open for reading and writing, its attributes the archive bit alone;
+    // EEXIST when the name is taken.
     virtual int Create(const DrivePath& path, std::unique_ptr<DriveFile>& file) = 0;
     // Remove and Rename act on the entry itself, also when it is a link.
     virtual int Remove(const DrivePath& path) = 0;

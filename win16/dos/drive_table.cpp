@@ -14,7 +14,7 @@ DrivePath FolderOf(const DrivePath& path) { return DrivePath(path.begin(), path.
 
 bool IsFolder(Drive& drive, const DrivePath& path) {
     EntryStatus status;
-    return drive.Status(path, status) == 0 && status.kind == EntryKind::Directory;
+    return drive.QuickStatus(path, status) == 0 && status.kind == EntryKind::Directory;
 }
 
 }  // namespace
@@ -68,10 +68,11 @@ WORD DriveTable::ResolveDirectory(MountedDrive& drive, const std::vector<std::st
                                   DrivePath& folder) const {
     folder.clear();
     for (const auto& component : directory) {
-        auto hostName = drive.names.HostName(*drive.drive, folder, component);
+        std::optional<EntryKind> kind;
+        auto hostName = drive.names.HostName(*drive.drive, folder, component, &kind);
         if (!hostName) return DosError::kPathNotFound;
         folder.push_back(*hostName);
-        if (!IsFolder(*drive.drive, folder)) return DosError::kPathNotFound;
+        if (kind ? *kind != EntryKind::Directory : !IsFolder(*drive.drive, folder)) return DosError::kPathNotFound;
     }
     return DosError::kNone;
 }
@@ -95,7 +96,7 @@ WORD DriveTable::Resolve(std::string_view text, ResolvedPath& resolved) {
     } else if (!resolved.validName) {
         return DosError::kNone;
     } else if (auto hostName =
-                   resolved.drive->names.HostName(*resolved.drive->drive, resolved.folder, resolved.path.name)) {
+                   resolved.drive->names.EntryName(*resolved.drive->drive, resolved.folder, resolved.path.name)) {
         resolved.entry = resolved.folder;
         resolved.entry->push_back(*hostName);
     }

@@ -19,7 +19,7 @@ size_t Fitting(DosState& state, const OpenFileEntry& file, size_t count, uint64_
     growth = 0;
     if (!file.drive->LimitsRoom()) return count;
     EntryStatus status;
-    if (file.file->Status(status) != 0) return count;  // writing it out will tell
+    if (file.file->QuickStatus(status) != 0) return count;  // writing it out will tell
     uint64_t length = file.writeBehind.empty() ? status.size : std::max(status.size, file.writeBehind.end());
     uint64_t end = uint64_t{file.position} + count;
     if (end <= length) return count;

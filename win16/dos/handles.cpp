@@ -73,7 +73,7 @@ WORD OpenResolved(DosState& state, const ResolvedPath& resolved, BYTE mode, WORD
     if (int error = resolved.drive->drive->Open(*resolved.entry, AccessOf(access), file))
         return NotFoundOr(error, DosError::kAccessDenied);
     EntryStatus status;
-    if (file->Status(status) != 0) return DosError::kAccessDenied;
+    if (file->QuickStatus(status) != 0) return DosError::kAccessDenied;
     bool writes = access != OpenMode::kRead;
     if (writes && (status.attributes & DosAttribute::kReadOnly)) return DosError::kAccessDenied;
     if (WORD error = Admit(state, *file, status, access, sharing)) return error;
@@ -91,7 +91,7 @@ WORD CreatedFile(DosState& state, const ResolvedPath& resolved, std::unique_ptr<
     int error =
         existing ? drive.Open(*resolved.entry, FileAccess::ReadWrite, file) : resolved.drive->Create(path, file);
     if (error != 0) return existing ? DosError::kAccessDenied : NotFoundOr(error, DosError::kAccessDenied);
-    if (file->Status(status) != 0) return DosError::kAccessDenied;
+    if (file->QuickStatus(status) != 0) return DosError::kAccessDenied;
     if (existing && (status.attributes & DosAttribute::kReadOnly)) return DosError::kAccessDenied;
     if (WORD error = Admit(state, *file, status, OpenMode::kReadWrite, OpenMode::kCompatibility)) return error;
     if (!existing) return DosError::kNone;
@@ -111,7 +111,8 @@ WORD CreateResolved(DosState& state, const ResolvedPath& resolved, WORD attribut
     EntryStatus status;
     if (WORD error = CreatedFile(state, resolved, file, status)) return error;
     // The file is made either way; a host that will not keep the attributes leaves those it has.
-    file->SetAttributes(static_cast<BYTE>((attributes & DosAttribute::kChangeable) | DosAttribute::kArchive));
+    auto wanted = static_cast<BYTE>((attributes & DosAttribute::kChangeable) | DosAttribute::kArchive);
+    if (resolved.entry || wanted != DosAttribute::kArchive) file->SetAttributes(wanted);
     return Bind(state, resolved, std::move(file), status, OpenMode::kReadWrite, OpenMode::kCompatibility, handle);
 }
 
@@ -262,7 +263,7 @@ WORD Seek(DosState& state, CpuRegisters& registers) {
     if (registers.al() == 1) base = file->position;
     if (registers.al() == 2 && file->kind == HandleKind::File) {
         EntryStatus status;
-        if (file->file->Status(status) != 0) return DosError::kAccessDenied;
+        if (file->file->QuickStatus(status) != 0) return DosError::kAccessDenied;
         base = static_cast<uint32_t>(status.size);
     }
     uint32_t position =
@@ -296,7 +297,7 @@ WORD FileStamp(DosState& state, CpuRegisters& registers) {
     DosStamp stamp = ToDosStamp(state.machine.time().Now());
     if (isFile) {
         EntryStatus status;
-        if (file->file->Status(status) != 0) return DosError::kAccessDenied;
+        if (file->file->QuickStatus(status) != 0) return DosError::kAccessDenied;
         stamp = ToDosStamp(status.modified);
     }
     registers.cx = stamp.time;

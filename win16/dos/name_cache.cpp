@@ -6,12 +6,16 @@
 
 namespace win16 {
 
-std::optional<std::string> NameCache::HostName(Drive& drive, const DrivePath& folder, const std::string& dosName) {
+std::optional<std::string> NameCache::HostName(Drive& drive, const DrivePath& folder, const std::string& dosName,
+                                               std::optional<EntryKind>* kind) {
     // The upper-case host name sorts before its other case variants, so it owns the DOS name.
     DrivePath exact = folder;
     exact.push_back(dosName);
     EntryStatus status;
-    if (drive.Status(exact, status) == 0) return dosName;
+    if (drive.QuickStatus(exact, status) == 0) {
+        if (kind != nullptr) *kind = status.kind;
+        return dosName;
+    }
     const Folder* names = Current(drive, folder);
     if (names == nullptr) return std::nullopt;
     auto found = names->hostNames.find(dosName);
@@ -19,12 +23,25 @@ std::optional<std::string> NameCache::HostName(Drive& drive, const DrivePath& fo
     return found->second;
 }
 
+std::optional<std::string> NameCache::EntryName(Drive& drive, const DrivePath& folder, const std::string& dosName) {
+    auto kept = folders_.find(folder);
+    if (kept == folders_.end()) return HostName(drive, folder, dosName);
+    std::optional<uint64_t> mark;
+    EntryStatus status;
+    // Changed names are looked up as HostName does, lest every look list a busy folder again.
+    if (drive.MarkedStatus(folder, status, mark) != 0 || !mark || !Holds(kept->second, *mark, status))
+        return HostName(drive, folder, dosName);
+    auto found = kept->second.hostNames.find(dosName);
+    if (found == kept->second.hostNames.end()) return std::nullopt;
+    return found->second;
+}
+
 void NameCache::Added(Drive& drive, const DrivePath& folder, const std::string& dosName) {
     auto kept = folders_.find(folder);
     if (kept == folders_.end()) return;
-    auto mark = drive.EntriesMark(folder);
+    std::optional<uint64_t> mark;
     EntryStatus status;
-    if (!mark || drive.Status(folder, status) != 0) {
+    if (drive.MarkedStatus(folder, status, mark) != 0 || !mark) {
         folders_.erase(kept);
         return;
     }
@@ -40,9 +57,9 @@ bool NameCache::Holds(const Folder& names, uint64_t mark, const EntryStatus& sta
 
 const NameCache::Folder* NameCache::Current(Drive& drive, const DrivePath& folder) {
     // Both are taken before the listing, so that a change made during it lists again.
-    auto mark = drive.EntriesMark(folder);
+    std::optional<uint64_t> mark;
     EntryStatus status;
-    if (drive.Status(folder, status) != 0) return nullptr;
+    if (drive.MarkedStatus(folder, status, mark) != 0) return nullptr;
     auto kept = folders_.find(folder);
     if (mark && kept != folders_.end() && Holds(kept->second, *mark, status)) return &kept->second;
     std::unique_ptr<DriveDirectory> directory;

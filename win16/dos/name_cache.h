@@ -17,8 +17,13 @@ namespace win16 {
 
 class NameCache {
 public:
-    // The host name of the entry of `folder` that DOS calls `dosName` (canonical).
-    std::optional<std::string> HostName(Drive& drive, const DrivePath& folder, const std::string& dosName);
+    // The host name of the entry of `folder` that DOS calls `dosName` (canonical); with it, in
+    // `kind`, what the entry is when that was seen on the way.
+    std::optional<std::string> HostName(Drive& drive, const DrivePath& folder, const std::string& dosName,
+                                        std::optional<EntryKind>* kind = nullptr);
+    // The same for the last name of a path: when the folder's names are kept, they answer after
+    // one look at the folder (the name itself may be a new one, that a look at it would not find).
+    std::optional<std::string> EntryName(Drive& drive, const DrivePath& folder, const std::string& dosName);
     // After this machine made the entry `dosName` in `folder`, named so on the host too: the
     // names kept stay good (any other change lists the folder again).
     void Added(Drive& drive, const DrivePath& folder, const std::string& dosName);

@@ -24,9 +24,11 @@ int64_t ReadFully(DriveFile& file, std::span<BYTE> buffer, uint64_t position) {
 
 int64_t ReadAhead::Read(DriveFile& file, std::span<BYTE> buffer, uint32_t position) {
     size_t done = 0;
+    bool endSeen = false;  // a block filled in this read ended before its size: the file ends there
     while (done < buffer.size()) {
         uint64_t at = uint64_t{position} + done;
         if (at < start_ || at >= start_ + held_) {
+            if (endSeen) break;
             // A block that cannot be read may still hold the bytes asked for, as when a bad
             // sector lies beyond them: those alone are read.
             if (Fill(file, at) != 0) {
@@ -34,6 +36,7 @@ int64_t ReadAhead::Read(DriveFile& file, std::span<BYTE> buffer, uint32_t positi
                 return got < 0 ? got : static_cast<int64_t>(done) + got;
             }
             if (held_ == 0) break;  // the end of the file
+            endSeen = held_ < kBlock;
         }
         auto offset = static_cast<size_t>(at - start_);
         size_t count = std::min(buffer.size() - done, held_ - offset);

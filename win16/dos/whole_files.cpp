@@ -62,7 +62,7 @@ WORD ReadWholeFile(DosState& state, std::string_view name, std::string& contents
     if (int error = resolved.drive->drive->Open(*resolved.entry, FileAccess::Read, file))
         return NotFoundOr(error, DosError::kAccessDenied);
     EntryStatus status;
-    if (file->Status(status) != 0 || status.kind != EntryKind::File) return DosError::kAccessDenied;
+    if (file->QuickStatus(status) != 0 || status.kind != EntryKind::File) return DosError::kAccessDenied;
     if (status.size > kLargestWholeFile) return DosError::kAccessDenied;
     ShareClaim claim = ClaimOf(OpenMode::kRead, OpenMode::kDenyNone);
     if (state.files.Conflicts(status.identity, claim) || !file->Share(claim)) return DosError::kSharingViolation;

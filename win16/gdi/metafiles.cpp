@@ -90,11 +90,11 @@ template <typename Each>
 void ForEachRecord(std::span<const BYTE> bits, Each each) {
     size_t at = WordAt(bits, 2) * size_t{2};
     while (at + 6 <= bits.size()) {
-        const DWORD words = DwordAt(bits, at);
+        const size_t length = size_t{DwordAt(bits, at)} * 2;  // the record's size is counted in words
         const WORD function = WordAt(bits, at + 4);
-        if (words < 3 || words * 2 > bits.size() - at || function == kEof) return;
-        each(Record{function, bits.subspan(at + 6, words * 2 - 6)});
-        at += words * 2;
+        if (length < 6 || length > bits.size() - at || function == kEof) return;
+        each(Record{function, bits.subspan(at + 6, length - 6)});
+        at += length;
     }
 }
 
@@ -201,7 +201,7 @@ private:
     }
 
     void CreatePen(const Record& record) {
-        const auto width = static_cast<INT16>(std::max(1.0, std::round(std::abs(record.At(1) * ScaleX()))));
+        const INT16 width = std::max<INT16>(1, Clamp(std::abs(record.At(1) * ScaleX())));
         Keep(win16::CreatePen(record.At(0), width, record.DwordAt(3)));
     }
     void CreateBrush(const Record& record) {

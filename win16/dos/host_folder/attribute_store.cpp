@@ -1,6 +1,7 @@
 #include "win16/dos/host_folder/attribute_store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -37,6 +38,7 @@ std::string ProcPath(const AttributePlace& place) {
 }
 
 int WriteText(const AttributePlace& place, const char* text, size_t size) {
+    if (place.open) return fsetxattr(place.descriptor, kAttributeName, text, size, 0);
     std::string path = ProcPath(place);
     // /proc/self/fd/N alone is followed to the descriptor's file; a name is not followed.
     return place.name.empty() ? setxattr(path.c_str(), kAttributeName, text, size, 0)
@@ -44,6 +46,7 @@ int WriteText(const AttributePlace& place, const char* text, size_t size) {
 }
 
 int ChangeMode(const AttributePlace& place, mode_t mode) {
+    if (place.open) return fchmod(place.descriptor, mode & 07777);
     if (!place.name.empty()) return fchmodat(place.descriptor, place.name.c_str(), mode & 07777, AT_SYMLINK_NOFOLLOW);
     return fchmodat(AT_FDCWD, ProcPath(place).c_str(), mode & 07777, 0);
 }
@@ -51,6 +54,7 @@ int ChangeMode(const AttributePlace& place, mode_t mode) {
 }  // namespace
 
 ssize_t AttributeStore::ReadText(const AttributePlace& place, char* text, size_t size) {
+    if (place.open) return fgetxattr(place.descriptor, kAttributeName, text, size);
     if (!place.name.empty() && !withoutGetXattrAt_) {
         XattrArguments arguments{reinterpret_cast<uintptr_t>(text), static_cast<uint32_t>(size), 0};
         auto length = static_cast<ssize_t>(syscall(kGetXattrAt, place.descriptor, place.name.c_str(),

@@ -20,6 +20,7 @@ namespace win16 {
 struct AttributePlace {
     int descriptor = -1;
     std::string name;
+    bool open = false;  // the descriptor is the file itself open for reading or writing, not a path
 };
 
 class AttributeStore {

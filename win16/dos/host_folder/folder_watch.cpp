@@ -15,7 +15,7 @@ constexpr uint32_t kEntryChanges =
 
 FolderWatch::FolderWatch() : notifications_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
 
-std::optional<uint64_t> FolderWatch::Mark(int folder) {
+std::optional<int> FolderWatch::Watch(int folder) {
     if (!notifications_) return std::nullopt;
     if (marks_.size() >= kMostWatches) {
         for (const auto& [watch, mark] : marks_) inotify_rm_watch(notifications_.get(), watch);
@@ -28,6 +28,13 @@ std::optional<uint64_t> FolderWatch::Mark(int folder) {
     Drain();
     auto [found, added] = marks_.try_emplace(watch, 0);
     if (added) found->second = ++next_;
+    return watch;
+}
+
+std::optional<uint64_t> FolderWatch::Mark(int watch) {
+    Drain();
+    auto found = marks_.find(watch);
+    if (found == marks_.end()) return std::nullopt;
     return found->second;
 }
 

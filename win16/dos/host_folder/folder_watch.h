@@ -13,9 +13,11 @@ class FolderWatch {
 public:
     FolderWatch();
 
-    // A mark of the folder open as `folder` that stays the same until one of its entries changes;
-    // nothing when the host cannot watch it.
-    std::optional<uint64_t> Mark(int folder);
+    // Watches the folder open as `folder`: the watch, or nothing when the host cannot watch it.
+    std::optional<int> Watch(int folder);
+    // A mark of the watched folder that stays the same until one of its entries changes; nothing
+    // once the watch has ended (the folder is gone, or watches were given back).
+    std::optional<uint64_t> Mark(int watch);
 
 private:
     // Takes in the changes the host has reported.

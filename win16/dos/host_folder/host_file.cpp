@@ -16,7 +16,14 @@ namespace win16 {
 int HostFile::Status(EntryStatus& status) {
     struct stat host;
     if (fstat(descriptor_.get(), &host) != 0) return errno;
-    status = StatusOf(host, drive_.attributes().Get(AttributePlace{descriptor_.get(), {}}, host));
+    status = StatusOf(host, drive_.attributes().Get(AttributePlace{descriptor_.get(), {}, true}, host));
+    return 0;
+}
+
+int HostFile::QuickStatus(EntryStatus& status) {
+    struct stat host;
+    if (fstat(descriptor_.get(), &host) != 0) return errno;
+    status = QuickStatusOf(host);
     return 0;
 }
 
@@ -67,7 +74,7 @@ int HostFile::SetModified(std::chrono::system_clock::time_point moment) {
 int HostFile::SetAttributes(BYTE attributes) {
     struct stat host;
     if (fstat(descriptor_.get(), &host) != 0) return errno;
-    return drive_.attributes().Set(AttributePlace{descriptor_.get(), {}}, host, attributes);
+    return drive_.attributes().Set(AttributePlace{descriptor_.get(), {}, true}, host, attributes);
 }
 
 bool HostFile::Share(const ShareClaim& claim) { return HoldShareClaim(descriptor_.get(), claim); }

@@ -12,6 +12,7 @@ public:
     HostFile(UniqueFd descriptor, HostFolderDrive& drive) : descriptor_(std::move(descriptor)), drive_(drive) {}
 
     int Status(EntryStatus& status) override;
+    int QuickStatus(EntryStatus& status) override;
     int64_t Read(std::span<BYTE> buffer, uint64_t position) override;
     int64_t Write(std::span<const BYTE> buffer, uint64_t position) override;
     int Resize(uint64_t size) override;

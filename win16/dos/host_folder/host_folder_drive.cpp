@@ -88,29 +88,65 @@ int HostFolderDrive::OpenDirectory(const DrivePath& path, std::unique_ptr<DriveD
     return 0;
 }
 
-std::optional<uint64_t> HostFolderDrive::EntriesMark(const DrivePath& path) {
+// A folder's watch is kept by its path for as long as the path leads to that same folder.
+int HostFolderDrive::MarkedStatus(const DrivePath& path, EntryStatus& status, std::optional<uint64_t>& mark) {
+    mark.reset();
     Location at;
-    if (root_.Walk(path, true, at) != 0) return std::nullopt;
+    struct stat host;
+    if (int error = StatusFollowed(path, at, host)) return error;
+    status = QuickStatusOf(host);
+    if (!S_ISDIR(host.st_mode)) return 0;
+    auto kept = watched_.find(path);
+    if (kept != watched_.end() && kept->second.identity == status.identity) {
+        mark = watch_.Mark(kept->second.watch);
+        if (mark) return 0;
+    }
     UniqueFd folder(openat(at.folder, NameOrSelf(at), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!folder) return std::nullopt;
-    return watch_.Mark(folder.get());
+    if (!folder) return 0;
+    auto watch = watch_.Watch(folder.get());
+    if (!watch) return 0;
+    if (watched_.size() >= kMostWatchedPaths) watched_.clear();
+    watched_[path] = {*watch, status.identity};
+    mark = watch_.Mark(*watch);
+    return 0;
+}
+
+// The last name is looked at as it stands first: only a link there needs a walk that reads it.
+int HostFolderDrive::StatusFollowed(const DrivePath& path, Location& at, struct stat& host) const {
+    if (int error = root_.Walk(path, false, at)) return error;
+    if (int error = StatusAt(at, host)) return error;
+    if (!S_ISLNK(host.st_mode)) return 0;
+    if (int error = root_.Walk(path, true, at)) return error;
+    return StatusAt(at, host);
 }
 
 int HostFolderDrive::Status(const DrivePath& path, EntryStatus& status) {
     Location at;
-    if (int error = root_.Walk(path, true, at)) return error;
     struct stat host;
-    if (int error = StatusAt(at, host)) return error;
+    if (int error = StatusFollowed(path, at, host)) return error;
     bool isFile = S_ISREG(host.st_mode) || S_ISDIR(host.st_mode);
     status = StatusOf(host, isFile ? attributes_.Get(AttributePlace{at.folder, at.name}, host) : 0);
     return 0;
 }
 
-int HostFolderDrive::Open(const DrivePath& path, FileAccess access, std::unique_ptr<DriveFile>& file) {
+int HostFolderDrive::QuickStatus(const DrivePath& path, EntryStatus& status) {
     Location at;
-    if (int error = root_.Walk(path, true, at)) return error;
-    UniqueFd descriptor(openat(at.folder, NameOrSelf(at), OpenFlags(access)));
-    if (!descriptor) return errno;
+    struct stat host;
+    if (int error = StatusFollowed(path, at, host)) return error;
+    status = QuickStatusOf(host);
+    return 0;
+}
+
+int HostFolderDrive::Open(const DrivePath& path, FileAccess access, std::unique_ptr<DriveFile>& file) {
+    UniqueFd descriptor;
+    int opened = root_.OpenBeneath(path, OpenFlags(access) & ~O_NOFOLLOW, 0, descriptor);
+    if (opened == RootedFolder::kWalkInstead) {
+        Location at;
+        if (int error = root_.Walk(path, true, at)) return error;
+        descriptor = UniqueFd(openat(at.folder, NameOrSelf(at), OpenFlags(access)));
+        opened = descriptor ? 0 : errno;
+    }
+    if (opened != 0) return opened;
     struct stat host;
     if (fstat(descriptor.get(), &host) != 0) return errno;
     if (!S_ISREG(host.st_mode)) return EACCES;
@@ -119,10 +155,16 @@ int HostFolderDrive::Open(const DrivePath& path, FileAccess access, std::unique_
 }
 
 int HostFolderDrive::Create(const DrivePath& path, std::unique_ptr<DriveFile>& file) {
-    Location at;
-    if (int error = root_.Walk(path, false, at)) return error;
-    UniqueFd descriptor(openat(at.folder, at.name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (!descriptor) return errno;
+    constexpr int kFlags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    UniqueFd descriptor;
+    int made = root_.OpenBeneath(path, kFlags, 0666, descriptor);
+    if (made == RootedFolder::kWalkInstead) {
+        Location at;
+        if (int error = root_.Walk(path, false, at)) return error;
+        descriptor = UniqueFd(openat(at.folder, at.name.c_str(), kFlags, 0666));
+        made = descriptor ? 0 : errno;
+    }
+    if (made != 0) return made;
     file = std::make_unique<HostFile>(std::move(descriptor), *this);
     return 0;
 }
@@ -155,9 +197,8 @@ int HostFolderDrive::RemoveDirectory(const DrivePath& path) {
 
 int HostFolderDrive::SetAttributes(const DrivePath& path, BYTE attributes) {
     Location at;
-    if (int error = root_.Walk(path, true, at)) return error;
     struct stat host;
-    if (int error = StatusAt(at, host)) return error;
+    if (int error = StatusFollowed(path, at, host)) return error;
     if (!S_ISREG(host.st_mode) && !S_ISDIR(host.st_mode)) return EACCES;
     return attributes_.Set(AttributePlace{at.folder, at.name}, host, attributes);
 }

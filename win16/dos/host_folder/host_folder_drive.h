@@ -1,6 +1,7 @@
 // A drive that is a host folder, as --drive maps it: its label, its remote flag, and a capacity
 // that holds it to that many bytes (so a full disk is a real, testable state).
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,8 +24,9 @@ public:
     bool LimitsRoom() const override { return mapping_.capacity.has_value(); }
 
     int OpenDirectory(const DrivePath& path, std::unique_ptr<DriveDirectory>& directory) override;
-    std::optional<uint64_t> EntriesMark(const DrivePath& path) override;
+    int MarkedStatus(const DrivePath& path, EntryStatus& status, std::optional<uint64_t>& mark) override;
     int Status(const DrivePath& path, EntryStatus& status) override;
+    int QuickStatus(const DrivePath& path, EntryStatus& status) override;
     int Open(const DrivePath& path, FileAccess access, std::unique_ptr<DriveFile>& file) override;
     int Create(const DrivePath& path, std::unique_ptr<DriveFile>& file) override;
     int Remove(const DrivePath& path) override;
@@ -36,10 +38,20 @@ public:
     AttributeStore& attributes() { return attributes_; }
 
 private:
+    // The entry at `path` and its host status, a link at its end followed.
+    int StatusFollowed(const DrivePath& path, Location& at, struct stat& host) const;
+
+    struct WatchedFolder {
+        int watch;
+        FileIdentity identity;
+    };
+    static constexpr size_t kMostWatchedPaths = 1024;
+
     DriveMapping mapping_;
     RootedFolder root_;
     AttributeStore attributes_;
     FolderWatch watch_;
+    std::map<DrivePath, WatchedFolder> watched_;
 };
 
 }  // namespace win16

@@ -1,5 +1,7 @@
 #include "win16/dos/host_folder/host_status.h"
 
+#include "win16/dos/file_attributes.h"
+
 namespace win16 {
 
 namespace {
@@ -22,6 +24,12 @@ EntryStatus StatusOf(const struct stat& status, BYTE attributes) {
         std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(since));
     entry.attributes = attributes;
     return entry;
+}
+
+EntryStatus QuickStatusOf(const struct stat& status) {
+    BYTE attributes = S_ISDIR(status.st_mode) ? DosAttribute::kDirectory : 0;
+    if ((status.st_mode & S_IWUSR) == 0) attributes |= DosAttribute::kReadOnly;
+    return StatusOf(status, attributes);
 }
 
 }  // namespace win16

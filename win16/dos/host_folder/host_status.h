@@ -7,5 +7,7 @@
 namespace win16 {
 
 EntryStatus StatusOf(const struct stat& status, BYTE attributes);
+// With the attributes that the host's status alone tells: read-only and directory.
+EntryStatus QuickStatusOf(const struct stat& status);
 
 }  // namespace win16

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <limits.h>
+#include <linux/openat2.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -47,6 +49,26 @@ int RootedFolder::Splice(const std::string& target, std::deque<std::string>& lef
     }
     left.insert(left.begin(), link.begin(), link.end());
     return 0;
+}
+
+int RootedFolder::OpenBeneath(const DrivePath& path, int flags, mode_t mode, UniqueFd& opened) const {
+    if (!root_) return ENOENT;
+    if (withoutOpenat2_) return kWalkInstead;
+    std::string joined;
+    for (const std::string& name : path) joined += (joined.empty() ? "" : "/") + name;
+    open_how how{};
+    how.flags = static_cast<uint64_t>(flags);
+    how.mode = (flags & O_CREAT) != 0 ? mode : 0;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+    auto descriptor = syscall(SYS_openat2, root_.get(), joined.empty() ? "." : joined.c_str(), &how, sizeof how);
+    if (descriptor >= 0) {
+        opened = UniqueFd(static_cast<int>(descriptor));
+        return 0;
+    }
+    if (errno == ENOSYS || errno == EPERM) withoutOpenat2_ = true;
+    // EXDEV: a link that may yet lead inside by an absolute path; ELOOP: one Walk counts itself.
+    if (errno == ENOSYS || errno == EPERM || errno == EXDEV || errno == ELOOP || errno == EAGAIN) return kWalkInstead;
+    return errno;
 }
 
 int RootedFolder::Walk(const DrivePath& path, bool followLast, Location& location) const {

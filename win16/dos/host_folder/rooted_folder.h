@@ -3,6 +3,8 @@
 // links itself, and only those whose targets lie inside the folder. So no name, no link and no
 // swap of either made between two calls leads out of it.
 #pragma once
+#include <sys/types.h>
+
 #include <deque>
 #include <filesystem>
 #include <string>
@@ -32,6 +34,12 @@ public:
     // ENOENT, ENOTDIR on the way, ELOOP after too many links, EXDEV for a link that leads out.
     int Walk(const DrivePath& path, bool followLast, Location& location) const;
 
+    // Opens `path` with openat's `flags` in one call, the host itself holding the walk beneath the
+    // folder (openat2 with RESOLVE_BENEATH): 0, the errno of a failure, or kWalkInstead when the
+    // host cannot, or the path takes what only Walk allows (an absolute link that leads inside).
+    static constexpr int kWalkInstead = -1;
+    int OpenBeneath(const DrivePath& path, int flags, mode_t mode, UniqueFd& opened) const;
+
 private:
     // Puts the names of a link's target in front of those left to walk; an absolute target must
     // lead inside the folder, and is walked again from its root.
@@ -39,6 +47,7 @@ private:
 
     std::filesystem::path path_;  // canonical, for the targets of absolute links
     UniqueFd root_;
+    mutable bool withoutOpenat2_ = false;  // the host (or a container's filter) refuses openat2
 };
 
 }  // namespace win16
