@@ -94,6 +94,12 @@ constexpr WORD kPropertyChangedMessage = 0x1005;
 // of a StashedBytes record of the stash from the entry's offset on. The control answers 0, or a
 // Visual Basic error number when the bytes are none of its.
 constexpr WORD kPropertyLoadMessage = 0x1007;
+// The program calls a method of the control (Grid1.AddItem "a", 2): wParam a ControlMethod,
+// lParam the far address of its arguments as LONGs, the first counting the others; a text is a
+// HostString that the host releases afterwards. The control answers 0, or a Visual Basic error
+// number; HostDefControlProc answers 421 for a method the control lacks.
+constexpr WORD kControlMethodMessage = 0x100E;
+enum class ControlMethod : WORD { AddItem = 1, RemoveItem = 2, Clear = 3 };
 // The parent's scroll notification, forwarded: wParam the scroll code, lParam's low word the
 // scroll box position.
 constexpr WORD kScrollNotificationMessage = 0x2114;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "vbapi/host_interface.h"
 #include "vbhost/basic/diagnostics.h"
 #include "vbhost/forms/control.h"
 #include "vbhost/forms/form_file.h"
@@ -100,6 +101,10 @@ public:
     void SetElement(Control& control, win16::WORD number, int16_t index, const PropertyValue& value);
     // The Move method: Left, Top, Width and Height as far as given, the window moved once.
     void Move(Control& control, std::span<const int32_t> place);
+    // A method of a custom control (AddItem item[, index], RemoveItem index, Clear), as its
+    // control procedure answers it: a text argument is handed as a HostString. Throws
+    // PropertyError with the control's error number (421 for a method it lacks).
+    void CallCustomMethod(Control& control, vbapi::ControlMethod method, std::span<const PropertyValue> arguments);
 
     // The program's event procedures: called with the control, "Clock1_Alarm" and the event's
     // arguments (KeyAscii, Button, X in twips...), with a control array's Index first; changed

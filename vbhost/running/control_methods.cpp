@@ -56,6 +56,31 @@ void Clear(Forms&, Control& control, Arguments arguments) {
     SendToList(control, win16::LB_RESETCONTENT, win16::CB_RESETCONTENT);
 }
 
+// A custom control answers its list methods itself: the item as a text, an index as a number.
+void CallCustom(Forms& forms, Control& control, vbapi::ControlMethod method, Arguments arguments) {
+    std::vector<PropertyValue> values;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        if (method == vbapi::ControlMethod::AddItem && i == 0) values.emplace_back(basic::ToText(arguments[i]));
+        else values.emplace_back(static_cast<int32_t>(basic::ToInteger(arguments[i])));
+    }
+    forms.CallCustomMethod(control, method, values);
+}
+
+void CustomAddItem(Forms& forms, Control& control, Arguments arguments) {
+    ExpectArguments(arguments, 1, 2);
+    CallCustom(forms, control, vbapi::ControlMethod::AddItem, arguments);
+}
+
+void CustomRemoveItem(Forms& forms, Control& control, Arguments arguments) {
+    ExpectArguments(arguments, 1, 1);
+    CallCustom(forms, control, vbapi::ControlMethod::RemoveItem, arguments);
+}
+
+void CustomClear(Forms& forms, Control& control, Arguments arguments) {
+    ExpectArguments(arguments, 0, 0);
+    CallCustom(forms, control, vbapi::ControlMethod::Clear, arguments);
+}
+
 // The arguments left out keep the control where it is.
 void Move(Forms& forms, Control& control, Arguments arguments) {
     ExpectArguments(arguments, 1, 4);
@@ -84,6 +109,7 @@ void Cls(Forms& forms, Control& control, Arguments arguments) {
 }
 
 bool AnyControl(const Control&) { return true; }
+bool IsCustom(const Control& control) { return control.controlClass->custom.has_value(); }
 bool DrawsPrint(const Control& control) { return control.IsForm() || control.controlClass->name == "PictureBox"; }
 
 struct Method {
@@ -93,9 +119,15 @@ struct Method {
 };
 
 constexpr std::array kMethods{
-    Method{"AddItem", &IsList, &AddItem},     Method{"RemoveItem", &IsList, &RemoveItem},
-    Method{"Clear", &IsList, &Clear},         Method{"Move", &AnyControl, &Move},
-    Method{"Refresh", &AnyControl, &Refresh}, Method{"SetFocus", &AnyControl, &SetFocus},
+    Method{"AddItem", &IsList, &AddItem},
+    Method{"RemoveItem", &IsList, &RemoveItem},
+    Method{"Clear", &IsList, &Clear},
+    Method{"AddItem", &IsCustom, &CustomAddItem},
+    Method{"RemoveItem", &IsCustom, &CustomRemoveItem},
+    Method{"Clear", &IsCustom, &CustomClear},
+    Method{"Move", &AnyControl, &Move},
+    Method{"Refresh", &AnyControl, &Refresh},
+    Method{"SetFocus", &AnyControl, &SetFocus},
     Method{"Cls", &DrawsPrint, &Cls},
 };
 
