@@ -3,6 +3,7 @@
 #include "vbx/anibuton/anibuton.h"
 #include "vbx/cmdialog/cmdialog.h"
 #include "vbx/gauge/gauge.h"
+#include "vbx/grid/grid.h"
 #include "vbx/keystat/keystat.h"
 #include "vbx/mci/mci.h"
 #include "vbx/msmasked/msmasked.h"
@@ -14,9 +15,9 @@ namespace vbx {
 
 namespace {
 
-const vbapi::ControlLibrary kLibraries[] = {threed::kLibrary,  cmdialog::kLibrary, spin::kLibrary,
-                                            picclip::kLibrary, msmasked::kLibrary, gauge::kLibrary,
-                                            keystat::kLibrary, anibuton::kLibrary, mci::kLibrary};
+const vbapi::ControlLibrary kLibraries[] = {threed::kLibrary,   cmdialog::kLibrary, spin::kLibrary,  grid::kLibrary,
+                                            picclip::kLibrary,  msmasked::kLibrary, gauge::kLibrary, keystat::kLibrary,
+                                            anibuton::kLibrary, mci::kLibrary};
 
 }  // namespace
 
