@@ -11,6 +11,7 @@
 #include "desktop/mouse_input.h"
 #include "desktop/screen_window.h"
 #include "desktop/speaker.h"
+#include "desktop/x_window_errors.h"
 #include "vbhost/cleanup.h"
 #include "vbhost/forms/forms.h"
 #include "vbhost/host.h"
@@ -81,6 +82,8 @@ LiveDesktop::LiveDesktop(vbhost::Host& host, const DesktopOptions& options, std:
 
 LiveDesktop::~LiveDesktop() = default;
 
+bool LiveDesktop::closed() const { return closed_ || windowErrors_.WindowGone(); }
+
 void LiveDesktop::Handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT: closed_ = true; break;
@@ -124,7 +127,7 @@ LiveDesktop::Ending LiveDesktop::RunUntil(const std::function<bool()>& done,
         win16::DispatchWaitingMessages();
         if (speaker_) speaker_->LetGoWhenQuiet(host_.machine().time().Now());
         window_->Present();
-        if (closed_) return Ending::Closed;
+        if (closed()) return Ending::Closed;
         if (done && done()) return Ending::Done;
         auto now = std::chrono::steady_clock::now();
         if (now >= deadline) return Ending::OutOfTime;
@@ -136,7 +139,7 @@ LiveDesktop::Ending LiveDesktop::RunUntil(const std::function<bool()>& done,
 void LiveDesktop::WaitForInput() {
     if (speaker_) speaker_->LetGoWhenQuiet(host_.machine().time().Now());
     window_->Present();
-    if (closed_) return;
+    if (closed()) return;
     SDL_Event event;
     if (!WaitForEvent(event, TimeToNextWake())) return;
     do {
@@ -146,7 +149,7 @@ void LiveDesktop::WaitForInput() {
 
 void LiveDesktop::WaitUntil(std::chrono::system_clock::time_point moment) {
     win16::Machine& machine = host_.machine();
-    while (!closed_ && machine.time().Now() < moment) {
+    while (!closed() && machine.time().Now() < moment) {
         window_->Present();
         SDL_Event event;
         if (!WaitForEvent(event, Until(moment, machine.time().Now()))) continue;

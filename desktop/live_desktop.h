@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "desktop/x_window_errors.h"
+
 union SDL_Event;
 
 namespace vbhost {
@@ -53,7 +55,8 @@ public:
     // What a program that waits for a sound to end does: the screen is shown and input is taken,
     // without the program seeing it, until the machine's clock reaches the moment.
     void WaitUntil(std::chrono::system_clock::time_point moment);
-    bool closed() const { return closed_; }
+    // Closed by the person, or destroyed by another client of the display.
+    bool closed() const;
 
     const ScreenWindow& window() const { return *window_; }
 
@@ -68,6 +71,7 @@ private:
     void Wait(std::chrono::milliseconds limit);
 
     vbhost::Host& host_;
+    XWindowErrors windowErrors_;
     SdlVideo video_;
     std::unique_ptr<ScreenWindow> window_;
     std::unique_ptr<KeyboardInput> keyboard_;

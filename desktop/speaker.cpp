@@ -2,7 +2,11 @@
 
 #include <SDL2/SDL.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <ostream>
 #include <string>
 
@@ -22,6 +26,29 @@ void MixInto(void* mixer, Uint8* stream, int bytes) {
     static_cast<NoteMixer*>(mixer)->Render({stream, static_cast<size_t>(bytes)});
 }
 
+// What the sound libraries print on standard error while they look for a device (eight lines of
+// ALSA's on a machine without one) is noise to a person: it goes nowhere while they look.
+class QuietStandardError {
+public:
+    QuietStandardError() : saved_(dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        int nothing = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && nothing >= 0) dup2(nothing, STDERR_FILENO);
+        if (nothing >= 0) close(nothing);
+    }
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_;
+};
+
 }  // namespace
 
 struct Speaker::Device {
@@ -30,6 +57,7 @@ struct Speaker::Device {
     std::chrono::system_clock::time_point soundsUntil;
 
     bool Open() {
+        QuietStandardError quiet;
         SDL_AudioSpec wanted{};
         wanted.freq = static_cast<int>(win16::kSpeakerSampleRate);
         wanted.format = AUDIO_U8;
@@ -68,8 +96,13 @@ struct Speaker::Device {
 Speaker::Speaker(win16::Sound& sound, std::ostream& err) {
     // A first opening finds out whether there is a device at all.
     auto device = std::make_shared<Device>();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !device->Open()) {
-        err << "vudazo: no audio device (" << SDL_GetError() << "): the machine's sound is not played\n";
+    bool initialised = false;
+    {
+        QuietStandardError quiet;
+        initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    }
+    if (!initialised || !device->Open()) {
+        err << "vudazo: no sound: there is no audio device to play it on (--mute does not look for one)\n";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }

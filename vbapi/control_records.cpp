@@ -137,7 +137,7 @@ ControlModel ModelRecord(RecordWriter& writer, const ClassDescription& descripti
     ControlModel record{};
     record.version = kModelVersion;
     record.classFlags = description.classFlags;
-    record.windowClassStyle = kRedrawOnResize;
+    record.windowClassStyle = description.windowClassStyle;
     record.windowStyle = description.windowStyle;
     record.privateDataSize = description.privateDataSize;
     record.toolboxBitmap = description.toolboxBitmap;

@@ -24,6 +24,7 @@ enum class HostService : WORD {
     GetInstance = 19,
     CreateString = 20,
     SetString = 21,
+    FreeString = 22,
     DerefString = 23,
     StringLength = 24,
     TwipsToPixelsX = 28,
@@ -60,6 +61,8 @@ using GetInstanceService = ServiceDefinition<HostService::GetInstance, HINSTANCE
 using CreateStringService = ServiceDefinition<HostService::CreateString, HostString(SEGPTR characters, WORD length)>;
 using SetStringService =
     ServiceDefinition<HostService::SetString, INT16(SEGPTR variable, SEGPTR characters, WORD length)>;
+// A string the library made and holds no more.
+using FreeStringService = ServiceDefinition<HostService::FreeString, INT16(HostString string)>;
 using DerefStringService = ServiceDefinition<HostService::DerefString, SEGPTR(HostString string)>;
 using StringLengthService = ServiceDefinition<HostService::StringLength, WORD(HostString string)>;
 using TwipsToPixelsXService = ServiceDefinition<HostService::TwipsToPixelsX, INT16(LONG twips)>;
@@ -94,12 +97,11 @@ constexpr WORD kPropertyChangedMessage = 0x1005;
 // of a StashedBytes record of the stash from the entry's offset on. The control answers 0, or a
 // Visual Basic error number when the bytes are none of its.
 constexpr WORD kPropertyLoadMessage = 0x1007;
-// The program calls a method of the control (Grid1.AddItem "a", 2): wParam a ControlMethod,
-// lParam the far address of its arguments as LONGs, the first counting the others; a text is a
-// HostString that the host releases afterwards. The control answers 0, or a Visual Basic error
-// number; HostDefControlProc answers 421 for a method the control lacks.
-constexpr WORD kControlMethodMessage = 0x100E;
-enum class ControlMethod : WORD { AddItem = 1, RemoveItem = 2, Clear = 3 };
+// A program calls a list method of a control whose class has kClassTakesListMethods: wParam the
+// ListMethod, lParam the far address of its ListMethodArguments. The control answers 0, or a
+// Visual Basic error number.
+constexpr WORD kListMethodMessage = 0x100A;
+enum class ListMethod : WORD { AddItem = 1, RemoveItem = 2, Clear = 3 };
 // The parent's scroll notification, forwarded: wParam the scroll code, lParam's low word the
 // scroll box position.
 constexpr WORD kScrollNotificationMessage = 0x2114;
@@ -117,6 +119,8 @@ constexpr DWORD kClassHostFlag02 = 0x02;
 constexpr DWORD kClassHoldsControls = 0x08;
 // Seen only at design time: a running program never shows the window (a dialog's stand-in).
 constexpr DWORD kClassInvisibleAtRun = 0x80;
+// Takes the list methods AddItem, RemoveItem and Clear, as a list box does.
+constexpr DWORD kClassTakesListMethods = 0x1000;
 
 // The low byte of a property's flags: its data type, which fixes its width in the private data
 // block.
@@ -268,6 +272,14 @@ struct PropertyRequest {
     INT16 index;
 };
 
+// AddItem item[, index]: `text` the far address of the item's zero-terminated characters;
+// RemoveItem index. `count` the arguments the program gave.
+struct ListMethodArguments {
+    WORD count;
+    SEGPTR text;
+    INT16 index;
+};
+
 struct StashedBytes {
     SEGPTR bytes;
     WORD length;
@@ -312,6 +324,7 @@ static_assert(offsetof(PropertyInfo, highestEnumeratedValue) == 14);
 
 static_assert(sizeof(PropertyRequest) == 6);
 static_assert(sizeof(StashedBytes) == 6);
+static_assert(sizeof(ListMethodArguments) == 8);
 static_assert(sizeof(PictureInfo) == 12);
 static_assert(offsetof(PictureInfo, image) == 2);
 static_assert(offsetof(PictureInfo, width) == 8);

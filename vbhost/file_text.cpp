@@ -54,15 +54,16 @@ bool IsControl(char c) {
 
 }  // namespace
 
-std::optional<std::string> ReadProgramFile(const std::filesystem::path& path, std::string& problem) {
-    win16::UniqueFd file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+std::optional<std::string> ReadProgramFile(const std::filesystem::path& path, std::string& problem, bool fromPipe) {
+    // Not blocking where no pipe is wanted: a FIFO's open must not wait for a writer.
+    win16::UniqueFd file(open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC | (fromPipe ? 0 : O_NONBLOCK)));
     struct stat status;
     if (!file || fstat(file.get(), &status) != 0) {
         problem = std::strerror(errno);
         return std::nullopt;
     }
     if (S_ISDIR(status.st_mode)) problem = "is a directory, not a file";
-    else if (!S_ISREG(status.st_mode)) problem = "is not a regular file";
+    else if (!S_ISREG(status.st_mode) && !(fromPipe && S_ISFIFO(status.st_mode))) problem = "is not a regular file";
     if (!problem.empty()) return std::nullopt;
     std::string bytes;
     char buffer[65536];

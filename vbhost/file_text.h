@@ -11,8 +11,9 @@ namespace vbhost {
 
 // The bytes of a regular file (a link to one followed) of at most 16 MB, more than any program's
 // file (and a link to a device never ends); none, with in `problem` why: the system's reason, a
-// directory, not a regular file, too long.
-std::optional<std::string> ReadProgramFile(const std::filesystem::path& path, std::string& problem);
+// directory, not a regular file, too long. With `fromPipe`, a pipe is read too, as a script may be.
+std::optional<std::string> ReadProgramFile(const std::filesystem::path& path, std::string& problem,
+                                           bool fromPipe = false);
 
 // Nothing from the first ^Z (0x1A) on, and no UTF-8 byte-order mark; the UTF-8 after a mark is
 // taken back into the Windows character set when every character has a code there.

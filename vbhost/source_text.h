@@ -7,7 +7,9 @@
 namespace vbhost {
 
 bool SameName(std::string_view first, std::string_view second);
+// In the letters of the ANSI set.
 std::string UpperCase(std::string_view text);
+std::string LowerCase(std::string_view text);
 std::string_view Trim(std::string_view text);
 // The text in double quotes as Visual Basic writes it in code and in form files, a quote in it
 // doubled.

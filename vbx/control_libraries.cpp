@@ -3,10 +3,12 @@
 #include "vbx/anibuton/anibuton.h"
 #include "vbx/cmdialog/cmdialog.h"
 #include "vbx/gauge/gauge.h"
+#include "vbx/graph/graph.h"
 #include "vbx/grid/grid.h"
 #include "vbx/keystat/keystat.h"
 #include "vbx/mci/mci.h"
 #include "vbx/msmasked/msmasked.h"
+#include "vbx/msoutlin/msoutlin.h"
 #include "vbx/picclip/picclip.h"
 #include "vbx/spin/spin.h"
 #include "vbx/threed/threed.h"
@@ -15,9 +17,9 @@ namespace vbx {
 
 namespace {
 
-const vbapi::ControlLibrary kLibraries[] = {threed::kLibrary,   cmdialog::kLibrary, spin::kLibrary,  grid::kLibrary,
-                                            picclip::kLibrary,  msmasked::kLibrary, gauge::kLibrary, keystat::kLibrary,
-                                            anibuton::kLibrary, mci::kLibrary};
+const vbapi::ControlLibrary kLibraries[] = {
+    threed::kLibrary, cmdialog::kLibrary, spin::kLibrary,     grid::kLibrary, picclip::kLibrary, msmasked::kLibrary,
+    gauge::kLibrary,  keystat::kLibrary,  anibuton::kLibrary, mci::kLibrary,  graph::kLibrary,   msoutlin::kLibrary};
 
 }  // namespace
 

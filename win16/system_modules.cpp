@@ -7,14 +7,15 @@
 #include "win16/shell/shell_module.h"
 #include "win16/sound/sound_module.h"
 #include "win16/toolhelp/toolhelp_module.h"
+#include "win16/user/keyboard_module.h"
 #include "win16/user/user_module.h"
 
 namespace win16 {
 
 void RegisterSystemModules(Loader& loader) {
     for (ModuleDefinition (*definition)() :
-         {&KernelModuleDefinition, &GdiModuleDefinition, &UserModuleDefinition, &SoundModuleDefinition,
-          &CommModuleDefinition, &MmsystemModuleDefinition}) {
+         {&KernelModuleDefinition, &KeyboardModuleDefinition, &GdiModuleDefinition, &UserModuleDefinition,
+          &SoundModuleDefinition, &CommModuleDefinition, &MmsystemModuleDefinition}) {
         ModuleDefinition module = definition();
         std::string name = module.name;
         loader.Register(std::move(module));

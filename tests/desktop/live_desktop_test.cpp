@@ -215,9 +215,11 @@ protected:
         pid_t person = fork();
         if (person == 0) {
             // A busy machine may take long to bring the window up; a person who gave up ends the
-            // run, so that the test fails rather than waits for ever.
-            int acted = std::system(
-                ("timeout 90 xdotool search --sync --name \"^" + title + "$\" " + actions + " >/dev/null").c_str());
+            // run, so that the test fails rather than waits for ever. The actions may end the
+            // program before xdotool has let go of its window: what they did shows in its output.
+            const std::string window = "xdotool search --sync --onlyvisible --name \"^" + title + "$\" ";
+            int acted = std::system(("timeout 90 " + window + ">/dev/null").c_str());
+            if (acted == 0 && !actions.empty()) std::system((window + actions + " >/dev/null 2>&1").c_str());
             if (ending == Ending::CtrlC || acted != 0) kill(getppid(), SIGINT);
             if (ending == Ending::CloseBox) server->AskToClose(server->WindowNamed(title));
             _exit(acted);
@@ -251,6 +253,34 @@ TEST_F(ProgramOnTheDesktop, CtrlCOrClosingTheWindowUnloadsTheFormsAndEndsWithSuc
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, "loaded\n") << "a loop is stopped, and runs no more";
     }
+}
+
+// Without an audio device to play on, one line says so in vudazo's words, and nothing of what the
+// sound libraries print as they look; muted, nothing looks.
+TEST_F(ProgramOnTheDesktop, NoAudioDeviceIsOneLineOfOurOwn) {
+    const std::string program = (folder.path() / "QUIET.FRM").string();
+    std::ofstream(program) << "VERSION 1.00\nBegin Form Quiet\nEnd\nSub Form_Load ()\n    End\nEnd Sub\n";
+    auto errors = [&](const std::string& options) {
+        std::string command = "SDL_AUDIODRIVER=alsa AUDIODEV=nosuch '" VUDAZO_CLI "' run '" + program + "' " + options +
+                              " 2>&1 >/dev/null";
+        std::string text;
+        FILE* pipe = popen(command.c_str(), "r");
+        char buffer[512];
+        for (size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, got);
+        pclose(pipe);
+        return text;
+    };
+    EXPECT_EQ(errors(""), "vudazo: no sound: there is no audio device to play it on (--mute does not look for one)\n");
+    EXPECT_EQ(errors("--mute"), "");
+}
+
+// Another client destroys the window: the program ends as when it is closed, not with Xlib's
+// report of the window it can no longer find.
+TEST_F(ProgramOnTheDesktop, AWindowDestroyedFromOutsideEndsAsClosingIt) {
+    Output run = Run(kWaitingForm, "Waiting", "windowclose", Ending::ByTheProgram);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "loaded\nunloaded\n");
+    EXPECT_EQ(run.err, "");
 }
 
 // The program's message box in the window, answered from the desktop's keyboard: Tab moves from

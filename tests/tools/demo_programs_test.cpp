@@ -51,7 +51,7 @@ TEST_F(DemoProgramsTest, TheCopierCopiesWhatItListsAndItsMeterFollowsTheBytes) {
     WriteFile("DATA/NOTES.TXT", std::string(500, 'n'));
     Output run = Run("copier/COPIER.MAK",
                      ":get lstFiles.List(0)\n:get lblTotal.Caption\n:click cmdCopy 5 5\n"
-                     ":answer OK\n:shot SHOT\n");
+                     ":answer Yes\n:shot SHOT\n");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,
               "BUDGET.XLS\n3 files, 23,500 bytes\nMsgBox: Make the folder C:\\BACKUP?\n"
@@ -61,6 +61,26 @@ TEST_F(DemoProgramsTest, TheCopierCopiesWhatItListsAndItsMeterFollowsTheBytes) {
     PngPicture shot = Shot();
     EXPECT_GT(shot.Count({90, 336, 250, 352}, kRed), 2000) << "the Meter's bar, full";
     EXPECT_GT(shot.Count({410, 336, 480, 352}, kRed), 900);
+}
+
+// The tour's script, run twice on one drive: the second run answers the first Replace? with Yes. An
+// answer that fits no button ends the program there, and nothing is replaced on a guess.
+TEST_F(DemoProgramsTest, TheCopiersTourRunsAgainAndAWrongAnswerStopsIt) {
+    WriteFile("DATA/REPORT.TXT", std::string(3000, 'r'));
+    std::ifstream script(kPrograms + "/copier/tour.script");
+    std::string tour(std::istreambuf_iterator<char>(script), {});
+    tour.replace(tour.find("copier.png"), 10, "SHOT");
+    for (int run = 0; run < 2; ++run) {
+        Output first = Run("copier/COPIER.MAK", tour);
+        EXPECT_EQ(first.status, 0) << first.err;
+        EXPECT_TRUE(first.out.ends_with("Copied 3,000 of 3,000 bytes\n")) << first.out;
+    }
+    WriteFile("BACKUP/REPORT.TXT", "kept");
+    Output wrong = Run("copier/COPIER.MAK", ":click cmdCopy 5 5\n:answer OK\n");
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_TRUE(wrong.err.ends_with(":2: :answer OK names no button of the box, which has Yes, No, Cancel\n"))
+        << wrong.err;
+    EXPECT_EQ(ReadFile("BACKUP/REPORT.TXT"), "kept");
 }
 
 TEST_F(DemoProgramsTest, TheCopierAsksBeforeReplacingAndStopsWhereItIsTold) {

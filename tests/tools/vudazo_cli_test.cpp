@@ -375,6 +375,13 @@ TEST(VudazoShot, ALoneFormLoadsTheControlFileOfItsClasses) {
     EXPECT_EQ(run.status, 0) << run.err;
 }
 
+// Its code fills an outline and a graph and takes a picture clip's cells, its stash the frames.
+TEST(VudazoRun, TheLaterLibrariesFormRunsWithoutAProblem) {
+    Output run = Vudazo({"run", VUDAZO_DEMO_FORMS "/later.frm", "--for", "0"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+}
+
 TEST(VudazoList, TextShowsEachExportsSignature) {
     Output run = Vudazo({"list"});
     EXPECT_EQ(run.status, 0) << run.err;

@@ -69,6 +69,20 @@ TEST_F(VudazoRunTest, AScriptClicksAnswersWaitsAndReadsAndItsEndUnloadsTheForms)
     EXPECT_EQ(run.err, "");
 }
 
+// An input box's buttons by name: Cancel gives the empty text, OK the text it offers; quoted, the
+// words are typed.
+TEST_F(VudazoRunTest, AnInputBoxIsAnsweredWithAButtonOrATypedText) {
+    Write("ASK.FRM", kForm);
+    Output run = RunWith("ASK.FRM",
+                         ":click Command1 5 5\n:answer Yes\n:answer Cancel\n:get Text1.Text\n"
+                         ":click Command1 5 5\n:answer Yes\n:answer OK\n:get Text1.Text\n"
+                         ":click Command1 5 5\n:answer Yes\n:answer 'Cancel'\n:get Text1.Text\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "MsgBox: Sure?\nanswer 6 \nInputBox: Name?\n\nMsgBox: Sure?\nanswer 6 \nInputBox: Name?\nnobody\n"
+              "MsgBox: Sure?\nanswer 6 \nInputBox: Name?\nCancel\nunloaded\n");
+}
+
 TEST_F(VudazoRunTest, JsonGivesEveryOutputAsOneValue) {
     Write("ASK.FRM", kForm);
     Output run = RunWith("ASK.FRM", ":click Command1 5 5\n:answer Yes\n:get Text1.Text\n", {"--json"});

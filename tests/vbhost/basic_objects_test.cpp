@@ -12,10 +12,11 @@ class ObjectChecking : public BasicFixture {
 protected:
     ObjectChecking() { language = vbhost::basic::Language::VisualBasic3; }
     std::vector<std::string> FormProblems(const std::string& code) {
-        vbhost::basic::ProgramSource source{{{"FORM1.FRM", code, 1, "Form1"}},
-                                            {{"Form1", {{"Text1", false, "TextBox"}}, {"Caption"}}},
-                                            language,
-                                            {"TextBox", "Label"}};
+        vbhost::basic::ProgramSource source{
+            {{"FORM1.FRM", code, 1, "Form1"}},
+            {{"Form1", {{"Text1", false, "TextBox"}, {"Data1", false, "Data"}}, {"Caption"}}},
+            language,
+            {"TextBox", "Label"}};
         std::vector<std::string> problems;
         for (const auto& diagnostic : vbhost::basic::Compile(source).diagnostics)
             problems.push_back(diagnostic.ToText());
@@ -49,6 +50,13 @@ TEST_F(ObjectChecking, DataAccessObjectsAreOneProblemEach) {
                             "TEST.BAS:7: data-access objects (Snapshot) are not supported here",
                             "TEST.BAS:8: data-access objects (Snapshot) are not supported here",
                             "TEST.BAS:9: data-access objects (BeginTrans) are not supported here"));
+}
+
+TEST_F(ObjectChecking, TheDataControlIsOneProblemAtEachUse) {
+    EXPECT_THAT(
+        FormProblems("Sub Form_Load ()\nData1.RecordSource = \"x\"\nIf Data1.Recordset.EOF Then Beep\nEnd Sub\n"),
+        ElementsAre("FORM1.FRM:2: the Data control of the data-access objects is not supported here",
+                    "FORM1.FRM:3: the Data control of the data-access objects is not supported here"));
 }
 
 // A Sub of the program's own named Set, and Set without = after it, stay calls.

@@ -180,6 +180,13 @@ const ProgramCase kOptionCompare[] = {
      "Option Compare Text\nSub Main ()\nv = \"abc\"\nDebug.Print \"a\" = \"A\"; \"a\" < \"B\"; v = \"ABC\"; "
      "\"Zebra\" > \"apple\"\nEnd Sub",
      "-1 -1 -1 -1 \n"},
+    {"InStrAndStrCompTakeItUnlessTold",
+     "Option Compare Text\nSub Main ()\nDebug.Print InStr(\"abcABC\", \"C\"); InStr(4, \"abcABC\", \"c\", 0); "
+     "StrComp(\"a\", \"A\"); StrComp(\"a\", \"B\", 0); IsNull(StrComp(Null, \"x\"))\nEnd Sub",
+     " 3  0  0  1 -1 \n"},
+    {"InStrAndStrCompBinaryByDefault",
+     "Debug.Print InStr(\"abcABC\", \"C\"); InStr(2, \"abcABC\", \"c\", 1); StrComp(\"a\", \"B\"); StrComp(\"b\", \"b\")",
+     " 6  3  1  0 \n"},
     {"TextInSelectCase",
      "Option Compare Text\nSub Main ()\nSelect Case \"YES\"\nCase \"yes\": Debug.Print \"matched\"\nEnd Select\nEnd Sub",
      "matched\n"},

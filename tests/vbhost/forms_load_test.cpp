@@ -162,6 +162,13 @@ TEST_F(FormsLoadTest, NumberTenOfEveryIntrinsicControlButTheTimerIsVisible) {
     }
 }
 
+// More text than the caller's stack holds, as a program may also assign.
+TEST_F(FormsLoadTest, AFormFileTextOfFortyThousandCharactersIsTaken) {
+    const std::string text(40000, 'x');
+    Load("VERSION 1.00\nBegin Form Form1\n   Begin TextBox Text1\n      Text = \"" + text + "\"\n   End\nEnd\n");
+    EXPECT_EQ(win16::GetWindowText(Get("Text1").window), text);
+}
+
 TEST_F(FormsLoadTest, AssigningPropertiesActsOnTheWindows) {
     Load(kDemoForm);
     SetProperty("Text1", "Text", std::string("typed"));

@@ -240,6 +240,31 @@ End Sub
     EXPECT_EQ(OutcomeText(), "");
 }
 
+// Unload from code asks QueryUnload with UnloadMode 1, whose Cancel keeps the form.
+TEST_F(ProgramCodeTest, QueryUnloadMayKeepAFormTheCodeUnloads) {
+    Write("FORM1.FRM", R"(VERSION 3.00
+Begin Form Form1
+   Caption         =   "Form1"
+End
+Sub Form_QueryUnload (Cancel As Integer, UnloadMode As Integer)
+    Debug.Print "asked"; UnloadMode;
+    Cancel = Tag <> "go"
+End Sub
+)");
+    Write("MAIN.BAS", R"(Sub Main ()
+    Form1.Show
+    Unload Form1
+    Debug.Print Forms.Count
+    Form1.Tag = "go"
+    Unload Form1
+    Debug.Print Forms.Count
+End Sub
+)");
+    Write("TEST.MAK", "MAIN.BAS\nFORM1.FRM\n");
+    Start("TEST.MAK");
+    EXPECT_EQ(debug, "asked 1  1 \nasked 1  0 \n");
+}
+
 TEST_F(ProgramCodeTest, EventsRunTheProceduresWithTheirArguments) {
     StartForm(R"(Dim Ticks As Integer
 Sub Command1_Click ()

@@ -53,6 +53,9 @@ constexpr DeclaredCase kFacts[] = {
      "Declare Function GetNumTasks Lib \"Kernel\" () As Integer\n"
      "Declare Function IsTask Lib \"Kernel\" (ByVal hTask As Integer) As Integer\n",
      "Debug.Print GetNumTasks(); IsTask(GetCurrentTask()); IsTask(0)", " 1  1  0 \n"},
+    {"the keyboard, as its driver tells",
+     "Declare Function GetKeyboardType Lib \"Keyboard\" (ByVal nTypeFlag As Integer) As Integer\n",
+     "Debug.Print GetKeyboardType(0); GetKeyboardType(2)", " 4  12 \n"},
 };
 
 TEST_F(KernelCalls, TellTheMachinesFacts) { RunCases(kFacts); }

@@ -90,7 +90,7 @@ m.dwSize = 100
 Debug.Print ModuleFirst(m)
 End Sub
 )"),
-              "KERNEL 2  GDI 1  USER 2  SOUND 1  COMM 1  MMSYSTEM 1  VB 1  VUDAZO 1  TOOLHELP 1  \n"
+              "KERNEL 2  KEYBOARD 1  GDI 1  USER 2  SOUND 1  COMM 1  MMSYSTEM 1  VB 1  VUDAZO 1  TOOLHELP 1  \n"
               " 1 -1 C:\\WINDOWS\\SYSTEM\\GDI.EXE\n 0  0 \n 0 \n");
 }
 

@@ -10,7 +10,9 @@
 
 #include "tests/vbhost/program_fixture.h"
 #include "tests/vbx/control_library_fixture.h"
+#include "vbhost/basic/run_time_error.h"
 #include "vbhost/forms/property_error.h"
+#include "vbhost/running/control_methods.h"
 #include "win16/user/controls/scrollbar.h"
 #include "win16/user/windows.h"
 
@@ -76,14 +78,18 @@ protected:
         Set("Grid1", "Col", col);
         return Text();
     }
-    void Call(vbapi::ControlMethod method, const std::vector<vbhost::PropertyValue>& arguments) {
-        host.forms().CallCustomMethod(Get("Grid1"), method, arguments);
+    // As the program's statement calls the method.
+    void Call(const char* method, const std::vector<vbhost::basic::Scalar>& arguments) {
+        vbhost::CallControlMethod(host.forms(), Get("Grid1"), method, arguments);
+        win16::DispatchWaitingMessages();
     }
     // The error number a change is refused with, 0 for none.
     static int Refusal(const std::function<void()>& change) {
         try {
             change();
         } catch (const vbhost::PropertyError& error) {
+            return error.number();
+        } catch (const vbhost::basic::RuntimeError& error) {
             return error.number();
         }
         return 0;
@@ -224,24 +230,24 @@ TEST_F(GridTest, ClipIsTheSelectionsTextAcrossTabsAndCarriageReturns) {
 
 TEST_F(GridTest, AddItemSplitsAtTabsAndRemoveItemKeepsOneRowToScroll) {
     LoadGrid("  Rows = 2\n  Cols = 3\n");
-    Call(vbapi::ControlMethod::AddItem, {std::string("x\ty\tz\tbeyond")});
-    Call(vbapi::ControlMethod::AddItem, {std::string("first"), 1});
+    Call("AddItem", {std::string("x\ty\tz\tbeyond")});
+    Call("AddItem", {std::string("first"), int16_t{1}});
     EXPECT_EQ(Number("Grid1", "Rows"), 4);
     EXPECT_EQ(CellText(1, 0), "first");
     EXPECT_EQ(CellText(3, 0) + CellText(3, 1) + CellText(3, 2), "xyz");
-    EXPECT_EQ(Refusal([&] { Call(vbapi::ControlMethod::AddItem, {std::string("a"), 5}); }), 30009);
-    EXPECT_EQ(Refusal([&] { Call(vbapi::ControlMethod::Clear, {}); }), 421) << "a method the grid has not";
+    EXPECT_EQ(Refusal([&] { Call("AddItem", {std::string("a"), int16_t{5}}); }), 30009);
+    EXPECT_EQ(Refusal([&] { Call("Clear", {}); }), 421) << "a method the grid has not";
 
     Set("Grid1", "Row", 3);
     events.clear();
-    Call(vbapi::ControlMethod::RemoveItem, {3});
+    Call("RemoveItem", {int16_t{3}});
     EXPECT_EQ(Number("Grid1", "Rows"), 3);
     EXPECT_EQ(Number("Grid1", "Row"), 2) << "the current row was the last";
     EXPECT_EQ(events, Events{"Grid1_RowColChange"});
-    Call(vbapi::ControlMethod::RemoveItem, {1});
+    Call("RemoveItem", {int16_t{1}});
     EXPECT_EQ(CellText(1, 0), "") << "the empty row of the start is left";
-    EXPECT_EQ(Refusal([&] { Call(vbapi::ControlMethod::RemoveItem, {1}); }), 30015) << "the last row that scrolls";
-    EXPECT_EQ(Refusal([&] { Call(vbapi::ControlMethod::RemoveItem, {7}); }), 30009);
+    EXPECT_EQ(Refusal([&] { Call("RemoveItem", {int16_t{1}}); }), 30015) << "the last row that scrolls";
+    EXPECT_EQ(Refusal([&] { Call("RemoveItem", {int16_t{7}}); }), 30009);
 }
 
 TEST_F(GridTest, ColumnsKeepTheirCellsAsTheyComeAndGo) {

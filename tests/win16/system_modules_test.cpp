@@ -12,7 +12,7 @@ using namespace win16;
 
 TEST(SystemModules, EachExportHasANameAndAnOrdinalOfItsOwn) {
     Machine machine;
-    for (const char* name : {"KERNEL", "USER", "GDI", "SOUND", "COMM", "MMSYSTEM", "TOOLHELP", "SHELL"}) {
+    for (const char* name : {"KERNEL", "USER", "GDI", "SOUND", "COMM", "MMSYSTEM", "TOOLHELP", "SHELL", "KEYBOARD"}) {
         SCOPED_TRACE(name);
         HINSTANCE instance = machine.loader().LoadLibrary(name);
         ASSERT_GE(instance, 32);

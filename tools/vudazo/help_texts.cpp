@@ -77,8 +77,8 @@ constexpr std::array kShotText{
 constexpr std::array kListText{
     HelpItem{"",
              "Prints every export of the library with its Declare statement; with --json, one list of them. "
-             "Given a module of the machine's Windows (KERNEL, USER, GDI, SOUND, COMM, MMSYSTEM, TOOLHELP, "
-             "SHELL), prints its exports instead: NAME @ORDINAL (N bytes), the bytes of arguments it takes."},
+             "Given a module of the machine's Windows (KERNEL, USER, GDI, KEYBOARD, SOUND, COMM, MMSYSTEM, "
+             "TOOLHELP, SHELL), prints its exports instead: NAME @ORDINAL (N bytes), the bytes of arguments it takes."},
 };
 
 constexpr std::array kDeclaresText{

@@ -20,7 +20,7 @@ bool IsSkipped(const std::string& line) {
 
 ProgramScript::ProgramScript(const std::filesystem::path& path) : file_(path.string()) {
     std::string problem;
-    std::optional<std::string> text = vbhost::ReadProgramFile(path, problem);
+    std::optional<std::string> text = vbhost::ReadProgramFile(path, problem, true);
     if (!text) throw std::runtime_error("the script " + file_ + ": " + problem);
     std::istringstream in(*text);
     std::string line;
@@ -35,17 +35,17 @@ ProgramScript::ProgramScript(const std::filesystem::path& path) : file_(path.str
     }
 }
 
-std::optional<std::string> ProgramScript::TakeAnswer() {
+std::optional<ProgramScript::Answer> ProgramScript::TakeAnswer() {
     if (!HasMore() || !vbhost::SameName(lines_[next_].words.front(), ":answer")) return std::nullopt;
     const ScriptLine& line = lines_[next_++];
     const std::vector<std::string>& words = line.words;
     const size_t start = line.text.find_first_not_of(" \t", line.text.find(words.front()) + words.front().size());
     std::string rest = start == std::string::npos ? "" : line.text.substr(start);
     while (rest.ends_with(' ') || rest.ends_with('\t')) rest.pop_back();
-    if (!rest.starts_with('\'') && !rest.starts_with('"')) return rest;
+    if (!rest.starts_with('\'') && !rest.starts_with('"')) return Answer{rest, false};
     std::string answer;
     for (size_t i = 1; i < words.size(); ++i) answer += (i > 1 ? " " : "") + words[i];
-    return answer;
+    return Answer{answer, true};
 }
 
 }  // namespace cli

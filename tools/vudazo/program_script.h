@@ -27,8 +27,12 @@ public:
     // The number of the line taken last; 0 before the first.
     int taken() const { return next_ == 0 ? 0 : lines_[next_ - 1].number; }
     // What follows ":answer" when the next line is one, which it takes: the rest of the line as it
-    // stands (C:\DATA\FILE.TXT), or its words when it is quoted.
-    std::optional<std::string> TakeAnswer();
+    // stands (C:\DATA\FILE.TXT), or its words when it is quoted, always a text then.
+    struct Answer {
+        std::string text;
+        bool quoted = false;
+    };
+    std::optional<Answer> TakeAnswer();
 
 private:
     std::string file_;

@@ -79,7 +79,7 @@ void RunProgram(const Options& options, std::span<const std::string> operands, S
 
     ScriptedRun* scriptedRun = nullptr;
     ScriptedDialogs scriptedDialogs(script.get(), streams.out, options.json, [&](const std::string& problem) {
-        if (scriptedRun != nullptr) scriptedRun->Refuse(problem);
+        if (scriptedRun != nullptr) scriptedRun->RefuseAnswer(problem);
     });
     vbhost::WindowDialogs windowDialogs;
     auto debug = [&](std::string_view output) {

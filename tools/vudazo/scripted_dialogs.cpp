@@ -57,28 +57,32 @@ void ScriptedDialogs::Show(std::string_view kind, std::string_view key, std::str
 int16_t ScriptedDialogs::MessageBox(std::string_view text, int16_t buttons, std::string_view) {
     Show("MsgBox", "msgbox", text);
     const auto type = static_cast<win16::UINT>(static_cast<uint16_t>(buttons));
-    std::optional<std::string> answer = script_ != nullptr ? script_->TakeAnswer() : std::nullopt;
+    std::optional<ProgramScript::Answer> answer = script_ != nullptr ? script_->TakeAnswer() : std::nullopt;
     if (!answer) return win16::DefaultMessageBoxButton(type);
     std::string offered;
     for (const win16::MessageBoxButton& button : win16::MessageBoxButtons(type)) {
-        if (vbhost::SameName(button.caption, *answer)) return button.id;
+        if (vbhost::SameName(button.caption, answer->text)) return button.id;
         offered += (offered.empty() ? "" : ", ") + std::string(button.caption);
     }
-    refused_(":answer " + *answer + " names no button of the box, which has " + offered);
+    refused_(":answer " + answer->text + " names no button of the box, which has " + offered);
     return win16::DefaultMessageBoxButton(type);
 }
 
 std::optional<std::string> ScriptedDialogs::InputBox(std::string_view prompt, std::string_view,
                                                      std::string_view initial) {
     Show("InputBox", "inputbox", prompt);
-    std::optional<std::string> answer = script_ != nullptr ? script_->TakeAnswer() : std::nullopt;
-    return answer ? FromTerminal(*answer) : std::string(initial);
+    std::optional<ProgramScript::Answer> answer = script_ != nullptr ? script_->TakeAnswer() : std::nullopt;
+    if (!answer) return std::string(initial);
+    // A button's name presses it: Cancel gives the empty text; a quoted answer is always typed.
+    if (!answer->quoted && IsCancel(answer->text)) return std::nullopt;
+    if (!answer->quoted && vbhost::SameName(answer->text, "OK")) return std::string(initial);
+    return FromTerminal(answer->text);
 }
 
 std::optional<std::string> ScriptedDialogs::AskCommonDialog(const std::string& asked) {
     Show("CommonDialog", "commondialog", asked);
-    std::optional<std::string> answer = script_ != nullptr ? script_->TakeAnswer() : std::nullopt;
-    return answer ? std::optional(FromTerminal(*answer)) : std::nullopt;
+    std::optional<ProgramScript::Answer> answer = script_ != nullptr ? script_->TakeAnswer() : std::nullopt;
+    return answer ? std::optional(FromTerminal(answer->text)) : std::nullopt;
 }
 
 bool ScriptedDialogs::ChooseFile(win16::FileDialog& dialog) {

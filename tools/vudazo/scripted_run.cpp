@@ -1,5 +1,7 @@
 #include "tools/vudazo/scripted_run.h"
 
+#include "tools/vudazo/terminal_text.h"
+
 #include <algorithm>
 #include <exception>
 #include <ostream>
@@ -45,8 +47,11 @@ bool ScriptedRun::Run() {
     program_.Start();
     win16::DispatchWaitingMessages();
     while (!program_.Over() && !interruption_.Requested() && !failed_) {
-        if (script_ != nullptr && script_->HasMore()) RunLine(script_->Next());
-        else if (deadline_) Wait(std::chrono::duration_cast<milliseconds>(*deadline_ - session_.machine.time().Now()));
+        if (script_ != nullptr && script_->HasMore()) {
+            idle_ = true;  // the program waits between events, until the line makes it act
+            RunLine(script_->Next());
+        } else if (deadline_)
+            Wait(std::chrono::duration_cast<milliseconds>(*deadline_ - session_.machine.time().Now()));
         else break;
         if (PastTheLimit()) break;
     }
@@ -74,12 +79,21 @@ void ScriptedRun::RunLine(const ScriptLine& line) {
     } catch (const std::exception& error) {
         Refuse(error.what());
     }
+    idle_ = false;
 }
 
-// The script reads no further; the program goes on to the end of what it does now.
+// The script reads no further, and the program ends as it would at a signal: one at work (in a
+// box, a modal form) stops there, as what it was told was not what its user meant and nothing it
+// would do next may be done on a guess; one idle between events unloads its forms.
 void ScriptedRun::Refuse(const std::string& problem) {
-    streams_.err << script_->file() << ":" << script_->taken() << ": " << problem << '\n';
+    streams_.err << script_->file() << ":" << script_->taken() << ": " << PrintableText(problem) << '\n';
     failed_ = true;
+    if (!idle_) Stop();
+}
+
+void ScriptedRun::RefuseAnswer(const std::string& problem) {
+    idle_ = false;  // a box is up: the program is at work
+    Refuse(problem);
 }
 
 // Up to the time limit, and no further once the program is over.
@@ -93,6 +107,7 @@ void ScriptedRun::WaitForInput() {
     if (failed_ || PastTheLimit()) Stop();
     if (program_.Over()) return;
     if (script_ != nullptr && script_->HasMore()) {
+        idle_ = false;  // the program waits in its own loop, at work
         RunLine(script_->Next());
         return;
     }

@@ -28,8 +28,9 @@ public:
     // Starts the program and runs it to its end. False when a line of the script was wrong
     // (said on standard error as SCRIPT:LINE: message): the script ends there.
     bool Run();
-    // An :answer that does not fit ends the script as a wrong line does.
+    // A wrong line ends the script, and the program; so does an :answer that does not fit.
     void Refuse(const std::string& problem);
+    void RefuseAnswer(const std::string& problem);
     // The signal that stopped the run, or 0.
     int Signal() const { return interruption_.Signal(); }
 
@@ -49,6 +50,7 @@ private:
     Streams& streams_;
     Interruption interruption_;
     bool failed_ = false;
+    bool idle_ = false;  // a line runs while the program waits between events
 };
 
 }  // namespace cli

@@ -3,11 +3,13 @@
 // CVI CVL CVS CVD MKI$ MKL$ MKS$ MKD$.
 #include <cstring>
 
+#include "vbhost/basic/arithmetic.h"
 #include "vbhost/basic/builtins.h"
 #include "vbhost/basic/format_picture.h"
 #include "vbhost/basic/number_text.h"
 #include "vbhost/basic/run_time_error.h"
-#include "win16/user/ansi_characters.h"
+#include "vbhost/basic/variant_values.h"
+#include "vbhost/source_text.h"
 
 namespace vbhost::basic {
 
@@ -58,33 +60,29 @@ std::string InRadix(const Scalar& number, int bitsPerDigit) {
 Scalar Hex(Runtime&, Arguments arguments) { return InRadix(arguments[0], 4); }
 Scalar Oct(Runtime&, Arguments arguments) { return InRadix(arguments[0], 3); }
 
-// InStr([start,] text, sought)
+// InStr(start, text, sought, compare): the checker fills in the start and the compare (the
+// module's Option Compare) a program leaves out; compare 1 finds letters of either case.
 Scalar InStr(Runtime&, Arguments arguments) {
-    size_t first = 0;
-    int32_t start = 1;
-    if (arguments.size() == 3) {
-        start = ToLong(arguments[0]);
-        if (start < 1) Raise(ErrorNumber::kIllegalFunctionCall);
-        first = 1;
-    }
-    const std::string& text = ToText(arguments[first]);
-    const std::string& sought = ToText(arguments[first + 1]);
-    if (static_cast<size_t>(start) > text.size()) return int16_t{0};
+    int32_t start = std::get<int32_t>(arguments[0]);
+    if (start < 1) Raise(ErrorNumber::kIllegalFunctionCall);
+    bool text = std::get<int16_t>(arguments[3]) != 0;
+    std::string within = text ? UpperCase(Text(arguments, 1)) : Text(arguments, 1);
+    std::string sought = text ? UpperCase(Text(arguments, 2)) : Text(arguments, 2);
+    if (static_cast<size_t>(start) > within.size()) return int16_t{0};
     if (sought.empty()) return static_cast<int16_t>(start);
-    size_t found = text.find(sought, static_cast<size_t>(start - 1));
+    size_t found = within.find(sought, static_cast<size_t>(start - 1));
     return static_cast<int16_t>(found == std::string::npos ? 0 : found + 1);
 }
 
-std::string WithCase(std::string text, bool upper) {
-    for (char& c : text) {
-        auto byte = static_cast<win16::BYTE>(c);
-        c = static_cast<char>(upper ? win16::AnsiUpperChar(byte) : win16::AnsiLowerChar(byte));
-    }
-    return text;
+// StrComp(first, second, compare): -1, 0 or 1; Null when either is Null.
+Scalar StrComp(Runtime&, Arguments arguments) {
+    if (KindOf(arguments[0]) == ValueKind::Null || KindOf(arguments[1]) == ValueKind::Null) return Null{};
+    CompareMode mode = std::get<int16_t>(arguments[2]) != 0 ? CompareMode::Text : CompareMode::Binary;
+    return static_cast<int16_t>(arithmetic::Compare(VariantToText(arguments[0]), VariantToText(arguments[1]), mode));
 }
 
-Scalar LCase(Runtime&, Arguments arguments) { return WithCase(Text(arguments, 0), false); }
-Scalar UCase(Runtime&, Arguments arguments) { return WithCase(Text(arguments, 0), true); }
+Scalar LCase(Runtime&, Arguments arguments) { return LowerCase(Text(arguments, 0)); }
+Scalar UCase(Runtime&, Arguments arguments) { return UpperCase(Text(arguments, 0)); }
 
 Scalar Left(Runtime&, Arguments arguments) {
     return Text(arguments, 0).substr(0, static_cast<size_t>(Count(arguments, 1)));
@@ -197,7 +195,8 @@ const Builtin kStrings[] = {
     {"Chr$", S, false, "I", Chr},
     {"Hex$", S, false, "N", Hex},
     {"Oct$", S, false, "N", Oct},
-    {"InStr", I, false, "VTt", InStr},
+    {"InStr", I, false, "LSSI", InStr},
+    {"StrComp", V, false, "VVI", StrComp},
     {"LCase$", S, false, "T", LCase},
     {"UCase$", S, false, "T", UCase},
     {"Left$", S, false, "TL", Left},

@@ -205,10 +205,32 @@ ExpressionNode ProcedureCompiler::BuiltinCallOf(const Builtin& builtin, const st
     return std::make_unique<BuiltinCall>(kind, builtin, std::move(values));
 }
 
+// InStr([start,] text, sought[, compare]) and StrComp(first, second[, compare]) with all their
+// arguments: the start 1, the compare the module's Option Compare, where the call leaves them out.
+ExpressionNode ProcedureCompiler::CompareCall(const ExpressionSyntax& name,
+                                              const std::vector<ArgumentSyntax>& arguments) {
+    const Builtin& builtin = *FindBuiltin(name.name, 0);
+    bool withStart = SameName(name.name, "InStr");
+    if (arguments.size() < 2 || arguments.size() > (withStart ? 4u : 3u))
+        Fail("Wrong number of arguments for " + std::string(builtin.name));
+    std::vector<ExpressionNode> values;
+    size_t at = 0;
+    if (withStart) {
+        if (arguments.size() >= 3) values.push_back(CheckValueOfKind(*arguments[at++].value, false, "a start"));
+        else values.push_back(std::make_unique<Literal>(int32_t{1}));
+    }
+    values.push_back(CheckValue(*arguments[at++].value));
+    values.push_back(CheckValue(*arguments[at++].value));
+    if (at < arguments.size()) values.push_back(CheckValueOfKind(*arguments[at].value, false, "a compare"));
+    else values.push_back(std::make_unique<Literal>(static_cast<int16_t>(module_.textCompare ? 1 : 0)));
+    return std::make_unique<BuiltinCall>(builtin.result, builtin, std::move(values));
+}
+
 // Len of a variable of fixed size, LBound and UBound: what the checker itself knows or reaches.
 ExpressionNode ProcedureCompiler::SpecialBuiltin(const ExpressionSyntax& name,
                                                  const std::vector<ArgumentSyntax>& arguments) {
     if (name.suffix != 0) return nullptr;
+    if (SameName(name.name, "InStr") || SameName(name.name, "StrComp")) return CompareCall(name, arguments);
     if (SameName(name.name, "Len") && arguments.size() == 1 && !IsParenthesized(arguments[0])) {
         ExpressionNode node = CheckOperand(*arguments[0].value, Use::Value);
         const Place* place = node->AsPlace();

@@ -143,6 +143,7 @@ const ControlOutline* ProcedureCompiler::FormControl(std::string_view name) cons
 // the code runs for.
 ExpressionNode ProcedureCompiler::ControlOf(const std::string& form, const ControlOutline& control,
                                             const std::vector<ArgumentSyntax>* arguments, bool ofMe) {
+    if (SameName(control.className, "Data")) Fail("the Data control of the data-access objects is not supported here");
     if (control.isArray != (arguments != nullptr && arguments->size() == 1))
         Fail(control.isArray ? control.name + " is a control array: give its index"
                              : control.name + " is not a control array");
@@ -387,10 +388,8 @@ ExpressionNode ProcedureCompiler::OperatorNode(const ExpressionSyntax& expressio
         return std::make_unique<ObjectsAreSame>(ObjectOf(*expression.target), ObjectOf(*expression.right));
     if (expression.form == ExpressionForm::Unary) {
         ExpressionNode operand = CheckValue(*expression.target);
-        if (operand->kind() == ValueKind::Variant)
-            return std::make_unique<VariantUnaryNode>(expression.op, std::move(operand));
-        if (operand->kind() == ValueKind::Dynamic)
-            return std::make_unique<DynamicUnary>(expression.op, std::move(operand));
+        if (IsRunTimeKind(operand->kind()))
+            return std::make_unique<RunTimeUnary>(operand->kind(), expression.op, std::move(operand));
         ValueKind kind = OperandKind(expression.op, operand->kind(), operand->kind());
         if (kind == ValueKind::None) Fail(std::string("Type mismatch: ") + OperatorText(expression.op) + " of a text");
         return MakeUnaryNode(expression.op, kind, std::move(operand));
@@ -398,14 +397,16 @@ ExpressionNode ProcedureCompiler::OperatorNode(const ExpressionSyntax& expressio
     ExpressionNode left = CheckValue(*expression.target);
     ExpressionNode right = CheckValue(*expression.right);
     if (left->kind() == ValueKind::Variant || right->kind() == ValueKind::Variant)
-        return std::make_unique<VariantBinaryNode>(expression.op, std::move(left), std::move(right), mode);
+        return std::make_unique<RunTimeBinary>(ValueKind::Variant, expression.op, std::move(left), std::move(right),
+                                               mode);
     if (expression.op == Operator::Concatenate)
         return std::make_unique<Concatenation>(std::move(left), std::move(right));
     bool typedTexts = left->kind() == ValueKind::String && right->kind() == ValueKind::String;
     if (expression.op == Operator::Like && !typedTexts && !IsRunTimeKind(left->kind()) && !IsRunTimeKind(right->kind()))
         Fail("Type mismatch: Like matches a text to a pattern");
     if (left->kind() == ValueKind::Dynamic || right->kind() == ValueKind::Dynamic || expression.op == Operator::Like)
-        return std::make_unique<DynamicBinary>(expression.op, std::move(left), std::move(right), mode);
+        return std::make_unique<RunTimeBinary>(ValueKind::Dynamic, expression.op, std::move(left), std::move(right),
+                                               mode);
     ValueKind kind = OperandKind(expression.op, left->kind(), right->kind());
     if (kind == ValueKind::None)
         Fail(std::string("Type mismatch: ") + KindName(left->kind()) + " " + OperatorText(expression.op) + " " +

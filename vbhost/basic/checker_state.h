@@ -219,6 +219,7 @@ private:
                                                const std::vector<ArgumentSyntax>& arguments);
     ExpressionNode BuiltinCallOf(const Builtin& builtin, const std::vector<ArgumentSyntax>& arguments, bool asValue);
     ExpressionNode SpecialBuiltin(const ExpressionSyntax& name, const std::vector<ArgumentSyntax>& arguments);
+    ExpressionNode CompareCall(const ExpressionSyntax& name, const std::vector<ArgumentSyntax>& arguments);
     std::vector<ExpressionNode> Values(const std::vector<ArgumentSyntax>& arguments);
     // A method's arguments: values, but PopupMenu's menu is the object itself.
     std::vector<ExpressionNode> MethodArguments(const std::string& method,

@@ -10,7 +10,6 @@
 #include "vbhost/basic/number_text.h"
 #include "vbhost/basic/variant_values.h"
 #include "vbhost/source_text.h"
-#include "win16/user/ansi_characters.h"
 
 namespace vbhost::basic {
 
@@ -416,14 +415,6 @@ std::string FormatDate(double serial, std::string_view section) {
 
 // ---- Texts --------------------------------------------------------------------------------
 
-std::string WithCase(std::string text, bool upper) {
-    for (char& c : text) {
-        auto byte = static_cast<win16::BYTE>(c);
-        c = static_cast<char>(upper ? win16::AnsiUpperChar(byte) : win16::AnsiLowerChar(byte));
-    }
-    return text;
-}
-
 bool IsTextPicture(std::string_view section) {
     bool placeholder = false;
     EachCharacter(section, [&](size_t, char c, bool literal) {
@@ -440,8 +431,8 @@ std::string FormatText(std::string text, std::string_view section) {
     EachCharacter(section, [&](size_t, char c, bool literal) {
         if (literal) return;
         if (c == '@' || c == '&') ++places;
-        else if (c == '<') text = WithCase(text, false);
-        else if (c == '>') text = WithCase(text, true);
+        else if (c == '<') text = LowerCase(text);
+        else if (c == '>') text = UpperCase(text);
         else if (c == '!') fromLeft = true;
     });
     size_t missing = places > text.size() ? places - text.size() : 0;

@@ -19,18 +19,17 @@ std::string Concatenation::Compute(Frame& frame) const {
     return arithmetic::Joined(left, TextForJoining(*right_, frame));
 }
 
-Scalar DynamicBinary::Evaluate(Frame& frame) const {
-    Scalar left = left_->Evaluate(frame);
-    return ApplyBinary(op_, left, right_->Evaluate(frame), mode_);
-}
-
-Scalar VariantBinaryNode::Evaluate(Frame& frame) const {
+Scalar RunTimeBinary::Evaluate(Frame& frame) const {
     VariantOperand left{left_->Evaluate(frame), left_->kind() == ValueKind::Variant};
     VariantOperand right{right_->Evaluate(frame), right_->kind() == ValueKind::Variant};
-    return VariantBinary(op_, left, right, mode_);
+    if (kind() == ValueKind::Variant) return VariantBinary(op_, left, right, mode_);
+    return ApplyBinary(op_, left.value, right.value, mode_);
 }
 
-Scalar VariantUnaryNode::Evaluate(Frame& frame) const { return VariantUnary(op_, operand_->Evaluate(frame)); }
+Scalar RunTimeUnary::Evaluate(Frame& frame) const {
+    Scalar operand = operand_->Evaluate(frame);
+    return kind() == ValueKind::Variant ? VariantUnary(op_, operand) : ApplyUnary(op_, operand);
+}
 
 bool IsTrue(const Expression& condition, Frame& frame) {
     switch (condition.kind()) {

@@ -129,11 +129,12 @@ private:
     ExpressionNode right_;
 };
 
-// An operator with a property value on one side: the kinds are taken at run time.
-class DynamicBinary : public Expression {
+// An operator whose operands' kinds are taken at run time: of kind Variant (a Variant on a side)
+// by Visual Basic's Variant rules, of kind Dynamic (a property value on a side) by the typed ones.
+class RunTimeBinary : public Expression {
 public:
-    DynamicBinary(Operator op, ExpressionNode left, ExpressionNode right, CompareMode mode)
-        : Expression(ValueKind::Dynamic), op_(op), left_(std::move(left)), right_(std::move(right)), mode_(mode) {}
+    RunTimeBinary(ValueKind kind, Operator op, ExpressionNode left, ExpressionNode right, CompareMode mode)
+        : Expression(kind), op_(op), left_(std::move(left)), right_(std::move(right)), mode_(mode) {}
     Scalar Evaluate(Frame& frame) const override;
 
 private:
@@ -143,35 +144,10 @@ private:
     CompareMode mode_;
 };
 
-class DynamicUnary : public Expression {
+class RunTimeUnary : public Expression {
 public:
-    DynamicUnary(Operator op, ExpressionNode operand)
-        : Expression(ValueKind::Dynamic), op_(op), operand_(std::move(operand)) {}
-    Scalar Evaluate(Frame& frame) const override { return ApplyUnary(op_, operand_->Evaluate(frame)); }
-
-private:
-    Operator op_;
-    ExpressionNode operand_;
-};
-
-// An operator with a Variant on a side: Visual Basic's Variant rules, at run time.
-class VariantBinaryNode : public Expression {
-public:
-    VariantBinaryNode(Operator op, ExpressionNode left, ExpressionNode right, CompareMode mode)
-        : Expression(ValueKind::Variant), op_(op), left_(std::move(left)), right_(std::move(right)), mode_(mode) {}
-    Scalar Evaluate(Frame& frame) const override;
-
-private:
-    Operator op_;
-    ExpressionNode left_;
-    ExpressionNode right_;
-    CompareMode mode_;
-};
-
-class VariantUnaryNode : public Expression {
-public:
-    VariantUnaryNode(Operator op, ExpressionNode operand)
-        : Expression(ValueKind::Variant), op_(op), operand_(std::move(operand)) {}
+    RunTimeUnary(ValueKind kind, Operator op, ExpressionNode operand)
+        : Expression(kind), op_(op), operand_(std::move(operand)) {}
     Scalar Evaluate(Frame& frame) const override;
 
 private:

@@ -128,14 +128,7 @@ PropertyValue Forms::AskControl(Control& control, WORD number, int16_t index) {
     SendToControl(control, vbapi::kPropertyReadMessage, number, request.address());
     const DWORD value = win16::FarReadRecord<vbapi::PropertyRequest>(request.address()).value;
     switch (property.Kind()) {
-    case PropertyKind::Text: {
-        StringSpace& strings = services_.strings();
-        const auto string = static_cast<HostString>(value);
-        if (!strings.IsString(string)) return std::string();
-        std::string text = strings.Read(string);
-        strings.Release(string);
-        return text;
-    }
+    case PropertyKind::Text: return services_.TakeString(static_cast<HostString>(value));
     case PropertyKind::Integer:
     case PropertyKind::Boolean: return static_cast<int32_t>(static_cast<win16::INT16>(win16::LOWORD(value)));
     case PropertyKind::Enumerated:

@@ -47,7 +47,6 @@ win16::LRESULT Forms::DefControlProc(ControlHandle handle, win16::HWND window, w
                                      win16::WPARAM wParam, win16::LPARAM lParam) {
     Control* control = FromHandle(handle);
     if (control == nullptr) return win16::DefWindowProc(window, message, wParam, lParam);
-    if (message == vbapi::kControlMethodMessage) return kMethodNotApplicable;
     // A class with the standard Click event gets it from the host when the button is let go.
     if (message == win16::WM_LBUTTONUP && HasStandardEvent(*control->controlClass, vbapi::StandardEventCode::Click))
         RaiseEvent(*control, "Click");

@@ -11,10 +11,8 @@ namespace vbhost {
 constexpr win16::WORD kObjectAlreadyLoaded = 360;
 constexpr win16::WORD kDesignTimeControl = 362;
 constexpr win16::WORD kOutOfMemory = 7;
-constexpr win16::WORD kOutOfStringSpace = 14;
 constexpr win16::WORD kInvalidPropertyValue = 380;
 constexpr win16::WORD kPropertyCannotBeSet = 383;
-constexpr win16::WORD kMethodNotApplicable = 421;
 constexpr win16::WORD kPropertyNotFound = 422;
 constexpr win16::WORD kInvalidPicture = 481;
 

@@ -1,13 +1,17 @@
 #include "vbhost/running/control_methods.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
+#include "vbapi/host_interface.h"
 #include "vbhost/basic/run_time_error.h"
 #include "vbhost/running/far_text.h"
 #include "vbhost/running/form_printing.h"
 #include "vbhost/running/list_controls.h"
 #include "vbhost/source_text.h"
+#include "win16/kernel/caller_stack.h"
+#include "win16/memory/far_memory.h"
 #include "win16/user/controls/combobox.h"
 #include "win16/user/controls/listbox.h"
 #include "win16/user/keyboard.h"
@@ -28,7 +32,30 @@ void ExpectArguments(Arguments arguments, size_t fewest, size_t most) {
     if (arguments.size() < fewest || arguments.size() > most) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
 }
 
+bool TakesListMethods(const Control& control) {
+    return control.controlClass->custom &&
+           (control.controlClass->custom->classFlags & vbapi::kClassTakesListMethods) != 0;
+}
+
+// A custom control's list methods go to its control procedure, whose error the statement fails with.
+void CallListMethod(Control& control, vbapi::ListMethod method, Arguments arguments) {
+    const size_t most = method == vbapi::ListMethod::AddItem ? 2 : method == vbapi::ListMethod::RemoveItem ? 1 : 0;
+    ExpectArguments(arguments, std::min<size_t>(most, 1), most);
+    FarText item(method == vbapi::ListMethod::AddItem ? basic::ToText(arguments[0]) : std::string());
+    vbapi::ListMethodArguments given{static_cast<win16::WORD>(arguments.size()), item.address(), 0};
+    const Scalar* index = method == vbapi::ListMethod::AddItem ? (arguments.size() == 2 ? &arguments[1] : nullptr)
+                                                               : (arguments.empty() ? nullptr : &arguments[0]);
+    if (index != nullptr) given.index = basic::ToInteger(*index);
+    win16::StackLocal block(sizeof(vbapi::ListMethodArguments));
+    win16::FarWriteRecord(block.address(), given);
+    const win16::LRESULT error =
+        win16::SendMessage(control.window, vbapi::kListMethodMessage, static_cast<win16::WPARAM>(method),
+                           static_cast<win16::LPARAM>(block.address()));
+    if (error != 0) basic::Raise(static_cast<int16_t>(error));
+}
+
 void AddItem(Forms&, Control& control, Arguments arguments) {
+    if (TakesListMethods(control)) return CallListMethod(control, vbapi::ListMethod::AddItem, arguments);
     ExpectArguments(arguments, 1, 2);
     FarText item(basic::ToText(arguments[0]));
     win16::LRESULT result;
@@ -45,6 +72,7 @@ void AddItem(Forms&, Control& control, Arguments arguments) {
 }
 
 void RemoveItem(Forms&, Control& control, Arguments arguments) {
+    if (TakesListMethods(control)) return CallListMethod(control, vbapi::ListMethod::RemoveItem, arguments);
     ExpectArguments(arguments, 1, 1);
     const int16_t index = basic::ToInteger(arguments[0]);
     if (index < 0 || index >= ItemCount(control)) basic::Raise(basic::ErrorNumber::kIllegalFunctionCall);
@@ -52,33 +80,9 @@ void RemoveItem(Forms&, Control& control, Arguments arguments) {
 }
 
 void Clear(Forms&, Control& control, Arguments arguments) {
+    if (TakesListMethods(control)) return CallListMethod(control, vbapi::ListMethod::Clear, arguments);
     ExpectArguments(arguments, 0, 0);
     SendToList(control, win16::LB_RESETCONTENT, win16::CB_RESETCONTENT);
-}
-
-// A custom control answers its list methods itself: the item as a text, an index as a number.
-void CallCustom(Forms& forms, Control& control, vbapi::ControlMethod method, Arguments arguments) {
-    std::vector<PropertyValue> values;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        if (method == vbapi::ControlMethod::AddItem && i == 0) values.emplace_back(basic::ToText(arguments[i]));
-        else values.emplace_back(static_cast<int32_t>(basic::ToInteger(arguments[i])));
-    }
-    forms.CallCustomMethod(control, method, values);
-}
-
-void CustomAddItem(Forms& forms, Control& control, Arguments arguments) {
-    ExpectArguments(arguments, 1, 2);
-    CallCustom(forms, control, vbapi::ControlMethod::AddItem, arguments);
-}
-
-void CustomRemoveItem(Forms& forms, Control& control, Arguments arguments) {
-    ExpectArguments(arguments, 1, 1);
-    CallCustom(forms, control, vbapi::ControlMethod::RemoveItem, arguments);
-}
-
-void CustomClear(Forms& forms, Control& control, Arguments arguments) {
-    ExpectArguments(arguments, 0, 0);
-    CallCustom(forms, control, vbapi::ControlMethod::Clear, arguments);
 }
 
 // The arguments left out keep the control where it is.
@@ -109,7 +113,7 @@ void Cls(Forms& forms, Control& control, Arguments arguments) {
 }
 
 bool AnyControl(const Control&) { return true; }
-bool IsCustom(const Control& control) { return control.controlClass->custom.has_value(); }
+bool IsListOrTakesListMethods(const Control& control) { return IsList(control) || TakesListMethods(control); }
 bool DrawsPrint(const Control& control) { return control.IsForm() || control.controlClass->name == "PictureBox"; }
 
 struct Method {
@@ -119,12 +123,9 @@ struct Method {
 };
 
 constexpr std::array kMethods{
-    Method{"AddItem", &IsList, &AddItem},
-    Method{"RemoveItem", &IsList, &RemoveItem},
-    Method{"Clear", &IsList, &Clear},
-    Method{"AddItem", &IsCustom, &CustomAddItem},
-    Method{"RemoveItem", &IsCustom, &CustomRemoveItem},
-    Method{"Clear", &IsCustom, &CustomClear},
+    Method{"AddItem", &IsListOrTakesListMethods, &AddItem},
+    Method{"RemoveItem", &IsListOrTakesListMethods, &RemoveItem},
+    Method{"Clear", &IsListOrTakesListMethods, &Clear},
     Method{"Move", &AnyControl, &Move},
     Method{"Refresh", &AnyControl, &Refresh},
     Method{"SetFocus", &AnyControl, &SetFocus},

@@ -99,7 +99,7 @@ inline constexpr EventDescription kEvents[] = {{"RowColChange"}, {"SelChange"}};
 inline constexpr MemberLists kGridMembers{lists::kStandard, lists::kProperties, lists::kStandardEvents, lists::kEvents};
 
 inline constexpr ClassDescription kGridClass{
-    "Grid",           "Grid", nullptr,       kClassWantsLoaded, 0,
-    sizeof(GridData), 1,      "GRIDCTLPROC", &kGridMembers,     kGridMembers.PropertyNumber("Text")};
+    "Grid", "Grid",        nullptr,       kClassWantsLoaded | kClassTakesListMethods, 0, sizeof(GridData),
+    1,      "GRIDCTLPROC", &kGridMembers, kGridMembers.PropertyNumber("Text")};
 
 }  // namespace vbx::grid

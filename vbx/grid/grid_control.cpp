@@ -1,6 +1,7 @@
 // Grid: two rows and two columns at first, the first of each fixed, in a single border with both
 // scroll bars as needed; its rows as high as its font needs until given a height. AddItem puts
-// a row in (its text cut at tabs into the columns from the first on), RemoveItem takes one out.
+// a row in (its text cut at tabs into the columns from the first on), RemoveItem takes one out;
+// a grid has no Clear.
 #include <algorithm>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "vbx/shared/control_window.h"
 #include "win16/gdi/objects.h"
 #include "win16/gdi/text.h"
+#include "win16/kernel/lstr.h"
 #include "win16/memory/far_memory.h"
 #include "win16/user/controls/scrollbar.h"
 #include "win16/user/messages.h"
@@ -24,6 +26,8 @@
 namespace vbx::grid {
 
 namespace {
+
+constexpr WORD kMethodNotApplicable = 421;
 
 // Above and below the text in a row of the font's height.
 constexpr INT16 kRowPadding = 3;
@@ -57,25 +61,18 @@ void OnFont(ControlHandle control, win16::HWND window, WORD font) {
     FitScrollBars(control, window);
 }
 
-// The method's arguments after their count.
-std::vector<DWORD> MethodArguments(SEGPTR block) {
-    std::vector<DWORD> arguments(std::min<DWORD>(win16::FarReadDword(block), 2));
-    for (size_t i = 0; i < arguments.size(); ++i)
-        arguments[i] = win16::FarReadDword(win16::FarAdvance(block, static_cast<WORD>(4 * (i + 1))));
-    return arguments;
-}
-
-WORD AddItem(ControlHandle control, win16::HWND window, const std::vector<DWORD>& arguments) {
+WORD AddItem(ControlHandle control, win16::HWND window, const ListMethodArguments& given) {
     const auto data = ReadBlock<GridData>(control);
-    const auto at = arguments.size() > 1 ? static_cast<INT16>(win16::LOWORD(arguments[1])) : data.Rows;
+    const INT16 at = given.count > 1 ? given.index : data.Rows;
     if (at < 0 || at > data.Rows) return kInvalidRowValue;
     std::vector<Cell> cells(static_cast<size_t>(data.Cols));
-    const std::string item = arguments.empty() ? std::string() : TextOfString(static_cast<HostString>(arguments[0]));
+    const auto item = win16::TerminatedText(given.text);
+    const std::string_view text(reinterpret_cast<const char*>(item.data()), item.size());
     size_t start = 0;
     for (Cell& cell : cells) {
-        const size_t tab = item.find('\t', start);
-        cell.text = item.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
-        if (tab == std::string::npos) break;
+        const size_t tab = text.find('\t', start);
+        cell.text = text.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
+        if (tab == std::string_view::npos) break;
         start = tab + 1;
     }
     if (!InsertRow(control, at, cells)) return kOutOfMemory;
@@ -83,9 +80,8 @@ WORD AddItem(ControlHandle control, win16::HWND window, const std::vector<DWORD>
     return 0;
 }
 
-WORD RemoveItem(ControlHandle control, win16::HWND window, const std::vector<DWORD>& arguments) {
+WORD RemoveItem(ControlHandle control, win16::HWND window, INT16 at) {
     const auto data = ReadBlock<GridData>(control);
-    const auto at = arguments.empty() ? INT16{-1} : static_cast<INT16>(win16::LOWORD(arguments[0]));
     if (at < 0 || at >= data.Rows) return kInvalidRowValue;
     if (data.Rows - 1 <= data.FixedRows) return kLastNonFixedRow;
     RemoveRow(control, at);
@@ -93,12 +89,12 @@ WORD RemoveItem(ControlHandle control, win16::HWND window, const std::vector<DWO
     return SetCounts(control, window, static_cast<INT16>(data.Rows - 1), data.Cols, data.FixedRows, data.FixedCols);
 }
 
-LONG OnMethod(ControlHandle control, win16::HWND window, WORD method, LONG lParam) {
-    const std::vector<DWORD> arguments = MethodArguments(static_cast<SEGPTR>(lParam));
-    switch (static_cast<ControlMethod>(method)) {
-    case ControlMethod::AddItem: return AddItem(control, window, arguments);
-    case ControlMethod::RemoveItem: return RemoveItem(control, window, arguments);
-    default: return HostDefControlProc(control, window, kControlMethodMessage, method, lParam);
+WORD OnListMethod(ControlHandle control, win16::HWND window, WORD method, SEGPTR arguments) {
+    const auto given = win16::FarReadRecord<ListMethodArguments>(arguments);
+    switch (static_cast<ListMethod>(method)) {
+    case ListMethod::AddItem: return AddItem(control, window, given);
+    case ListMethod::RemoveItem: return RemoveItem(control, window, given.index);
+    default: return kMethodNotApplicable;
     }
 }
 
@@ -133,7 +129,7 @@ LONG GRIDCTLPROC(ControlHandle control, WORD window, WORD message, WORD wParam, 
         return 0;
     case kPropertyChangedMessage: return OnPropertyChanged(control, window, wParam, lParam);
     case kPropertyReadMessage: return OnPropertyRead(control, wParam, static_cast<SEGPTR>(lParam));
-    case kControlMethodMessage: return OnMethod(control, window, wParam, lParam);
+    case kListMethodMessage: return OnListMethod(control, window, wParam, static_cast<SEGPTR>(lParam));
     default: break;
     }
     return HostDefControlProc(control, window, message, wParam, lParam);

@@ -127,13 +127,6 @@ vbapi::HostString HostStringOf(std::string_view text) {
     return made;
 }
 
-std::string TextOfString(vbapi::HostString string) {
-    const WORD length = vbapi::HostStringLength(string);
-    if (length == 0) return {};
-    const std::span<const vbapi::BYTE> characters = win16::FarBytes(vbapi::HostDerefString(string), length);
-    return std::string(characters.begin(), characters.end());
-}
-
 StackText::StackText(std::string_view text) : characters_(static_cast<WORD>(text.size() + 1)) {
     for (size_t i = 0; i < text.size(); ++i)
         win16::FarWriteByte(win16::FarAdvance(address(), static_cast<WORD>(i)), static_cast<vbapi::BYTE>(text[i]));

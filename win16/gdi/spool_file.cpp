@@ -12,15 +12,7 @@
 
 namespace win16 {
 
-namespace {
-
-std::string TextAt(SEGPTR text) {
-    if (text == 0) return {};
-    auto characters = TerminatedText(text);
-    return std::string(characters.begin(), characters.end());
-}
-
-}  // namespace
+namespace {}  // namespace
 
 INT16 SpoolFile(SEGPTR printer, SEGPTR port, SEGPTR job, SEGPTR file) {
     (void)printer;

@@ -67,11 +67,7 @@ HINSTANCE Loader::LoadLibrary(std::string_view requested) {
     std::string fileName = definition.fileName.empty() ? name + ".DLL" : definition.fileName;
     LoadedModule& module =
         Add(instance, LoadedModule{&definition, name, systemDirectory_ + "\\" + fileName, dataSegment, 0, 1, {}, {}});
-    for (const ExportDefinition& entry : definition.exports) {
-        SEGPTR address = thunks_.Create(Thunk{entry.routine, nullptr, entry.argumentBytes, dataSegment});
-        module.entries[UpperCase(entry.name)] = address;
-        if (entry.ordinal != 0) module.ordinals[entry.ordinal] = address;
-    }
+    module.entries.assign(definition.exports.size(), 0);
     if (!ApplyFixups(module)) {
         Unload(instance);
         return 11;
@@ -119,27 +115,47 @@ void Loader::SetUsage(LoadedModule& module, WORD usage) {
 bool Loader::ApplyFixups(const LoadedModule& module) {
     DWORD segmentSize = selectors_.Size(module.dataSegment);
     for (const DataFixup& fixup : module.definition->dataFixups) {
-        auto entry = module.entries.find(UpperCase(fixup.exportName));
-        if (entry == module.entries.end() || DWORD{fixup.offset} + 4 > segmentSize) return false;
+        std::optional<size_t> index = ExportNamed(module, fixup.exportName);
+        if (!index || DWORD{fixup.offset} + 4 > segmentSize) return false;
+        SEGPTR entry = EntryOf(module, *index);
         auto target = selectors_.Bytes(MAKESEGPTR(module.dataSegment, fixup.offset), 4);
-        for (size_t i = 0; i < 4; ++i) target[i] = static_cast<BYTE>(entry->second >> (8 * i));
+        for (size_t i = 0; i < 4; ++i) target[i] = static_cast<BYTE>(entry >> (8 * i));
     }
     return true;
+}
+
+SEGPTR Loader::EntryOf(const LoadedModule& module, size_t index) const {
+    if (module.entries[index] == 0) {
+        const ExportDefinition& entry = module.definition->exports[index];
+        module.entries[index] = thunks_.Create(Thunk{entry.routine, nullptr, entry.argumentBytes, module.dataSegment});
+    }
+    return module.entries[index];
+}
+
+std::optional<size_t> Loader::ExportNamed(const LoadedModule& module, std::string_view name) const {
+    if (module.definition == nullptr) return std::nullopt;
+    if (module.byName.empty())
+        for (size_t i = 0; i < module.definition->exports.size(); ++i)
+            module.byName[UpperCase(module.definition->exports[i].name)] = i;
+    auto found = module.byName.find(UpperCase(name));
+    return found == module.byName.end() ? std::nullopt : std::optional(found->second);
 }
 
 FARPROC Loader::GetProcAddress(HINSTANCE instance, std::string_view name) const {
     if (std::optional<WORD> ordinal = OrdinalOf(name)) return GetProcAddress(instance, *ordinal);
     const LoadedModule* module = Loaded(instance);
     if (module == nullptr) return 0;
-    auto found = module->entries.find(UpperCase(name));
-    return found == module->entries.end() ? 0 : found->second;
+    std::optional<size_t> index = ExportNamed(*module, name);
+    return index ? EntryOf(*module, *index) : 0;
 }
 
 FARPROC Loader::GetProcAddress(HINSTANCE instance, WORD ordinal) const {
     const LoadedModule* module = Loaded(instance);
-    if (module == nullptr) return 0;
-    auto found = module->ordinals.find(ordinal);
-    return found == module->ordinals.end() ? 0 : found->second;
+    if (module == nullptr || module->definition == nullptr || ordinal == 0) return 0;
+    const std::vector<ExportDefinition>& exports = module->definition->exports;
+    for (size_t i = 0; i < exports.size(); ++i)
+        if (exports[i].ordinal == ordinal) return EntryOf(*module, i);
+    return 0;
 }
 
 void Loader::FreeLibrary(HINSTANCE instance) {
@@ -149,17 +165,17 @@ void Loader::FreeLibrary(HINSTANCE instance) {
         SetUsage(*module, static_cast<WORD>(module->usageCount - 1));
         return;
     }
-    auto wep = module->entries.find("WEP");
-    if (wep != module->entries.end()) {
+    if (std::optional<size_t> wep = ExportNamed(*module, "WEP")) {
         const WORD exitCode[] = {0};
-        CallFarProcedure(wep->second, exitCode);
+        CallFarProcedure(EntryOf(*module, *wep), exitCode);
     }
     Unload(instance);
 }
 
 void Loader::Unload(HINSTANCE instance) {
     LoadedModule* module = Loaded(instance);
-    for (auto& [name, entry] : module->entries) thunks_.Destroy(entry);
+    for (SEGPTR entry : module->entries)
+        if (entry != 0) thunks_.Destroy(entry);
     if (module->definition != nullptr) selectors_.Free(module->dataSegment);
     selectors_.Free(module->moduleHandle);
     loaded_.erase(instance);

@@ -89,12 +89,17 @@ private:
         WORD dataSegment;
         HMODULE moduleHandle;
         WORD usageCount;
-        std::map<std::string, SEGPTR, std::less<>> entries;
-        std::map<WORD, SEGPTR> ordinals;
+        // Made when first asked for: an export's far entry, and the exports by upper-case name,
+        // so that loading a module of many exports costs nothing for those nobody calls.
+        mutable std::vector<SEGPTR> entries;
+        mutable std::map<std::string, size_t, std::less<>> byName;
     };
     LoadedModule* Loaded(HINSTANCE instance);
     const LoadedModule* Loaded(HINSTANCE instance) const;
     LoadedModule& Add(HINSTANCE instance, LoadedModule module);
+    // The entry of the module's export at `index`, made the first time.
+    SEGPTR EntryOf(const LoadedModule& module, size_t index) const;
+    std::optional<size_t> ExportNamed(const LoadedModule& module, std::string_view name) const;
     void Unload(HINSTANCE instance);
     bool ApplyFixups(const LoadedModule& module);
     void SetUsage(LoadedModule& module, WORD usage);

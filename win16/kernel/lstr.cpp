@@ -38,6 +38,21 @@ std::span<BYTE> TerminatedText(SEGPTR text) {
     return rest.first(static_cast<size_t>(static_cast<const BYTE*>(end) - rest.data()));
 }
 
+std::string TextAt(SEGPTR text) {
+    if (text == 0) return {};
+    auto characters = TerminatedText(text);
+    return std::string(characters.begin(), characters.end());
+}
+
+size_t CopyTextTo(SEGPTR buffer, std::string_view text, size_t room) {
+    if (room == 0) return 0;
+    size_t length = std::min(text.size(), room - 1);
+    auto target = FarBytes(buffer, static_cast<DWORD>(length + 1));
+    std::copy_n(text.begin(), length, target.begin());
+    target[length] = 0;
+    return length;
+}
+
 INT16 lstrlen(SEGPTR text) { return static_cast<INT16>(TerminatedText(text).size()); }
 
 INT16 lstrcmp(SEGPTR first, SEGPTR second) {

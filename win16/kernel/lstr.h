@@ -1,6 +1,8 @@
 // KERNEL's string functions over zero-terminated texts in far memory.
 #pragma once
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "win16/types.h"
 
@@ -9,6 +11,11 @@ namespace win16 {
 // The characters of a zero-terminated text, without its zero. A text whose zero does not come
 // before its segment's limit raises GeneralProtectionFault.
 std::span<BYTE> TerminatedText(SEGPTR text);
+// The same as a string; a null pointer is an empty text.
+std::string TextAt(SEGPTR text);
+// Copies the text cut to `room` - 1 characters, and a zero; nothing for no room. The characters
+// copied, without the zero.
+size_t CopyTextTo(SEGPTR buffer, std::string_view text, size_t room);
 
 INT16 lstrlen(SEGPTR text);
 // Both return -1, 0 or 1. lstrcmp compares character codes; lstrcmpi compares them folded to

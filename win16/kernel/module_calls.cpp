@@ -7,14 +7,7 @@
 
 namespace win16 {
 
-namespace {
-
-std::string TextAt(SEGPTR text) {
-    auto characters = TerminatedText(text);
-    return std::string(characters.begin(), characters.end());
-}
-
-}  // namespace
+namespace {}  // namespace
 
 HMODULE GetModuleHandle(SEGPTR moduleName) { return Machine::Current().loader().ModuleHandle(TextAt(moduleName)); }
 

@@ -15,10 +15,10 @@ namespace win16 {
 
 namespace {
 
-std::optional<std::string> TextAt(SEGPTR text) {
+// A null pointer is no text at all: the forms that list and delete.
+std::optional<std::string> TextOrNull(SEGPTR text) {
     if (text == 0) return std::nullopt;
-    auto characters = TerminatedText(text);
-    return std::string(characters.begin(), characters.end());
+    return TextAt(text);
 }
 
 // A profile file's DOS name, and whether it lies in the Windows directory by that.
@@ -54,14 +54,8 @@ bool WriteProfile(const ProfileFile& file, const ProfileText& text) {
     return error == DosError::kNone;
 }
 
-// Copies `text` cut to size - 1 characters, and its zero.
 INT16 CopyOut(std::string_view text, SEGPTR buffer, INT16 size) {
-    if (size <= 0) return 0;
-    size_t length = std::min(text.size(), static_cast<size_t>(size - 1));
-    auto target = FarBytes(buffer, static_cast<DWORD>(length + 1));
-    std::copy_n(text.begin(), length, target.begin());
-    target[length] = 0;
-    return static_cast<INT16>(length);
+    return static_cast<INT16>(CopyTextTo(buffer, text, size > 0 ? static_cast<size_t>(size) : 0));
 }
 
 // The keys, each with its zero, and one more zero; cut short, the last key ends in two zeros.
@@ -79,12 +73,12 @@ INT16 CopyKeysOut(const std::vector<std::string>& keys, SEGPTR buffer, INT16 siz
 }
 
 INT16 GetString(const ProfileFile& file, SEGPTR section, SEGPTR key, SEGPTR defaultText, SEGPTR buffer, INT16 size) {
-    std::optional<std::string> sectionName = TextAt(section);
-    std::optional<std::string> keyName = TextAt(key);
+    std::optional<std::string> sectionName = TextOrNull(section);
+    std::optional<std::string> keyName = TextOrNull(key);
     std::optional<ProfileText> text = sectionName ? ReadProfile(file) : std::nullopt;
     if (text && !keyName) return CopyKeysOut(text->Keys(*sectionName), buffer, size);
     std::optional<std::string> value = text ? text->Value(*sectionName, *keyName) : std::nullopt;
-    return CopyOut(value ? *value : TextAt(defaultText).value_or(""), buffer, size);
+    return CopyOut(value ? *value : TextAt(defaultText), buffer, size);
 }
 
 // As KERNEL reads a number: 16-bit arithmetic over the digits, wrapping as it goes.
@@ -101,8 +95,8 @@ std::optional<WORD> LeadingNumber(std::string_view text) {
 }
 
 UINT GetInt(const ProfileFile& file, SEGPTR section, SEGPTR key, INT16 defaultValue) {
-    std::optional<std::string> sectionName = TextAt(section);
-    std::optional<std::string> keyName = TextAt(key);
+    std::optional<std::string> sectionName = TextOrNull(section);
+    std::optional<std::string> keyName = TextOrNull(key);
     if (!sectionName || !keyName) return static_cast<UINT>(defaultValue);
     std::optional<ProfileText> text = ReadProfile(file);
     std::optional<std::string> value = text ? text->Value(*sectionName, *keyName) : std::nullopt;
@@ -111,10 +105,10 @@ UINT GetInt(const ProfileFile& file, SEGPTR section, SEGPTR key, INT16 defaultVa
 }
 
 BOOL WriteString(const ProfileFile& file, SEGPTR section, SEGPTR key, SEGPTR value) {
-    std::optional<std::string> sectionName = TextAt(section);
+    std::optional<std::string> sectionName = TextOrNull(section);
     if (!sectionName) return 1;
-    std::optional<std::string> keyName = TextAt(key);
-    std::optional<std::string> newValue = TextAt(value);
+    std::optional<std::string> keyName = TextOrNull(key);
+    std::optional<std::string> newValue = TextOrNull(value);
     std::optional<ProfileText> text = ReadProfile(file);
     if (!text) return 0;
     if (!keyName) text->RemoveSection(*sectionName);
@@ -123,7 +117,7 @@ BOOL WriteString(const ProfileFile& file, SEGPTR section, SEGPTR key, SEGPTR val
     return WriteProfile(file, *text) ? 1 : 0;
 }
 
-ProfileFile PrivateFile(SEGPTR fileName) { return ProfileFileOf(TextAt(fileName).value_or("")); }
+ProfileFile PrivateFile(SEGPTR fileName) { return ProfileFileOf(TextAt(fileName)); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "win16/cpu_registers.h"
 #include "win16/dos/dos.h"
+#include "win16/kernel/lstr.h"
 #include "win16/machine.h"
 #include "win16/memory/far_memory.h"
 
@@ -69,11 +70,7 @@ UINT GetDriveType(INT16 drive) {
 INT16 GetModuleFileName(HINSTANCE instance, SEGPTR buffer, INT16 size) {
     std::string name = ModuleFileName(Machine::Current(), instance);
     if (name.empty() || size <= 0) return 0;
-    WORD length = static_cast<WORD>(std::min<size_t>(name.size(), static_cast<size_t>(size - 1)));
-    auto target = FarBytes(buffer, length + 1u);
-    std::copy_n(name.begin(), length, target.begin());
-    target[length] = 0;
-    return static_cast<INT16>(length);
+    return static_cast<INT16>(CopyTextTo(buffer, name, static_cast<size_t>(size)));
 }
 
 }  // namespace win16

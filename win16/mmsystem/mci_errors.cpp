@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "win16/memory/far_memory.h"
+#include "win16/kernel/lstr.h"
 
 namespace win16 {
 
@@ -41,12 +41,9 @@ std::string_view MciErrorText(DWORD error) {
 }
 
 BOOL mciGetErrorString(DWORD error, SEGPTR buffer, UINT length) {
-    if (length == 0) return 0;
     std::string_view text = MciErrorText(error);
-    size_t copied = std::min<size_t>(text.size(), length - 1u);
-    auto target = FarBytes(buffer, static_cast<DWORD>(copied + 1));
-    std::copy_n(text.begin(), copied, target.begin());
-    target[copied] = 0;
+    if (length == 0) return 0;
+    CopyTextTo(buffer, text, length);
     return text.empty() ? 0 : 1;
 }
 

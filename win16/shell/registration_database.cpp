@@ -101,12 +101,6 @@ private:
     std::vector<Entry> entries_;
 };
 
-std::string TextAt(SEGPTR text) {
-    if (text == 0) return {};
-    auto characters = TerminatedText(text);
-    return std::string(characters.begin(), characters.end());
-}
-
 // The path of an open key and a subkey below it; nothing for a key that is not open.
 std::optional<std::string> PathOf(HKEY key, SEGPTR subKey) {
     std::optional<std::string> base =
@@ -171,10 +165,7 @@ LONG RegQueryValue(HKEY key, SEGPTR subKey, SEGPTR value, SEGPTR length) {
     std::string text = path->empty() ? "" : database->Find(*path)->value;
     LONG room = static_cast<LONG>(FarReadDword(length));
     if (room <= 0) return ERROR_INVALID_PARAMETER;
-    size_t copied = std::min(text.size(), static_cast<size_t>(room - 1));
-    auto target = FarBytes(value, static_cast<DWORD>(copied + 1));
-    std::copy_n(text.begin(), copied, target.begin());
-    target[copied] = 0;
+    size_t copied = CopyTextTo(value, text, static_cast<size_t>(room));
     FarWriteDword(length, static_cast<DWORD>(copied + 1));
     return ERROR_SUCCESS;
 }
@@ -187,11 +178,7 @@ LONG RegEnumKey(HKEY key, DWORD index, SEGPTR name, DWORD length) {
     std::vector<std::string> children = database->Children(*path);
     if (index >= children.size()) return ERROR_NO_MORE_ITEMS;
     if (length == 0) return ERROR_INVALID_PARAMETER;
-    const std::string& child = children[index];
-    size_t copied = std::min(child.size(), static_cast<size_t>(length - 1));
-    auto target = FarBytes(name, static_cast<DWORD>(copied + 1));
-    std::copy_n(child.begin(), copied, target.begin());
-    target[copied] = 0;
+    CopyTextTo(name, children[index], length);
     return ERROR_SUCCESS;
 }
 

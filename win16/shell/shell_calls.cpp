@@ -27,12 +27,6 @@ constexpr UINT kFileNotFound = 2;
 constexpr UINT kPathNotFound = 3;
 constexpr DWORD WS_EX_ACCEPTFILES = 0x00000010;
 
-std::string TextAt(SEGPTR text) {
-    if (text == 0) return {};
-    auto characters = TerminatedText(text);
-    return std::string(characters.begin(), characters.end());
-}
-
 std::string Upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });

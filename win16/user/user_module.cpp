@@ -35,14 +35,8 @@ namespace {
 
 // Entries whose Pascal form differs from the C++ one: texts as far pointers, points and
 // rectangles passed by value or by address.
-std::string TextOrEmpty(SEGPTR text) {
-    if (text == 0) return {};
-    auto characters = TerminatedText(text);
-    return std::string(characters.begin(), characters.end());
-}
-
 INT16 MessageBoxEntry(HWND owner, SEGPTR text, SEGPTR caption, UINT type) {
-    return MessageBox(owner, TextOrEmpty(text), caption == 0 ? "Error" : TextOrEmpty(caption), type);
+    return MessageBox(owner, TextAt(text), caption == 0 ? "Error" : TextAt(caption), type);
 }
 
 // A POINT by value: x in the low word.

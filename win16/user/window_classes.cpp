@@ -18,11 +18,6 @@ bool SameName(std::string_view first, std::string_view second) {
     });
 }
 
-std::string TextAt(SEGPTR text) {
-    auto characters = TerminatedText(text);
-    return std::string(characters.begin(), characters.end());
-}
-
 WindowClassTable& Classes() { return Machine::Current().user().classes(); }
 
 WindowClass ReadWndClass(SEGPTR record) {

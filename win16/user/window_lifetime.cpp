@@ -1,5 +1,6 @@
 // CreateWindow and DestroyWindow with the messages Windows 3.x sends around them.
 #include <algorithm>
+#include <stdexcept>
 
 #include "win16/kernel/caller_stack.h"
 #include "win16/kernel/lstr.h"
@@ -128,13 +129,41 @@ HWND Create(const Creation& creation) {
     return IsWindow(handle) ? handle : 0;
 }
 
-SEGPTR LayText(StackLocal& room, WORD at, const std::string& text) {
-    SEGPTR address = FarAdvance(room.address(), at);
-    auto bytes = FarBytes(address, static_cast<DWORD>(text.size() + 1));
-    std::ranges::copy(text, bytes.begin());
-    bytes[text.size()] = 0;
-    return address;
-}
+// The class name and the window's text, zero-terminated, in a segment of their own: a form's text
+// may be far larger than the caller's stack has room for (a segment holds at most 64 KB).
+class CreationTexts {
+public:
+    CreationTexts(const std::string& className, const std::string& windowName)
+        : selector_(Machine::Current().selectors().Allocate(
+              static_cast<DWORD>(std::min<size_t>(className.size() + windowName.size() + 2, 0x10000)),
+              "window texts")) {
+        if (selector_ == 0) throw std::runtime_error("no selector for a window's texts");
+        className_ = Lay(0, className);
+        windowName_ = Lay(className.size() + 1, windowName);
+    }
+    ~CreationTexts() { Machine::Current().selectors().Free(selector_); }
+    CreationTexts(const CreationTexts&) = delete;
+    CreationTexts& operator=(const CreationTexts&) = delete;
+
+    SEGPTR className() const { return className_; }
+    SEGPTR windowName() const { return windowName_; }
+
+private:
+    // As much as fits, cut short to end with its zero.
+    SEGPTR Lay(size_t at, const std::string& text) {
+        const size_t room = 0x10000 - std::min<size_t>(at, 0xFFFF) - 1;
+        const size_t count = std::min(text.size(), room);
+        const SEGPTR address = MAKESEGPTR(selector_, static_cast<WORD>(at));
+        auto bytes = FarBytes(address, static_cast<DWORD>(count + 1));
+        std::copy_n(text.begin(), count, bytes.begin());
+        bytes[count] = 0;
+        return address;
+    }
+
+    WORD selector_;
+    SEGPTR className_ = 0;
+    SEGPTR windowName_ = 0;
+};
 
 }  // namespace
 
@@ -151,10 +180,9 @@ HWND CreateWindow(SEGPTR className, SEGPTR windowName, DWORD style, INT16 x, INT
 
 HWND CreateWindow(const std::string& className, const std::string& windowName, DWORD style, INT16 x, INT16 y,
                   INT16 width, INT16 height, HWND parent, WORD id, HINSTANCE instance, SEGPTR parameter) {
-    StackLocal texts(static_cast<WORD>(className.size() + windowName.size() + 2));
-    SEGPTR classText = LayText(texts, 0, className);
-    SEGPTR nameText = LayText(texts, static_cast<WORD>(className.size() + 1), windowName);
-    return CreateWindow(classText, nameText, style, x, y, width, height, parent, id, instance, parameter);
+    CreationTexts texts(className, windowName);
+    return CreateWindow(texts.className(), texts.windowName(), style, x, y, width, height, parent, id, instance,
+                        parameter);
 }
 
 BOOL DestroyWindow(HWND window) {

@@ -66,12 +66,8 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, INT16 x, INT16 y, INT16 width, 
 void BringWindowToTop(HWND window) { SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
 
 HWND FindWindow(SEGPTR className, SEGPTR title) {
-    auto text = [](SEGPTR pointer) {
-        auto characters = TerminatedText(pointer);
-        return std::string(characters.begin(), characters.end());
-    };
-    std::optional<std::string> wantedClass = className != 0 ? std::optional(text(className)) : std::nullopt;
-    std::optional<std::string> wantedTitle = title != 0 ? std::optional(text(title)) : std::nullopt;
+    std::optional<std::string> wantedClass = className != 0 ? std::optional(TextAt(className)) : std::nullopt;
+    std::optional<std::string> wantedTitle = title != 0 ? std::optional(TextAt(title)) : std::nullopt;
     const WindowList& topLevel = Windows().topLevel();
     for (auto at = topLevel.rbegin(); at != topLevel.rend(); ++at) {
         if (wantedClass && !SameText(GetClassName(*at), *wantedClass)) continue;

@@ -6,6 +6,7 @@ Global Const FALSE = 0
 Global Const MB_OK = 0
 Global Const MB_OKCANCEL = 1
 Global Const MB_YESNOCANCEL = 3
+Global Const MB_YESNO = 4
 Global Const MB_ICONSTOP = 16
 Global Const MB_ICONQUESTION = 32
 Global Const MB_ICONEXCLAMATION = 48

@@ -1,0 +1,196 @@
+// Graph of GRAPH.VBX: data given through ThisSet and ThisPoint with AutoInc, QuickData and
+// DataReset, the counts that refuse what does not fit, the fonts of each FontUse, DrawMode, the
+// pixels of bars and pies as their data and ColorData and ExtraData say, and a program that
+// writes its chart to a bitmap file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/vbhost/program_fixture.h"
+#include "tests/vbx/control_library_fixture.h"
+#include "vbhost/forms/property_error.h"
+#include "vbhost/forms/property_value.h"
+
+namespace {
+
+using win16::COLORREF;
+using win16::RECT;
+
+constexpr COLORREF kBlue = 0xFF0000;  // colour 9, the first of the colours the points take by turn
+constexpr COLORREF kRed = 0x0000FF;   // 12, the second
+constexpr COLORREF kYellow = 0x00FFFF;
+
+class GraphTest : public ControlLibraryFixture {
+protected:
+    GraphTest() : ControlLibraryFixture("GRAPH.VBX") {}
+
+    void LoadGraph(const std::string& extra = "") {
+        LoadForm(" Begin Graph Graph1\n  Left = 0\n  Top = 0\n  Width = 4500\n  Height = 3000\n" + extra + " End\n");
+    }
+    void SetSingle(const std::string& property, float value) { Set("Graph1", property, vbhost::SingleBits(value)); }
+    float Single(const std::string& property) { return vbhost::SingleOf(Number("Graph1", property)); }
+    std::string Text(const std::string& property) { return std::get<std::string>(Property("Graph1", property)); }
+    void SetText(const std::string& property, const std::string& text) {
+        SetProperty("Graph1", property, vbhost::PropertyValue(text));
+        win16::DispatchWaitingMessages();
+    }
+    int ErrorOf(const std::string& property, int32_t value) {
+        try {
+            Set("Graph1", property, value);
+        } catch (const vbhost::PropertyError& error) {
+            return error.number();
+        }
+        return 0;
+    }
+    static int Height(const RECT& area) { return area.bottom - area.top; }
+    static int Area(const RECT& area) { return (area.right - area.left) * Height(area); }
+};
+
+TEST_F(GraphTest, DataGoesToThisSetAndThisPointAndAutoIncMovesThemOn) {
+    LoadGraph("  NumSets = 2\n  NumPoints = 3\n");
+    EXPECT_EQ(Number("Graph1", "RandomData"), 1) << "random data until the program gives some";
+    for (int value = 1; value <= 6; ++value) SetSingle("GraphData", static_cast<float>(value * 10));
+    EXPECT_EQ(Number("Graph1", "RandomData"), 0);
+    EXPECT_EQ(Number("Graph1", "ThisSet"), 1) << "round past the last point of the last set";
+    EXPECT_EQ(Text("QuickData"), "10\t20\t30\r\n40\t50\t60\r\n");
+    Set("Graph1", "ThisSet", 2);
+    Set("Graph1", "ThisPoint", 3);
+    EXPECT_EQ(Single("GraphData"), 60);
+
+    Set("Graph1", "AutoInc", 0);
+    Set("Graph1", "ThisPoint", 2);
+    SetText("LabelText", "Feb");
+    EXPECT_EQ(Text("LabelText"), "Feb") << "AutoInc off: the same point";
+    Set("Graph1", "ColorData", 14);
+    EXPECT_EQ(Number("Graph1", "ColorData"), 14);
+
+    SetText("QuickData", "1\t2\t3\r\n4\t5\t6");
+    Set("Graph1", "ThisSet", 1);
+    Set("Graph1", "ThisPoint", 1);
+    EXPECT_EQ(Single("GraphData"), 1);
+    Set("Graph1", "DataReset", 9);
+    EXPECT_EQ(Number("Graph1", "DataReset"), 0) << "it acts, and reads 0 again";
+    EXPECT_EQ(Single("GraphData"), 0);
+    Set("Graph1", "ThisPoint", 2);
+    EXPECT_EQ(Text("LabelText"), "");
+}
+
+TEST_F(GraphTest, CountsAndPlacesThatDoNotFitAreRefused) {
+    LoadGraph("  NumPoints = 4\n");
+    EXPECT_EQ(ErrorOf("NumPoints", 1), 380) << "two points at least";
+    EXPECT_EQ(Number("Graph1", "NumPoints"), 4);
+    EXPECT_EQ(ErrorOf("NumSets", 1000), 380) << "3800 values at most";
+    EXPECT_EQ(ErrorOf("ThisPoint", 5), 380);
+    EXPECT_EQ(ErrorOf("ThisSet", 0), 380);
+    EXPECT_EQ(ErrorOf("QuickData", 0), 380) << "a text, not a number";
+    try {
+        SetText("QuickData", "1\t2");
+        ADD_FAILURE() << "a set of two points where there are four";
+    } catch (const vbhost::PropertyError& error) {
+        EXPECT_EQ(error.number(), 380);
+    }
+}
+
+TEST_F(GraphTest, EachFontUseHasAFontOfItsOwn) {
+    LoadGraph();
+    Set("Graph1", "FontUse", 0);
+    Set("Graph1", "FontSize", 150);
+    Set("Graph1", "FontStyle", 2);
+    Set("Graph1", "FontUse", 2);
+    EXPECT_EQ(Number("Graph1", "FontSize"), 100);
+    Set("Graph1", "FontFamily", 0);
+    Set("Graph1", "FontUse", 4);
+    Set("Graph1", "FontStyle", 1);
+    Set("Graph1", "FontUse", 0);
+    EXPECT_EQ(Number("Graph1", "FontSize"), 150);
+    EXPECT_EQ(Number("Graph1", "FontStyle"), 1) << "4 set them all";
+    EXPECT_EQ(Number("Graph1", "FontFamily"), 1);
+}
+
+TEST_F(GraphTest, BarsStandAsHighAsTheirDataInTheColoursTheyTakeByTurn) {
+    LoadGraph("  NumPoints = 2\n  Labels = 0\n");
+    SetSingle("GraphData", 10);
+    SetSingle("GraphData", 5);
+    const RECT first = Extent("Graph1", kBlue), second = Extent("Graph1", kRed);
+    ASSERT_GT(Height(first), 0);
+    EXPECT_NEAR(Height(first), 2 * Height(second), 2) << "half the value, half the height";
+    EXPECT_EQ(first.bottom, second.bottom) << "both from the axis";
+    EXPECT_LT(first.right, second.left);
+
+    Set("Graph1", "ThisPoint", 2);
+    Set("Graph1", "ColorData", 14);
+    EXPECT_EQ(Extent("Graph1", kRed).right, 0) << "the second bar is yellow now";
+    EXPECT_EQ(Height(Extent("Graph1", kYellow)), Height(second));
+
+    Set("Graph1", "GraphStyle", 1);
+    const RECT across = Extent("Graph1", kBlue);
+    EXPECT_GT(across.right - across.left, Height(across)) << "GraphStyle 1: the bars lie across";
+}
+
+TEST_F(GraphTest, PieSlicesShareTheCircleAndAnOddExtraDataDrawsOneOut) {
+    LoadGraph("  GraphType = 1\n  NumPoints = 2\n  Labels = 0\n");
+    SetSingle("GraphData", 1);
+    SetSingle("GraphData", 3);
+    const RECT quarter = Extent("Graph1", kBlue), rest = Extent("Graph1", kRed);
+    EXPECT_LT(Area(quarter) * 2, Area(rest)) << "a quarter against three quarters";
+    Set("Graph1", "ThisPoint", 1);
+    Set("Graph1", "ExtraData", 1);
+    const RECT out = Extent("Graph1", kBlue);
+    EXPECT_GT(out.right, quarter.right) << "drawn out along its middle";
+    EXPECT_LT(out.top, quarter.top);
+}
+
+TEST_F(GraphTest, DrawModeNoActionKeepsTheChartUntilItIsDrawnAgain) {
+    LoadGraph("  NumPoints = 2\n  DrawMode = 0\n  Labels = 0\n");
+    EXPECT_EQ(Extent("Graph1", kBlue).right, 0) << "nothing drawn yet";
+    Set("Graph1", "DrawMode", 2);
+    EXPECT_GT(Extent("Graph1", kBlue).right, 0) << "the random data";
+    Set("Graph1", "DrawMode", 0);
+    Set("Graph1", "ColorData", 14);
+    EXPECT_GT(Extent("Graph1", kBlue).right, 0) << "not drawn again";
+    Set("Graph1", "DrawMode", 1);
+    EXPECT_EQ(Extent("Graph1", kBlue).right, 0) << "cleared";
+}
+
+class GraphProgramTest : public ProgramFixture {};
+
+TEST_F(GraphProgramTest, AProgramFillsItsGraphAndWritesItToABitmapFile) {
+    Write("TEST.MAK", "FORM1.FRM\nGRAPH.VBX\n");
+    Write("FORM1.FRM", R"(VERSION 2.00
+Begin Form Form1
+   Width = 5000
+   Height = 4000
+   Begin Graph Graph1
+      Left = 0
+      Top = 0
+      Width = 3000
+      Height = 2250
+      GraphType = 6
+      NumPoints = 4
+   End
+End
+Sub Form_Load ()
+    Graph1.AutoInc = 0
+    Graph1.GraphTitle = "Scores"
+    For i% = 1 To 4
+        Graph1.ThisPoint = i%
+        Graph1.GraphData = i% * 2.5
+        Graph1.LabelText = "Game" + Str$(i%)
+    Next
+    Graph1.ThisPoint = 4
+    Debug.Print Graph1.GraphData; Graph1.LabelText; Graph1.ThisPoint
+    Graph1.ImageFile = "C:\CHART.BMP"
+    Graph1.DrawMode = 6
+End Sub
+)");
+    Start("TEST.MAK");
+    EXPECT_EQ(OutcomeText(), "");
+    EXPECT_EQ(debug, " 10 Game 4 4 \n");
+    const std::string file = ReadHostFile("CHART.BMP");
+    ASSERT_GT(file.size(), 54u);
+    EXPECT_EQ(file.substr(0, 2), "BM");
+    EXPECT_EQ(static_cast<unsigned char>(file[18]), 200) << "as wide as the graph";
+}
+
+}  // namespace
