@@ -18,7 +18,8 @@ struct PropertyDescription {
 
 struct EventDescription {
     const char* name;
-    // "Value As Integer, Shift As Integer": each an Integer or a Long, passed by reference.
+    // "Value As Integer, Shift As Integer": each an Integer, a Long or a String, passed by
+    // reference.
     const char* parameters = "";
 };
 

@@ -142,7 +142,8 @@ End Sub
 }
 
 TEST_F(Checking, ABangNamesAControlTheFormHas) {
-    EXPECT_THAT(Problems(R"(Sub Main ()
+    EXPECT_THAT(
+        Problems(R"(Sub Main ()
 Form2!txtName.Text = "x"
 Form2!txtNone.Text = "x"
 x = Form2!lstNames(1)
@@ -152,11 +153,11 @@ Debug.Print y!Text1
 Debug.Print Screen!Text1
 End Sub
 )",
-                         {{"Form2", {{"txtName", false}, {"lstNames", false}, {"Options", true}}, {}}}),
-                ElementsAre("TEST.BAS:3: Control not found: Form2 has no txtNone",
-                            "TEST.BAS:4: lstNames is not a control array",
-                            "TEST.BAS:5: Options is a control array: give its index",
-                            "TEST.BAS:7: Object required: a form or a control", "TEST.BAS:8: ! follows a form: Text1"));
+                 {{"Form2", {{"txtName", false}, {"lstNames", false}, {"Options", true}}, {}}}),
+        ElementsAre("TEST.BAS:3: Control not found: Form2 has no txtNone",
+                    "TEST.BAS:4: lstNames is not a control array",
+                    "TEST.BAS:5: Options is a control array: give its index",
+                    "TEST.BAS:7: Object required: y is no form or control", "TEST.BAS:8: ! follows a form: Text1"));
 }
 
 TEST_F(Checking, DeclarationsStayOutsideProceduresAndStatementsInside) {

@@ -54,7 +54,8 @@ inline std::string OnePixelIcon() {
 // The pictures of ORDERS.FRX in the order of the form: the icon, the picture box's bitmap, the
 // list's drag icon taken away (a size of FFFFFFFF), the image's bitmap.
 inline std::string OrdersStash() {
-    return StashEntry(OnePixelIcon()) + StashEntry(OnePixelBmp()) + std::string(4, '\xFF') + StashEntry(OnePixelBmp());
+    return StashEntry(OnePixelIcon()) + StashEntry(OnePixelBmp()) + std::string(4, '\xFF') + StashEntry(OnePixelBmp()) +
+           StashEntry(OnePixelIcon());
 }
 
 inline const std::string kOrdersForm = WithCrLf(R"(VERSION 2.00
@@ -218,6 +219,7 @@ Begin Form Orders
       Y2              =   3960
    End
    Begin Image Stamp 
+      DragIcon        =   ORDERS.FRX:00E2
       Height          =   480
       Left            =   4440
       Picture         =   ORDERS.FRX:009C

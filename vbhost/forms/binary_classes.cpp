@@ -143,8 +143,8 @@ constexpr BinaryProperty kLine[] = {
 };
 
 constexpr BinaryProperty kImage[] = {
-    {0x01, "Index", Word},      {0x02, "Picture", Picture}, {0x03, "Left", Position16}, {0x07, "Enabled", Boolean},
-    {0x08, "Visible", Boolean}, {0x0A, "Stretch", Boolean}, {0x0E, "Tag", Text},
+    {0x01, "Index", Word},      {0x02, "Picture", Picture}, {0x03, "Left", Position16},  {0x07, "Enabled", Boolean},
+    {0x08, "Visible", Boolean}, {0x0A, "Stretch", Boolean}, {0x0D, "DragIcon", Picture}, {0x0E, "Tag", Text},
 };
 
 constexpr BinaryProperty kMenu[] = {

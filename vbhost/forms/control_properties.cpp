@@ -190,6 +190,7 @@ void Forms::Move(Control& control, std::span<const int32_t> place) {
     }
     for (size_t i = 0; i < numbers.size(); ++i) Store(control, numbers[i], place[i]);
     if (control.window != 0) MoveToStoredPlace(control);
+    if (control.controlClass->IsGraphical()) ShowGraphicalChange(control);
     if (control.controlClass->custom)
         for (WORD number : numbers) ReportChange(control, number, RawValue(control, number));
 }
@@ -220,6 +221,10 @@ void Forms::Store(Control& control, WORD number, const PropertyValue& value) {
 void Forms::ApplyStandard(Control& control, const PropertyEntry& property) {
     if (control.controlClass->kind == IntrinsicKind::Menu) {
         if (!Is(property, "Tag") && !Is(property, "HelpContextID")) ShowMenus(*control.form);
+        return;
+    }
+    if (control.controlClass->IsGraphical()) {
+        ApplyGraphical(control, property);
         return;
     }
     win16::HWND window = control.window;
