@@ -104,6 +104,14 @@ TEST_F(Checking, BoundsAndLengthsMustBeNumbers) {
                             "TEST.BAS:5: Type mismatch"));
 }
 
+// Found by the fuzzer: an accented letter in a DefInt range, or first in an untyped name, read and
+// wrote past the table of the 26 letters' types.
+TEST_F(Checking, DefTypesTakeOnlyTheLettersAToZ) {
+    EXPECT_THAT(Problems("DefInt \xE9\nDefLng A-\xFA\nSub Main ()\n\xE9t\xE9 = 2.5\nDebug.Print \xE9t\xE9\nEnd Sub\n"),
+                ElementsAre("TEST.BAS:1: expected a letter from A to Z but found '\xE9'",
+                            "TEST.BAS:2: expected a letter from A to Z but found '\xFA'"));
+}
+
 TEST_F(Checking, NumbersBeyondTheirTypeAreOverflowsBeforeTheRun) {
     EXPECT_THAT(Problems("Sub Main ()\nx = 1E+300@\nx = 1E+300!\nx = 1E+400#\nx = 1E+400\nx = 99999%\nEnd Sub\n"),
                 ElementsAre("TEST.BAS:2: Overflow: the number does not fit its type character",

@@ -29,8 +29,11 @@ bool Contains(const RECT& area, win16::POINT point) {
 }
 
 RECT Grown(const RECT& area, int32_t by) {
-    return {static_cast<win16::INT16>(area.left - by), static_cast<win16::INT16>(area.top - by),
-            static_cast<win16::INT16>(area.right + by), static_cast<win16::INT16>(area.bottom + by)};
+    auto coordinate = [](int32_t value) {
+        return static_cast<win16::INT16>(std::clamp<int32_t>(value, -32768, 32767));
+    };
+    return {coordinate(area.left - by), coordinate(area.top - by), coordinate(area.right + by),
+            coordinate(area.bottom + by)};
 }
 
 // The container's graphical controls, the lowest layer first.
@@ -158,6 +161,11 @@ bool Forms::TakeGraphicalMouse(Control& container, win16::UINT message, win16::W
     const win16::POINT point{static_cast<win16::INT16>(win16::LOWORD(lParamBits)),
                              static_cast<win16::INT16>(win16::HIWORD(lParamBits))};
     Control* held = FromHandle(heldImage_);
+    if (held == nullptr && heldImage_ != ControlHandle{}) {
+        // The program unloaded the image the mouse was held on: the container lets it go.
+        heldImage_ = {};
+        if (win16::GetCapture() == container.window) win16::ReleaseCapture();
+    }
     Control* target = held != nullptr && held->container == &container ? held : ImageAt(container, point);
     if (target == nullptr) return false;
     const win16::HWND window = container.window;
