@@ -18,7 +18,8 @@ struct PropertyDescription {
 
 struct EventDescription {
     const char* name;
-    // "Value As Integer, Shift As Integer": each an Integer or a Long, passed by reference.
+    // "Value As Integer, Shift As Integer": each an Integer, a Long or a String, passed by
+    // reference.
     const char* parameters = "";
 };
 
@@ -61,6 +62,14 @@ struct MemberLists {
     }
 };
 
+// Window class style and window styles that the records give.
+constexpr WORD kRedrawOnResize = 0x0003;  // CS_VREDRAW | CS_HREDRAW
+constexpr WORD kDoubleClicks = 0x0008;    // CS_DBLCLKS
+constexpr DWORD kBorder = 0x00800000;     // WS_BORDER
+constexpr DWORD kMultiLineEdit = 0x00000004;
+constexpr DWORD kChild = 0x40000000;
+constexpr DWORD kVerticalBar = 0x00000001;
+
 struct ClassDescription {
     const char* defaultControlName;
     const char* windowClassName;
@@ -71,15 +80,9 @@ struct ClassDescription {
     WORD toolboxBitmap;
     const char* controlProcedure;
     const MemberLists* members;
-    WORD defaultProperty = 0;  // what the control's name alone stands for in a program
+    WORD defaultProperty = 0;                 // what the control's name alone stands for in a program
+    WORD windowClassStyle = kRedrawOnResize;  // with kDoubleClicks for double clicks
 };
-
-// Window class style and window styles that the records give.
-constexpr WORD kRedrawOnResize = 0x0003;  // CS_VREDRAW | CS_HREDRAW
-constexpr DWORD kBorder = 0x00800000;     // WS_BORDER
-constexpr DWORD kMultiLineEdit = 0x00000004;
-constexpr DWORD kChild = 0x40000000;
-constexpr DWORD kVerticalBar = 0x00000001;
 
 // Every property carries these; all but the scroll bars' are stored by the host.
 constexpr DWORD kEveryProperty = kPropertyHostFlag10000 | kPropertyHostReads;

@@ -99,8 +99,10 @@ std::vector<BYTE> ParameterTypes(std::string_view parameters) {
     while (!parameters.empty()) {
         size_t comma = parameters.find(',');
         std::string_view parameter = parameters.substr(0, comma);
-        types.push_back(static_cast<BYTE>(parameter.ends_with(" As Long") ? EventParameterType::Long
-                                                                          : EventParameterType::Integer));
+        const EventParameterType type = parameter.ends_with(" As Long")     ? EventParameterType::Long
+                                        : parameter.ends_with(" As String") ? EventParameterType::String
+                                                                            : EventParameterType::Integer;
+        types.push_back(static_cast<BYTE>(type));
         parameters = comma == std::string_view::npos ? std::string_view{} : parameters.substr(comma + 1);
     }
     return types;
@@ -113,7 +115,7 @@ EventInfo EventRecord(RecordWriter& writer, const EventDescription& event) {
     record.parameterCount = static_cast<WORD>(types.size());
     for (BYTE type : types)
         record.parameterWords =
-            static_cast<WORD>(record.parameterWords + (type == static_cast<BYTE>(EventParameterType::Long) ? 2 : 1));
+            static_cast<WORD>(record.parameterWords + (type == static_cast<BYTE>(EventParameterType::Integer) ? 1 : 2));
     if (!types.empty()) {
         record.parameterTypes = writer.Bytes(types);
         record.parameterDescription = writer.Name(event.parameters);
@@ -137,7 +139,7 @@ ControlModel ModelRecord(RecordWriter& writer, const ClassDescription& descripti
     ControlModel record{};
     record.version = kModelVersion;
     record.classFlags = description.classFlags;
-    record.windowClassStyle = kRedrawOnResize;
+    record.windowClassStyle = description.windowClassStyle;
     record.windowStyle = description.windowStyle;
     record.privateDataSize = description.privateDataSize;
     record.toolboxBitmap = description.toolboxBitmap;

@@ -24,6 +24,7 @@ enum class HostService : WORD {
     GetInstance = 19,
     CreateString = 20,
     SetString = 21,
+    FreeString = 22,
     DerefString = 23,
     StringLength = 24,
     TwipsToPixelsX = 28,
@@ -60,6 +61,8 @@ using GetInstanceService = ServiceDefinition<HostService::GetInstance, HINSTANCE
 using CreateStringService = ServiceDefinition<HostService::CreateString, HostString(SEGPTR characters, WORD length)>;
 using SetStringService =
     ServiceDefinition<HostService::SetString, INT16(SEGPTR variable, SEGPTR characters, WORD length)>;
+// A string the library made and holds no more.
+using FreeStringService = ServiceDefinition<HostService::FreeString, INT16(HostString string)>;
 using DerefStringService = ServiceDefinition<HostService::DerefString, SEGPTR(HostString string)>;
 using StringLengthService = ServiceDefinition<HostService::StringLength, WORD(HostString string)>;
 using TwipsToPixelsXService = ServiceDefinition<HostService::TwipsToPixelsX, INT16(LONG twips)>;

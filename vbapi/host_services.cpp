@@ -55,6 +55,7 @@ HostString HostCreateString(SEGPTR characters, WORD length) {
 INT16 HostSetString(SEGPTR variable, SEGPTR characters, WORD length) {
     return CallService<SetStringService>(variable, characters, length);
 }
+INT16 HostFreeString(HostString string) { return CallService<FreeStringService>(string); }
 SEGPTR HostDerefString(HostString string) { return CallService<DerefStringService>(string); }
 WORD HostStringLength(HostString string) { return CallService<StringLengthService>(string); }
 INT16 HostTwipsToPixelsX(LONG twips) { return CallService<TwipsToPixelsXService>(twips); }

@@ -23,6 +23,7 @@ INT16 HostGetMode();
 HINSTANCE HostGetInstance();
 HostString HostCreateString(SEGPTR characters, WORD length);
 INT16 HostSetString(SEGPTR variable, SEGPTR characters, WORD length);
+INT16 HostFreeString(HostString string);
 SEGPTR HostDerefString(HostString string);
 WORD HostStringLength(HostString string);
 INT16 HostTwipsToPixelsX(LONG twips);

@@ -55,6 +55,7 @@ constexpr std::pair<vbapi::HostService, ServiceEntry> kBindings[] = {
     Bind<vbapi::GetInstanceService, &Dispatcher::GetInstance>(),
     Bind<vbapi::CreateStringService, &Dispatcher::CreateString>(),
     Bind<vbapi::SetStringService, &Dispatcher::SetString>(),
+    Bind<vbapi::FreeStringService, &Dispatcher::FreeString>(),
     Bind<vbapi::DerefStringService, &Dispatcher::DerefString>(),
     Bind<vbapi::StringLengthService, &Dispatcher::StringLength>(),
     Bind<vbapi::TwipsToPixelsXService, &Dispatcher::TwipsToPixels>(),
@@ -117,12 +118,28 @@ WORD ServiceDispatcher::GetControlWindow(ControlHandle control) {
 }
 
 HostString ServiceDispatcher::CreateString(SEGPTR characters, WORD length) {
-    return strings_.Create(CharactersAt(characters, length));
+    const HostString made = strings_.Create(CharactersAt(characters, length));
+    if (made != HostString{}) madeByLibraries_.insert(made);
+    return made;
 }
 
 INT16 ServiceDispatcher::SetString(SEGPTR variable, SEGPTR characters, WORD length) {
     const auto string = win16::FarReadRecord<HostString>(variable);
     return strings_.Set(string, CharactersAt(characters, length)) ? 0 : 1;
+}
+
+// Only a string that a library made is released; any other number is left alone.
+INT16 ServiceDispatcher::FreeString(HostString string) {
+    if (madeByLibraries_.erase(string) == 0) return 1;
+    strings_.Release(string);
+    return 0;
+}
+
+std::string ServiceDispatcher::TakeString(HostString string) {
+    if (madeByLibraries_.count(string) == 0) return {};
+    std::string text = strings_.Read(string);
+    FreeString(string);
+    return text;
 }
 
 SEGPTR ServiceDispatcher::DerefString(HostString string) { return strings_.Characters(string); }

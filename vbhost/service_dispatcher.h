@@ -2,6 +2,8 @@
 // number and the caller's argument words, and one handler per service with the signature that
 // the interface gives it, bound as the library's exports are.
 #pragma once
+#include <set>
+#include <string>
 #include <vector>
 
 #include "vbapi/host_interface.h"
@@ -36,8 +38,9 @@ public:
     win16::INT16 mode = vbapi::kHostModeRunning;
     win16::HINSTANCE programInstance = 0;
     const std::vector<RegisteredModel>& models() const { return models_; }
-    // Where the strings that controls make for the host live.
-    StringSpace& strings() { return strings_; }
+    // A string a control made to answer with: its characters, the string released. Empty for
+    // one that no control made.
+    std::string TakeString(HostString string);
 
     // The handlers.
     win16::INT16 RegisterModel(win16::HINSTANCE instance, win16::SEGPTR model);
@@ -53,6 +56,7 @@ public:
     win16::HINSTANCE GetInstance() { return programInstance; }
     HostString CreateString(win16::SEGPTR characters, win16::WORD length);
     win16::INT16 SetString(win16::SEGPTR variable, win16::SEGPTR characters, win16::WORD length);
+    win16::INT16 FreeString(HostString string);
     win16::SEGPTR DerefString(HostString string);
     win16::WORD StringLength(HostString string);
     win16::INT16 TwipsToPixels(win16::LONG twips);
@@ -61,6 +65,8 @@ public:
 
 private:
     StringSpace& strings_;
+    // Those a library made and may free; none of the program's.
+    std::set<HostString> madeByLibraries_;
     std::vector<RegisteredModel> models_;
     Forms* forms_ = nullptr;
 };

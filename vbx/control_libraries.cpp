@@ -7,6 +7,7 @@
 #include "vbx/keystat/keystat.h"
 #include "vbx/mci/mci.h"
 #include "vbx/msmasked/msmasked.h"
+#include "vbx/msoutlin/msoutlin.h"
 #include "vbx/picclip/picclip.h"
 #include "vbx/spin/spin.h"
 #include "vbx/threed/threed.h"
@@ -16,8 +17,8 @@ namespace vbx {
 namespace {
 
 const vbapi::ControlLibrary kLibraries[] = {
-    threed::kLibrary, cmdialog::kLibrary, spin::kLibrary,     picclip::kLibrary, msmasked::kLibrary,
-    gauge::kLibrary,  keystat::kLibrary,  anibuton::kLibrary, mci::kLibrary,     graph::kLibrary};
+    threed::kLibrary,  cmdialog::kLibrary, spin::kLibrary, picclip::kLibrary, msmasked::kLibrary, gauge::kLibrary,
+    keystat::kLibrary, anibuton::kLibrary, mci::kLibrary,  graph::kLibrary,   msoutlin::kLibrary};
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/host_fixture.h"
+#include "tests/support/png_picture.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/test_names.h"
 #include "tests/tools/run_vudazo.h"
@@ -373,6 +374,28 @@ TEST(VudazoClasses, AControlFileNamedGivesItsOwnClassesOnly) {
 TEST(VudazoShot, ALoneFormLoadsTheControlFileOfItsClasses) {
     Output run = Vudazo({"shot", VUDAZO_DEMO_FORMS "/threed.frm", "/dev/null"});
     EXPECT_EQ(run.status, 0) << run.err;
+}
+
+// Its code fills an outline and a graph and takes a picture clip's cells, its stash the frames.
+TEST(VudazoRun, TheLaterLibrariesFormRunsWithoutAProblem) {
+    Output run = Vudazo({"run", VUDAZO_DEMO_FORMS "/later.frm", "--for", "0"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+}
+
+// Clicked, it draws through a picture box's hDC and copies that twice its size into another's.
+TEST(VudazoRun, TheGraphicalFormDrawsThroughTheHdcOfItsPictureBoxes) {
+    TemporaryFolder folder;
+    const std::filesystem::path shot = folder.path() / "shot.png";
+    std::ofstream(folder.path() / "script.txt") << ":click Graphical 5 230\n:shot " << shot.string() << "\n";
+    Output run =
+        Vudazo({"run", VUDAZO_DEMO_FORMS "/graphical.frm", "--script", (folder.path() / "script.txt").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const PngPicture screen = ReadPng(shot);
+    constexpr win16::COLORREF kYellow = 0x00FFFF;
+    const int drawn = screen.Count({232, 152, 314, 226}, kYellow);
+    EXPECT_GT(drawn, 1500) << "the face drawn through Ellipse on the hDC";
+    EXPECT_GT(screen.Count({330, 152, 494, 302}, kYellow), 3 * drawn) << "copied twice its size by StretchBlt";
 }
 
 TEST(VudazoList, TextShowsEachExportsSignature) {

@@ -104,6 +104,14 @@ TEST_F(Checking, BoundsAndLengthsMustBeNumbers) {
                             "TEST.BAS:5: Type mismatch"));
 }
 
+// Found by the fuzzer: an accented letter in a DefInt range, or first in an untyped name, read and
+// wrote past the table of the 26 letters' types.
+TEST_F(Checking, DefTypesTakeOnlyTheLettersAToZ) {
+    EXPECT_THAT(Problems("DefInt \xE9\nDefLng A-\xFA\nSub Main ()\n\xE9t\xE9 = 2.5\nDebug.Print \xE9t\xE9\nEnd Sub\n"),
+                ElementsAre("TEST.BAS:1: expected a letter from A to Z but found '\xE9'",
+                            "TEST.BAS:2: expected a letter from A to Z but found '\xFA'"));
+}
+
 TEST_F(Checking, NumbersBeyondTheirTypeAreOverflowsBeforeTheRun) {
     EXPECT_THAT(Problems("Sub Main ()\nx = 1E+300@\nx = 1E+300!\nx = 1E+400#\nx = 1E+400\nx = 99999%\nEnd Sub\n"),
                 ElementsAre("TEST.BAS:2: Overflow: the number does not fit its type character",
@@ -142,7 +150,8 @@ End Sub
 }
 
 TEST_F(Checking, ABangNamesAControlTheFormHas) {
-    EXPECT_THAT(Problems(R"(Sub Main ()
+    EXPECT_THAT(
+        Problems(R"(Sub Main ()
 Form2!txtName.Text = "x"
 Form2!txtNone.Text = "x"
 x = Form2!lstNames(1)
@@ -152,11 +161,11 @@ Debug.Print y!Text1
 Debug.Print Screen!Text1
 End Sub
 )",
-                         {{"Form2", {{"txtName", false}, {"lstNames", false}, {"Options", true}}, {}}}),
-                ElementsAre("TEST.BAS:3: Control not found: Form2 has no txtNone",
-                            "TEST.BAS:4: lstNames is not a control array",
-                            "TEST.BAS:5: Options is a control array: give its index",
-                            "TEST.BAS:7: Object required: a form or a control", "TEST.BAS:8: ! follows a form: Text1"));
+                 {{"Form2", {{"txtName", false}, {"lstNames", false}, {"Options", true}}, {}}}),
+        ElementsAre("TEST.BAS:3: Control not found: Form2 has no txtNone",
+                    "TEST.BAS:4: lstNames is not a control array",
+                    "TEST.BAS:5: Options is a control array: give its index",
+                    "TEST.BAS:7: Object required: y is no form or control", "TEST.BAS:8: ! follows a form: Text1"));
 }
 
 TEST_F(Checking, DeclarationsStayOutsideProceduresAndStatementsInside) {

@@ -213,9 +213,10 @@ protected:
 // Typed operands keep their strict rules: a String and a number neither add nor compare.
 TEST_F(LaterChecking, TypedTextsAndNumbersStillDoNotMix) {
     EXPECT_THAT(
-        Problems("Sub Main ()\nx = \"12\" + 3\ny = \"a\" = 1\nTrue = 0\nz = Null(1)\nEnd Sub\n"),
+        Problems("Sub Main ()\nx = \"12\" + 3\ny = \"a\" = 1\nTrue = 0\nz = Null(1)\nDate = \"1/1/93\"\nEnd Sub\n"),
         ElementsAre("TEST.BAS:2: Type mismatch: String + Integer", "TEST.BAS:3: Type mismatch: String = Integer",
-                    "TEST.BAS:4: True is a constant and cannot change", "TEST.BAS:5: Null is a constant"));
+                    "TEST.BAS:4: True is a constant and cannot change", "TEST.BAS:5: Null is a constant",
+                    "TEST.BAS:6: the machine's date and time cannot be set from a program here"));
 }
 
 // In Visual Basic 1.0 a name with no type is a Single, and True is a name like any other.

@@ -40,8 +40,8 @@ void ProgramFixture::Start(const std::string& file) {
 std::string ProgramFixture::Text(const std::string& name) { return win16::GetWindowText(Control(name).window); }
 
 void ProgramFixture::Click(const std::string& control, int x, int y) {
-    win16::POINT at = win16::ClientToScreen(Control(control).window,
-                                            win16::POINT{static_cast<win16::INT16>(x), static_cast<win16::INT16>(y)});
+    win16::POINT at = host.forms().ScreenPoint(
+        Control(control), win16::POINT{static_cast<win16::INT16>(x), static_cast<win16::INT16>(y)});
     win16::MoveMouse(at);
     win16::PressMouseButton(at);
     win16::ReleaseMouseButton(at);

@@ -93,7 +93,7 @@ TEST_F(ServiceDispatcherTest, ARefusedServiceChangesNothing) {
 }
 
 TEST_F(ServiceDispatcherTest, NumbersTheHostDoesNotOfferAnswerZero) {
-    for (int number : {6, 22, 46}) EXPECT_EQ(vbapi::ServiceStub(static_cast<WORD>(number), {}), 0u) << number;
+    for (int number : {6, 7, 46}) EXPECT_EQ(vbapi::ServiceStub(static_cast<WORD>(number), {}), 0u) << number;
 }
 
 }  // namespace

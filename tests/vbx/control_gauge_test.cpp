@@ -8,6 +8,7 @@
 #include "tests/vbx/control_library_fixture.h"
 #include "vbhost/forms/form_file.h"
 #include "vbhost/forms/property_error.h"
+#include "win16/gdi/bitmaps.h"
 
 namespace {
 
@@ -39,6 +40,18 @@ TEST_F(GaugeTest, ABarFillsByValueInsideItsMargins) {
     EXPECT_EQ(Extent("Gauge1", kBlue), (RECT{10, 5, 60, 50})) << "Value 25 of -100 to 100 in 80 pixels";
     Set("Gauge1", "Style", 1);
     EXPECT_EQ(Extent("Gauge1", kBlue), (RECT{10, 22, 90, 50})) << "a vertical bar rises from the bottom";
+}
+
+TEST_F(GaugeTest, TheBarLiesOverItsPictureWhoseSizeAutoSizeTakes) {
+    LoadGauge("  Value = 50\n  AutoSize = -1\n");
+    vbhost::Picture yellow;
+    yellow.image = win16::CreateBitmapOf(40, 20, std::vector<COLORREF>(800, 0x00FFFF));
+    yellow.width = 40;
+    yellow.height = 20;
+    Set("Gauge1", "Picture", host.forms().pictures().Add(std::move(yellow)));
+    EXPECT_EQ(Number("Gauge1", "Width"), 40 * 15);
+    EXPECT_EQ(Extent("Gauge1", 0x00FFFF), (RECT{20, 0, 40, 20})) << "the picture where the bar is not";
+    EXPECT_EQ(Extent("Gauge1", kBlue), (RECT{0, 0, 20, 20}));
 }
 
 TEST_F(GaugeTest, ANeedleSweepsItsCircle) {

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/vbhost/program_fixture.h"
 #include "tests/vbx/control_library_fixture.h"
 #include "vbx/msmasked/input_mask.h"
+#include "vbx/msmasked/number_format.h"
 #include "win16/user/user_system.h"
 
 namespace {
@@ -38,6 +40,29 @@ TEST(InputMask, PlacesLiteralsAndCase) {
     EXPECT_EQ(code.Accepts(3, '%'), '%') << "& any character";
     EXPECT_EQ(code.Accepts(6, '%'), std::nullopt) << "A a letter or digit";
     EXPECT_TRUE(InputMask("").empty());
+}
+
+TEST(NumberFormat, NamedFormatsAndPatternsOfDigitPlaces) {
+    using vbx::msmasked::FormatNumber;
+    struct Case {
+        const char* text;
+        const char* format;
+        const char* formatted;
+    };
+    const Case cases[] = {{"1234.5", "#,##0.00##", "1,234.50"},
+                          {"0.125", "#,##0.00##", "0.125"},
+                          {"1234.5", "Standard", "1,234.50"},
+                          {"-3", "Currency", "($3.00)"},
+                          {"2.5", "Fixed", "2.50"},
+                          {"0.256", "Percent", "25.60%"},
+                          {"7", "00.0", "07.0"},
+                          {"0", "#;(#);\"nil\"", "nil"},
+                          {"12", "0 \"kg\"", "12 kg"},
+                          {"3", "Yes/No", "Yes"},
+                          {"1.5", "General Number", "1.5"},
+                          {"-2", "0", "-2"}};
+    for (const Case& each : cases) EXPECT_EQ(FormatNumber(each.text, each.format), each.formatted) << each.format;
+    EXPECT_EQ(FormatNumber("abc", "0.00"), std::nullopt) << "no number";
 }
 
 class MaskedEditTest : public ControlLibraryFixture {
@@ -71,7 +96,8 @@ TEST_F(MaskedEditTest, TypingFillsThePlacesAndSkipsTheLiterals) {
     EXPECT_EQ(Text("ClipText"), "(555) 123-4   ") << "ClipMode 0 keeps the literals";
     Key(win16::VK_BACK);
     EXPECT_EQ(Text("Text"), "(555) 123-____") << "Backspace puts the prompt back";
-    EXPECT_EQ(events.size(), 8u) << "a Change for each character and the Backspace";
+    EXPECT_EQ(events.size(), 9u) << "a Change for each character and the Backspace, a ValidationError for the X";
+    EXPECT_EQ(events[3].substr(0, 21), "Phone_ValidationError");
     EXPECT_EQ(events.back(), "Phone_Change");
 }
 
@@ -95,6 +121,53 @@ TEST_F(MaskedEditTest, WithoutAMaskItIsAPlainBoxOfMaxLength) {
     Type("ABCD");
     EXPECT_EQ(Text("Text"), "abc");
     EXPECT_EQ(Text("ClipText"), "abc");
+}
+
+TEST_F(MaskedEditTest, WithoutTheFocusTheTextShowsInItsFormat) {
+    LoadBox("  Format = \"#,##0.00\"\n  TabIndex = 0\n");
+    Type("12345");
+    const int typedWidth = Extent("Phone", 0x000000).right;
+    Key(win16::VK_TAB);
+    EXPECT_GT(Extent("Phone", 0x000000).right, typedWidth + 10) << "shown longer, with the comma and the decimals";
+    EXPECT_EQ(Text("FormattedText"), "12,345.00");
+    EXPECT_EQ(Text("Text"), "12345") << "the text itself stays";
+    win16::SetFocus(Get("Phone").window);
+    win16::DispatchWaitingMessages();
+    EXPECT_LT(Extent("Phone", 0x000000).right, typedWidth + 4) << "as it is, with the focus";
+    Set("Phone", "SelStart", 1);
+    Set("Phone", "SelLength", 3);
+    EXPECT_EQ(Text("SelText"), "234");
+    SetProperty("Phone", "SelText", vbhost::PropertyValue(std::string("9")));
+    EXPECT_EQ(Text("Text"), "195");
+}
+
+class MaskedEditProgramTest : public ProgramFixture {};
+
+TEST_F(MaskedEditProgramTest, ARefusedCharacterRaisesValidationErrorWithTheTextItWouldMake) {
+    Write("TEST.MAK", "FORM1.FRM\nMSMASKED.VBX\n");
+    Write("FORM1.FRM", R"(VERSION 2.00
+Begin Form Form1
+   Begin MaskEdBox Phone
+      Mask = "##-##"
+      Width = 1500
+      Height = 360
+   End
+End
+Sub Phone_ValidationError (InvalidText As String, StartPosition As Integer)
+    Debug.Print "["; InvalidText; "]"; StartPosition
+    InvalidText = "changed"
+End Sub
+)");
+    Start("TEST.MAK");
+    win16::SetFocus(Control("Phone").window);
+    for (char key : std::string("4X")) {
+        win16::PressKey(static_cast<win16::BYTE>(key));
+        win16::ReleaseKey(static_cast<win16::BYTE>(key));
+    }
+    win16::DispatchWaitingMessages();
+    EXPECT_EQ(OutcomeText(), "");
+    EXPECT_EQ(debug, "[4x-__] 1 \n") << "the letter where the second digit goes";
+    EXPECT_EQ(Text("Phone"), "4_-__");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "tests/win16/gdi_machine.h"
 #include "win16/gdi/bitmaps.h"
+#include "win16/gdi/clipping.h"
 #include "win16/gdi/fill.h"
 #include "win16/gdi/lines.h"
 #include "win16/gdi/objects.h"
@@ -121,6 +122,37 @@ TEST_F(GdiShapesTest, AnEllipseFitsItsRectangleAndFillsItsInside) {
     EXPECT_EQ(Count(0, 0, 40, 40, kWhite) + Count(0, 0, 40, 40, kBlue) + Count(0, 0, 40, 40, kGreen), 1600);
 }
 
+TEST_F(GdiShapesTest, ARoundedRectangleCutsItsCornersByItsCornerEllipse) {
+    With(kBlue, CreateSolidBrush(kGreen), [&] { RoundRect(dc, 10, 10, 51, 31, 11, 11); });
+    for (POINT side : {POINT{30, 10}, POINT{30, 30}, POINT{10, 20}, POINT{50, 20}, POINT{15, 10}, POINT{45, 30}})
+        EXPECT_EQ(gdi.Pixel(side.x, side.y), kBlue) << side.x << "," << side.y;
+    for (POINT corner : {POINT{10, 10}, POINT{50, 10}, POINT{10, 30}, POINT{50, 30}})
+        EXPECT_EQ(gdi.Pixel(corner.x, corner.y), kWhite) << corner.x << "," << corner.y;
+    EXPECT_EQ(gdi.Pixel(11, 11), kBlue) << "the corner's arc, 5 pixels in radius around (15, 15)";
+    EXPECT_EQ(gdi.Pixel(13, 13), kGreen);
+    EXPECT_EQ(gdi.Pixel(30, 20), kGreen);
+}
+
+TEST_F(GdiShapesTest, AnInsideFramePenKeepsWithinTheBoundingRectangle) {
+    for (INT16 style : {PS_SOLID, PS_INSIDEFRAME}) {
+        gdi.screen().Fill({0, 0, 100, 100}, kWhite);
+        HPEN pen = CreatePen(style, 5, kBlue);
+        HGDIOBJ old = SelectObject(dc, pen);
+        Rectangle(dc, 20, 20, 41, 41);
+        Ellipse(dc, 60, 20, 81, 41);
+        SelectObject(dc, old);
+        DeleteObject(pen);
+        const bool inside = style == PS_INSIDEFRAME;
+        EXPECT_EQ(gdi.Pixel(18, 30), inside ? kWhite : kBlue) << "a centred pen reaches outside";
+        EXPECT_EQ(gdi.Pixel(20, 30), kBlue);
+        EXPECT_EQ(gdi.Pixel(24, 30), inside ? kBlue : kWhite) << "an inside frame is all inside";
+        EXPECT_EQ(gdi.Pixel(40, 30), kBlue);
+        EXPECT_EQ(gdi.Pixel(42, 30), inside ? kWhite : kBlue);
+        EXPECT_EQ(gdi.Pixel(58, 30), inside ? kWhite : kBlue);
+        EXPECT_EQ(gdi.Pixel(64, 30), inside ? kBlue : kWhite);
+    }
+}
+
 TEST_F(GdiShapesTest, ArcsRunCounterClockwiseFromTheirStartToTheirEnd) {
     // Centre (50, 50), radius 20; from three o'clock to twelve o'clock is the top right quarter.
     With(kRed, GetStockObject(NULL_BRUSH), [&] { Arc(dc, 30, 30, 71, 71, 90, 50, 50, 0); });
@@ -166,6 +198,15 @@ TEST_F(GdiShapesTest, APolygonFillsByItsModeAndHatchesShowWhatLiesBelow) {
     With(kBlue, CreateHatchBrush(HS_VERTICAL, kRed), [&] { Rectangle(dc, 0, 0, 20, 20); });
     EXPECT_EQ(gdi.Pixel(8, 5), kRed);
     EXPECT_EQ(gdi.Pixel(9, 5), kGrey) << "opaque gaps take the background";
+}
+
+TEST_F(GdiShapesTest, AClipRectangleNarrowsWhereTheContextDraws) {
+    EXPECT_EQ(IntersectClipRect(dc, 10, 10, 20, 20), SIMPLEREGION);
+    With(kBlue, CreateSolidBrush(kGreen), [&] { Rectangle(dc, 0, 0, 50, 50); });
+    EXPECT_EQ(Count(0, 0, 50, 50, kWhite), 2500 - 100);
+    EXPECT_EQ(gdi.Pixel(10, 10), kGreen);
+    EXPECT_EQ(IntersectClipRect(dc, 30, 30, 40, 40), NULLREGION);
+    EXPECT_EQ(IntersectClipRect(0, 0, 0, 1, 1), 0) << "no such device context";
 }
 
 TEST_F(GdiShapesTest, BitmapsCopyThroughMemoryContextsAndRasterOperations) {

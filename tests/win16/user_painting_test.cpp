@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "tests/win16/user_machine.h"
+#include "win16/gdi/bitmaps.h"
 #include "win16/gdi/fill.h"
 #include "win16/gdi/gdi_system.h"
 #include "win16/gdi/objects.h"
+#include "win16/gdi/raster_operations.h"
 #include "win16/user/painting.h"
 #include "win16/user/windows.h"
 
@@ -141,6 +143,24 @@ TEST_F(UserPaintingTest, ChildDrawingFollowsItsParentWhenItMoves) {
     EXPECT_EQ(Pixel(135, 135), kRed);
     EXPECT_EQ(Pixel(129, 129), kBlue);
     EXPECT_EQ(Pixel(145, 145), RGB(0, 0, 0)) << "outside the parent nothing is drawn";
+}
+
+TEST_F(UserPaintingTest, AKeptContextAimedAgainFollowsItsWindowAndKeepsItsObjects) {
+    HWND window = MakeBlue(WS_VISIBLE, {0, 0, 40, 40});
+    Pump();
+    HDC dc = GetDC(window);
+    HBRUSH red = CreateSolidBrush(kRed);
+    HGDIOBJ old = SelectObject(dc, red);
+    MoveWindow(window, 100, 100, 40, 40, 1);
+    Pump();
+    EXPECT_EQ(AimDC(window, dc), 1);
+    PatBlt(dc, 0, 0, 10, 10, PATCOPY);
+    EXPECT_EQ(Pixel(105, 105), kRed) << "the brush selected before the move";
+    EXPECT_NE(Pixel(5, 5), kRed) << "nothing where the window was";
+    SelectObject(dc, old);
+    DeleteObject(red);
+    ReleaseDC(window, dc);
+    EXPECT_EQ(AimDC(window, dc), 0) << "a released context is none to aim";
 }
 
 TEST_F(UserPaintingTest, HiddenWindowsDrawNothing) {

@@ -67,9 +67,10 @@ win16::INT16 Pixel(const std::string& text) {
     return static_cast<win16::INT16>(value);
 }
 
-// A point of the control's client area on the screen.
+// A point of the control's client area (a graphical control's own area) on the screen.
 win16::POINT ScreenPoint(Session& session, const std::string& control, const std::string& x, const std::string& y) {
-    return win16::ClientToScreen(session.host.forms().Get(control).window, win16::POINT{Pixel(x), Pixel(y)});
+    vbhost::Forms& forms = session.host.forms();
+    return forms.ScreenPoint(forms.Get(control), win16::POINT{Pixel(x), Pixel(y)});
 }
 
 void PressAndRelease(BYTE key) {

@@ -182,8 +182,7 @@ TypeRef ProgramChecker::ResolveType(ModuleContext& module, const std::string& na
                                     bool objectsAllowed, const Scope* locals) {
     if (suffix != 0 && !type.name.empty()) throw CheckError(name + " has both a type character and an As clause");
     if (auto base = SuffixBase(suffix)) return {*base};
-    if (type.name.empty())
-        return {module.defaults[static_cast<size_t>(std::toupper(static_cast<unsigned char>(name[0])) - 'A')]};
+    if (type.name.empty()) return {module.DefaultType(name)};
     if (auto base = NamedBase(type.name)) {
         // Variables and parameters of objects are resolved before; what is left is a result.
         if (*base == BaseType::Control && !objectsAllowed)
@@ -253,7 +252,8 @@ std::unique_ptr<CompiledProgram> ProgramChecker::Run() {
     for (const SourceModule& source : source_.modules) {
         ModuleContext& module = modules_.emplace_back();
         module.source = &source;
-        module.defaults.fill(source_.language == Language::VisualBasic3 ? BaseType::Variant : BaseType::Single);
+        module.languageDefault = source_.language == Language::VisualBasic3 ? BaseType::Variant : BaseType::Single;
+        module.defaults.fill(module.languageDefault);
         std::vector<SourceLine> lines = Lex(source.text, source.file, source.firstLine, diagnostics_);
         module.syntax = Parse(lines, source.file, diagnostics_);
         program_->modules.push_back(std::make_unique<Module>(Module{source.file, source.form, {}}));
@@ -398,10 +398,7 @@ void ProgramChecker::DeclareStatement(ModuleContext& module, const StatementSynt
     try {
         declaration = ParseDeclare(
             statement.text, [this](std::string_view name) { return FindRecord(name); },
-            [&module](std::string_view name) {
-                return TypeRef{
-                    module.defaults[static_cast<size_t>(std::toupper(static_cast<unsigned char>(name[0])) - 'A')]};
-            });
+            [&module](std::string_view name) { return TypeRef{module.DefaultType(name)}; });
     } catch (const SyntaxError& error) {
         throw CheckError(error.what());
     }

@@ -346,8 +346,9 @@ ExpressionNode ProcedureCompiler::MemberOperand(const ExpressionSyntax& member,
 
 ExpressionNode ProcedureCompiler::ObjectOf(const ExpressionSyntax& expression) {
     ExpressionNode node = CheckOperand(expression, Use::Value);
-    if (node->kind() != ValueKind::Object) Fail("Object required: a form or a control");
-    return node;
+    if (node->kind() == ValueKind::Object) return node;
+    if (expression.form == ExpressionForm::Name) Fail("Object required: " + expression.name + " is no form or control");
+    Fail("Object required: a form or a control");
 }
 
 std::optional<ArrayAccess> ProcedureCompiler::WholeArray(const ExpressionSyntax& expression) {

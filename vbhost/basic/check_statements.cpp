@@ -128,7 +128,8 @@ void ProcedureCompiler::Assignment(const StatementSyntax& statement) {
         builder_.SetErr(CheckValueOfKind(value, false, "an error number"));
         return;
     }
-    if ((IsWord(target, "Date", '$') || IsWord(target, "Time", '$')) && target.suffix == '$' && !LookUp(target.name))
+    if ((IsWord(target, "Date", '$') || IsWord(target, "Time", '$')) && (target.suffix == '$' || VariantForms()) &&
+        !LookUp(target.name))
         Fail("the machine's date and time cannot be set from a program here");
     ExpressionNode node = CheckOperand(target, Use::Target);
     if (auto* property = dynamic_cast<PropertyRead*>(node.get())) {

@@ -2,11 +2,13 @@
 // the compiler of one procedure's statements.
 #pragma once
 #include <array>
+#include <cctype>
 #include <map>
 #include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -55,7 +57,14 @@ struct ModuleContext {
     ModuleSyntax syntax;
     Module* module = nullptr;
     Scope symbols;
-    std::array<BaseType, 26> defaults;  // DefInt and the like, by first letter
+    std::array<BaseType, 26> defaults;            // DefInt and the like, by first letter
+    BaseType languageDefault = BaseType::Single;  // for names that start with an accented letter
+
+    // The type a name without a type character or As clause takes.
+    BaseType DefaultType(std::string_view name) const {
+        const int letter = name.empty() ? 0 : std::toupper(static_cast<unsigned char>(name[0]));
+        return letter >= 'A' && letter <= 'Z' ? defaults[static_cast<size_t>(letter - 'A')] : languageDefault;
+    }
     int16_t optionBase = 0;
     bool explicitOnly = false;  // Option Explicit: every variable declared
     bool textCompare = false;   // Option Compare Text

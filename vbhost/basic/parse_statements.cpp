@@ -474,8 +474,9 @@ StatementPointer Parser::ParseDefType(Keyword keyword) {
     statement->keyword = keyword;
     auto letter = [&] {
         std::string name = ExpectName("a letter");
-        if (name.size() != 1) Fail("expected a letter but found '" + name + "'");
-        return static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        const char upper = name.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(name[0]))) : 0;
+        if (upper < 'A' || upper > 'Z') Fail("expected a letter from A to Z but found '" + name + "'");
+        return upper;
     };
     do {
         char first = letter();

@@ -1,6 +1,7 @@
 // A control or form on a loaded form: its class, window, private data block and the property
 // values the host keeps for it. A ControlHandle is a number of the host's choosing.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "vbapi/types.h"
 #include "vbhost/forms/control_class.h"
+#include "win16/gdi/objects.h"
 #include "win16/types.h"
 
 namespace vbhost {
@@ -28,6 +30,19 @@ struct StoredValue {
 };
 
 struct Form;
+
+// A device context the host keeps for a form or picture box, with the objects it made for the
+// control's drawing properties and the values it made them for, so that it selects them again
+// only when those change.
+struct KeptContext {
+    win16::HDC dc = 0;
+    win16::HFONT font = 0;
+    win16::HPEN pen = 0;
+    win16::HBRUSH brush = 0;
+    bool selected = false;  // the control's settings are in it
+    win16::LOGFONT fontMadeFor{};
+    std::array<int32_t, 8> settingsMadeFor{};
+};
 
 struct Control {
     ControlHandle handle{};
@@ -58,6 +73,14 @@ struct Control {
     float currentX = 0;
     float currentY = 0;
     win16::HBITMAP image = 0;
+    // The persistent bitmap's device context while there is one; the window's that the program
+    // reads as hDC, once it has.
+    KeptContext imageContext;
+    KeptContext windowContext;
+    // A graphical control's place among its container's others (the highest on top) and the area
+    // of its container it last showed on, in pixels.
+    int32_t layer = 0;
+    win16::RECT drawnArea{};
 
     bool IsForm() const { return container == nullptr; }
     // The name its event procedures carry: "Form" for a form, as Visual Basic names them.

@@ -70,6 +70,10 @@ void Forms::UnloadElement(Control& element) {
     const bool menu = element.controlClass->kind == IntrinsicKind::Menu;
     const WORD popup = element.menuPopup;
     if (element.window != 0) win16::DestroyWindow(element.window);
+    if (element.controlClass->IsGraphical()) {
+        element.values[*element.controlClass->FindProperty("Visible")].number = 0;
+        ShowGraphicalChange(element);
+    }
     Forget(element);
     std::erase_if(form.controls, [&](const std::unique_ptr<Control>& each) { return each.get() == &element; });
     if (!menu) return;

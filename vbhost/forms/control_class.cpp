@@ -55,6 +55,13 @@ bool ControlClass::HasEvent(std::string_view event) const {
     return std::ranges::any_of(events, [&](const std::string& each) { return SameName(each, event); });
 }
 
+const CustomEvent* FindCustomEvent(const ControlClass& controlClass, std::string_view event) {
+    if (!controlClass.custom) return nullptr;
+    for (size_t i = 0; i < controlClass.events.size() && i < controlClass.custom->events.size(); ++i)
+        if (SameName(controlClass.events[i], event)) return &controlClass.custom->events[i];
+    return nullptr;
+}
+
 bool HasStandardEvent(const ControlClass& controlClass, vbapi::StandardEventCode code) {
     if (!controlClass.custom) return false;
     return std::ranges::any_of(controlClass.custom->events, [&](const CustomEvent& event) {

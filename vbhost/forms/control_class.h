@@ -77,8 +77,21 @@ struct NotificationEvent {
 };
 
 // What an intrinsic class does beyond its window: a value it keeps and shows (check boxes, option
-// buttons, scroll bars), or a timer.
-enum class IntrinsicKind { Plain, CheckBox, OptionButton, ScrollBar, Timer, Menu, DriveList, FolderList, FileList };
+// buttons, scroll bars), or a timer; or a graphical control, drawn on its container.
+enum class IntrinsicKind {
+    Plain,
+    CheckBox,
+    OptionButton,
+    ScrollBar,
+    Timer,
+    Menu,
+    DriveList,
+    FolderList,
+    FileList,
+    Image,
+    Shape,
+    Line
+};
 
 struct ControlClass {
     std::string name;  // as form files name it: "TextBox", "Clock"
@@ -100,7 +113,15 @@ struct ControlClass {
     // The property's number; none when the class has no property of that name (any case).
     std::optional<win16::WORD> FindProperty(std::string_view name) const;
     bool HasEvent(std::string_view event) const;
+    // An Image, Shape or Line: no window of its own, drawn on its container's.
+    bool IsGraphical() const {
+        return kind == IntrinsicKind::Image || kind == IntrinsicKind::Shape || kind == IntrinsicKind::Line;
+    }
 };
+
+// The class's own event of that name (any case), with its parameters; none for an intrinsic
+// class or an event it lacks.
+const CustomEvent* FindCustomEvent(const ControlClass& controlClass, std::string_view event);
 
 // The class's event list holds the standard event of that code.
 bool HasStandardEvent(const ControlClass& controlClass, vbapi::StandardEventCode code);

@@ -128,14 +128,7 @@ PropertyValue Forms::AskControl(Control& control, WORD number, int16_t index) {
     SendToControl(control, vbapi::kPropertyReadMessage, number, request.address());
     const DWORD value = win16::FarReadRecord<vbapi::PropertyRequest>(request.address()).value;
     switch (property.Kind()) {
-    case PropertyKind::Text: {
-        StringSpace& strings = services_.strings();
-        const auto string = static_cast<HostString>(value);
-        if (!strings.IsString(string)) return std::string();
-        std::string text = strings.Read(string);
-        strings.Release(string);
-        return text;
-    }
+    case PropertyKind::Text: return services_.TakeString(static_cast<HostString>(value));
     case PropertyKind::Integer:
     case PropertyKind::Boolean: return static_cast<int32_t>(static_cast<win16::INT16>(win16::LOWORD(value)));
     case PropertyKind::Enumerated:
@@ -197,6 +190,7 @@ void Forms::Move(Control& control, std::span<const int32_t> place) {
     }
     for (size_t i = 0; i < numbers.size(); ++i) Store(control, numbers[i], place[i]);
     if (control.window != 0) MoveToStoredPlace(control);
+    if (control.controlClass->IsGraphical()) ShowGraphicalChange(control);
     if (control.controlClass->custom)
         for (WORD number : numbers) ReportChange(control, number, RawValue(control, number));
 }
@@ -227,6 +221,10 @@ void Forms::Store(Control& control, WORD number, const PropertyValue& value) {
 void Forms::ApplyStandard(Control& control, const PropertyEntry& property) {
     if (control.controlClass->kind == IntrinsicKind::Menu) {
         if (!Is(property, "Tag") && !Is(property, "HelpContextID")) ShowMenus(*control.form);
+        return;
+    }
+    if (control.controlClass->IsGraphical()) {
+        ApplyGraphical(control, property);
         return;
     }
     win16::HWND window = control.window;

@@ -66,15 +66,17 @@ WORD Forms::FireEvent(ControlHandle handle, WORD event, SEGPTR parameters) {
     std::vector<int32_t> arguments(count);
     for (size_t i = 0; i < count; ++i) {
         places[i] = win16::FarReadDword(win16::FarAdvance(parameters, static_cast<WORD>(4 * (count - 1 - i))));
-        arguments[i] = record.parameterTypes[i] == vbapi::EventParameterType::Long
-                           ? static_cast<int32_t>(win16::FarReadDword(places[i]))
-                           : static_cast<win16::INT16>(win16::FarReadWord(places[i]));
+        // A String is its HostString, whose characters the program's procedure reads and changes.
+        arguments[i] = record.parameterTypes[i] == vbapi::EventParameterType::Integer
+                           ? static_cast<win16::INT16>(win16::FarReadWord(places[i]))
+                           : static_cast<int32_t>(win16::FarReadDword(places[i]));
     }
     RaiseEvent(*control, control->controlClass->events[event], arguments);
     for (size_t i = 0; i < count; ++i) {
         if (record.parameterTypes[i] == vbapi::EventParameterType::Long)
             win16::FarWriteDword(places[i], static_cast<DWORD>(arguments[i]));
-        else win16::FarWriteWord(places[i], static_cast<WORD>(arguments[i]));
+        else if (record.parameterTypes[i] == vbapi::EventParameterType::Integer)
+            win16::FarWriteWord(places[i], static_cast<WORD>(arguments[i]));
     }
     return 0;
 }

@@ -86,8 +86,15 @@ LRESULT Forms::CustomProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         HasStandardEvent(*control->controlClass, vbapi::StandardEventCode::DblClick))
         RaiseEvent(*control, "DblClick");
     if ((control = FromWindow(window)) == nullptr) return 0;
+    // One that holds controls draws its graphical ones after itself, and gives them the mouse.
+    const bool holds = control->controlClass->holdsControls;
+    if (holds && TakeGraphicalMouse(*control, message, wParam, lParam)) return 0;
     auto words = win16::PascalArgumentWords(control->handle, window, message, wParam, lParam);
-    return static_cast<LRESULT>(win16::CallFarProcedure(control->controlClass->custom->controlProcedure, words));
+    const auto result =
+        static_cast<LRESULT>(win16::CallFarProcedure(control->controlClass->custom->controlProcedure, words));
+    if (holds && message == win16::WM_PAINT)
+        if (Control* still = FromWindow(window)) PaintGraphicalControls(*still, win16::GetClientRect(window));
+    return result;
 }
 
 LRESULT Forms::ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -139,6 +146,7 @@ LRESULT Forms::ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPAR
 // A form's, picture box's or frame's own mouse and keys.
 LRESULT Forms::OnContainerInput(Control& control, UINT message, WPARAM wParam, LPARAM lParam) {
     const HWND window = control.window;
+    if (TakeGraphicalMouse(control, message, wParam, lParam)) return 0;
     if (RaiseInputEvents(control, message, wParam, lParam)) return 0;
     LRESULT result = win16::DefWindowProc(window, message, wParam, lParam);
     if (Control* still = FromWindow(window)) RaiseClicks(*still, message);  // unless the program unloaded it
@@ -164,7 +172,8 @@ void Forms::RaiseClicks(Control& control, UINT message) {
 }
 
 // A frame draws its group box. A form or picture box with AutoRedraw shows its persistent bitmap;
-// without, erased to its background, it runs the program's Paint to draw on itself.
+// without, erased to its background, it runs the program's Paint to draw on itself. Its
+// graphical controls come over what either drew.
 void Forms::PaintContainer(Control& control) {
     if (control.controlClass->windowClass == kFrameWindowClass) {
         PaintFrame(control);
@@ -183,7 +192,9 @@ void Forms::PaintContainer(Control& control) {
         PaintBackground(control, dc, paint.rcPaint, pictures_);
     }
     win16::EndPaint(control.window, paint);
+    const HWND window = control.window;
     if (!autoRedraw && control.controlClass->HasEvent("Paint")) RaiseEvent(control, "Paint");
+    if (Control* still = FromWindow(window)) PaintGraphicalControls(*still, paint.rcPaint);
 }
 
 // An intrinsic control's messages go to its built-in procedure, with the program's events
@@ -288,6 +299,7 @@ void Forms::PaintFrame(Control& control) {
     }
     if (previousFont != 0) win16::SelectObject(dc, previousFont);
     win16::EndPaint(control.window, paint);
+    PaintGraphicalControls(control, paint.rcPaint);
 }
 
 // One brush a control, remade when its BackColor changes, deleted when it is unloaded.

@@ -101,7 +101,8 @@ std::pair<std::string, CustomEvent> ReadEvent(const RecordReader& reader, WORD e
     CustomEvent event{0, record.flags, {}, {}};
     for (WORD i = 0; i < record.parameterCount; ++i) {
         auto type = static_cast<vbapi::EventParameterType>(reader.Byte(static_cast<WORD>(record.parameterTypes + i)));
-        if (type != vbapi::EventParameterType::Integer && type != vbapi::EventParameterType::Long)
+        if (type != vbapi::EventParameterType::Integer && type != vbapi::EventParameterType::Long &&
+            type != vbapi::EventParameterType::String)
             throw ModelError(className + "." + reader.Text(record.name) + ": parameter type " +
                              std::to_string(static_cast<int>(type)) + " is not one the host knows");
         event.parameterTypes.push_back(type);

@@ -9,6 +9,7 @@
 #include "vbapi/host_interface.h"
 #include "vbhost/cleanup.h"
 #include "vbhost/file_text.h"
+#include "vbhost/forms/control_device_contexts.h"
 #include "vbhost/forms/custom_classes.h"
 #include "vbhost/forms/era_classes.h"
 #include "vbhost/forms/form_stash.h"
@@ -28,6 +29,7 @@
 #include "win16/user/controls/combobox.h"
 #include "win16/user/controls/listbox.h"
 #include "win16/user/messages.h"
+#include "win16/user/painting.h"
 #include "win16/user/system_facts.h"
 #include "win16/user/window_classes.h"
 #include "win16/user/windows.h"
@@ -481,6 +483,11 @@ void Forms::CreateWindowOf(Pending& pending) {
         control.handle = ControlHandle{nextHandle_++};
         byHandle_[control.handle] = &control;
         return;
+    } else if (controlClass.IsGraphical()) {
+        control.handle = ControlHandle{nextHandle_++};
+        byHandle_[control.handle] = &control;
+        StartGraphical(control);
+        return;
     } else {
         style = controlClass.styleOf(control);
     }
@@ -532,7 +539,10 @@ void Forms::CreateWindowOf(Pending& pending) {
     case IntrinsicKind::FolderList:
     case IntrinsicKind::FileList: StartFileList(control); break;
     case IntrinsicKind::Plain:
-    case IntrinsicKind::Menu: break;
+    case IntrinsicKind::Menu:
+    case IntrinsicKind::Image:
+    case IntrinsicKind::Shape:
+    case IntrinsicKind::Line: break;
     }
     if (!controlClass.custom) return;
     if ((controlClass.custom->classFlags & vbapi::kClassWantsInitialise) != 0)
@@ -594,6 +604,10 @@ void Forms::Forget(Control& control) {
     for (const StoredValue& value : control.values) texts_.Release(value.reported);
     if (control.backgroundBrush != 0) win16::DeleteObject(control.backgroundBrush);
     ReleasePersistentImage(control);
+    if (control.windowContext.dc != 0) {
+        ReleaseKeptObjects(control.windowContext);
+        win16::ReleaseDC(control.window, control.windowContext.dc);
+    }
     if (control.font != 0) win16::DeleteObject(control.font);
     byHandle_.erase(control.handle);
     byWindow_.erase(control.window);

@@ -141,6 +141,20 @@ public:
     // mouse); the chosen one's Click runs before it returns. Throws PropertyError for no menu.
     void PopupMenu(Control& menu, std::optional<win16::POINT> at, win16::UINT flags);
 
+    // The graphical controls (graphical_controls.cpp): those on the container drawn over `area` of
+    // its client area, the lowest first; the topmost Image that takes the mouse at a point there.
+    void PaintGraphicalControls(Control& container, const win16::RECT& area);
+    Control* ImageAt(Control& container, win16::POINT point);
+    // A point of the control's own area on the screen: of its window's client area, or of the
+    // place a graphical control has on its container.
+    win16::POINT ScreenPoint(const Control& control, win16::POINT inside) const;
+    // The ZOrder method: 0 puts the control above its siblings, 1 below; a graphical control
+    // among the graphical ones, which all lie below windows.
+    void ZOrder(Control& control, int16_t position);
+    // What a program reads as the hDC of a form or picture box (control_device_contexts.cpp): the
+    // persistent bitmap's device context with AutoRedraw, else one of its window.
+    win16::HDC DeviceContextOf(Control& control);
+
     // The focus to the form's first control that takes the keyboard, or to the form.
     void FocusFirst(Form& form);
     // WM_ACTIVATE of a form: its Activate or Deactivate, and its focus given back.
@@ -199,6 +213,15 @@ private:
     // The form's controls aligned to its top or bottom, placed again for its new size.
     void PlaceAligned(Control& form);
 
+    // The graphical controls' places and changes (graphical_controls.cpp).
+    void StartGraphical(Control& control);
+    win16::RECT GraphicalArea(const Control& control) const;
+    void ShowGraphicalChange(Control& control);
+    void ApplyGraphical(Control& control, const PropertyEntry& property);
+    void FitImageToPicture(Control& image);
+    // The mouse over an Image goes to it, and stays with it while a button pressed on it is held.
+    bool TakeGraphicalMouse(Control& container, win16::UINT message, win16::WPARAM wParam, win16::LPARAM lParam);
+
     // Menus (menu_controls.cpp).
     void ShowMenus(Form& form);
     void FillMenu(Form& form, win16::WORD menu, const Control* parent);
@@ -242,6 +265,8 @@ private:
     // The focus to the control after this one in the tab order (a label's access key).
     void FocusAfter(const Control& control);
     bool RaiseKeyEvent(Control& control, win16::UINT message, win16::WPARAM& wParam);
+    // `at`: pixels of the control's own area.
+    void RaiseMouseEvent(Control& control, win16::UINT message, win16::WPARAM wParam, win16::POINT at);
     void RaiseFocusEvent(Control& control, win16::UINT message, win16::WPARAM other);
     void MoveFocus(Control& from, bool backwards);
 
@@ -290,6 +315,10 @@ private:
     std::set<std::string> warned_;
     std::vector<FormFileError>* collecting_ = nullptr;
     std::optional<FormStash> stash_;  // the .FRX file of the form being read
+    // The layers the graphical controls take: new ones go on top.
+    int32_t topLayer_ = 0;
+    int32_t bottomLayer_ = 0;
+    ControlHandle heldImage_{};  // the Image a mouse button was pressed on, while it is held
 };
 
 }  // namespace vbhost

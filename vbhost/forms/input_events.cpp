@@ -64,19 +64,20 @@ bool Forms::RaiseInputEvents(Control& control, UINT message, WPARAM& wParam, win
     const win16::HWND window = control.window;
     if (previews && (RaiseKeyEvent(self, message, wParam) || FromWindow(window) == nullptr)) return true;
     if (RaiseKeyEvent(control, message, wParam) || FromWindow(window) == nullptr) return true;
-    const ControlClass& controlClass = *control.controlClass;
-    const char* mouseEvent = MouseEventOf(message);
-    if (mouseEvent != nullptr && controlClass.HasEvent(mouseEvent)) {
-        const win16::DWORD point = static_cast<win16::DWORD>(lParam);
-        const int32_t twips = 1440 / machine_.configuration().gdi.pixelsPerInch;
-        const int32_t shift = ((wParam & win16::MK_SHIFT) != 0 ? 1 : 0) | ((wParam & win16::MK_CONTROL) != 0 ? 2 : 0) |
-                              (ShiftState() & 4);
-        int32_t arguments[] = {ButtonOf(message, wParam), shift,
-                               static_cast<win16::INT16>(win16::LOWORD(point)) * twips,
-                               static_cast<win16::INT16>(win16::HIWORD(point)) * twips};
-        RaiseEvent(control, mouseEvent, arguments);
-    }
+    const auto point = static_cast<win16::DWORD>(lParam);
+    RaiseMouseEvent(control, message, wParam,
+                    {static_cast<win16::INT16>(win16::LOWORD(point)), static_cast<win16::INT16>(win16::HIWORD(point))});
     return false;
+}
+
+void Forms::RaiseMouseEvent(Control& control, UINT message, WPARAM wParam, win16::POINT at) {
+    const char* mouseEvent = MouseEventOf(message);
+    if (mouseEvent == nullptr || !control.controlClass->HasEvent(mouseEvent)) return;
+    const int32_t twips = 1440 / machine_.configuration().gdi.pixelsPerInch;
+    const int32_t shift =
+        ((wParam & win16::MK_SHIFT) != 0 ? 1 : 0) | ((wParam & win16::MK_CONTROL) != 0 ? 2 : 0) | (ShiftState() & 4);
+    int32_t arguments[] = {ButtonOf(message, wParam), shift, at.x * twips, at.y * twips};
+    RaiseEvent(control, mouseEvent, arguments);
 }
 
 // KeyPress (KeyAscii), KeyDown and KeyUp (KeyCode, Shift), Alt's keys too; true when the program

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "vbhost/forms/control.h"
+#include "vbhost/forms/graphical_properties.h"
 #include "vbhost/forms/later_properties.h"
 #include "vbhost/source_text.h"
 #include "win16/user/controls/button.h"
@@ -335,6 +336,35 @@ std::vector<ControlClass> MakeClasses() {
     menu.kind = IntrinsicKind::Menu;
     menu.holdsControls = true;
     menu.defaultProperty.clear();
+
+    // The graphical controls have no window either: their containers draw them. Visible is
+    // number 10 in them too.
+    ControlClass& image =
+        add("Image", "",
+            Properties({{"Name", "Index", "Picture", "Left", "Top", "Width", "Height", "Enabled", "Tag", "Stretch",
+                         "Visible", "BorderStyle", "MousePointer", "DragMode", "DragIcon", "Parent"},
+                        kData},
+                       {ImageProperties()}),
+            Events({"Click", "DblClick", "DragDrop", "DragOver"}, {&kMouse}), nullptr);
+    image.kind = IntrinsicKind::Image;
+    image.defaultProperty = "Picture";
+    ControlClass& shape = add("Shape", "",
+                              Properties({{"Name", "Index", "BackColor", "BackStyle", "Left", "Top", "Width", "Height",
+                                           "Shape", "Tag", "Visible", "BorderColor", "BorderStyle", "BorderWidth",
+                                           "DrawMode", "FillColor", "FillStyle", "Parent"}},
+                                         {ShapeAndLineProperties()}),
+                              {}, nullptr);
+    shape.kind = IntrinsicKind::Shape;
+    shape.defaultProperty = "Shape";
+    shape.defaults = {{"BackStyle", 0}, {"BorderStyle", 1}, {"BorderWidth", 1}, {"DrawMode", 13}, {"FillStyle", 1}};
+    ControlClass& line = add("Line", "",
+                             Properties({{"Name", "Index", "BorderColor", "X1", "Y1", "X2", "Y2", "BorderStyle",
+                                          "BorderWidth", "Tag", "Visible", "DrawMode", "Parent"}},
+                                        {ShapeAndLineProperties()}),
+                             {}, nullptr);
+    line.kind = IntrinsicKind::Line;
+    line.defaultProperty = "Visible";
+    line.defaults = {{"BorderStyle", 1}, {"BorderWidth", 1}, {"DrawMode", 13}};
     return classes;
 }
 

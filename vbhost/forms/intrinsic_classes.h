@@ -1,6 +1,7 @@
 // The host's own classes: the form, and the intrinsic controls text box, list box, combo box,
-// picture box, frame, label, command button, check box, option button, the two scroll bars and
-// the timer. Every intrinsic control but the timer, which is never seen, has Visible at number 10.
+// picture box, frame, label, command button, check box, option button, the two scroll bars, the
+// timer, the menu, the drive, folder and file lists, and the graphical image, shape and line.
+// Every intrinsic control but the timer, which is never seen, has Visible at number 10.
 #pragma once
 #include <span>
 #include <string_view>

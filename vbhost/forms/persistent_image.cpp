@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "vbhost/forms/control_device_contexts.h"
 #include "win16/gdi/bitmaps.h"
 #include "win16/gdi/fill.h"
+#include "win16/gdi/gdi_system.h"
 #include "win16/gdi/objects.h"
 #include "win16/gdi/raster_operations.h"
 #include "win16/user/system_facts.h"
@@ -28,14 +30,14 @@ win16::RECT ImageSize(const Control& control) {
     return {0, 0, std::max<win16::INT16>(client.right, 1), std::max<win16::INT16>(client.bottom, 1)};
 }
 
-// A memory device context over the persistent bitmap, for one drawing.
-template <typename Draw>
-void OnImage(win16::HBITMAP image, Draw draw) {
-    win16::HDC memory = win16::CreateCompatibleDC(0);
-    win16::HGDIOBJ previous = win16::SelectObject(memory, image);
-    draw(memory);
-    win16::SelectObject(memory, previous);
-    win16::DeleteDC(memory);
+// The bitmap's device context, made again if a program deleted it.
+win16::HDC ContextOver(Control& control) {
+    KeptContext& kept = control.imageContext;
+    if (kept.dc != 0 && win16::FindContext(kept.dc) != nullptr) return kept.dc;
+    ReleaseKeptObjects(kept);
+    kept.dc = win16::CreateCompatibleDC(0);
+    win16::SelectObject(kept.dc, control.image);
+    return kept.dc;
 }
 
 }  // namespace
@@ -43,11 +45,20 @@ void OnImage(win16::HBITMAP image, Draw draw) {
 bool DrawsWithAutoRedraw(const Control& control) { return StoredNumber(control, "AutoRedraw") != 0; }
 
 win16::HBITMAP PersistentImage(Control& control, const Pictures& pictures) {
-    if (control.image != 0) return control.image;
+    if (control.image != 0) {
+        ContextOver(control);
+        return control.image;
+    }
     const win16::RECT size = ImageSize(control);
     control.image = win16::CreateCompatibleBitmap(0, size.right, size.bottom);
+    ContextOver(control);
     ClearPersistentImage(control, pictures);
     return control.image;
+}
+
+win16::HDC ImageContext(Control& control, const Pictures& pictures) {
+    PersistentImage(control, pictures);
+    return control.imageContext.dc;
 }
 
 void PaintBackground(Control& control, win16::HDC dc, const win16::RECT& area, const Pictures& pictures) {
@@ -55,10 +66,9 @@ void PaintBackground(Control& control, win16::HDC dc, const win16::RECT& area, c
         PaintPlainBackground(control, dc, area, pictures);
         return;
     }
-    OnImage(control.image, [&](win16::HDC memory) {
-        win16::BitBlt(dc, area.left, area.top, static_cast<win16::INT16>(area.right - area.left),
-                      static_cast<win16::INT16>(area.bottom - area.top), memory, area.left, area.top, win16::SRCCOPY);
-    });
+    win16::BitBlt(dc, area.left, area.top, static_cast<win16::INT16>(area.right - area.left),
+                  static_cast<win16::INT16>(area.bottom - area.top), ContextOver(control), area.left, area.top,
+                  win16::SRCCOPY);
 }
 
 void ClearPersistentImage(Control& control, const Pictures& pictures) {
@@ -66,10 +76,15 @@ void ClearPersistentImage(Control& control, const Pictures& pictures) {
     const win16::Framebuffer* pixels = win16::BitmapPixels(control.image);
     const win16::RECT all{0, 0, static_cast<win16::INT16>(pixels->width()),
                           static_cast<win16::INT16>(pixels->height())};
-    OnImage(control.image, [&](win16::HDC memory) { PaintPlainBackground(control, memory, all, pictures); });
+    PaintPlainBackground(control, ContextOver(control), all, pictures);
 }
 
 void ReleasePersistentImage(Control& control) {
+    if (control.imageContext.dc != 0) {
+        ReleaseKeptObjects(control.imageContext);
+        win16::DeleteDC(control.imageContext.dc);
+        control.imageContext = {};
+    }
     if (control.image != 0) win16::DeleteObject(control.image);
     control.image = 0;
 }

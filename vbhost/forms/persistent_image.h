@@ -12,6 +12,8 @@ namespace vbhost {
 
 // Made and filled with the background when there is none yet.
 win16::HBITMAP PersistentImage(Control& control, const Pictures& pictures);
+// The one memory device context over it (made with it), for everything that draws on it.
+win16::HDC ImageContext(Control& control, const Pictures& pictures);
 // The background over `area` (client coordinates): the persistent bitmap once there is one,
 // else the BackColor and the Picture.
 void PaintBackground(Control& control, win16::HDC dc, const win16::RECT& area, const Pictures& pictures);

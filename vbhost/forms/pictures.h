@@ -39,6 +39,9 @@ public:
     // Its top left corner at (x, y): a bitmap as it is, an icon over what is there, a metafile
     // played at its own size.
     void Draw(int16_t handle, win16::HDC dc, win16::INT16 x, win16::INT16 y) const;
+    // Within `area`: stretched to fill it, or at its own size from its top left corner, cut at
+    // its edges (a metafile plays at its own size).
+    void DrawInto(int16_t handle, win16::HDC dc, const win16::RECT& area, bool stretch) const;
 
 private:
     std::map<int16_t, Picture> pictures_;

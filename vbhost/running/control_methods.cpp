@@ -93,8 +93,14 @@ void Move(Forms& forms, Control& control, Arguments arguments) {
     forms.Move(control, place);
 }
 
+// A graphical control is drawn again by its container.
 void Refresh(Forms&, Control& control, Arguments arguments) {
     ExpectArguments(arguments, 0, 0);
+    if (control.controlClass->IsGraphical()) {
+        win16::InvalidateRect(control.container->window, control.drawnArea, 1);
+        win16::UpdateWindow(control.container->window);
+        return;
+    }
     win16::InvalidateRect(control.window, 0, 1);
     win16::UpdateWindow(control.window);
 }
@@ -107,12 +113,23 @@ void SetFocus(Forms&, Control& control, Arguments arguments) {
     win16::SetFocus(control.window);
 }
 
+// 0 or none: above its siblings; 1: below them.
+void ZOrder(Forms& forms, Control& control, Arguments arguments) {
+    ExpectArguments(arguments, 0, 1);
+    const int16_t position = arguments.empty() ? int16_t{0} : basic::ToInteger(arguments[0]);
+    if (position != 0 && position != 1) basic::Raise(basic::ErrorNumber::kIllegalFunctionCall);
+    forms.ZOrder(control, position);
+}
+
 void Cls(Forms& forms, Control& control, Arguments arguments) {
     ExpectArguments(arguments, 0, 0);
     ClearDrawing(*SurfaceOf(forms, control));
 }
 
 bool AnyControl(const Control&) { return true; }
+bool Windowed(const Control& control) { return !control.controlClass->IsGraphical(); }
+// A Line has its ends in place of a place.
+bool Placed(const Control& control) { return control.controlClass->kind != IntrinsicKind::Line; }
 bool IsListOrTakesListMethods(const Control& control) { return IsList(control) || TakesListMethods(control); }
 bool DrawsPrint(const Control& control) { return control.IsForm() || control.controlClass->name == "PictureBox"; }
 
@@ -126,15 +143,16 @@ constexpr std::array kMethods{
     Method{"AddItem", &IsListOrTakesListMethods, &AddItem},
     Method{"RemoveItem", &IsListOrTakesListMethods, &RemoveItem},
     Method{"Clear", &IsListOrTakesListMethods, &Clear},
-    Method{"Move", &AnyControl, &Move},
+    Method{"Move", &Placed, &Move},
     Method{"Refresh", &AnyControl, &Refresh},
-    Method{"SetFocus", &AnyControl, &SetFocus},
+    Method{"SetFocus", &Windowed, &SetFocus},
     Method{"Cls", &DrawsPrint, &Cls},
+    Method{"ZOrder", &AnyControl, &ZOrder},
 };
 
 // PrintForm and PopupMenu are the program's surroundings' (the printer's, the menus').
-constexpr std::array<std::string_view, 8> kFormMethods{"Show",     "Hide", "Move",      "Refresh",
-                                                       "SetFocus", "Cls",  "PrintForm", "PopupMenu"};
+constexpr std::array<std::string_view, 9> kFormMethods{"Show", "Hide",      "Move",      "Refresh", "SetFocus",
+                                                       "Cls",  "PrintForm", "PopupMenu", "ZOrder"};
 
 }  // namespace
 

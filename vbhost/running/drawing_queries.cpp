@@ -29,6 +29,10 @@ std::optional<basic::Scalar> DrawingQuery(Forms& forms, Control& control, std::s
         return static_cast<float>(SameName(name, "TextWidth") ? TextWidthOn(*surface, text)
                                                               : TextHeightOn(*surface, text));
     }
+    if (SameName(name, "hDC")) {
+        Expect(indexes, 0);
+        return static_cast<int16_t>(forms.DeviceContextOf(control));
+    }
     if (SameName(name, "Image") && control.form->version != "1.00") {
         Expect(indexes, 0);
         return static_cast<int16_t>(PersistentImage(control, forms.pictures()));

@@ -1,6 +1,7 @@
 // What a form or picture box answers about its drawing as a program reads it: Point(x, y),
-// TextWidth(text), TextHeight(text), and Image, the handle of AutoRedraw's persistent bitmap (of
-// forms from Visual Basic 2.0 on, and of their picture boxes).
+// TextWidth(text), TextHeight(text), hDC, the device context a program draws on through the
+// functions it declares, and Image, the handle of AutoRedraw's persistent bitmap (of forms from
+// Visual Basic 2.0 on, and of their picture boxes).
 #pragma once
 #include <optional>
 #include <span>

@@ -1,5 +1,5 @@
 // Forms and picture boxes as drawing surfaces: on the screen, or with AutoRedraw on the
-// persistent bitmap, which the window shows when it next paints.
+// persistent bitmap's own device context, which the window shows when it next paints.
 #include "vbhost/running/drawing_surface.h"
 
 #include "vbhost/forms/persistent_image.h"
@@ -30,12 +30,8 @@ public:
     win16::LOGFONT Font() const override { return forms_.FontOf(control_); }
 
     win16::HDC Begin() override {
-        if (DrawsWithAutoRedraw(control_)) {
-            dc_ = win16::CreateCompatibleDC(0);
-            previousBitmap_ = win16::SelectObject(dc_, PersistentImage(control_, forms_.pictures()));
-        } else {
-            dc_ = win16::GetDC(control_.window);
-        }
+        onImage_ = DrawsWithAutoRedraw(control_);
+        dc_ = onImage_ ? ImageContext(control_, forms_.pictures()) : win16::GetDC(control_.window);
         font_ = win16::CreateFontIndirect(Font());
         previousFont_ = win16::SelectObject(dc_, font_);
         return dc_;
@@ -44,14 +40,8 @@ public:
     void End(win16::HDC dc) override {
         win16::SelectObject(dc, previousFont_);
         win16::DeleteObject(font_);
-        if (previousBitmap_ != 0) {
-            win16::SelectObject(dc, previousBitmap_);
-            win16::DeleteDC(dc);
-            previousBitmap_ = 0;
-            win16::InvalidateRect(control_.window, 0, 0);
-        } else {
-            win16::ReleaseDC(control_.window, dc);
-        }
+        if (onImage_) win16::InvalidateRect(control_.window, 0, 0);
+        else win16::ReleaseDC(control_.window, dc);
     }
 
     void Clear() override {
@@ -60,9 +50,12 @@ public:
             win16::InvalidateRect(control_.window, 0, 0);
             return;
         }
+        const win16::RECT client = win16::GetClientRect(control_.window);
         win16::HDC dc = win16::GetDC(control_.window);
-        PaintBackground(control_, dc, win16::GetClientRect(control_.window), forms_.pictures());
+        PaintBackground(control_, dc, client, forms_.pictures());
         win16::ReleaseDC(control_.window, dc);
+        // The graphical controls stay, above the background.
+        forms_.PaintGraphicalControls(control_, client);
     }
 
 private:
@@ -71,7 +64,7 @@ private:
     win16::HDC dc_ = 0;
     win16::HFONT font_ = 0;
     win16::HGDIOBJ previousFont_ = 0;
-    win16::HGDIOBJ previousBitmap_ = 0;
+    bool onImage_ = false;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "vbhost/basic/run_time_error.h"
+#include "vbhost/forms/drawing_objects.h"
 #include "win16/gdi/lines.h"
 #include "win16/gdi/pixels.h"
 #include "win16/gdi/shapes.h"
@@ -20,13 +21,6 @@ using basic::GraphicsPoint;
 using win16::INT16;
 
 constexpr double kFullTurn = 2 * std::numbers::pi;
-constexpr INT16 kPenStyles[] = {win16::PS_SOLID,      win16::PS_DASH, win16::PS_DOT,        win16::PS_DASHDOT,
-                                win16::PS_DASHDOTDOT, win16::PS_NULL, win16::PS_INSIDEFRAME};
-// FillStyle 2 to 7: horizontal, vertical, upward and downward diagonal, cross, diagonal cross.
-constexpr INT16 kHatches[] = {win16::HS_HORIZONTAL, win16::HS_VERTICAL, win16::HS_BDIAGONAL,
-                              win16::HS_FDIAGONAL,  win16::HS_CROSS,    win16::HS_DIAGCROSS};
-constexpr int16_t kSolidFill = 0;
-constexpr int16_t kTransparentFill = 1;
 
 INT16 Coordinate(double pixels) { return static_cast<INT16>(std::clamp(std::round(pixels), -32768.0, 32767.0)); }
 
@@ -52,15 +46,18 @@ std::optional<double> ValueAt(const GraphicsCall& call, size_t index) {
 }
 
 // One method's device context, with a pen and brush of the surface's settings, given back with
-// them.
+// them and its raster operation and background mode as they were (the persistent bitmap's is
+// the program's hDC too).
 class Drawing {
 public:
     explicit Drawing(DrawingSurface& surface)
         : surface_(surface), settings_(surface.Settings()), placement_(surface.Placement()), dc_(surface.Begin()) {
-        win16::SetROP2(dc_, settings_.drawMode);
-        win16::SetBkMode(dc_, win16::TRANSPARENT);
+        oldMode_ = win16::SetROP2(dc_, settings_.drawMode);
+        oldBackground_ = win16::SetBkMode(dc_, win16::TRANSPARENT);
     }
     ~Drawing() {
+        win16::SetROP2(dc_, oldMode_);
+        win16::SetBkMode(dc_, oldBackground_);
         if (oldPen_ != 0) win16::SelectObject(dc_, oldPen_);
         if (oldBrush_ != 0) win16::SelectObject(dc_, oldBrush_);
         if (pen_ != 0) win16::DeleteObject(pen_);
@@ -78,21 +75,12 @@ public:
     }
 
     void UsePen(win16::COLORREF colour) {
-        Replace(
-            pen_, oldPen_,
-            win16::CreatePen(kPenStyles[std::clamp<int16_t>(settings_.drawStyle, 0, 6)], settings_.drawWidth, colour));
+        Replace(pen_, oldPen_, CreateDrawStylePen(settings_.drawStyle, settings_.drawWidth, colour));
     }
     // The FillStyle's brush in the FillColor, or one of this colour.
     void UseFill() {
-        const int16_t style = settings_.fillStyle;
-        if (style == kTransparentFill) {
-            Replace(brush_, oldBrush_, 0, win16::GetStockObject(win16::NULL_BRUSH));
-        } else if (style == kSolidFill) {
-            UseSolid(settings_.fillColor);
-        } else {
-            Replace(brush_, oldBrush_,
-                    win16::CreateHatchBrush(kHatches[std::clamp<int16_t>(style, 2, 7) - 2], settings_.fillColor));
-        }
+        Replace(brush_, oldBrush_, CreateFillBrush(settings_.fillStyle, settings_.fillColor),
+                win16::GetStockObject(win16::NULL_BRUSH));
     }
     void UseSolid(win16::COLORREF colour) { Replace(brush_, oldBrush_, win16::CreateSolidBrush(colour)); }
 
@@ -113,6 +101,8 @@ private:
     win16::HBRUSH brush_ = 0;
     win16::HGDIOBJ oldPen_ = 0;
     win16::HGDIOBJ oldBrush_ = 0;
+    win16::INT16 oldMode_ = win16::R2_COPYPEN;
+    win16::INT16 oldBackground_ = win16::TRANSPARENT;
 };
 
 // Where a point lies in the surface's scale; Step makes it relative to `from`.

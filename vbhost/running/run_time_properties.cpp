@@ -28,7 +28,9 @@ bool IsClass(const Control& control, std::string_view name) { return control.con
 bool IsTextBox(const Control& control) { return IsClass(control, "TextBox"); }
 bool IsListBox(const Control& control) { return IsClass(control, "ListBox"); }
 bool DrawsPrint(const Control& control) { return control.IsForm() || IsClass(control, "PictureBox"); }
-bool HasWindow(const Control& control) { return control.controlClass->kind != IntrinsicKind::Timer; }
+bool HasWindow(const Control& control) {
+    return control.controlClass->kind != IntrinsicKind::Timer && !control.controlClass->IsGraphical();
+}
 
 int16_t ItemIndex(const Control& control, const Scalar& index) {
     const int16_t item = basic::ToInteger(index);
@@ -221,8 +223,8 @@ constexpr std::array kProperties{
 };
 
 // With the queries of drawing_queries.cpp.
-constexpr std::array<std::string_view, 7> kFormProperties{"hWnd",  "CurrentX",  "CurrentY",  "Point",
-                                                          "Image", "TextWidth", "TextHeight"};
+constexpr std::array<std::string_view, 8> kFormProperties{"hWnd",  "CurrentX",  "CurrentY",   "Point",
+                                                          "Image", "TextWidth", "TextHeight", "hDC"};
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "vbhost/running/running_program.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "vbhost/basic/run_time_error.h"
@@ -39,13 +40,25 @@ RunningProgram::~RunningProgram() {
     while (!forms.forms().empty()) forms.Unload(*forms.forms().back());
 }
 
-// The event's numbers go in as Long and come back as the procedure left them.
+// The event's numbers go in as Long and come back as the procedure left them; a control's String
+// argument is its HostString, whose characters go in and come back.
 void RunningProgram::RunEvent(Control& control, const std::string& procedure, std::span<int32_t> arguments) {
     std::vector<basic::Scalar> values(arguments.begin(), arguments.end());
+    std::vector<size_t> texts;
+    if (const CustomEvent* event =
+            FindCustomEvent(*control.controlClass, std::string_view(procedure).substr(procedure.find('_') + 1))) {
+        const size_t first = arguments.size() - event->parameterTypes.size();  // after a control array's Index
+        for (size_t i = 0; i < event->parameterTypes.size(); ++i)
+            if (event->parameterTypes[i] == vbapi::EventParameterType::String) texts.push_back(first + i);
+    }
+    StringSpace& strings = host_.strings();
+    for (size_t at : texts) values[at] = strings.Read(static_cast<HostString>(arguments[at]));
     if (!interpreter_->RunEvent(control.form->self().name, procedure, values, control.form->instance)) return;
     for (size_t i = 0; i < arguments.size(); ++i) {
         try {
-            arguments[i] = basic::ToLong(values[i]);
+            if (std::ranges::find(texts, i) != texts.end())
+                strings.Set(static_cast<HostString>(arguments[i]), basic::ToText(values[i]));
+            else arguments[i] = basic::ToLong(values[i]);
         } catch (const basic::RuntimeError&) {
             // a value the event cannot take back leaves the argument as it was
         }

@@ -1,8 +1,9 @@
 // Gauge: inside its Inner margins, a bar in ForeColor that fills the gauge from the left (or the
 // bottom) as Value goes from Min to Max, or a needle NeedleWidth pixels wide from the middle of
 // the bottom sweeping a half circle from the left to the right, or from the middle sweeping a
-// whole circle clockwise from the bottom. A Value outside Min to Max is refused (error 380);
-// every change raises Change once the form has loaded.
+// whole circle clockwise from the bottom, drawn over its Picture (whose size it takes with
+// AutoSize). A Value outside Min to Max is refused (error 380); every change raises Change once
+// the form has loaded.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -11,6 +12,7 @@
 #include "vbx/gauge/gauge_class.h"
 #include "vbx/shared/control_window.h"
 #include "vbx/shared/drawing.h"
+#include "vbx/shared/pictures.h"
 #include "win16/gdi/lines.h"
 #include "win16/gdi/objects.h"
 #include "win16/user/messages.h"
@@ -25,6 +27,8 @@ using win16::RECT;
 
 constexpr LONG kInvalidPropertyValue = 380;
 constexpr WORD kValueProperty = kGaugeMembers.PropertyNumber("Value");
+constexpr WORD kPictureProperty = kGaugeMembers.PropertyNumber("Picture");
+constexpr WORD kAutoSizeProperty = kGaugeMembers.PropertyNumber("AutoSize");
 constexpr WORD kChangeEvent = kGaugeMembers.EventNumber("Change");
 enum Style : BYTE { kHorizontalBar = 0, kVerticalBar = 1, kSemicircle = 2, kFullCircle = 3 };
 
@@ -70,6 +74,8 @@ void Paint(ControlHandle control, win16::HWND window) {
     HDC dc = painting.dc();
     const RECT client = painting.client();
     FillArea(dc, client, ColourProperty(control, kGaugeMembers, StandardPropertyCode::BackColor));
+    const PictureInfo picture = DescribePicture(data.Picture);
+    DrawPicture(dc, picture, {0, 0, picture.width, picture.height});
     const RECT inner{static_cast<INT16>(client.left + data.InnerLeft), static_cast<INT16>(client.top + data.InnerTop),
                      static_cast<INT16>(client.right - data.InnerRight),
                      static_cast<INT16>(client.bottom - data.InnerBottom)};
@@ -87,9 +93,22 @@ void Paint(ControlHandle control, win16::HWND window) {
     }
 }
 
+// AutoSize: the control takes its picture's size.
+void FitPicture(ControlHandle control) {
+    const auto data = ReadBlock<GaugeData>(control);
+    const PictureInfo picture = DescribePicture(data.Picture);
+    if (data.AutoSize == 0 || picture.type == PictureType::None) return;
+    const INT16 pixelsPerInch = HostTwipsToPixelsX(1440);
+    HostSetProperty(control, static_cast<INT16>(kGaugeMembers.PropertyNumber(StandardPropertyCode::Width)),
+                    LONG{picture.width} * 1440 / pixelsPerInch);
+    HostSetProperty(control, static_cast<INT16>(kGaugeMembers.PropertyNumber(StandardPropertyCode::Height)),
+                    LONG{picture.height} * 1440 / pixelsPerInch);
+}
+
 LONG OnPropertyChanged(ControlHandle control, win16::HWND window, WORD number) {
     const auto data = ReadBlock<GaugeData>(control);
     win16::InvalidateRect(window, 0, 1);
+    if (number == kPictureProperty || number == kAutoSizeProperty) FitPicture(control);
     if (number != kValueProperty) return 0;
     if (data.Value < std::min(data.Min, data.Max) || data.Value > std::max(data.Min, data.Max)) {
         WriteBlock(control, offsetof(GaugeData, Value), data.accepted);

@@ -1,4 +1,5 @@
-// GAUGE.VBX's one class, Gauge: a bar or a needle that shows Value between Min and Max.
+// GAUGE.VBX's one class, Gauge: a bar or a needle over its Picture that shows Value between Min
+// and Max.
 #pragma once
 #include <cstddef>
 
@@ -19,6 +20,7 @@ struct GaugeData {
     INT16 Max;
     INT16 Min;
     INT16 NeedleWidth;
+    WORD Picture;
     BYTE Style;
     INT16 Value;
     INT16 accepted;  // the last Value in range, which a refused one gives way to
@@ -46,6 +48,7 @@ inline constexpr PropertyDescription kProperties[] = {
     {"Max", Stored(Type::Integer), offsetof(GaugeData, Max)},
     {"Min", Stored(Type::Integer), offsetof(GaugeData, Min)},
     {"NeedleWidth", Stored(Type::Integer), offsetof(GaugeData, NeedleWidth)},
+    {"Picture", Stored(Type::Picture), offsetof(GaugeData, Picture)},
     {"Style", Stored(Type::Enumerated), offsetof(GaugeData, Style), kStyles},
     {"Value", Stored(Type::Integer), offsetof(GaugeData, Value)},
 };

@@ -1,6 +1,7 @@
 #include "win16/gdi/gdi_module.h"
 
 #include "win16/gdi/bitmaps.h"
+#include "win16/gdi/clipping.h"
 #include "win16/gdi/device_caps.h"
 #include "win16/gdi/flood_fill.h"
 #include "win16/gdi/lines.h"
@@ -24,12 +25,14 @@ ModuleDefinition GdiModuleDefinition() {
         Export<&SetPolyFillMode>("SetPolyFillMode", 6),
         Export<&SetTextColor>("SetTextColor", 9),
         Export<&LineTo>("LineTo", 19),
+        Export<&IntersectClipRect>("IntersectClipRect", 22),
         Export<&MoveTo>("MoveTo", 20),
         Export<&Arc>("Arc", 23),
         Export<&Ellipse>("Ellipse", 24),
         Export<&FloodFill>("FloodFill", 25),
         Export<&Pie>("Pie", 26),
         Export<&Rectangle>("Rectangle", 27),
+        Export<&RoundRect>("RoundRect", 28),
         Export<&PatBlt>("PatBlt", 29),
         Export<&SetPixel>("SetPixel", 31),
         Export<static_cast<BOOL (*)(HDC, INT16, INT16, SEGPTR, INT16)>(&TextOut)>("TextOut", 33),

@@ -15,15 +15,26 @@ Gdi::~Gdi() = default;
 
 HDC Gdi::OpenDeviceContext(POINT origin, RECT clip, std::vector<PixelRect> excluded) {
     DeviceContext context;
+    Aim(context, origin, clip, std::move(excluded));
+    context.pen = objects_.Stock(BLACK_PEN);
+    context.brush = objects_.Stock(WHITE_BRUSH);
+    context.font = objects_.Stock(SYSTEM_FONT);
+    return contexts_.Open(context);
+}
+
+bool Gdi::AimDeviceContext(HDC dc, POINT origin, RECT clip, std::vector<PixelRect> excluded) {
+    DeviceContext* context = contexts_.Find(dc);
+    if (context == nullptr || context->kind != DeviceKind::Display) return false;
+    Aim(*context, origin, clip, std::move(excluded));
+    return true;
+}
+
+void Gdi::Aim(DeviceContext& context, POINT origin, RECT clip, std::vector<PixelRect> excluded) {
     context.surface = &screen_;
     context.origin = origin;
     context.clip = ToPixelRect(clip).Intersect(screen_.bounds());
     std::erase_if(excluded, [&](const PixelRect& covered) { return covered.Intersect(context.clip).Empty(); });
     context.excluded = std::move(excluded);
-    context.pen = objects_.Stock(BLACK_PEN);
-    context.brush = objects_.Stock(WHITE_BRUSH);
-    context.font = objects_.Stock(SYSTEM_FONT);
-    return contexts_.Open(context);
 }
 
 HDC Gdi::OpenMemoryContext() {

@@ -26,6 +26,9 @@ public:
     // For USER: a device context drawing at `origin` within `clip`, both in screen pixels, with
     // the stock defaults selected.
     HDC OpenDeviceContext(POINT origin, RECT clip, std::vector<PixelRect> excluded = {});
+    // The same place given again to a screen context that keeps its objects and settings; false
+    // for any other.
+    bool AimDeviceContext(HDC dc, POINT origin, RECT clip, std::vector<PixelRect> excluded);
     // A memory device context over the default one-pixel bitmap.
     HDC OpenMemoryContext();
     // A device context on the printer, between pages.
@@ -46,6 +49,8 @@ public:
     RealisedFont& SelectedFont(const DeviceContext& context);
 
 private:
+    void Aim(DeviceContext& context, POINT origin, RECT clip, std::vector<PixelRect> excluded);
+
     const GdiConfiguration& configuration_;
     Framebuffer screen_;
     GdiObjects objects_;

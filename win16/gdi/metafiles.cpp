@@ -269,7 +269,10 @@ void Player::Play(const Record& r) {
     case kLineTo: LineTo(dc_, X(r.At(1)), Y(r.At(0))); break;
     case kSetPixel: SetPixel(dc_, X(r.At(3)), Y(r.At(2)), r.DwordAt(0)); break;
     case kRectangle: Rectangle(dc_, X(r.At(3)), Y(r.At(2)), X(r.At(1)), Y(r.At(0))); break;
-    case kRoundRect: Rectangle(dc_, X(r.At(5)), Y(r.At(4)), X(r.At(3)), Y(r.At(2))); break;
+    case kRoundRect:
+        RoundRect(dc_, X(r.At(5)), Y(r.At(4)), X(r.At(3)), Y(r.At(2)), Clamp(r.At(1) * ScaleX()),
+                  Clamp(r.At(0) * ScaleY()));
+        break;
     case kEllipse: Ellipse(dc_, X(r.At(3)), Y(r.At(2)), X(r.At(1)), Y(r.At(0))); break;
     case kArc:
     case kPie:

@@ -71,6 +71,8 @@ struct LOGFONT {
     BYTE lfQuality = 0;
     BYTE lfPitchAndFamily = 0;
     std::array<char, LF_FACESIZE> lfFaceName{};
+
+    bool operator==(const LOGFONT&) const = default;
 };
 constexpr WORD kLogFontSize = 50;
 

@@ -103,8 +103,27 @@ std::vector<FloatPoint> ArcPoints(const FittedEllipse& ellipse, INT16 startX, IN
 
 enum class ArcForm { Arc, Pie, Chord };
 
+// A pen of PS_INSIDEFRAME wider than a pixel draws inside the bounding rectangle: the figure is
+// shrunk by the pen's width, so that the pen's outer edge is the rectangle's.
+void FitInsideFrame(HDC dc, INT16& left, INT16& top, INT16& right, INT16& bottom) {
+    if (right < left) std::swap(left, right);
+    if (bottom < top) std::swap(top, bottom);
+    Gdi& gdi = Machine::Current().gdi();
+    const DeviceContext* context = gdi.contexts().Find(dc);
+    const auto* pen = context != nullptr ? std::get_if<Pen>(gdi.objects().Find(context->pen)) : nullptr;
+    if (pen == nullptr || pen->style != PS_INSIDEFRAME || pen->width <= 1) return;
+    // Where a wide pen's centre lies: (width - 1) / 2 of it before, width / 2 after.
+    const auto before = static_cast<INT16>((pen->width - 1) / 2);
+    const auto after = static_cast<INT16>(pen->width / 2);
+    left = static_cast<INT16>(std::min<int>(left + before, (left + right) / 2));
+    top = static_cast<INT16>(std::min<int>(top + before, (top + bottom) / 2));
+    right = static_cast<INT16>(std::max<int>(right - after, left + 1));
+    bottom = static_cast<INT16>(std::max<int>(bottom - after, top + 1));
+}
+
 BOOL DrawArcShape(HDC dc, ArcForm form, INT16 left, INT16 top, INT16 right, INT16 bottom, INT16 startX, INT16 startY,
                   INT16 endX, INT16 endY) {
+    FitInsideFrame(dc, left, top, right, bottom);
     const FittedEllipse ellipse = Fitting(left, top, right, bottom);
     std::vector<FloatPoint> arc = ArcPoints(ellipse, startX, startY, endX, endY);
     Shape shape;
@@ -133,8 +152,7 @@ std::vector<POINT> ReadPoints(SEGPTR at, INT16 count) {
 }  // namespace
 
 BOOL Rectangle(HDC dc, INT16 left, INT16 top, INT16 right, INT16 bottom) {
-    if (right < left) std::swap(left, right);
-    if (bottom < top) std::swap(top, bottom);
+    FitInsideFrame(dc, left, top, right, bottom);
     Shape shape;
     // Every pixel from left to right - 1: what the outline leaves of it is the inside.
     const double l = left - 0.5;
@@ -151,9 +169,31 @@ BOOL Rectangle(HDC dc, INT16 left, INT16 top, INT16 right, INT16 bottom) {
 }
 
 BOOL Ellipse(HDC dc, INT16 left, INT16 top, INT16 right, INT16 bottom) {
+    FitInsideFrame(dc, left, top, right, bottom);
     const FittedEllipse ellipse = Fitting(left, top, right, bottom);
     const std::vector<FloatPoint> points =
         EllipsePoints(ellipse.centre, ellipse.radiusX, ellipse.radiusY, 0, kFullTurn);
+    return Paint(dc, {points, Rounded(points)});
+}
+
+// Four quarters of the corner ellipse joined by the sides, counter-clockwise from the top right.
+BOOL RoundRect(HDC dc, INT16 left, INT16 top, INT16 right, INT16 bottom, INT16 cornerWidth, INT16 cornerHeight) {
+    FitInsideFrame(dc, left, top, right, bottom);
+    const double radiusX = std::max(0, std::min<int>(cornerWidth, right - left) - 1) / 2.0;
+    const double radiusY = std::max(0, std::min<int>(cornerHeight, bottom - top) - 1) / 2.0;
+    const double lastX = right - 1;
+    const double lastY = bottom - 1;
+    const FloatPoint centres[] = {{lastX - radiusX, top + radiusY},
+                                  {left + radiusX, top + radiusY},
+                                  {left + radiusX, lastY - radiusY},
+                                  {lastX - radiusX, lastY - radiusY}};
+    std::vector<FloatPoint> points;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const std::vector<FloatPoint> corner =
+            EllipsePoints(centres[quarter], radiusX, radiusY, quarter * kFullTurn / 4, kFullTurn / 4);
+        points.insert(points.end(), corner.begin(), corner.end());
+    }
+    points.push_back(points.front());
     return Paint(dc, {points, Rounded(points)});
 }
 

@@ -61,10 +61,14 @@ void InvalidateClientArea(HWND handle, const RECT& area, bool erase, Reach reach
     InvalidateChildren(*window, covered, erase, reach);
 }
 
+std::vector<PixelRect> ToPixelRects(const std::vector<RECT>& rects) {
+    std::vector<PixelRect> pixels;
+    for (const RECT& rect : rects) pixels.push_back(ToPixelRect(rect));
+    return pixels;
+}
+
 HDC OpenContext(POINT origin, RECT clip, const std::vector<RECT>& covering = {}) {
-    std::vector<PixelRect> excluded;
-    for (const RECT& rect : covering) excluded.push_back(ToPixelRect(rect));
-    return Machine::Current().gdi().OpenDeviceContext(origin, clip, std::move(excluded));
+    return Machine::Current().gdi().OpenDeviceContext(origin, clip, ToPixelRects(covering));
 }
 
 void FillScreenArea(const RECT& area, COLORREF colour) {
@@ -209,6 +213,16 @@ HDC GetWindowDC(HWND window) {
     if (found == nullptr) return 0;
     return OpenContext(Windows().WindowOriginOnScreen(*found), Windows().VisibleWindowClip(*found),
                        Windows().CoveringRects(*found, false));
+}
+
+BOOL AimDC(HWND window, HDC dc) {
+    const Window* found = Windows().Find(window);
+    if (found == nullptr) return 0;
+    return Machine::Current().gdi().AimDeviceContext(dc, Windows().ClientOriginOnScreen(*found),
+                                                     Windows().VisibleClientClip(*found),
+                                                     ToPixelRects(Windows().CoveringRects(*found, true)))
+               ? 1
+               : 0;
 }
 
 INT16 ReleaseDC(HWND, HDC dc) {

@@ -41,6 +41,9 @@ HDC GetWindowDC(HWND window);
 INT16 ReleaseDC(HWND window, HDC dc);
 
 // USER's own steps.
+// A context from GetDC aimed again at the window's client area as it lies now, its objects and
+// settings kept: for a context that lives while the window moves and others cover it.
+BOOL AimDC(HWND window, HDC dc);
 // The whole window, frame and client area, is to be repainted and erased.
 void InvalidateWholeWindow(HWND window);
 // An area that a window no longer covers (in `parent`'s client coordinates, or on the screen for

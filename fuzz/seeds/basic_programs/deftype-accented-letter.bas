@@ -1,0 +1,5 @@
+DefInt é
+DefLng A-ú
+Sub Main ()
+été = 2.5
+End Sub
