@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/vbhost/program_fixture.h"
-#include "win16/gdi/gdi_system.h"
 #include "win16/user/message_queue.h"
 #include "win16/user/mouse.h"
-#include "win16/user/windows.h"
 
 namespace {
 
@@ -18,11 +16,6 @@ constexpr win16::COLORREF kRed = 0x0000FF;
 constexpr win16::COLORREF kGreen = 0x00FF00;
 constexpr win16::COLORREF kBlue = 0xFF0000;
 constexpr win16::COLORREF kButtonFace = 0xC0C0C0;
-
-struct PixelCheck {
-    int x, y;
-    win16::COLORREF colour;
-};
 
 class GraphicalTest : public ProgramFixture {
 protected:
@@ -40,15 +33,8 @@ protected:
         host.forms().RaiseEvent(Control("Gfx"), event);
         win16::DispatchWaitingMessages();
     }
-    win16::COLORREF At(int x, int y) {
-        const win16::POINT screen =
-            win16::ClientToScreen(Control("Gfx").window, {static_cast<win16::INT16>(x), static_cast<win16::INT16>(y)});
-        return machine.gdi().Pixel(screen.x, screen.y);
-    }
-    void Expect(const std::vector<PixelCheck>& pixels, const std::string& what) {
-        for (const PixelCheck& pixel : pixels)
-            EXPECT_EQ(At(pixel.x, pixel.y), pixel.colour) << what << " at " << pixel.x << "," << pixel.y;
-    }
+    win16::COLORREF At(int x, int y) { return PixelOf("Gfx", x, y); }
+    void Expect(const std::vector<PixelCheck>& pixels, const std::string& what) { ExpectPixels("Gfx", pixels, what); }
     // '#' where the pixel is the colour, '.' where it is not.
     std::string Row(int x, int y, int length, win16::COLORREF colour) {
         std::string row;
