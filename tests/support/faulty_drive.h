@@ -46,6 +46,9 @@ public:
     int MarkedStatus(const win16::DrivePath& path, win16::EntryStatus& status, std::optional<uint64_t>& mark) override {
         return inner_->MarkedStatus(path, status, mark);
     }
+    std::optional<uint64_t> EntriesMark(const win16::DrivePath& path, const win16::FileIdentity& identity) override {
+        return inner_->EntriesMark(path, identity);
+    }
     int Status(const win16::DrivePath& path, win16::EntryStatus& status) override {
         return inner_->Status(path, status);
     }

@@ -16,12 +16,6 @@ using binary_fixtures::kCountModule;
 using binary_fixtures::kOrdersForm;
 using binary_fixtures::WithCrLf;
 
-vbhost::FormFile Orders() {
-    vbhost::FormFile form = vbhost::ParseFormFile(kOrdersForm, "ORDERS.FRM");
-    form.stash = binary_fixtures::OrdersStash();
-    return form;
-}
-
 std::string Message(const std::function<void()>& read) {
     try {
         read();
@@ -32,11 +26,43 @@ std::string Message(const std::function<void()>& read) {
 }
 
 TEST(BinaryFilesTest, AFormInBinaryReadsBackAsTheTextItWasWrittenFrom) {
-    const std::string bytes = vbhost::WriteBinaryForm(Orders(), "ORDERS.FRM");
-    ASSERT_TRUE(vbhost::IsBinaryForm(bytes));
-    const vbhost::FormFile read = vbhost::ReadBinaryForm(bytes, "ORDERS.FRM");
-    EXPECT_EQ(vbhost::FormText(read), kOrdersForm);
-    EXPECT_EQ(read.stash, binary_fixtures::OrdersStash()) << "each picture at the offset its value names";
+    struct Fixture {
+        const char* file;
+        const std::string& text;
+        std::string stash;
+    };
+    for (const Fixture& fixture :
+         {Fixture{"ORDERS.FRM", kOrdersForm, binary_fixtures::OrdersStash()},
+          Fixture{"PANELS.FRM", binary_fixtures::kPanelsForm, binary_fixtures::PanelsStash()}}) {
+        vbhost::FormFile form = vbhost::ParseFormFile(fixture.text, fixture.file);
+        form.stash = fixture.stash;
+        const std::string bytes = vbhost::WriteBinaryForm(form, fixture.file);
+        ASSERT_TRUE(vbhost::IsBinaryForm(bytes));
+        const vbhost::FormFile read = vbhost::ReadBinaryForm(bytes, fixture.file);
+        EXPECT_EQ(vbhost::FormText(read), fixture.text);
+        EXPECT_EQ(read.stash, fixture.stash) << "each picture at the offset its value names";
+    }
+}
+
+TEST(BinaryFilesTest, ACustomControlKeepsItsClassNameAndItsControlFilesNumbers) {
+    vbhost::FormFile form = vbhost::ParseFormFile(binary_fixtures::kPanelsForm, "PANELS.FRM");
+    form.stash = binary_fixtures::PanelsStash();
+    const std::string bytes = vbhost::WriteBinaryForm(form, "PANELS.FRM");
+    // The check box: class FF and its name; Font3D (1A) before the FF, Value (18) after it.
+    const size_t keep = bytes.find("\x04Keep\xFF\x07SSCheck");
+    ASSERT_NE(keep, std::string::npos);
+    EXPECT_EQ(bytes.substr(keep + 14, 3), std::string("\x1A\x00\xFF", 3));
+    EXPECT_NE(bytes.find(std::string("\x18\xFF\xFF", 3), keep), std::string::npos);
+}
+
+TEST(BinaryFilesTest, ATextOfMoreThan254CharactersIsKeptAfterFFAndItsLength) {
+    const std::string filter = std::string(300, 'x');
+    const std::string text = "VERSION 2.00\r\nBegin Form F \r\n   Begin TextBox T \r\n      Text            =   \"" +
+                             filter + "\"\r\n   End\r\nEnd\r\n";
+    const std::string bytes = vbhost::WriteBinaryForm(vbhost::ParseFormFile(text, "F.FRM"), "F.FRM");
+    EXPECT_NE(bytes.find("\x0B\xFF\x2C\x01" + filter), std::string::npos) << "Text (0B), FF, 300 in a word";
+    const vbhost::FormFile read = vbhost::ReadBinaryForm(bytes, "F.FRM");
+    EXPECT_EQ(read.form.children.at(0).properties.at(0).value, "\"" + filter + "\"");
 }
 
 // Statements whose tokens take some care: several arrays to one Erase, Mid$ as a target, texts
@@ -134,14 +160,24 @@ const std::vector<Damage> kDamages = {
      "Visible of a Form is in the wrong group"},
     {"UnknownClass", [](std::string& b) { return b[At(b, "\x04Note") + 5] = 0x1F, At(b, "\x04Note") + 6; },
      "control class 31 is not known"},
-    {"CustomControl",
+    {"CustomControlOfAFileNotProvided",
      [](std::string& b) {
          const size_t code = At(b, "\x04Note") + 5;
          b[code] = static_cast<char>(0xFF);
-         b.insert(code + 1, "\x07SSPanel");
-         return code + 9;
+         b.insert(code + 1, "\x08TrueGrid");
+         return code + 10;
      },
-     "custom control SSPanel is not read from binary forms"},
+     "custom control TrueGrid is not read from binary forms"},
+    {"CustomControlsPropertyNotEstablished",
+     [](std::string& b) {
+         // the label made a 3-D panel: after its name and the first group's FF, Caption (00), a
+         // number no study file gives a panel
+         const size_t code = At(b, "\x04Note") + 5;
+         b[code] = static_cast<char>(0xFF);
+         b.insert(code + 1, "\x07SSPanel");
+         return code + 10;
+     },
+     "property 00 of a SSPanel is not known"},
     {"NeitherTrueNorFalse",
      [](std::string& b) {
          const size_t visible = b.find("\x0A\x00", At(b, "\x05Small\x0D")) + 1;

@@ -258,6 +258,190 @@ End Sub
 
 )");
 
+// The pictures of PANELS.FRX: the button's bitmap, the picture clip's, the image's drag icon.
+inline std::string PanelsStash() {
+    return StashEntry(OnePixelBmp()) + StashEntry(OnePixelBmp()) + StashEntry(OnePixelIcon());
+}
+
+// The classes of the control files the study programs load, with every property whose number in
+// a binary form is known, and the properties of the intrinsic classes met beside them.
+inline const std::string kPanelsForm = WithCrLf(R"(VERSION 2.00
+Begin Form Panels 
+   Caption         =   "Panels"
+   ClientHeight    =   4310
+   ClientLeft      =   1060
+   ClientTop       =   1630
+   ClientWidth     =   6880
+   FontTransparent =   0   'False
+   Height          =   5000
+   Left            =   1000
+   ScaleHeight     =   4310
+   ScaleWidth      =   6880
+   Top             =   1000
+   Width           =   7000
+   Begin SSPanel Status 
+      Alignment       =   4  'Right Justify - MIDDLE
+      BackColor       =   &H00C0C0C0&
+      BevelInner      =   1  'Inset
+      BevelOuter      =   1  'Inset
+      BevelWidth      =   2
+      BorderWidth     =   4
+      Caption         =   "Ready"
+      Enabled         =   0   'False
+      FloodType       =   1  'Left To Right
+      Font3D          =   0  'None
+      FontBold        =   -1  'True
+      FontItalic      =   0   'False
+      FontName        =   "Arial"
+      FontSize        =   12
+      FontStrikethru  =   0   'False
+      FontUnderline   =   0   'False
+      ForeColor       =   &H000000FF&
+      Height          =   375
+      Left            =   120
+      TabIndex        =   0
+      Top             =   120
+      Visible         =   0   'False
+      Width           =   3000
+      Begin SpinButton Turns 
+         BorderThickness =   1
+         Delay           =   100
+         Height          =   285
+         Index           =   0
+         Left            =   2700
+         Tag             =   "12"
+         Top             =   30
+         Width           =   195
+      End
+   End
+   Begin SSFrame Choices 
+      Caption         =   "&Choices"
+      Enabled         =   0   'False
+      Font3D          =   3  'Inset w/light shading
+      FontBold        =   0   'False
+      FontItalic      =   -1  'True
+      FontName        =   "MS Sans Serif"
+      FontSize        =   9.75
+      FontStrikethru  =   0   'False
+      FontUnderline   =   -1  'True
+      ForeColor       =   &H00800000&
+      Height          =   1500
+      Left            =   120
+      TabIndex        =   1
+      Top             =   600
+      Width           =   3000
+      Begin SSOption Pick 
+         Alignment       =   1  'Right Justify
+         Caption         =   "&First"
+         Font3D          =   0  'None
+         ForeColor       =   &H00000000&
+         Height          =   255
+         Index           =   0
+         Left            =   120
+         TabIndex        =   2
+         Top             =   300
+         Value           =   -1  'True
+         Width           =   1500
+      End
+      Begin SSOption Pick 
+         Caption         =   "&Second"
+         Enabled         =   0   'False
+         Font3D          =   0  'None
+         Height          =   255
+         Index           =   1
+         Left            =   120
+         TabIndex        =   3
+         TabStop         =   0   'False
+         Top             =   600
+         Width           =   1500
+      End
+      Begin SSCheck Keep 
+         Caption         =   "&Keep"
+         Font3D          =   0  'None
+         Height          =   255
+         Left            =   120
+         TabIndex        =   4
+         Top             =   900
+         Value           =   -1  'True
+         Width           =   1500
+      End
+   End
+   Begin SSCommand Go 
+      AutoSize        =   1  'Adjust Picture Size To Button
+      Caption         =   "&Go"
+      Font3D          =   0  'None
+      Height          =   495
+      Index           =   3
+      Left            =   3240
+      Picture         =   PANELS.FRX:0000
+      TabIndex        =   5
+      Top             =   120
+      Width           =   1215
+   End
+   Begin CommonDialog Files 
+      CancelError     =   -1  'True
+      DefaultExt      =   "txt"
+      DialogTitle     =   "Open a list"
+      Filter          =   "Lists (*.txt)|*.txt"
+      Flags           =   4096
+      HelpFile        =   "panels.hlp"
+      Left            =   4560
+      Top             =   120
+   End
+   Begin PictureClip Cells 
+      Cols            =   3
+      Height          =   480
+      Left            =   5160
+      Picture         =   PANELS.FRX:0046
+      Rows            =   2
+      Top             =   120
+      Width           =   480
+   End
+   Begin MMControl Player 
+      AutoEnable      =   0   'False
+      Height          =   330
+      Left            =   3240
+      PlayEnabled     =   -1  'True
+      PrevVisible     =   0   'False
+      StopVisible     =   0   'False
+      TabIndex        =   6
+      Top             =   720
+      Width           =   1200
+   End
+   Begin PictureBox Board 
+      AutoRedraw      =   -1  'True
+      ClipControls    =   0   'False
+      Height          =   1530
+      Left            =   3240
+      ScaleHeight     =   100
+      ScaleMode       =   3  'Pixel
+      ScaleWidth      =   100
+      TabIndex        =   7
+      Top             =   1200
+      Width           =   1530
+      Begin Image Card 
+         BorderStyle     =   1  'Fixed Single
+         DragIcon        =   PANELS.FRX:008C
+         Height          =   34
+         Left            =   0
+         MousePointer    =   10  'Up Arrow
+         Top             =   0
+         Width           =   34
+      End
+   End
+   Begin Menu WindowMenu 
+      Caption         =   "&Window"
+      WindowList      =   -1  'True
+      Begin Menu WindowNew 
+         Caption         =   "&New"
+      End
+   End
+End
+Sub Go_Click (Index As Integer)
+    Status.Caption = "Going"
+End Sub
+)");
+
 inline const std::string kCountModule = WithCrLf(R"(Option Explicit
 ' Counts the letters of a word
 Global Total As Long

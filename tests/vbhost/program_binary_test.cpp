@@ -70,6 +70,63 @@ TEST_F(ProgramBinaryTest, ABinaryFormRunsWithItsCodeAndThePicturesItCarries) {
     EXPECT_EQ(Text("Total"), "7.50");
 }
 
+// Controls of the 3-D control file, with values only their file's numbering gives back.
+const std::string kDeskForm = binary_fixtures::WithCrLf(R"(VERSION 2.00
+Begin Form Desk
+   Caption         =   "Desk"
+   Height          =   3000
+   Left            =   1000
+   Top             =   1000
+   Width           =   4000
+   Begin SSPanel Status
+      Alignment       =   1
+      BevelOuter      =   1
+      Caption         =   "Ready"
+      Font3D          =   0
+      Height          =   375
+      Left            =   120
+      TabIndex        =   0
+      Top             =   120
+      Width           =   2295
+   End
+   Begin SSCheck Keep
+      Caption         =   "&Keep"
+      Font3D          =   0
+      Height          =   255
+      Left            =   120
+      TabIndex        =   1
+      Top             =   600
+      Value           =   -1
+      Width           =   1215
+   End
+   Begin SSCommand Go
+      Caption         =   "&Go"
+      Font3D          =   0
+      Height          =   375
+      Left            =   2520
+      TabIndex        =   2
+      Top             =   120
+      Width           =   1215
+   End
+End
+Sub Form_Load ()
+    Debug.Print Status.Caption; Status.Alignment; Status.BevelOuter; Keep.Value
+End Sub
+
+Sub Go_Click ()
+    Status.Caption = "Gone"
+End Sub
+)");
+
+TEST_F(ProgramBinaryTest, ABinaryFormOfCustomControlsRunsWithTheValuesItKeeps) {
+    Write("DESK.FRM", vbhost::WriteBinaryForm(vbhost::ParseFormFile(kDeskForm, "DESK.FRM"), "DESK.FRM"));
+    Write("DESK.MAK", "DESK.FRM\r\nTHREED.VBX\r\n");
+    Start("DESK.MAK");
+    EXPECT_EQ(debug, "Ready 1  1 -1 \n");
+    Click("Go");
+    EXPECT_EQ(Text("Status"), "Gone");
+}
+
 TEST_F(ProgramBinaryTest, MenusInAFormOfAClassTheHostRefusesAreCheckedWithoutACrash) {
     // Only a binary form brings an MDI form to the host's checks before its text reader takes them.
     vbhost::FormFile form;

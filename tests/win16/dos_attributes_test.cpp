@@ -91,6 +91,12 @@ TEST_F(DosAttributesTest, CreatedAndWrittenFilesCarryTheArchiveBit) {
     WriteHandle(handle, "changed");
     CloseHandle(handle);
     EXPECT_EQ(AttributesOf("MADE.TXT"), 0x20);
+    // Cleared by name while a new file is open and written: its close sets the bit again.
+    handle = CreateHandle("NEW.TXT");
+    WithName(0x4301, "NEW.TXT", 0x00);
+    WriteHandle(handle, "written");
+    CloseHandle(handle);
+    EXPECT_EQ(AttributesOf("NEW.TXT"), 0x20);
 }
 
 }  // namespace

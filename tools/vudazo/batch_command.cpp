@@ -13,6 +13,7 @@
 #include "tools/vudazo/outcome_format.h"
 #include "tools/vudazo/shell_words.h"
 #include "tools/vudazo/terminal_text.h"
+#include "vbhost/cleanup.h"
 #include "vbhost/source_text.h"
 #include "win16/user/message_queue.h"
 
@@ -77,21 +78,31 @@ void RunBatch(const Options& options, std::span<const std::string> operands, Str
     if (dos.standardInput == win16::StandardInput::Process) dos.standardInput = win16::StandardInput::Nothing;
     Interruption interruption;
     Session session(machineOptions, streams.err, streams.out);
+    // The answers are flushed where input runs out (below), not at every line read.
+    std::ostream* tied = streams.in.tie(nullptr);
+    vbhost::Cleanup retie([&] { streams.in.tie(tied); });
     std::string line;
     bool failed = false;
     for (int number = 1; !interruption.Requested() && std::getline(streams.in, line) && !interruption.Requested();
          ++number) {
         if (line.ends_with('\r')) line.pop_back();
         if (IsSkipped(line)) continue;
-        // Flushed line by line, so a program that drives the batch through a pipe sees each answer.
         try {
-            streams.out << RunBatchLine(session, line, options.json) << std::flush;
+            streams.out << RunBatchLine(session, line, options.json);
         } catch (const std::exception& error) {
             failed = true;
-            if (options.json) streams.out << FormatError(error.what()) << std::flush;
-            else streams.err << "vudazo: line " << number << ": " << PrintableText(error.what()) << '\n' << std::flush;
+            if (options.json) {
+                streams.out << FormatError(error.what());
+            } else {
+                streams.out.flush();  // the answers before it come before it
+                streams.err << "vudazo: line " << number << ": " << PrintableText(error.what()) << '\n' << std::flush;
+            }
         }
+        // A program that drives the batch through a pipe sees each answer before it sends the
+        // next line; lines already waiting are answered together.
+        if (streams.in.rdbuf()->in_avail() <= 0) streams.out.flush();
     }
+    streams.out.flush();
     interruption.StopIfRequested();
     if (failed) throw ExitWith{kProgramFailedStatus};
 }

@@ -36,6 +36,14 @@ std::unique_ptr<AdvancingClock> ClockFor(const MachineOptions& options) {
     return std::make_unique<AdvancingClock>();
 }
 
+// DOS's standard output among the command's answers, in their order.
+MachineOptions WritingTo(MachineOptions options, std::ostream& out) {
+    options.configuration.dos.standardOutput = [&out](std::string_view bytes) {
+        out.write(bytes.data(), std::ssize(bytes));
+    };
+    return options;
+}
+
 std::string RegisterText(const win16::CpuRegisters& r) {
     char text[96];
     std::snprintf(text, sizeof text, "AX=%04X BX=%04X CX=%04X DX=%04X SI=%04X DI=%04X DS=%04X ES=%04X CF=%d", r.ax,
@@ -56,7 +64,8 @@ Session::Session(const MachineOptions& options, std::ostream& trace)
     });
 }
 
-Session::Session(const Options& options, std::ostream& trace, std::ostream& events) : Session(options.machine, trace) {
+Session::Session(const Options& options, std::ostream& trace, std::ostream& events)
+    : Session(WritingTo(options.machine, events), trace) {
     const bool json = options.json;
     host.forms().SetEventHandler([&events, json](vbhost::Control&, const std::string& procedure, std::span<int32_t>) {
         if (IsPrinted(procedure)) events << FormatEvent(procedure, json) << std::flush;

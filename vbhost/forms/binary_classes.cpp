@@ -31,6 +31,7 @@ constexpr BinaryProperty kForm[] = {
     {0x26, "MaxButton", Boolean, true},
     {0x27, "MinButton", Boolean, true},
     {0x28, "ControlBox", Boolean, true},
+    {0x2E, "FontTransparent", Boolean},
     {0x30, "MDIChild", Boolean, true},
     {0x31, "KeyPreview", Boolean},
     {0x33, "HelpContextID", Long},
@@ -47,12 +48,25 @@ constexpr BinaryProperty kMdiForm[] = {
 };
 
 constexpr BinaryProperty kPictureBox[] = {
-    {0x01, "BackColor", Colour},        {0x02, "Index", Word},      {0x03, "Picture", Picture},
-    {0x04, "ForeColor", Colour},        {0x05, "Left", Position16}, {0x09, "Enabled", Boolean},
-    {0x0A, "Visible", Boolean},         {0x0C, "FontName", Font},   {0x12, "TabIndex", Word},
-    {0x1A, "AutoRedraw", DrawingFlags}, {0x1D, "DrawWidth", Word},  {0x1E, "FillStyle", Byte},
-    {0x1F, "FillColor", Colour},        {0x20, "DrawMode", Byte},   {0x23, "AutoSize", Boolean},
-    {0x24, "BorderStyle", Byte},        {0x2A, "DragMode", Byte},   {0x2D, "TabStop", Boolean},
+    {0x01, "BackColor", Colour},
+    {0x02, "Index", Word},
+    {0x03, "Picture", Picture},
+    {0x04, "ForeColor", Colour},
+    {0x05, "Left", Position16},
+    {0x09, "Enabled", Boolean},
+    {0x0A, "Visible", Boolean},
+    {0x0C, "FontName", Font},
+    {0x12, "TabIndex", Word},
+    {0x1A, "AutoRedraw", DrawingFlags},
+    {0x1D, "DrawWidth", Word},
+    {0x1E, "FillStyle", Byte},
+    {0x1F, "FillColor", Colour},
+    {0x20, "DrawMode", Byte},
+    {0x23, "AutoSize", Boolean},
+    {0x24, "BorderStyle", Byte},
+    {0x2A, "DragMode", Byte},
+    {0x2D, "TabStop", Boolean},
+    {0x30, "ClipControls", Boolean, true},
 };
 
 constexpr BinaryProperty kLabel[] = {
@@ -143,13 +157,15 @@ constexpr BinaryProperty kLine[] = {
 };
 
 constexpr BinaryProperty kImage[] = {
-    {0x01, "Index", Word},      {0x02, "Picture", Picture}, {0x03, "Left", Position16},  {0x07, "Enabled", Boolean},
-    {0x08, "Visible", Boolean}, {0x0A, "Stretch", Boolean}, {0x0D, "DragIcon", Picture}, {0x0E, "Tag", Text},
+    {0x01, "Index", Word},      {0x02, "Picture", Picture},   {0x03, "Left", Position16}, {0x07, "Enabled", Boolean},
+    {0x08, "Visible", Boolean}, {0x09, "MousePointer", Byte}, {0x0A, "Stretch", Boolean}, {0x0D, "DragIcon", Picture},
+    {0x0E, "Tag", Text},        {0x0F, "BorderStyle", Byte},
 };
 
 constexpr BinaryProperty kMenu[] = {
-    {0x01, "Index", Word},      {0x02, "Visible", Boolean}, {0x03, "Caption", Text},       {0x04, "Checked", Boolean},
-    {0x05, "Enabled", Boolean}, {0x08, "Shortcut", Word},   {0x0C, "HelpContextID", Long},
+    {0x01, "Index", Word},         {0x02, "Visible", Boolean},    {0x03, "Caption", Text},
+    {0x04, "Checked", Boolean},    {0x05, "Enabled", Boolean},    {0x08, "Shortcut", Word},
+    {0x0B, "WindowList", Boolean}, {0x0C, "HelpContextID", Long},
 };
 
 constexpr std::array kClasses{
@@ -184,7 +200,7 @@ const BinaryClass* BinaryClassOfCode(uint8_t code) {
 
 const BinaryClass* BinaryClassNamed(std::string_view name) {
     auto found = std::ranges::find_if(kClasses, [&](const BinaryClass& c) { return SameName(c.name, name); });
-    return found == kClasses.end() ? nullptr : &*found;
+    return found == kClasses.end() ? BinaryCustomClassNamed(name) : &*found;
 }
 
 const BinaryProperty* FindBinaryProperty(const BinaryClass& binaryClass, uint8_t number) {

@@ -110,6 +110,11 @@ private:
         return text;
     }
     std::string ShortText(const char* what) { return Characters(Byte(what), what); }
+    // A property's text: its length in a byte, or FF and a word for a longer one.
+    std::string PropertyText() {
+        const uint8_t length = Byte("a text");
+        return Characters(length == kLongText ? Word("a text") : length, "a text");
+    }
 
     // The records of the controls inside `parent`, and of theirs.
     void Controls(ControlBlock& form) {
@@ -172,12 +177,18 @@ private:
         block.name = ShortText("a control's name");
         if (block.name.empty()) Fail("a control without a name");
         const uint8_t code = Byte("a record's class");
-        if (code == kCustomClassCode)
-            Fail(Joined({"custom control ", ShortText("a class name"), " is not read from binary forms"}));
-        const BinaryClass* binaryClass = BinaryClassOfCode(code);
-        if (binaryClass == nullptr) Fail(Joined({"control class ", std::to_string(code), " is not known"}));
+        const BinaryClass* binaryClass = nullptr;
+        if (code == kCustomClassCode) {
+            block.className = ShortText("a class name");
+            binaryClass = BinaryCustomClassNamed(block.className);
+            if (binaryClass == nullptr)
+                Fail(Joined({"custom control ", block.className, " is not read from binary forms"}));
+        } else {
+            binaryClass = BinaryClassOfCode(code);
+            if (binaryClass == nullptr) Fail(Joined({"control class ", std::to_string(code), " is not known"}));
+            block.className = std::string(binaryClass->name);
+        }
         if (control == (code == 0x0D || code == 0x14)) Fail("a form inside a form, or a control for a form");
-        block.className = std::string(binaryClass->name);
         Properties(*binaryClass, block, menuHasItems);
         // Some classes keep the index again among their properties.
         const auto kept = std::ranges::find(block.properties, "Index", &PropertyLine::name);
@@ -235,7 +246,7 @@ private:
     void Value(const BinaryProperty& property, ControlBlock& block) {
         static constexpr std::string_view kPositions[] = {"Left", "Top", "Width", "Height"};
         switch (property.encoding) {
-        case BinaryEncoding::Text: return Add(block, property.name, QuotedText(ShortText("a text")));
+        case BinaryEncoding::Text: return Add(block, property.name, QuotedText(PropertyText()));
         case BinaryEncoding::NoText: return Add(block, property.name, "\"\"");
         case BinaryEncoding::Byte: return Add(block, property.name, std::to_string(Byte("a property")));
         case BinaryEncoding::Boolean: return Add(block, property.name, Boolean());
@@ -254,13 +265,20 @@ private:
         case BinaryEncoding::Position32:
             for (std::string_view name : kPositions) Add(block, name, std::to_string(static_cast<int32_t>(Long())));
             return;
+        case BinaryEncoding::IconPosition:
+            for (std::string_view name : {kPositions[0], kPositions[1]})
+                Add(block, name, std::to_string(static_cast<int16_t>(Word())));
+            Long("the size of a control's icon");
+            return;
         case BinaryEncoding::Font: return Font(block);
         case BinaryEncoding::Picture: return Picture(property, block);
         case BinaryEncoding::DrawingFlags: {
             const uint32_t flags = Long();
-            if ((flags & ~kAutoRedraw) != kDrawingBase)
+            const uint32_t scaleMode = flags & kScaleModeBits;
+            if ((flags & ~(kAutoRedraw | kScaleModeBits)) != kDrawingBase || scaleMode == 0)
                 Fail(Joined({"drawing flags ", Colour(flags), " are not known"}));
             if ((flags & kAutoRedraw) != 0) Add(block, "AutoRedraw", "-1");
+            if (scaleMode != kTwipScale) Add(block, "ScaleMode", std::to_string(scaleMode));
             return;
         }
         case BinaryEncoding::RestoreBounds: {

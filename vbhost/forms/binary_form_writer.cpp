@@ -109,6 +109,7 @@ private:
         if (index) PutWord(body, static_cast<uint16_t>(Integer(block, "Index", *index, -32768, 65535)));
         ShortText(block, block.name, body);
         body += static_cast<char>(binaryClass->code);
+        if (binaryClass->code == kCustomClassCode) ShortText(block, block.className, body);
         // Each group in the order of the properties' numbers.
         for (const bool shapesWindow : {true, false}) {
             std::map<uint8_t, std::string> group;
@@ -153,6 +154,8 @@ private:
         case BinaryEncoding::Position16:
         case BinaryEncoding::Position32:
             return std::ranges::any_of(kPositions, [&](std::string_view p) { return SameName(p, name); });
+        case BinaryEncoding::IconPosition: return SameName(name, "Left") || SameName(name, "Top");
+        case BinaryEncoding::DrawingFlags: return SameName(name, "AutoRedraw") || SameName(name, "ScaleMode");
         case BinaryEncoding::Font:
             return std::ranges::any_of(kFont, [&](std::string_view p) { return SameName(p, name); });
         case BinaryEncoding::RestoreBounds: return false;
@@ -195,8 +198,16 @@ private:
     }
 
     void ShortText(const ControlBlock& block, const std::string& text, std::string& out) const {
-        if (text.size() > 0xFF) Fail(block, "a text of more than 255 characters is not kept in a binary form");
+        if (text.size() > 0xFF) Fail(block, "a name of more than 255 characters is not kept in a binary form");
         out += static_cast<char>(text.size());
+        out += text;
+    }
+
+    void PropertyText(const ControlBlock& block, const std::string& text, std::string& out) const {
+        if (text.size() < kLongText) return ShortText(block, text, out);
+        if (text.size() > 0xFFFF) Fail(block, "a text of more than 65535 characters is not kept in a binary form");
+        out += static_cast<char>(kLongText);
+        PutWord(out, static_cast<uint16_t>(text.size()));
         out += text;
     }
 
@@ -206,7 +217,7 @@ private:
         if (!value && property.encoding != DrawingFlags && property.encoding != RestoreBounds) return;
         const auto put = [&] { out += static_cast<char>(property.number); };
         switch (property.encoding) {
-        case Text: put(); return ShortText(block, this->Text(block, property.name, *value), out);
+        case Text: put(); return PropertyText(block, this->Text(block, property.name, *value), out);
         case NoText:
             if (*value != "\"\"")
                 Fail(block, std::string(property.name) + " of a " + block.className + " is kept only empty");
@@ -233,13 +244,21 @@ private:
             return PutLong(out, static_cast<uint32_t>(Integer(block, property.name, *value, INT32_MIN, UINT32_MAX)));
         case Position16:
         case Position32: put(); return Positions(block, property.encoding == Position16, out);
+        case IconPosition:
+            put();
+            for (std::string_view name : {"Left", "Top"}) PositionWord(block, name, out);
+            PutWord(out, kIconSize);
+            return PutWord(out, kIconSize);
         case Font: put(); return FontOf(block, out);
         case Picture: put(); return PictureOf(block, property.name, *value, out);
         case DrawingFlags: {
             const std::optional<std::string> autoRedraw = Value(block, "AutoRedraw");
             const bool on = autoRedraw && Integer(block, "AutoRedraw", *autoRedraw, -1, 0) != 0;
+            const std::optional<std::string> scaleMode = Value(block, "ScaleMode");
+            const auto scale =
+                static_cast<uint32_t>(scaleMode ? Integer(block, "ScaleMode", *scaleMode, 1, 7) : kTwipScale);
             put();
-            return PutLong(out, kDrawingBase | (on ? kAutoRedraw : 0));
+            return PutLong(out, kDrawingBase | (on ? kAutoRedraw : 0) | scale);
         }
         case RestoreBounds: {
             const std::optional<std::string> repeated = Value(block, property.name);
@@ -252,11 +271,20 @@ private:
 
     void Positions(const ControlBlock& block, bool words, std::string& out) const {
         for (std::string_view name : kPositions) {
+            if (words) {
+                PositionWord(block, name, out);
+                continue;
+            }
             const std::optional<std::string> value = Value(block, name);
             if (!value) Fail(block, "a binary form keeps Left, Top, Width and Height together");
-            if (words) PutWord(out, static_cast<uint16_t>(Integer(block, name, *value, -32768, 32767)));
-            else PutLong(out, static_cast<uint32_t>(Integer(block, name, *value, INT32_MIN, INT32_MAX)));
+            PutLong(out, static_cast<uint32_t>(Integer(block, name, *value, INT32_MIN, INT32_MAX)));
         }
+    }
+
+    void PositionWord(const ControlBlock& block, std::string_view name, std::string& out) const {
+        const std::optional<std::string> value = Value(block, name);
+        if (!value) Fail(block, "a binary form keeps Left, Top, Width and Height together");
+        PutWord(out, static_cast<uint16_t>(Integer(block, name, *value, -32768, 32767)));
     }
 
     void FontOf(const ControlBlock& block, std::string& out) const {

@@ -35,9 +35,16 @@ constexpr uint8_t kMenuIsSeparator = 0x06;
 constexpr uint8_t kMenuHasItems = 0x07;
 constexpr uint8_t kMenuFlagSet = 0xFF;
 constexpr int32_t kNoPicture = -1;
-// A form's and a picture box's drawing flags: bits 0, 17 and 22 always set, bit 21 AutoRedraw.
-constexpr uint32_t kDrawingBase = 0x00420001;
+// A property's text longer than 254 characters: FF, then its length in a word.
+constexpr uint8_t kLongText = 0xFF;
+// The size a custom control that has no window at run time keeps for its icon, in twips.
+constexpr uint16_t kIconSize = 480;
+// A form's and a picture box's drawing flags: ScaleMode in the low three bits (1 to 7; a user's
+// scale, 0, keeps its sizes elsewhere), bit 21 AutoRedraw, bits 17 and 22 always set.
+constexpr uint32_t kDrawingBase = 0x00420000;
 constexpr uint32_t kAutoRedraw = 0x00200000;
+constexpr uint32_t kScaleModeBits = 0x00000007;
+constexpr uint32_t kTwipScale = 1;
 // The styles byte of a font: Bold, Italic, Strikethru, Underline from bit 0.
 constexpr uint8_t kBold = 1;
 constexpr uint8_t kItalic = 2;

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdio>
 #include <optional>
 
+#include "vbhost/forms/binary_classes.h"
 #include "vbhost/source_text.h"
+#include "vbx/control_libraries.h"
 
 namespace vbhost {
 
@@ -75,14 +78,50 @@ std::optional<int32_t> Number(std::string_view text) {
     return value;
 }
 
+// A custom control's own property as its control file lists it.
+const vbapi::PropertyDescription* CustomProperty(std::string_view className, std::string_view property) {
+    for (const vbapi::ControlLibrary& library : vbx::ControlLibraries())
+        for (const vbapi::ClassDescription* description : library.classes) {
+            if (!SameName(description->windowClassName, className)) continue;
+            for (const vbapi::PropertyDescription& own : description->members->properties)
+                if (SameName(own.name, property)) return &own;
+        }
+    return nullptr;
+}
+
+bool IsIntrinsic(const ControlBlock& block) {
+    const BinaryClass* binaryClass = BinaryClassNamed(block.className);
+    return binaryClass != nullptr && binaryClass->code != kCustomClassCode;
+}
+
+std::optional<std::string_view> BooleanName(int32_t value) {
+    if (value == -1) return "True";
+    if (value == 0) return "False";
+    return std::nullopt;
+}
+
+// What a custom control's own list names a value: True or False, or the text after "N - ".
+std::optional<std::optional<std::string_view>> CustomValueName(const ControlBlock& block, const PropertyLine& line,
+                                                               int32_t value) {
+    if (IsIntrinsic(block)) return std::nullopt;
+    const vbapi::PropertyDescription* property = CustomProperty(block.className, line.name);
+    if (property == nullptr) return std::nullopt;
+    const auto type = static_cast<vbapi::PropertyType>(property->flags & vbapi::kPropertyTypeMask);
+    if (type == vbapi::PropertyType::Boolean) return BooleanName(value);
+    if (type != vbapi::PropertyType::Enumerated || value < 0 ||
+        static_cast<size_t>(value) >= property->enumerationTexts.size())
+        return std::optional<std::string_view>();
+    const std::string_view text = property->enumerationTexts[static_cast<size_t>(value)];
+    const size_t dash = text.find(" - ");
+    return dash == std::string_view::npos ? std::optional<std::string_view>() : text.substr(dash + 3);
+}
+
 std::optional<std::string_view> ValueName(const ControlBlock& block, const PropertyLine& line) {
     const std::optional<int32_t> value = Number(line.value);
     if (!value) return std::nullopt;
-    if (std::ranges::any_of(kBooleans, [&](std::string_view name) { return SameName(name, line.name); })) {
-        if (*value == -1) return "True";
-        if (*value == 0) return "False";
-        return std::nullopt;
-    }
+    if (std::optional<std::optional<std::string_view>> custom = CustomValueName(block, line, *value)) return *custom;
+    if (std::ranges::any_of(kBooleans, [&](std::string_view name) { return SameName(name, line.name); }))
+        return BooleanName(*value);
     const std::string classTag = " " + block.className + " ";
     for (const Enumeration& enumeration : kEnumerations) {
         if (!SameName(enumeration.property, line.name)) continue;
@@ -92,10 +131,6 @@ std::optional<std::string_view> ValueName(const ControlBlock& block, const Prope
         return name.empty() ? std::nullopt : std::optional(name);
     }
     return std::nullopt;
-}
-
-bool IsBoolean(const PropertyLine& line) {
-    return std::ranges::any_of(kBooleans, [&](std::string_view name) { return SameName(name, line.name); });
 }
 
 std::optional<int32_t> NumberOf(const ControlBlock& block, std::string_view name) {
@@ -109,11 +144,23 @@ bool HasMenu(const ControlBlock& block) {
                                [](const ControlBlock& child) { return SameName(child.className, "Menu"); });
 }
 
+// A size in twips in the units of a ScaleMode (1 twips, 2 points, 3 VGA pixels, 4 characters of
+// 120 by 240 twips, 5 inches, 6 millimetres, 7 centimetres), as a Single is written.
+std::string ScaleText(int32_t twips, int32_t scaleMode, bool across) {
+    constexpr double kTwipsPerUnit[] = {1, 1, 20, 15, 0, 1440, 1440 / 25.4, 1440 / 2.54};
+    if (scaleMode < 1 || scaleMode > 7) scaleMode = 1;
+    const double unit = scaleMode == 4 ? (across ? 120 : 240) : kTwipsPerUnit[scaleMode];
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7G", static_cast<double>(static_cast<float>(twips / unit)));
+    return text;
+}
+
 // The sizes Visual Basic worked out from the window and wrote with the rest.
 std::vector<PropertyLine> WorkedOut(const ControlBlock& block) {
     std::vector<PropertyLine> lines;
     const int32_t left = NumberOf(block, "Left").value_or(0), top = NumberOf(block, "Top").value_or(0);
     const int32_t width = NumberOf(block, "Width").value_or(0), height = NumberOf(block, "Height").value_or(0);
+    const int32_t scaleMode = NumberOf(block, "ScaleMode").value_or(1);
     if (IsForm(block)) {
         const int32_t above = kFrameAbove + (HasMenu(block) ? kMenuBar : 0);
         const int32_t clientWidth = width - 2 * kFrameSide, clientHeight = height - above - kFrameBelow;
@@ -122,13 +169,13 @@ std::vector<PropertyLine> WorkedOut(const ControlBlock& block) {
         lines.push_back({"ClientTop", std::to_string(top + above), 0});
         lines.push_back({"ClientWidth", std::to_string(clientWidth), 0});
         if (SameName(block.className, "Form")) {
-            lines.push_back({"ScaleHeight", std::to_string(clientHeight), 0});
-            lines.push_back({"ScaleWidth", std::to_string(clientWidth), 0});
+            lines.push_back({"ScaleHeight", ScaleText(clientHeight, scaleMode, false), 0});
+            lines.push_back({"ScaleWidth", ScaleText(clientWidth, scaleMode, true), 0});
         }
     } else if (SameName(block.className, "PictureBox")) {
         const int32_t border = NumberOf(block, "BorderStyle").value_or(1) == 0 ? 0 : kPictureBorder;
-        lines.push_back({"ScaleHeight", std::to_string(height - border), 0});
-        lines.push_back({"ScaleWidth", std::to_string(width - border), 0});
+        lines.push_back({"ScaleHeight", ScaleText(height - border, scaleMode, false), 0});
+        lines.push_back({"ScaleWidth", ScaleText(width - border, scaleMode, true), 0});
     }
     return lines;
 }
@@ -147,7 +194,8 @@ void WriteBlock(const ControlBlock& block, size_t depth, std::string& out) {
         text += std::string(line.name.size() < kNameWidth ? kNameWidth - line.name.size() : 1, ' ');
         text += "=   " + line.value;
         if (std::optional<std::string_view> name = ValueName(block, line)) {
-            const size_t field = IsBoolean(line) ? 4 : line.value.size() + 2;
+            // True and False stand in a field of four, other names two spaces after the value.
+            const size_t field = *name == "True" || *name == "False" ? 4 : line.value.size() + 2;
             text +=
                 std::string(field > line.value.size() ? field - line.value.size() : 1, ' ') + "'" + std::string(*name);
         }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "win16/types.h"
@@ -40,6 +41,8 @@ struct DosConfiguration {
     WORD files = 20;
     StandardInput standardInput = StandardInput::Process;
     std::filesystem::path standardInputFile;
+    // Where DOS's standard output goes (handle 1, CON); none: the host process's standard output.
+    std::function<void(std::string_view bytes)> standardOutput;
     // Asked with the full name of the file that OpenFile (OF_PROMPT) cannot find; nobody there
     // (empty) answers Cancel.
     std::function<PromptAnswer(const std::string& fullName)> prompt;

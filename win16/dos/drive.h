@@ -108,6 +108,8 @@ public:
     // the same until anyone on this host adds, removes or renames one of them (nothing when the
     // drive cannot tell).
     virtual int MarkedStatus(const DrivePath& path, EntryStatus& status, std::optional<uint64_t>& mark) = 0;
+    // The mark alone, for the folder at `path` that a status has just shown to be `identity`.
+    virtual std::optional<uint64_t> EntriesMark(const DrivePath& path, const FileIdentity& identity) = 0;
     // The entry at `path`, links followed.
     virtual int Status(const DrivePath& path, EntryStatus& status) = 0;
     // The same but for hidden, system and archive (left out), which cost a look of their own.

@@ -64,15 +64,15 @@ int DriveTable::LastDrive() const {
     return last;
 }
 
-WORD DriveTable::ResolveDirectory(MountedDrive& drive, const std::vector<std::string>& directory,
-                                  DrivePath& folder) const {
+WORD DriveTable::ResolveDirectory(MountedDrive& drive, const std::vector<std::string>& directory, DrivePath& folder,
+                                  std::optional<EntryStatus>& last) const {
     folder.clear();
     for (const auto& component : directory) {
-        std::optional<EntryKind> kind;
-        auto hostName = drive.names.HostName(*drive.drive, folder, component, &kind);
+        last.reset();
+        auto hostName = drive.names.HostName(*drive.drive, folder, component, &last);
         if (!hostName) return DosError::kPathNotFound;
         folder.push_back(*hostName);
-        if (kind ? *kind != EntryKind::Directory : !IsFolder(*drive.drive, folder)) return DosError::kPathNotFound;
+        if (last ? last->kind != EntryKind::Directory : !IsFolder(*drive.drive, folder)) return DosError::kPathNotFound;
     }
     return DosError::kNone;
 }
@@ -85,7 +85,9 @@ WORD DriveTable::Resolve(std::string_view text, ResolvedPath& resolved) {
     if (resolved.drive == nullptr) return DosError::kInvalidDrive;
     resolved.path.drive = driveNumber;
     if (WORD error = ApplyPath(syntax, resolved.drive->currentDirectory, resolved.path)) return error;
-    if (WORD error = ResolveDirectory(*resolved.drive, resolved.path.directory, resolved.folder)) return error;
+    std::optional<EntryStatus> folderStatus;
+    if (WORD error = ResolveDirectory(*resolved.drive, resolved.path.directory, resolved.folder, folderStatus))
+        return error;
     resolved.entry.reset();
     resolved.device = DeviceOf(resolved.path.name);
     if (resolved.device) return DosError::kNone;
@@ -95,8 +97,8 @@ WORD DriveTable::Resolve(std::string_view text, ResolvedPath& resolved) {
         resolved.entry = resolved.folder;
     } else if (!resolved.validName) {
         return DosError::kNone;
-    } else if (auto hostName =
-                   resolved.drive->names.EntryName(*resolved.drive->drive, resolved.folder, resolved.path.name)) {
+    } else if (auto hostName = resolved.drive->names.EntryName(*resolved.drive->drive, resolved.folder,
+                                                               resolved.path.name, folderStatus)) {
         resolved.entry = resolved.folder;
         resolved.entry->push_back(*hostName);
     }

@@ -56,8 +56,10 @@ public:
     WORD Resolve(std::string_view text, ResolvedPath& resolved);
 
 private:
-    // The host names of the directory components of `drive`; error 3 when one is missing.
-    WORD ResolveDirectory(MountedDrive& drive, const std::vector<std::string>& directory, DrivePath& folder) const;
+    // The host names of the directory components of `drive`; error 3 when one is missing. The
+    // last one's quick status, when it was seen on the way.
+    WORD ResolveDirectory(MountedDrive& drive, const std::vector<std::string>& directory, DrivePath& folder,
+                          std::optional<EntryStatus>& last) const;
 
     std::array<std::optional<MountedDrive>, 26> drives_;
     int defaultDrive_ = 2;

@@ -56,7 +56,10 @@ WORD WriteOut(DosState& state, const FileIdentity& file) { return WriteOutError(
 
 WORD ReadFile(DosState& state, OpenFileEntry& file, std::span<BYTE> buffer, WORD& read) {
     if (WORD error = WriteOut(state, file.identity)) return error;
-    int64_t got = file.readAhead.Read(*file.file, buffer, file.position);
+    // Compatibility opens shut out every other program, and so do those that deny writing.
+    const BYTE sharing = static_cast<BYTE>(file.sharing & 0x70);
+    const bool othersWrite = sharing == OpenMode::kDenyRead || sharing == OpenMode::kDenyNone;
+    int64_t got = file.readAhead.Read(*file.file, buffer, file.position, othersWrite);
     if (got < 0) return DosError::kReadFault;
     file.position += static_cast<uint32_t>(got);
     read = static_cast<WORD>(got);

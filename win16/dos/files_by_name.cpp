@@ -44,6 +44,7 @@ WORD Attributes(DosState& state, CpuRegisters& registers) {
         return 0;
     }
     if (registers.cx & kRefusedAttributes) return DosError::kAccessDenied;
+    state.files.ForgetAttributes(status.identity);
     return resolved.drive->drive->SetAttributes(*resolved.entry, registers.cl()) == 0 ? 0 : DosError::kAccessDenied;
 }
 

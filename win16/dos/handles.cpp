@@ -38,8 +38,9 @@ WORD Admit(DosState& state, DriveFile& file, const EntryStatus& status, BYTE acc
 
 // Binds an open file, admitted, to the lowest free handle.
 WORD Bind(DosState& state, const ResolvedPath& resolved, std::unique_ptr<DriveFile> file, const EntryStatus& status,
-          BYTE access, BYTE sharing, WORD& handle) {
+          BYTE access, BYTE sharing, WORD& handle, bool archived = false) {
     auto entry = std::make_shared<OpenFileEntry>();
+    entry->archived = archived;
     entry->drive = resolved.drive->drive;
     entry->file = std::move(file);
     entry->name = PathText(resolved.path);
@@ -112,8 +113,11 @@ WORD CreateResolved(DosState& state, const ResolvedPath& resolved, WORD attribut
     if (WORD error = CreatedFile(state, resolved, file, status)) return error;
     // The file is made either way; a host that will not keep the attributes leaves those it has.
     auto wanted = static_cast<BYTE>((attributes & DosAttribute::kChangeable) | DosAttribute::kArchive);
-    if (resolved.entry || wanted != DosAttribute::kArchive) file->SetAttributes(wanted);
-    return Bind(state, resolved, std::move(file), status, OpenMode::kReadWrite, OpenMode::kCompatibility, handle);
+    // A new file has the archive bit alone already; the bit is known set, so its close sets nothing.
+    bool archived = true;
+    if (resolved.entry || wanted != DosAttribute::kArchive) archived = file->SetAttributes(wanted) == 0;
+    return Bind(state, resolved, std::move(file), status, OpenMode::kReadWrite, OpenMode::kCompatibility, handle,
+                archived);
 }
 
 // Sets the archive bit of a file whose contents changed.
@@ -198,7 +202,7 @@ WORD Close(DosState& state, CpuRegisters& registers) {
     if (!file) return DosError::kInvalidHandle;
     WORD error = WriteOutFileOf(state, *file);
     auto last = state.files.Release(registers.bx);
-    if (last && last->kind == HandleKind::File && last->written) MarkChanged(*last->file);
+    if (last && last->kind == HandleKind::File && last->written && !last->archived) MarkChanged(*last->file);
     return error;
 }
 
@@ -247,9 +251,17 @@ WORD Write(DosState& state, CpuRegisters& registers) {
     case HandleKind::StandardError:
         registers.ax = static_cast<WORD>(WriteDevice(2, FarBytes(buffer, registers.cx)));
         return 0;
-    default:  // the console: standard output
-        registers.ax = static_cast<WORD>(WriteDevice(1, FarBytes(buffer, registers.cx)));
+    default: {  // the console: standard output
+        auto bytes = FarBytes(buffer, registers.cx);
+        const auto& output = state.configuration.standardOutput;
+        if (!output) {
+            registers.ax = static_cast<WORD>(WriteDevice(1, bytes));
+            return 0;
+        }
+        output(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        registers.ax = registers.cx;
         return 0;
+    }
     }
 }
 

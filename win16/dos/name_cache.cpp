@@ -7,13 +7,13 @@
 namespace win16 {
 
 std::optional<std::string> NameCache::HostName(Drive& drive, const DrivePath& folder, const std::string& dosName,
-                                               std::optional<EntryKind>* kind) {
+                                               std::optional<EntryStatus>* seen) {
     // The upper-case host name sorts before its other case variants, so it owns the DOS name.
     DrivePath exact = folder;
     exact.push_back(dosName);
     EntryStatus status;
     if (drive.QuickStatus(exact, status) == 0) {
-        if (kind != nullptr) *kind = status.kind;
+        if (seen != nullptr) *seen = status;
         return dosName;
     }
     const Folder* names = Current(drive, folder);
@@ -23,14 +23,29 @@ std::optional<std::string> NameCache::HostName(Drive& drive, const DrivePath& fo
     return found->second;
 }
 
-std::optional<std::string> NameCache::EntryName(Drive& drive, const DrivePath& folder, const std::string& dosName) {
+std::optional<std::string> NameCache::EntryName(Drive& drive, const DrivePath& folder, const std::string& dosName,
+                                                const std::optional<EntryStatus>& folderStatus) {
     auto kept = folders_.find(folder);
-    if (kept == folders_.end()) return HostName(drive, folder, dosName);
+    if (kept == folders_.end()) {
+        // A folder whose names are looked up again and again is listed once and kept.
+        if (looks_.size() > kKept * 4) looks_.clear();
+        if (++looks_[folder] < kLooksBeforeListing) return HostName(drive, folder, dosName);
+        looks_.erase(folder);
+        const Folder* names = Current(drive, folder);
+        if (names == nullptr) return std::nullopt;
+        auto found = names->hostNames.find(dosName);
+        if (found == names->hostNames.end()) return std::nullopt;
+        return found->second;
+    }
     std::optional<uint64_t> mark;
     EntryStatus status;
+    if (folderStatus) {
+        status = *folderStatus;
+        mark = drive.EntriesMark(folder, status.identity);
+    }
+    if (!mark && drive.MarkedStatus(folder, status, mark) != 0) return HostName(drive, folder, dosName);
     // Changed names are looked up as HostName does, lest every look list a busy folder again.
-    if (drive.MarkedStatus(folder, status, mark) != 0 || !mark || !Holds(kept->second, *mark, status))
-        return HostName(drive, folder, dosName);
+    if (!mark || !Holds(kept->second, *mark, status)) return HostName(drive, folder, dosName);
     auto found = kept->second.hostNames.find(dosName);
     if (found == kept->second.hostNames.end()) return std::nullopt;
     return found->second;

@@ -18,12 +18,14 @@ namespace win16 {
 class NameCache {
 public:
     // The host name of the entry of `folder` that DOS calls `dosName` (canonical); with it, in
-    // `kind`, what the entry is when that was seen on the way.
+    // `seen`, the entry's quick status when that was seen on the way.
     std::optional<std::string> HostName(Drive& drive, const DrivePath& folder, const std::string& dosName,
-                                        std::optional<EntryKind>* kind = nullptr);
+                                        std::optional<EntryStatus>* seen = nullptr);
     // The same for the last name of a path: when the folder's names are kept, they answer after
-    // one look at the folder (the name itself may be a new one, that a look at it would not find).
-    std::optional<std::string> EntryName(Drive& drive, const DrivePath& folder, const std::string& dosName);
+    // one look at the folder (the name itself may be a new one, that a look at it would not find),
+    // none when `folderStatus` is its quick status just taken.
+    std::optional<std::string> EntryName(Drive& drive, const DrivePath& folder, const std::string& dosName,
+                                         const std::optional<EntryStatus>& folderStatus);
     // After this machine made the entry `dosName` in `folder`, named so on the host too: the
     // names kept stay good (any other change lists the folder again).
     void Added(Drive& drive, const DrivePath& folder, const std::string& dosName);
@@ -44,6 +46,8 @@ private:
     void Keep(const DrivePath& folder, Folder names);
 
     static constexpr size_t kKept = 16;
+    static constexpr int kLooksBeforeListing = 8;
+    std::map<DrivePath, int> looks_;  // of names in folders not kept
     std::map<DrivePath, Folder> folders_;
     Folder unkept_;  // the last listing of a folder that the drive cannot mark
     uint64_t listings_ = 0;

@@ -143,6 +143,11 @@ bool FileTable::IsOpen(const FileIdentity& file) const {
     return false;
 }
 
+void FileTable::ForgetAttributes(const FileIdentity& file) {
+    for (const auto& entry : handles_)
+        if (IsOpenOf(entry.get(), file)) entry->archived = false;
+}
+
 void FileTable::ForgetReadAhead(const FileIdentity& file) {
     for (const auto& entry : handles_)
         if (IsOpenOf(entry.get(), file)) entry->readAhead.Forget();

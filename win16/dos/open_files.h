@@ -53,6 +53,7 @@ struct OpenFileEntry {
     BYTE sharing = OpenMode::kCompatibility;
     uint32_t position = 0;
     bool written = false;
+    bool archived = false;  // its archive bit is set already (this open made it so): a close leaves it
     ReadAhead readAhead;
     WriteBehind writeBehind;  // held by at most one open of a file, so bytes land in their order
 };
@@ -80,6 +81,8 @@ public:
     // Whether an open of `file` that holds `wanted` conflicts with an existing one.
     bool Conflicts(const FileIdentity& file, const ShareClaim& wanted) const;
     bool IsOpen(const FileIdentity& file) const;
+    // The file's attributes were set by name: what its opens knew of them holds no more.
+    void ForgetAttributes(const FileIdentity& file);
     // Drops what every open of the file has read ahead: its bytes or its length are changing.
     void ForgetReadAhead(const FileIdentity& file);
     // Gives the drive the bytes that the opens of the file hold back (but those of `keeping`):

@@ -22,13 +22,13 @@ int64_t ReadFully(DriveFile& file, std::span<BYTE> buffer, uint64_t position) {
     return static_cast<int64_t>(done);
 }
 
-int64_t ReadAhead::Read(DriveFile& file, std::span<BYTE> buffer, uint32_t position) {
+int64_t ReadAhead::Read(DriveFile& file, std::span<BYTE> buffer, uint32_t position, bool othersWrite) {
     size_t done = 0;
-    bool endSeen = false;  // a block filled in this read ended before its size: the file ends there
+    if (othersWrite) endFound_ = false;
     while (done < buffer.size()) {
         uint64_t at = uint64_t{position} + done;
         if (at < start_ || at >= start_ + held_) {
-            if (endSeen) break;
+            if (endFound_ && at == start_ + held_) break;
             // A block that cannot be read may still hold the bytes asked for, as when a bad
             // sector lies beyond them: those alone are read.
             if (Fill(file, at) != 0) {
@@ -36,20 +36,21 @@ int64_t ReadAhead::Read(DriveFile& file, std::span<BYTE> buffer, uint32_t positi
                 return got < 0 ? got : static_cast<int64_t>(done) + got;
             }
             if (held_ == 0) break;  // the end of the file
-            endSeen = held_ < kBlock;
+            endFound_ = held_ < kBlock;
         }
         auto offset = static_cast<size_t>(at - start_);
         size_t count = std::min(buffer.size() - done, held_ - offset);
-        std::copy_n(block_.data() + offset, count, buffer.data() + done);
+        std::copy_n(block_.get() + offset, count, buffer.data() + done);
         done += count;
     }
     return static_cast<int64_t>(done);
 }
 
 int ReadAhead::Fill(DriveFile& file, uint64_t position) {
-    block_.resize(kBlock);
+    // Not zeroed: the drive fills what is read, and nothing else is looked at.
+    if (!block_) block_ = std::make_unique_for_overwrite<BYTE[]>(kBlock);
     held_ = 0;
-    int64_t got = ReadFully(file, block_, position);
+    int64_t got = ReadFully(file, std::span<BYTE>(block_.get(), kBlock), position);
     if (got < 0) return static_cast<int>(-got);
     start_ = position;
     held_ = static_cast<size_t>(got);

@@ -1,5 +1,6 @@
 #include "win16/dos/host_folder/folder_watch.h"
 
+#include <limits.h>
 #include <sys/inotify.h>
 
 #include <string>
@@ -43,6 +44,7 @@ void FolderWatch::Drain() {
     for (;;) {
         ssize_t got = read(notifications_.get(), events, sizeof events);
         if (got <= 0) return;
+        const bool more = static_cast<size_t>(got) > sizeof events - sizeof(inotify_event) - NAME_MAX - 1;
         for (ssize_t at = 0; at < got;) {
             const auto* event = reinterpret_cast<const inotify_event*>(events + at);
             if (event->mask & IN_Q_OVERFLOW) marks_.clear();  // every folder may have changed
@@ -51,6 +53,7 @@ void FolderWatch::Drain() {
             if (found != marks_.end()) found->second = ++next_;
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
+        if (!more) return;  // what a later change brings, the next look takes
     }
 }
 

@@ -21,6 +21,11 @@ int HostFile::Status(EntryStatus& status) {
 }
 
 int HostFile::QuickStatus(EntryStatus& status) {
+    if (opened_) {  // asked as the open goes on: the status it just took
+        status = QuickStatusOf(*opened_);
+        opened_.reset();
+        return 0;
+    }
     struct stat host;
     if (fstat(descriptor_.get(), &host) != 0) return errno;
     status = QuickStatusOf(host);
@@ -36,6 +41,7 @@ int64_t HostFile::Read(std::span<BYTE> buffer, uint64_t position) {
 }
 
 int64_t HostFile::Write(std::span<const BYTE> buffer, uint64_t position) {
+    opened_.reset();
     if (drive_.LimitsRoom()) {
         size_t fitting = 0;
         if (int error = Fitting(buffer.size(), position, fitting)) return -error;
@@ -62,9 +68,13 @@ int HostFile::Fitting(size_t count, uint64_t position, size_t& fitting) {
     return 0;
 }
 
-int HostFile::Resize(uint64_t size) { return ftruncate(descriptor_.get(), static_cast<off_t>(size)) == 0 ? 0 : errno; }
+int HostFile::Resize(uint64_t size) {
+    opened_.reset();
+    return ftruncate(descriptor_.get(), static_cast<off_t>(size)) == 0 ? 0 : errno;
+}
 
 int HostFile::SetModified(std::chrono::system_clock::time_point moment) {
+    opened_.reset();
     auto since = std::chrono::duration_cast<std::chrono::nanoseconds>(moment.time_since_epoch()).count();
     timespec times[2] = {{0, UTIME_OMIT},
                          {static_cast<time_t>(since / 1000000000), static_cast<long>(since % 1000000000)}};
@@ -72,6 +82,7 @@ int HostFile::SetModified(std::chrono::system_clock::time_point moment) {
 }
 
 int HostFile::SetAttributes(BYTE attributes) {
+    opened_.reset();
     struct stat host;
     if (fstat(descriptor_.get(), &host) != 0) return errno;
     return drive_.attributes().Set(AttributePlace{descriptor_.get(), {}, true}, host, attributes);

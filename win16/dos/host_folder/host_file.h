@@ -1,5 +1,9 @@
 // A regular file of a host-folder drive, open on a descriptor of its own.
 #pragma once
+#include <sys/stat.h>
+
+#include <optional>
+
 #include "win16/dos/drive.h"
 #include "win16/dos/unique_fd.h"
 
@@ -9,7 +13,9 @@ class HostFolderDrive;
 
 class HostFile : public DriveFile {
 public:
-    HostFile(UniqueFd descriptor, HostFolderDrive& drive) : descriptor_(std::move(descriptor)), drive_(drive) {}
+    // `opened`: the file's status as its open found it, which the first QuickStatus gives.
+    HostFile(UniqueFd descriptor, HostFolderDrive& drive, std::optional<struct stat> opened = std::nullopt)
+        : descriptor_(std::move(descriptor)), drive_(drive), opened_(opened) {}
 
     int Status(EntryStatus& status) override;
     int QuickStatus(EntryStatus& status) override;
@@ -26,6 +32,7 @@ private:
 
     UniqueFd descriptor_;
     HostFolderDrive& drive_;  // kept by whoever keeps the file
+    std::optional<struct stat> opened_;
 };
 
 }  // namespace win16

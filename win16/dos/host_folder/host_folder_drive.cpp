@@ -88,6 +88,12 @@ int HostFolderDrive::OpenDirectory(const DrivePath& path, std::unique_ptr<DriveD
     return 0;
 }
 
+std::optional<uint64_t> HostFolderDrive::EntriesMark(const DrivePath& path, const FileIdentity& identity) {
+    auto kept = watched_.find(path);
+    if (kept != watched_.end() && kept->second.identity == identity) return watch_.Mark(kept->second.watch);
+    return std::nullopt;  // not watched yet: MarkedStatus starts the watch
+}
+
 // A folder's watch is kept by its path for as long as the path leads to that same folder.
 int HostFolderDrive::MarkedStatus(const DrivePath& path, EntryStatus& status, std::optional<uint64_t>& mark) {
     mark.reset();
@@ -150,7 +156,7 @@ int HostFolderDrive::Open(const DrivePath& path, FileAccess access, std::unique_
     struct stat host;
     if (fstat(descriptor.get(), &host) != 0) return errno;
     if (!S_ISREG(host.st_mode)) return EACCES;
-    file = std::make_unique<HostFile>(std::move(descriptor), *this);
+    file = std::make_unique<HostFile>(std::move(descriptor), *this, host);
     return 0;
 }
 

@@ -25,6 +25,7 @@ public:
 
     int OpenDirectory(const DrivePath& path, std::unique_ptr<DriveDirectory>& directory) override;
     int MarkedStatus(const DrivePath& path, EntryStatus& status, std::optional<uint64_t>& mark) override;
+    std::optional<uint64_t> EntriesMark(const DrivePath& path, const FileIdentity& identity) override;
     int Status(const DrivePath& path, EntryStatus& status) override;
     int QuickStatus(const DrivePath& path, EntryStatus& status) override;
     int Open(const DrivePath& path, FileAccess access, std::unique_ptr<DriveFile>& file) override;

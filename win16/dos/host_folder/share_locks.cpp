@@ -13,13 +13,14 @@ namespace {
 
 // Above every 32-bit file position, so that no lock on a file's own bytes meets them.
 constexpr off_t kFirstMark = INT64_MAX - 16;
-// Below the marks, a byte for every program: the compatibility opens of one program admit each
-// other and shut out every other program's, as MS-DOS with sharing loaded does.
+// Below the marks, a byte for every program, which its compatibility opens hold: they admit each
+// other and shut out every other program's, as MS-DOS with sharing loaded does, and every open
+// in another mode.
 constexpr off_t kPrograms = off_t{1} << 40;
 constexpr off_t kFirstProgram = kFirstMark - kPrograms;
 
 // In this order the marks that common opens hold lie side by side, to be locked at once.
-enum Mark : off_t { kOtherModes, kReads, kDeniesRead, kDeniesWrite, kWrites, kCompatibility, kMarks };
+enum Mark : off_t { kOtherModes, kReads, kDeniesRead, kDeniesWrite, kWrites, kMarks };
 
 struct flock Range(short type, off_t start, off_t length) {
     struct flock range {};
@@ -38,7 +39,7 @@ off_t ProgramByte(uint64_t program) {
 
 // The bytes an open holds, ascending.
 std::vector<off_t> BytesHeld(const ShareClaim& claim) {
-    if (claim.compatibility) return {ProgramByte(claim.program), MarkByte(kCompatibility)};
+    if (claim.compatibility) return {ProgramByte(claim.program)};
     std::vector<off_t> bytes{MarkByte(kOtherModes)};
     if (claim.reads) bytes.push_back(MarkByte(kReads));
     if (claim.deniesRead) bytes.push_back(MarkByte(kDeniesRead));
@@ -50,7 +51,7 @@ std::vector<off_t> BytesHeld(const ShareClaim& claim) {
 // The marks that another open holds when it conflicts with `claim`.
 std::vector<Mark> MarksAgainst(const ShareClaim& claim) {
     if (claim.compatibility) return {kOtherModes};
-    std::vector<Mark> marks{kCompatibility};
+    std::vector<Mark> marks;
     if (claim.reads) marks.push_back(kDeniesRead);
     if (claim.writes) marks.push_back(kDeniesWrite);
     if (claim.deniesRead) marks.push_back(kReads);
@@ -62,10 +63,10 @@ std::vector<Mark> MarksAgainst(const ShareClaim& claim) {
 bool Counts(const ShareClaim& claim, off_t start, off_t end) {
     for (Mark mark : MarksAgainst(claim))
         if (MarkByte(mark) >= start && MarkByte(mark) < end) return true;
-    if (!claim.compatibility) return false;
-    // Any other program's byte: one of its compatibility opens.
+    // A program's byte: a compatibility open, which shuts out every other mode and program.
+    if (std::max(start, kFirstProgram) >= std::min(end, kFirstMark)) return false;
     off_t own = ProgramByte(claim.program);
-    return std::max(start, kFirstProgram) < std::min(end, kFirstMark) && !(start == own && end == own + 1);
+    return !claim.compatibility || !(start == own && end == own + 1);
 }
 
 // Whether another open holds a lock on [start, end) that counts against the claim. One look
@@ -111,8 +112,7 @@ bool HoldShareClaim(int descriptor, const ShareClaim& claim) {
         Release(descriptor);
         return LocksUnsupported(error);
     }
-    off_t start = claim.compatibility ? kFirstProgram : kFirstMark;
-    if (HeldAgainst(descriptor, claim, start, kFirstMark + kMarks)) {
+    if (HeldAgainst(descriptor, claim, kFirstProgram, kFirstMark + kMarks)) {
         Release(descriptor);
         return false;
     }
