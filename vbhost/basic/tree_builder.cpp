@@ -1,5 +1,9 @@
 #include "vbhost/basic/tree_builder.h"
 
+#include <optional>
+#include <span>
+#include <vector>
+
 #include "vbhost/basic/assignment_instructions.h"
 #include "vbhost/basic/builtins.h"
 #include "vbhost/basic/call_nodes.h"
