@@ -65,32 +65,30 @@ bool Moved(const GridData& data, const GridLayout& layout, WORD key, CellPlace& 
     return true;
 }
 
-// The scrolled row (column) under a coordinate, or the next one out of sight past an edge, so
-// that a drag beyond the cells scrolls on.
+// The scrolled row (column) under a coordinate, or past an edge the next one out of sight, so
+// that a drag beyond the cells scrolls a row (column) a move.
 INT16 RowNear(const GridData& data, const GridLayout& layout, int y) {
-    INT16 last = data.TopRow;
+    if (y >= layout.area().bottom)
+        return std::min(static_cast<INT16>(data.TopRow + layout.RowsOnPage()), static_cast<INT16>(data.Rows - 1));
     for (INT16 row = data.TopRow; row < data.Rows; ++row) {
         std::optional<RECT> cell = layout.CellRect(row, std::max(data.LeftCol, data.FixedCols));
         if (!cell) break;
-        if (y < cell->top) return std::max<INT16>(data.FixedRows, static_cast<INT16>(row - 1));
-        if (y < cell->bottom + layout.line() && y < layout.area().bottom) return row;
-        last = row;
+        if (y < cell->top) return std::max(data.FixedRows, static_cast<INT16>(row - 1));
+        if (y < cell->bottom + layout.line()) return row;
     }
-    return static_cast<INT16>(y >= layout.area().bottom ? std::min<INT16>(static_cast<INT16>(last + 1), data.Rows - 1)
-                                                        : data.Rows - 1);
+    return static_cast<INT16>(data.Rows - 1);
 }
 
 INT16 ColNear(const GridData& data, const GridLayout& layout, int x) {
-    INT16 last = data.LeftCol;
+    if (x >= layout.area().right)
+        return std::min(static_cast<INT16>(data.LeftCol + layout.ColsOnPage()), static_cast<INT16>(data.Cols - 1));
     for (INT16 col = data.LeftCol; col < data.Cols; ++col) {
         std::optional<RECT> cell = layout.CellRect(std::max(data.TopRow, data.FixedRows), col);
         if (!cell) break;
-        if (x < cell->left) return std::max<INT16>(data.FixedCols, static_cast<INT16>(col - 1));
-        if (x < cell->right + layout.line() && x < layout.area().right) return col;
-        last = col;
+        if (x < cell->left) return std::max(data.FixedCols, static_cast<INT16>(col - 1));
+        if (x < cell->right + layout.line()) return col;
     }
-    return static_cast<INT16>(x >= layout.area().right ? std::min<INT16>(static_cast<INT16>(last + 1), data.Cols - 1)
-                                                       : data.Cols - 1);
+    return static_cast<INT16>(data.Cols - 1);
 }
 
 void Drag(ControlHandle control, Dragging dragging, INT16 from) {
