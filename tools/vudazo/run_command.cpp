@@ -96,7 +96,7 @@ void RunProgram(const Options& options, std::span<const std::string> operands, S
     bool scriptRan = true;
     int signal = 0;
     if (live) {
-        desktop::RunOnDesktop(session.host, *program, {options.scale, options.mute, title}, streams.err);
+        signal = desktop::RunOnDesktop(session.host, *program, {options.scale, options.mute, title}, streams.err);
     } else {
         std::optional<std::chrono::milliseconds> limit;
         if (options.forGiven) limit = std::chrono::milliseconds(options.forMilliseconds);
