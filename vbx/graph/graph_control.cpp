@@ -202,8 +202,8 @@ WORD CheckCounts(ControlHandle control, WORD property) {
             WriteBlock(control, offsetof(GraphData, NumPoints), data.valuePoints);
             return kInvalidPropertyValue;
         }
-        WriteBlock(control, offsetof(GraphData, ThisPoint), std::min(data.ThisPoint, data.NumPoints));
-        WriteBlock(control, offsetof(GraphData, ThisSet), std::min(data.ThisSet, data.NumSets));
+        WriteBlock(control, offsetof(GraphData, ThisPoint), std::min(INT16{data.ThisPoint}, INT16{data.NumPoints}));
+        WriteBlock(control, offsetof(GraphData, ThisSet), std::min(INT16{data.ThisSet}, INT16{data.NumSets}));
     }
     if (Is(property, "ThisPoint") && (data.ThisPoint < 1 || data.ThisPoint > data.NumPoints))
         return kInvalidPropertyValue;

@@ -61,10 +61,10 @@ bool Resize(ControlHandle control, INT16 sets, INT16 points) {
     resized.valueSets = sets;
     resized.valuePoints = points;
     if (data.values != 0) {
-        for (INT16 set = 1; set <= std::min(sets, data.valueSets); ++set)
-            for (INT16 point = 1; point <= std::min(points, data.valuePoints); ++point)
+        for (INT16 set = 1; set <= std::min(sets, INT16{data.valueSets}); ++set)
+            for (INT16 point = 1; point <= std::min(points, INT16{data.valuePoints}); ++point)
                 WritePoint(resized, set, point, ReadPoint(data, set, point));
-        for (INT16 index = 1; index <= std::min(count, data.indexCount); ++index)
+        for (INT16 index = 1; index <= std::min(count, INT16{data.indexCount}); ++index)
             WriteIndexed(resized, index, ReadIndexed(data, index));
         win16::GlobalFree(data.values);
         win16::GlobalFree(data.indexed);

@@ -59,6 +59,9 @@ win16::RECT DrawPictureCentred(win16::HDC dc, WORD picture, const win16::RECT& a
 
 // A text property's characters, as the host keeps them.
 std::string TextOf(vbapi::PropertyText text);
+// A string the host makes of the text, for a property read; one too long for a segment is cut
+// short.
+vbapi::HostString HostStringOf(std::string_view text);
 // Assigns a text property through the host, so that the program reads it.
 void SetTextProperty(ControlHandle control, vbapi::INT16 property, std::string_view text);
 // Zero-terminated characters on the caller's stack, for a message that takes a text's far address.

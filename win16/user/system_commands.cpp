@@ -99,7 +99,10 @@ bool DefaultSystemMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     case WM_SYSCOMMAND: break;
     default: return false;
     }
-    if (IsChild(window)) {
+    // A child passes the keys and its commands on to the frame; a document window with a caption of
+    // its own works its own commands.
+    const bool ownCommands = message == WM_SYSCOMMAND && (StyleOf(window) & WS_CAPTION) == WS_CAPTION;
+    if (IsChild(window) && !ownCommands) {
         result = SendMessage(GetParent(window), message, wParam, lParam);
         return true;
     }

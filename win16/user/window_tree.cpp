@@ -258,6 +258,13 @@ std::vector<RECT> WindowTree::CoveringRects(const Window& window, bool clientAre
         for (HWND child : window.children)
             if (const Window& below = *Find(child); (below.style & WS_VISIBLE) != 0)
                 covering.push_back(WindowRectOnScreen(below));
+    if (const Window* parent = Find(window.parent); parent != nullptr && (window.style & WS_CLIPSIBLINGS) != 0) {
+        auto above = std::ranges::find(parent->children, window.handle);
+        if (above != parent->children.end())
+            for (++above; above != parent->children.end(); ++above)
+                if (const Window& over = *Find(*above); (over.style & WS_VISIBLE) != 0)
+                    covering.push_back(WindowRectOnScreen(over));
+    }
     const Window* top = &window;
     while (top->parent != 0) top = Find(top->parent);
     auto above = std::ranges::find(topLevel_, top->handle);
