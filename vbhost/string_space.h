@@ -1,8 +1,8 @@
 // The host's strings. A HostString is a far pointer to a 2-byte slot; the slot holds the offset,
 // in the same segment, of the body: a length word, the characters, and one zero byte that is not
 // counted (so a ByVal String, passed as the address of the characters, ends where it should).
-// Each string segment holds a block of slots and the bodies they point to; the slots of a String
-// array lie side by side in one segment.
+// Each string segment holds a block of slots and the bodies they point to, the empty strings all
+// one; the slots of a String array lie side by side in one segment.
 //
 // A library may write into a string's segment through the far pointers it is handed, so the
 // words in the segment are written for the library's sake but never read back: where each body
@@ -69,6 +69,8 @@ private:
         std::span<win16::BYTE> bytes;
 
         win16::WORD BodiesBegin() const;
+        win16::WORD EmptyBody() const;
+        win16::DWORD FirstBody() const;
         win16::WORD SlotOffset(win16::WORD index) const;
         Body& BodyAt(win16::WORD slot);
         const Body& BodyAt(win16::WORD slot) const;

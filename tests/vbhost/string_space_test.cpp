@@ -82,6 +82,20 @@ TEST_F(StringSpaceTest, ArrayElementsGrowingPastTheSegmentCompactAndThenRefuseCl
     for (WORD i = 0; i < stored; i += 997) EXPECT_EQ(strings.Read(Element(first, i)), "item" + std::to_string(i));
 }
 
+TEST_F(StringSpaceTest, AnArrayOfSixteenThousandEmptyStringsCostsItsSlotsAlone) {
+    // Static ItemName(31, 511) As String: 16,384 elements, most of them never set.
+    HostString first = strings.CreateArray(16384);
+    ASSERT_NE(first, HostString{});
+    EXPECT_TRUE(strings.Set(Element(first, 16383), "last"));
+    EXPECT_TRUE(strings.Set(Element(first, 0), std::string(20000, 'f')));
+    EXPECT_EQ(strings.Length(Element(first, 1)), 0);
+    EXPECT_TRUE(strings.Set(Element(first, 0), ""));
+    EXPECT_TRUE(strings.Set(Element(first, 1), std::string(30000, 's'))) << "the emptied body's room is free again";
+    EXPECT_EQ(strings.Read(Element(first, 16383)), "last");
+    EXPECT_EQ(strings.Read(Element(first, 0)), "");
+    EXPECT_EQ(strings.CreateArray(40000), HostString{}) << "80,000 bytes of slots do not fit a segment";
+}
+
 // Bodies of the string space, made garbage and then compacted away.
 void Churn(vbhost::StringSpace& strings) {
     for (int round = 0; round < 4; ++round) strings.Release(strings.Create(std::string(30000, 'c')));

@@ -3,6 +3,7 @@
 #pragma once
 #include <vector>
 
+#include "vbhost/basic/code_builder.h"
 #include "vbhost/basic/expression.h"
 #include "vbhost/basic/instruction.h"
 #include "vbhost/basic/place_nodes.h"
@@ -60,11 +61,6 @@ public:
 
 private:
     ExpressionNode number_;
-};
-
-struct BoundExpressions {
-    ExpressionNode lower;  // none: Option Base
-    ExpressionNode upper;
 };
 
 // ReDim; with Preserve the elements both bounds hold keep their values.

@@ -43,8 +43,8 @@ TypeRef TypeOfKind(ValueKind kind) {
 }  // namespace
 
 ProcedureCompiler::ProcedureCompiler(ProgramChecker& checker, ModuleContext& module, Procedure& procedure,
-                                     const ProcedureSyntax& syntax)
-    : checker_(checker), module_(module), procedure_(procedure), syntax_(syntax) {
+                                     const ProcedureSyntax& syntax, CodeBuilder& builder)
+    : checker_(checker), module_(module), procedure_(procedure), syntax_(syntax), builder_(builder) {
     line_ = procedure.line;
     for (const ParameterLayout& parameter : procedure.parameters) {
         Meaning meaning;
