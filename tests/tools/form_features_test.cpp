@@ -571,7 +571,9 @@ const Feature kMdi[] = {
      ":key Alt+F\n:key N\n:key Alt+-\n:key N\n:get Frame.Tag\n",
      "Activate \nResize 1 \n-1\n"
      "Frame QueryUnload 2 \nQueryUnload Book1 4 \n",
-     {{"BOOK.FRM", kBook + "Sub Form_Resize ()\n    If WindowState = 1 Then Debug.Print \"Resize\"; WindowState: Frame.Tag = Str$(Frame.Visible)\nEnd Sub\n"},
+     {{"BOOK.FRM",
+       kBook +
+           "Sub Form_Resize ()\n    If WindowState = 1 Then Debug.Print \"Resize\"; WindowState: Frame.Tag = Str$(Frame.Visible)\nEnd Sub\n"},
       {"BOOKS.BAS", kBooks}}},
 };
 

@@ -28,9 +28,15 @@ constexpr SystemItem kFrameItems[] = {
 constexpr SystemItem kDialogItems[] = {{SC_MOVE, "&Move"}, {SC_CLOSE, "&Close\tAlt+F4"}};
 // A document window's, in its frame's client area.
 constexpr SystemItem kDocumentItems[] = {
-    {SC_RESTORE, "&Restore"},         {SC_MOVE, "&Move"},     {SC_SIZE, "&Size"},
-    {SC_MINIMIZE, "Mi&nimize"},       {SC_MAXIMIZE, "Ma&ximize"}, {0, ""},
-    {SC_CLOSE, "&Close\tCtrl+F4"},    {0, ""},                {SC_NEXTWINDOW, "Nex&t\tCtrl+F6"},
+    {SC_RESTORE, "&Restore"},
+    {SC_MOVE, "&Move"},
+    {SC_SIZE, "&Size"},
+    {SC_MINIMIZE, "Mi&nimize"},
+    {SC_MAXIMIZE, "Ma&ximize"},
+    {0, ""},
+    {SC_CLOSE, "&Close\tCtrl+F4"},
+    {0, ""},
+    {SC_NEXTWINDOW, "Nex&t\tCtrl+F6"},
 };
 
 HMENU MakeSystemMenu(DWORD style) {
