@@ -133,12 +133,12 @@ TEST_F(FormCode, AnErrorOfTheFormsIsTrappableAndUnhandledEndsTheProgram) {
     EXPECT_FALSE(Event("Form_Load"));
 }
 
-TEST_F(FormCode, ShellAndSendKeysAreRefused) {
+TEST_F(FormCode, ShellAppActivateAndSendKeysAreRefused) {
     Load(
-        "Sub Form_Load ()\nOn Error Resume Next\nx% = Shell(\"calc.exe\", 1)\nDebug.Print Err;\nSendKeys \"{ENTER}\"\n"
-        "Debug.Print Err\nEnd Sub\n");
+        "Sub Form_Load ()\nOn Error Resume Next\nx% = Shell(\"calc.exe\", 1)\nDebug.Print Err;\nErr = 0\n"
+        "AppActivate \"Calculator\"\nDebug.Print Err;\nSendKeys \"{ENTER}\"\nDebug.Print Err\nEnd Sub\n");
     EXPECT_TRUE(Event("Form_Load"));
-    EXPECT_EQ(surroundings.debug, " 5  5 \n");
+    EXPECT_EQ(surroundings.debug, " 5  5  5 \n");
 }
 
 TEST_F(FormCode, AFormsVariablesAreItsOwnAndModulesShareGlobals) {
