@@ -151,7 +151,8 @@ bool SetPointData(ControlHandle control, WORD property, LONG value) {
     const bool graphData = Is(property, "GraphData"), xPosData = Is(property, "XPosData");
     if (graphData || xPosData) {
         PointValues point = ReadPoint(data, data.ThisSet, data.ThisPoint);
-        (graphData ? point.graphData : point.xPosData) = std::bit_cast<float>(value);
+        if (graphData) point.graphData = std::bit_cast<float>(value);
+        else point.xPosData = std::bit_cast<float>(value);
         WritePoint(data, data.ThisSet, data.ThisPoint, point);
         if (graphData) WriteBlock(control, offsetof(GraphData, RandomData), INT16{0});
         Advance(control, true);
@@ -240,8 +241,8 @@ WORD OnRead(ControlHandle control, WORD property, win16::SEGPTR request) {
     const IndexedValues indexed = ReadIndexed(data, data.ThisPoint);
     const GraphFont& font = data.fonts[std::min<int>(data.FontUse, kFontUses - 1)];
     const auto text = [](const std::string& characters) { return static_cast<DWORD>(HostStringOf(characters)); };
-    if (Is(property, "GraphData")) asked.value = std::bit_cast<DWORD>(point.graphData);
-    else if (Is(property, "XPosData")) asked.value = std::bit_cast<DWORD>(point.xPosData);
+    if (Is(property, "GraphData")) asked.value = std::bit_cast<DWORD>(float{point.graphData});
+    else if (Is(property, "XPosData")) asked.value = std::bit_cast<DWORD>(float{point.xPosData});
     else if (Is(property, "ColorData")) asked.value = static_cast<WORD>(indexed.colorData);
     else if (Is(property, "ExtraData")) asked.value = static_cast<WORD>(indexed.extraData);
     else if (Is(property, "PatternData")) asked.value = static_cast<WORD>(indexed.patternData);
