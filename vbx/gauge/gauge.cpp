@@ -106,7 +106,8 @@ LONG OnPropertyChanged(ControlHandle control, win16::HWND window, WORD number) {
     win16::InvalidateRect(window, 0, 1);
     if (number == kPictureProperty || number == kAutoSizeProperty) FitPicture(control);
     if (number != kValueProperty) return 0;
-    if (data.Value < std::min(INT16{data.Min}, INT16{data.Max}) || data.Value > std::max(INT16{data.Min}, INT16{data.Max})) {
+    if (data.Value < std::min(INT16{data.Min}, INT16{data.Max}) ||
+        data.Value > std::max(INT16{data.Min}, INT16{data.Max})) {
         WriteBlock(control, offsetof(GaugeData, Value), data.accepted);
         return kInvalidPropertyValue;
     }

@@ -64,8 +64,8 @@ struct Chart {
     HDC dc;
     const GraphData& data;
     const ChartData& values;
-    RECT area;          // where the chart itself goes, inside the titles and the legend
-    int controlHeight;  // which the text's size follows
+    RECT area;                     // where the chart itself goes, inside the titles and the legend
+    int controlHeight;             // which the text's size follows
     HotSpots* hotSpots = nullptr;  // given when a click asks what lies under it
 
     COLORREF Background() const;
