@@ -19,9 +19,14 @@ constexpr WORD kFirstSlot = 0x10;
 constexpr WORD kSlotsPerSharedSegment = 512;
 // A body: length word, characters, the uncounted zero byte; kept at even offsets.
 DWORD BodySize(DWORD length) { return (2 + length + 1 + 1) & ~DWORD{1}; }
+// Every empty string of a segment shares one body, the first: an array of empty strings costs
+// its slots alone, as a program's large String arrays of the time need.
+DWORD LiveSize(WORD length) { return length == 0 ? 0 : BodySize(length); }
 }  // namespace
 
 WORD StringSpace::Segment::BodiesBegin() const { return static_cast<WORD>(kFirstSlot + 2 * slotCount); }
+WORD StringSpace::Segment::EmptyBody() const { return BodiesBegin(); }
+DWORD StringSpace::Segment::FirstBody() const { return EmptyBody() + BodySize(0); }
 WORD StringSpace::Segment::SlotOffset(WORD index) const { return static_cast<WORD>(kFirstSlot + 2 * index); }
 StringSpace::Body& StringSpace::Segment::BodyAt(WORD slot) { return bodies[(slot - kFirstSlot) / 2]; }
 const StringSpace::Body& StringSpace::Segment::BodyAt(WORD slot) const { return bodies[(slot - kFirstSlot) / 2]; }
@@ -39,7 +44,7 @@ bool StringSpace::Segment::Holds(std::string_view characters) const {
 }
 DWORD StringSpace::Segment::LiveBytes(WORD excludedSlot) const {
     bool excludedIsLive = excludedSlot != 0 && BodyAt(excludedSlot).offset != 0;
-    return BodiesBegin() + liveBodyBytes - (excludedIsLive ? BodySize(BodyAt(excludedSlot).length) : 0);
+    return FirstBody() + liveBodyBytes - (excludedIsLive ? LiveSize(BodyAt(excludedSlot).length) : 0);
 }
 void StringSpace::Segment::Place(WORD slot, WORD offset, win16::SelectorTable& selectors) {
     Body& body = BodyAt(slot);
@@ -55,10 +60,11 @@ void StringSpace::Segment::Compact(WORD excludedSlot, win16::SelectorTable& sele
     std::vector<std::pair<WORD, WORD>> live;  // body offset, slot offset
     for (WORD index = 0; index < slotCount; ++index) {
         WORD slot = SlotOffset(index);
-        if (slot != excludedSlot && BodyAt(slot).offset != 0) live.emplace_back(BodyAt(slot).offset, slot);
+        if (slot != excludedSlot && BodyAt(slot).offset != 0 && BodyAt(slot).length != 0)
+            live.emplace_back(BodyAt(slot).offset, slot);
     }
     std::sort(live.begin(), live.end());
-    DWORD next = BodiesBegin();
+    DWORD next = FirstBody();
     for (auto [offset, slot] : live) {
         const WORD length = BodyAt(slot).length;
         std::memmove(bytes.data() + next + 2, bytes.data() + offset + 2, length);
@@ -70,7 +76,22 @@ void StringSpace::Segment::Compact(WORD excludedSlot, win16::SelectorTable& sele
 // Gives the slot a new body with the characters; false when they cannot fit.
 bool StringSpace::Segment::Store(WORD slot, std::string_view characters, win16::SelectorTable& selectors) {
     if (characters.size() > 0xFFFF) return false;
+    Body& body = BodyAt(slot);
+    if (characters.empty()) {
+        liveBodyBytes -= body.offset != 0 ? LiveSize(body.length) : 0;
+        body.length = 0;
+        Place(slot, EmptyBody(), selectors);
+        return true;
+    }
     DWORD size = BodySize(static_cast<DWORD>(characters.size()));
+    // A text no longer than the one the body held stays where it is: no new body, no compaction.
+    if (body.offset != 0 && body.length != 0 && size <= BodySize(body.length)) {
+        std::memmove(bytes.data() + body.offset + 2, characters.data(), characters.size());
+        liveBodyBytes -= BodySize(body.length) - size;
+        body.length = static_cast<WORD>(characters.size());
+        Place(slot, body.offset, selectors);
+        return true;
+    }
     if (top + size > kSegmentSize) {
         if (LiveBytes(slot) + size > kSegmentSize) return false;
         // Compaction moves the bodies, the characters' own among them.
@@ -80,14 +101,31 @@ bool StringSpace::Segment::Store(WORD slot, std::string_view characters, win16::
         }
         Compact(slot, selectors);
     }
-    Body& body = BodyAt(slot);
-    liveBodyBytes = liveBodyBytes - (body.offset != 0 ? BodySize(body.length) : 0) + size;
+    liveBodyBytes = liveBodyBytes - (body.offset != 0 ? LiveSize(body.length) : 0) + size;
     // Past every live body, so the characters, wherever they lie, are still there to copy.
     const auto offset = static_cast<WORD>(top);
     if (!characters.empty()) std::memcpy(bytes.data() + offset + 2, characters.data(), characters.size());
     body.length = static_cast<WORD>(characters.size());
     Place(slot, offset, selectors);
     top += size;
+    return true;
+}
+
+// The body is the last of the segment, and its own (not the shared empty one): the characters go
+// after its own.
+bool StringSpace::Segment::GrowInPlace(WORD slot, std::string_view characters, win16::SelectorTable& selectors) {
+    Body& body = BodyAt(slot);
+    const DWORD length = body.length + static_cast<DWORD>(characters.size());
+    if (body.length == 0 || length > 0xFFFF || body.offset + BodySize(body.length) != top ||
+        body.offset + BodySize(length) > kSegmentSize)
+        return false;
+    // The characters lie below the end of the body, if in the segment at all: nothing they
+    // cover is written.
+    std::memmove(bytes.data() + body.offset + 2 + body.length, characters.data(), characters.size());
+    liveBodyBytes += BodySize(length) - BodySize(body.length);
+    body.length = static_cast<WORD>(length);
+    Place(slot, body.offset, selectors);
+    top = body.offset + BodySize(length);
     return true;
 }
 
@@ -110,7 +148,7 @@ StringSpace::Segment& StringSpace::SegmentFor(bool forArray, WORD slots, DWORD b
     if (segment->selector == 0) throw std::runtime_error("out of selectors for strings");
     segment->bytes = selectors_.Bytes(win16::MAKESEGPTR(segment->selector, 0), kSegmentSize);
     segment->bodies.resize(segment->slotCount);
-    segment->top = segment->BodiesBegin();
+    segment->top = segment->FirstBody();
     for (WORD index = segment->slotCount; index > 0; --index)
         segment->freeSlots.push_back(segment->SlotOffset(static_cast<WORD>(index - 1)));
     segments_.push_back(std::move(segment));
@@ -119,7 +157,8 @@ StringSpace::Segment& StringSpace::SegmentFor(bool forArray, WORD slots, DWORD b
 
 HostString StringSpace::Create(std::string_view characters) {
     DWORD size = BodySize(static_cast<DWORD>(characters.size()));
-    if (characters.size() > 0xFFFF || size + kFirstSlot + 2 * kSlotsPerSharedSegment > kSegmentSize) return {};
+    if (characters.size() > 0xFFFF || size + kFirstSlot + 2 * kSlotsPerSharedSegment + BodySize(0) > kSegmentSize)
+        return {};
     Segment& segment = SegmentFor(false, 1, size);
     WORD slot = segment.freeSlots.back();
     if (!segment.Store(slot, characters, selectors_)) return {};
@@ -128,7 +167,7 @@ HostString StringSpace::Create(std::string_view characters) {
 }
 
 HostString StringSpace::CreateArray(WORD count) {
-    if (count == 0 || kFirstSlot + 2u * count + 4u * count > kSegmentSize) return {};
+    if (count == 0 || kFirstSlot + 2u * count + BodySize(0) > kSegmentSize) return {};
     Segment& segment = SegmentFor(true, count, 0);
     for (WORD index = 0; index < count; ++index) segment.Store(segment.SlotOffset(index), {}, selectors_);
     segment.freeSlots.clear();
@@ -142,12 +181,24 @@ bool StringSpace::Set(HostString string, std::string_view characters) {
     return segment->Store(win16::OFFSETOF(slot), characters, selectors_);
 }
 
+bool StringSpace::Append(HostString string, std::string_view characters) {
+    const SEGPTR slot = vbapi::SlotAddress(string);
+    Segment* segment = Find(win16::SELECTOROF(slot));
+    if (segment == nullptr || !segment->IsLiveSlot(win16::OFFSETOF(slot))) return false;
+    if (characters.empty() || segment->GrowInPlace(win16::OFFSETOF(slot), characters, selectors_)) return true;
+    const Body& body = segment->BodyAt(win16::OFFSETOF(slot));
+    if (body.length + characters.size() > 0xFFFF) return false;
+    std::string joined(reinterpret_cast<const char*>(segment->bytes.data() + body.offset + 2), body.length);
+    joined += characters;
+    return segment->Store(win16::OFFSETOF(slot), joined, selectors_);
+}
+
 void StringSpace::Release(HostString string) {
     const SEGPTR slot = vbapi::SlotAddress(string);
     Segment* segment = Find(win16::SELECTOROF(slot));
     if (segment == nullptr || segment->holdsArray || !segment->IsLiveSlot(win16::OFFSETOF(slot))) return;
     Body& body = segment->BodyAt(win16::OFFSETOF(slot));
-    segment->liveBodyBytes -= BodySize(body.length);
+    segment->liveBodyBytes -= LiveSize(body.length);
     selectors_.Free(body.alias);
     body = Body{};
     segment->Write16(win16::OFFSETOF(slot), 0);
@@ -199,6 +250,12 @@ std::string StringSpace::Read(HostString string) {
     auto [segment, slot] = LiveSlot(string);
     const Body& body = segment->BodyAt(slot);
     return std::string(reinterpret_cast<const char*>(segment->bytes.data() + body.offset + 2), body.length);
+}
+
+std::string_view StringSpace::View(HostString string) {
+    auto [segment, slot] = LiveSlot(string);
+    const Body& body = segment->BodyAt(slot);
+    return {reinterpret_cast<const char*>(segment->bytes.data() + body.offset + 2), body.length};
 }
 
 StringSpace::Segment* StringSpace::Find(WORD selector) const {

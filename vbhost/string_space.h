@@ -1,8 +1,8 @@
 // The host's strings. A HostString is a far pointer to a 2-byte slot; the slot holds the offset,
 // in the same segment, of the body: a length word, the characters, and one zero byte that is not
 // counted (so a ByVal String, passed as the address of the characters, ends where it should).
-// Each string segment holds a block of slots and the bodies they point to; the slots of a String
-// array lie side by side in one segment.
+// Each string segment holds a block of slots and the bodies they point to, the empty strings all
+// one; the slots of a String array lie side by side in one segment.
 //
 // A library may write into a string's segment through the far pointers it is handed, so the
 // words in the segment are written for the library's sake but never read back: where each body
@@ -38,6 +38,9 @@ public:
     // Replaces the characters (which may be the string's own); false (and the string unchanged)
     // when they do not fit.
     bool Set(HostString string, std::string_view characters);
+    // The characters joined to the string's own, in place when its body is the last of its
+    // segment and the segment has room; false (and the string unchanged) when they do not fit.
+    bool Append(HostString string, std::string_view characters);
     void Release(HostString string);
     void ReleaseArray(HostString first, win16::WORD count);
 
@@ -49,6 +52,8 @@ public:
     // moves or changes and lasts as long as the string; 0 when no selector is free.
     win16::SEGPTR GuardedCharacters(HostString string);
     std::string Read(HostString string);
+    // The characters where they lie; valid until the next string is made or changed.
+    std::string_view View(HostString string);
     bool IsString(HostString string) const;
 
 private:
@@ -69,6 +74,8 @@ private:
         std::span<win16::BYTE> bytes;
 
         win16::WORD BodiesBegin() const;
+        win16::WORD EmptyBody() const;
+        win16::DWORD FirstBody() const;
         win16::WORD SlotOffset(win16::WORD index) const;
         Body& BodyAt(win16::WORD slot);
         const Body& BodyAt(win16::WORD slot) const;
@@ -78,6 +85,7 @@ private:
         win16::DWORD LiveBytes(win16::WORD excludedSlot) const;
         void Compact(win16::WORD excludedSlot, win16::SelectorTable& selectors);
         bool Store(win16::WORD slot, std::string_view characters, win16::SelectorTable& selectors);
+        bool GrowInPlace(win16::WORD slot, std::string_view characters, win16::SelectorTable& selectors);
         // Puts the slot's body at `offset` in the segment, as the slot's record says it is.
         void Place(win16::WORD slot, win16::WORD offset, win16::SelectorTable& selectors);
     };

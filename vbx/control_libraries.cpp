@@ -4,6 +4,7 @@
 #include "vbx/cmdialog/cmdialog.h"
 #include "vbx/gauge/gauge.h"
 #include "vbx/graph/graph.h"
+#include "vbx/grid/grid.h"
 #include "vbx/keystat/keystat.h"
 #include "vbx/mci/mci.h"
 #include "vbx/msmasked/msmasked.h"
@@ -17,8 +18,8 @@ namespace vbx {
 namespace {
 
 const vbapi::ControlLibrary kLibraries[] = {
-    threed::kLibrary,  cmdialog::kLibrary, spin::kLibrary, picclip::kLibrary, msmasked::kLibrary, gauge::kLibrary,
-    keystat::kLibrary, anibuton::kLibrary, mci::kLibrary,  graph::kLibrary,   msoutlin::kLibrary};
+    threed::kLibrary, cmdialog::kLibrary, spin::kLibrary,     grid::kLibrary, picclip::kLibrary, msmasked::kLibrary,
+    gauge::kLibrary,  keystat::kLibrary,  anibuton::kLibrary, mci::kLibrary,  graph::kLibrary,   msoutlin::kLibrary};
 
 }  // namespace
 

@@ -1,19 +1,25 @@
 // The machine live in a window of an X server of the test's own: what the window shows against
 // the machine's screen, and a person's keys, lock keys, drags and the passing of real time
-// reaching the library's controls on the demo form. Each test waits for what it expects, up to a
-// generous limit, never for a fixed time.
+// reaching the library's controls on the demo form; and programs of the tests' own run by the
+// command, worked with their menus, Alt+F4 and message boxes. Each test waits for what it
+// expects, up to a generous limit, never for a fixed time.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "desktop/live_desktop.h"
 #include "desktop/screen_window.h"
@@ -201,7 +207,20 @@ TEST(LiveDisplayTest, AWideDisplayDoublesTheScale) {
 // window with xdotool, once the window titled `title` is up, and then ends it as `ending` says.
 class ProgramOnTheDesktop : public ::testing::Test {
 protected:
+    // The first line a shell command printed, empty when it failed.
+    static std::string Printed(const std::string& command) {
+        FILE* pipe = popen(command.c_str(), "r");
+        if (pipe == nullptr) return "";
+        char line[64] = {};
+        const bool read = fgets(line, sizeof line, pipe) != nullptr;
+        if (pclose(pipe) != 0 || !read) return "";
+        return std::string(line, strcspn(line, "\n"));
+    }
+
     enum class Ending { ByTheProgram, CtrlC, CloseBox };
+    static constexpr int kGaveUp = 124;  // timeout's status
+    static constexpr int kFailed = 125;
+    static constexpr int kStuck = 126;
 
     void SetUp() override {
         std::string why;
@@ -209,26 +228,72 @@ protected:
         if (!server) GTEST_SKIP() << NoServer(why);
     }
 
-    Output Run(const std::string& form, const std::string& title, const std::string& actions, Ending ending) {
+    // `then`, when given, acts further on the window (its id) once `actions` are done, and tells
+    // whether it saw what it looked for.
+    Output Run(const std::string& form, const std::string& title, const std::string& actions, Ending ending,
+               const std::function<bool(const std::string&)>& then = {}) {
         const std::string program = (folder.path() / "PROGRAM.FRM").string();
         std::ofstream(program) << form;
+        int ended[2];
+        EXPECT_EQ(pipe(ended), 0);
         pid_t person = fork();
         if (person == 0) {
+            close(ended[1]);
             // A busy machine may take long to bring the window up; a person who gave up ends the
-            // run, so that the test fails rather than waits for ever. The actions may end the
-            // program before xdotool has let go of its window: what they did shows in its output.
-            const std::string window = "xdotool search --sync --onlyvisible --name \"^" + title + "$\" ";
-            int acted = std::system(("timeout 90 " + window + ">/dev/null").c_str());
-            if (acted == 0 && !actions.empty()) std::system((window + actions + " >/dev/null 2>&1").c_str());
-            if (ending == Ending::CtrlC || acted != 0) kill(getppid(), SIGINT);
-            if (ending == Ending::CloseBox) server->AskToClose(server->WindowNamed(title));
+            // run, so that the test fails rather than waits for ever.
+            // The actions may end the program before xdotool has let go of its window: what they did
+            // shows in its output.
+            const std::string search = "timeout 90 xdotool search --sync --onlyvisible --name \"^" + title + "$\" ";
+            const int status = std::system((search + actions + " >/dev/null 2>&1").c_str());
+            int acted = WIFEXITED(status) ? WEXITSTATUS(status) : kFailed;
+            if (acted == 0 && (ending == Ending::CloseBox || then)) {
+                // A search fails when some other window goes while it looks; the person looks again.
+                std::string found;
+                for (int tries = 0; tries < 5 && found.empty(); ++tries) found = Printed(search);
+                if (found.empty() || (then && !then(found))) acted = kFailed;
+                else if (ending == Ending::CloseBox) server->AskToClose(found);
+            }
+            if (ending == Ending::CtrlC && acted == 0) kill(getppid(), SIGINT);
+            // The run closes the pipe as it ends; a program that does not end in time is stopped.
+            pollfd run{ended[0], POLLIN, 0};
+            if (acted == 0 && poll(&run, 1, 60000) == 0) acted = kStuck;
+            if (acted != 0) kill(getppid(), SIGINT);
             _exit(acted);
         }
-        Output run = Vudazo({"run", program, "--mute"});
+        close(ended[0]);
+        Output run = Vudazo({"run", program, "--mute", "--scale", "1"});
+        close(ended[1]);
+        // A program that ends by itself may end while xdotool still holds its window, which
+        // xdotool takes for a failure; the person's Ctrl+C then comes too late to matter.
+        struct sigaction ignore {
+        }, before{};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGINT, &ignore, &before);
         int acted = -1;
         waitpid(person, &acted, 0);
-        EXPECT_TRUE(WIFEXITED(acted) && WEXITSTATUS(acted) == 0) << "the window was up";
+        sigaction(SIGINT, &before, nullptr);
+        const int code = WIFEXITED(acted) ? WEXITSTATUS(acted) : kFailed;
+        EXPECT_NE(code, kGaveUp) << "the window was up in time";
+        EXPECT_NE(code, kStuck) << "the program ended in time";
+        EXPECT_TRUE(code == 0 || (ending == Ending::ByTheProgram && code != kFailed))
+            << "the person acted and saw what was looked for";
         return run;
+    }
+
+    // Keys typed on the keyboard of the server, to the window that has the focus, as a person's.
+    static std::function<bool(const std::string&)> Typing(const std::string& keys) {
+        return
+            [keys](const std::string&) { return std::system(("xdotool key " + keys + " 2>/dev/null").c_str()) == 0; };
+    }
+
+    // Looks at the window again and again until `shows` holds, for as long as a person would.
+    static bool Sees(const std::function<bool()>& shows) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!shows()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::yield();
+        }
+        return true;
     }
 
     std::unique_ptr<XServer> server;
@@ -242,15 +307,17 @@ const std::string kWaitingForm =
 const std::string kLoopOnClick = "Sub Form_Click ()\n    Do\n    Loop\nEnd Sub\n";
 
 // Ctrl+C and the window's close box alike: the form unloads once with its Form_Unload; a
-// program busy in a loop is stopped and runs no more.
-TEST_F(ProgramOnTheDesktop, CtrlCOrClosingTheWindowUnloadsTheFormsAndEndsWithSuccess) {
+// program busy in a loop is stopped and runs no more. Closed, the run has ended well; stopped by
+// the signal, it ends as a shell reports a process the signal ended.
+TEST_F(ProgramOnTheDesktop, CtrlCOrClosingTheWindowUnloadsTheForms) {
     for (Ending ending : {Ending::CtrlC, Ending::CloseBox}) {
         SCOPED_TRACE(ending == Ending::CtrlC ? "Ctrl+C" : "the close box");
+        const int status = ending == Ending::CtrlC ? 128 + SIGINT : 0;
         Output run = Run(kWaitingForm, "Waiting", "", ending);
-        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.status, status) << run.err;
         EXPECT_EQ(run.out, "loaded\nunloaded\n");
         run = Run(kWaitingForm + kLoopOnClick, "Waiting", "mousemove --window %1 100 100 click 1", ending);
-        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.status, status) << run.err;
         EXPECT_EQ(run.out, "loaded\n") << "a loop is stopped, and runs no more";
     }
 }
@@ -290,9 +357,61 @@ TEST_F(ProgramOnTheDesktop, AMessageBoxInTheWindowIsAnsweredWithTheKeyboard) {
     Output run =
         Run("VERSION 1.00\nBegin Form Asking\n   Caption = \"Asking\"\nEnd\n"
             "Sub Form_Load ()\n    Debug.Print MsgBox(\"Sure?\", 4)\n    End\nEnd Sub\n",
-            "Asking", "windowfocus --sync && xdotool key Tab Return", Ending::ByTheProgram);
+            "Asking", "windowfocus --sync", Ending::ByTheProgram, Typing("Tab Return"));
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, " 7 \n");
+}
+
+// Alt and the letters underlined: with Alt held, or Alt pressed alone and then the letters.
+TEST_F(ProgramOnTheDesktop, AMenuIsWorkedWithAltAndItsLetters) {
+    const std::string form =
+        "VERSION 2.00\nBegin Form Menus\n   Caption = \"Menus\"\n"
+        "   Begin Menu mnuFile\n      Caption = \"&File\"\n"
+        "      Begin Menu mnuHello\n         Caption = \"&Hello\"\n      End\n   End\nEnd\n"
+        "Sub mnuHello_Click ()\n    Debug.Print \"hello\"\n    End\nEnd Sub\n";
+    for (const char* keys : {"alt+f h", "alt f h"}) {
+        SCOPED_TRACE(keys);
+        Output run = Run(form, "Menus", "windowfocus --sync", Ending::ByTheProgram, Typing(keys));
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "hello\n");
+    }
+}
+
+// Alt+F4 asks the form first: QueryUnload cancels the first time and lets it go the second.
+TEST_F(ProgramOnTheDesktop, AltF4RunsQueryUnloadWhichMayKeepTheForm) {
+    Output run =
+        Run("VERSION 2.00\nBegin Form Asked\n   Caption = \"Asked\"\nEnd\nDim Asked As Integer\n"
+            "Sub Form_QueryUnload (Cancel As Integer, UnloadMode As Integer)\n"
+            "    Asked = Asked + 1\n    Debug.Print \"query\"; UnloadMode\n    Cancel = Asked = 1\nEnd Sub\n"
+            "Sub Form_Unload (Cancel As Integer)\n    Debug.Print \"unloaded\"\nEnd Sub\n",
+            "Asked", "windowfocus --sync", Ending::ByTheProgram, Typing("alt+F4 alt+F4"));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "query 0 \nquery 0 \nunloaded\n");
+}
+
+// Once the message box is answered, the part of the form it covered shows the form again, and
+// what the program changed after the answer shows too.
+TEST_F(ProgramOnTheDesktop, AfterAMessageBoxIsAnsweredTheFormAndItsChangesArePainted) {
+    constexpr win16::COLORREF kCyan = win16::RGB(0, 255, 255);
+    constexpr win16::COLORREF kRed = win16::RGB(255, 0, 0);
+    const std::string form =
+        "VERSION 2.00\nBegin Form Answer\n   BackColor = &H00FFFF00&\n   Caption = \"Answer\"\n"
+        "   Left = 0\n   Top = 0\n   Width = 9600\n   Height = 7200\n"
+        "   Begin Label Done\n      Left = 120\n      Top = 120\n      Width = 1200\n      Height = 300\n"
+        "      BackColor = &H00FFFF00&\n   End\nEnd\n"
+        "Sub Form_Click ()\n    MsgBox \"Ready?\"\n    Done.BackColor = &HFF&\nEnd Sub\n";
+    auto all = [](const std::vector<win16::COLORREF>& pixels, win16::COLORREF colour) {
+        return !pixels.empty() && std::ranges::all_of(pixels, [&](win16::COLORREF pixel) { return pixel == colour; });
+    };
+    Output run =
+        Run(form, "Answer", "mousemove --window %1 320 400 click 1", Ending::CloseBox, [&](const std::string& window) {
+            auto middle = [&] { return server->GrabApart(window, 280, 220, 80, 40); };
+            auto label = [&] { return server->GrabApart(window, 20, 40, 40, 10); };
+            if (!Sees([&] { return !middle().empty() && !all(middle(), kCyan); })) return false;
+            std::system(("xdotool windowfocus --sync " + window + " key Return").c_str());
+            return Sees([&] { return all(middle(), kCyan) && all(label(), kRed); });
+        });
+    EXPECT_EQ(run.status, 0) << run.err;
 }
 
 TEST(RunCommandTest, WithoutADisplayItSaysSoAndSuggestsAScript) {

@@ -119,7 +119,24 @@ std::string XServer::WindowNamed(const std::string& title) const {
 }
 
 std::vector<win16::COLORREF> XServer::Grab(const std::string& window, int left, int top, int width, int height) const {
-    XImage* image = XGetImage(connection_, std::stoul(window), left, top, static_cast<unsigned>(width),
+    return GrabOn(connection_, window, left, top, width, height);
+}
+
+std::vector<win16::COLORREF> XServer::GrabApart(const std::string& window, int left, int top, int width,
+                                                int height) const {
+    Display* own = XOpenDisplay(display_.c_str());
+    if (own == nullptr) return {};
+    // A window gone meanwhile is no pixels rather than the end of the process.
+    XErrorHandler before = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    std::vector<win16::COLORREF> pixels = GrabOn(own, window, left, top, width, height);
+    XSetErrorHandler(before);
+    XCloseDisplay(own);
+    return pixels;
+}
+
+std::vector<win16::COLORREF> XServer::GrabOn(struct _XDisplay* connection, const std::string& window, int left, int top,
+                                             int width, int height) {
+    XImage* image = XGetImage(connection, std::stoul(window), left, top, static_cast<unsigned>(width),
                               static_cast<unsigned>(height), AllPlanes, ZPixmap);
     std::vector<win16::COLORREF> pixels;
     if (image == nullptr) return pixels;

@@ -21,6 +21,8 @@ public:
     std::string WindowNamed(const std::string& title) const;
     // The window's pixels as COLORREFs, row by row.
     std::vector<win16::COLORREF> Grab(const std::string& window, int left, int top, int width, int height) const;
+    // The same on a connection of its own, safe from a forked process; empty when it cannot.
+    std::vector<win16::COLORREF> GrabApart(const std::string& window, int left, int top, int width, int height) const;
     // Gives a key that the keyboard lacks to spare key codes, as a layout that has them would.
     void AddKeys(const std::vector<std::string>& keysyms) const;
     // What a window manager sends when a person closes the window; safe from a forked process.
@@ -28,6 +30,8 @@ public:
 
 private:
     XServer(int pid, std::string display);
+    static std::vector<win16::COLORREF> GrabOn(struct _XDisplay* connection, const std::string& window, int left,
+                                               int top, int width, int height);
     int pid_;
     std::string display_;
     struct _XDisplay* connection_;

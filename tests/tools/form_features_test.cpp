@@ -17,6 +17,8 @@ struct Feature {
     std::string form;  // the text of PROGRAM.FRM, VERSION line and all
     std::string script;
     std::string out;
+    // More files of the program, by name: a project then holds them after PROGRAM.FRM.
+    std::vector<std::pair<std::string, std::string>> files = {};
 };
 
 std::string FeatureName(const ::testing::TestParamInfo<Feature>& info) { return info.param.name; }
@@ -28,7 +30,17 @@ protected:
         const std::string script = (folder.path() / "script.txt").string();
         std::ofstream(program, std::ios::binary) << feature.form;
         std::ofstream(script, std::ios::binary) << feature.script;
-        return Vudazo({"run", program, "--script", script, "--drive", "C=" + folder.path().string()});
+        std::string run = program;
+        if (!feature.files.empty()) {
+            run = (folder.path() / "PROGRAM.MAK").string();
+            std::ofstream project(run, std::ios::binary);
+            project << "PROGRAM.FRM\n";
+            for (const auto& [name, text] : feature.files) {
+                project << name << "\n";
+                std::ofstream((folder.path() / name).string(), std::ios::binary) << text;
+            }
+        }
+        return Vudazo({"run", run, "--script", script, "--drive", "C=" + folder.path().string()});
     }
 
     TemporaryFolder folder;
@@ -469,5 +481,102 @@ const Feature kFileListFeatures[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(FileLists, FormFeatureTest, ::testing::ValuesIn(kFileListFeatures), FeatureName);
+
+// An MDI form whose File menu opens books, MDI children with menus of their own.
+const std::string kMdiForm = R"(VERSION 2.00
+Begin MDIForm Frame
+   Caption = "Ledgers"
+   Begin Menu mnuFile
+      Caption = "&File"
+      Begin Menu mnuNew
+         Caption = "&New"
+      End
+   End
+End
+Sub mnuNew_Click ()
+    NewBook
+End Sub
+Sub MDIForm_QueryUnload (Cancel As Integer, UnloadMode As Integer)
+    Debug.Print "Frame QueryUnload"; UnloadMode
+End Sub
+)";
+
+const std::string kBook = R"(VERSION 2.00
+Begin Form Book
+   MDIChild = -1 'True
+   Begin Menu mnuBook
+      Caption = "&Book"
+      Begin Menu mnuBookNew
+         Caption = "&New"
+      End
+      Begin Menu mnuArrange
+         Caption = "&Arrange"
+         Index = 0
+      End
+      Begin Menu mnuArrange
+         Caption = "&Tile"
+         Index = 2
+      End
+   End
+   Begin Menu mnuWindow
+      Caption = "&Window"
+      WindowList = -1 'True
+   End
+End
+Sub Form_Activate ()
+    Debug.Print "Activate "; Caption
+End Sub
+Sub mnuBookNew_Click ()
+    NewBook
+End Sub
+Sub mnuArrange_Click (Index As Integer)
+    Frame.Arrange Index
+    Debug.Print Screen.ActiveForm.Caption; Left; Top; Width; Height
+End Sub
+Sub Form_QueryUnload (Cancel As Integer, UnloadMode As Integer)
+    Debug.Print "QueryUnload "; Caption; UnloadMode
+End Sub
+)";
+
+const std::string kBooks = R"(Dim Count As Integer
+Sub NewBook ()
+    Dim F As New Book
+    Count = Count + 1
+    F.Caption = "Book" & Count
+    F.Show
+End Sub
+)";
+
+const Feature kMdi[] = {
+    {"AChildLiesInItsMdiFormWithItsMenusOnTheMdiFormsBar",
+     kMdiForm,
+     ":key Alt+F\n:key N\n:key Alt+B\n:key N\n:key Alt+W\n:key 1\n",
+     "Activate \nActivate \nActivate Book1\n"
+     "Frame QueryUnload 2 \nQueryUnload Book2 4 \nQueryUnload Book1 4 \n",
+     {{"BOOK.FRM", kBook}, {"BOOKS.BAS", kBooks}}},
+    {"ArrangeTilesAndCascadesTheChildren",
+     kMdiForm,
+     ":key Alt+F\n:key N\n:key Alt+B\n:key N\n:key Alt+B\n:key T\n:key Alt+B\n:key A\n",
+     "Activate \nActivate \nBook2 0  0  3690  5025 \nBook2 360  360  7020  4665 \n"
+     "Frame QueryUnload 2 \nQueryUnload Book1 4 \nQueryUnload Book2 4 \n",
+     {{"BOOK.FRM", kBook}, {"BOOKS.BAS", kBooks}}},
+    {"CtrlF6GoesToTheNextChildAndCtrlF4ClosesIt",
+     kMdiForm,
+     ":key Alt+F\n:key N\n:key Alt+B\n:key N\n:key Ctrl+F6\n:key Ctrl+F4\n",
+     "Activate \nActivate \nActivate Book1\nQueryUnload Book1 0 \nActivate Book2\n"
+     "Frame QueryUnload 2 \nQueryUnload Book2 4 \n",
+     {{"BOOK.FRM", kBook}, {"BOOKS.BAS", kBooks}}},
+    {"AltMinusDropsTheActiveChildsSystemMenu",
+     kMdiForm,
+     ":key Alt+F\n:key N\n:key Alt+-\n:key N\n:get Frame.Tag\n",
+     "Activate \nResize 1 \n-1\n"
+     "Frame QueryUnload 2 \nQueryUnload Book1 4 \n",
+     {{"BOOK.FRM",
+       kBook +
+           "Sub Form_Resize ()\n    If WindowState = 1 Then Debug.Print \"Resize\"; WindowState: Frame.Tag = Str$(Frame.Visible)\nEnd Sub\n"},
+      {"BOOKS.BAS", kBooks}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Mdi, FormFeatureTest, ::testing::ValuesIn(kMdi), FeatureName);
 
 }  // namespace

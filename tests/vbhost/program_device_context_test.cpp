@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/vbhost/program_fixture.h"
-#include "win16/gdi/gdi_system.h"
 #include "win16/user/message_queue.h"
-#include "win16/user/windows.h"
 
 namespace {
 
@@ -51,11 +49,6 @@ protected:
         host.forms().RaiseEvent(Control("Dc"), event);
         win16::DispatchWaitingMessages();
     }
-    win16::COLORREF At(const std::string& control, int x, int y) {
-        const win16::POINT screen = win16::ClientToScreen(Control(control).window,
-                                                          {static_cast<win16::INT16>(x), static_cast<win16::INT16>(y)});
-        return machine.gdi().Pixel(screen.x, screen.y);
-    }
 };
 
 TEST_F(DeviceContextTest, AProgramBitBltsFromOnePictureBoxsHdcIntoAnothers) {
@@ -68,9 +61,9 @@ TEST_F(DeviceContextTest, AProgramBitBltsFromOnePictureBoxsHdcIntoAnothers) {
         "End Sub\n");
     Raise("Click");
     EXPECT_EQ(debug, " 1 -1 -1 \n") << "one context for each, the same at every read";
-    EXPECT_EQ(At("Target", 5, 5), kBlue);
-    EXPECT_EQ(At("Target", 30, 30), kRed);
-    EXPECT_EQ(At("Target", 60, 30), kWhite) << "50 pixels across only";
+    EXPECT_EQ(PixelOf("Target", 5, 5), kBlue);
+    EXPECT_EQ(PixelOf("Target", 30, 30), kRed);
+    EXPECT_EQ(PixelOf("Target", 60, 30), kWhite) << "50 pixels across only";
 }
 
 TEST_F(DeviceContextTest, WithAutoRedrawTheHdcIsThePersistentBitmapShownOnRefresh) {
@@ -90,11 +83,11 @@ TEST_F(DeviceContextTest, WithAutoRedrawTheHdcIsThePersistentBitmapShownOnRefres
         "End Sub\n");
     EXPECT_EQ(debug, "-1 \n") << "another context once AutoRedraw is on";
     Raise("Click");
-    EXPECT_EQ(At("Source", 20, 20), kWhite) << "not on the screen until the picture box paints";
+    EXPECT_EQ(PixelOf("Source", 20, 20), kWhite) << "not on the screen until the picture box paints";
     Raise("DblClick");
-    EXPECT_EQ(At("Source", 10, 10), kBlue) << "the ForeColor's pen";
-    EXPECT_EQ(At("Source", 20, 20), kGreen) << "the FillColor's brush";
-    EXPECT_EQ(At("Target", 20, 20), kGreen) << "in the Image";
+    EXPECT_EQ(PixelOf("Source", 10, 10), kBlue) << "the ForeColor's pen";
+    EXPECT_EQ(PixelOf("Source", 20, 20), kGreen) << "the FillColor's brush";
+    EXPECT_EQ(PixelOf("Target", 20, 20), kGreen) << "in the Image";
 }
 
 // What the program selects stays until the property it replaces changes.
@@ -113,12 +106,12 @@ TEST_F(DeviceContextTest, TheProgramsOwnObjectsStayUntilTheControlsPropertiesCha
         "    r% = TextOut(hDC, 100, 100, \"WWW\", 3)\n"
         "End Sub\n");
     Raise("Click");
-    EXPECT_EQ(At("Dc", 20, 110), kRed) << "the program's brush";
-    EXPECT_EQ(At("Dc", 50, 110), kBlue) << "the new FillColor's";
-    EXPECT_EQ(At("Dc", 80, 110), kBlue) << "a context the program deleted is made again";
+    EXPECT_EQ(PixelOf("Dc", 20, 110), kRed) << "the program's brush";
+    EXPECT_EQ(PixelOf("Dc", 50, 110), kBlue) << "the new FillColor's";
+    EXPECT_EQ(PixelOf("Dc", 80, 110), kBlue) << "a context the program deleted is made again";
     int black = 0;
     for (int y = 100; y < 115; ++y)
-        for (int x = 100; x < 130; ++x) black += At("Dc", x, y) == 0 ? 1 : 0;
+        for (int x = 100; x < 130; ++x) black += PixelOf("Dc", x, y) == 0 ? 1 : 0;
     EXPECT_GT(black, 20) << "TextOut in the form's font and ForeColor";
 }
 
@@ -136,7 +129,7 @@ TEST_F(DeviceContextTest, TheWindowsHdcFollowsTheWindowAndThePrintersIsAPage) {
         "End Sub\n");
     Raise("Click");
     Raise("DblClick");
-    EXPECT_EQ(At("Source", 3, 4), kRed) << "where the picture box is now";
+    EXPECT_EQ(PixelOf("Source", 3, 4), kRed) << "where the picture box is now";
     EXPECT_EQ(debug, "-1 \n 300 \n") << "the printer's pixels an inch";
 }
 

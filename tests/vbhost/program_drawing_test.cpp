@@ -6,7 +6,6 @@
 
 #include "tests/support/person_at_the_machine.h"
 #include "tests/vbhost/program_fixture.h"
-#include "win16/gdi/gdi_system.h"
 #include "win16/user/keyboard.h"
 #include "win16/user/message_queue.h"
 #include "win16/user/windows.h"
@@ -18,11 +17,6 @@ constexpr win16::COLORREF kBlack = 0x000000;
 constexpr win16::COLORREF kRed = 0x0000FF;
 constexpr win16::COLORREF kBlue = 0xFF0000;
 constexpr win16::COLORREF kYellow = 0x00FFFF;
-
-struct PixelCheck {
-    int x, y;
-    win16::COLORREF colour;
-};
 
 struct DrawingCase {
     const char* code;  // run in Form_Click, on a white form in pixels
@@ -42,15 +36,8 @@ protected:
         win16::DispatchWaitingMessages();
     }
     // A pixel of the form's client area.
-    win16::COLORREF At(int x, int y) {
-        const win16::POINT screen =
-            win16::ClientToScreen(Control("Draw").window, {static_cast<win16::INT16>(x), static_cast<win16::INT16>(y)});
-        return machine.gdi().Pixel(screen.x, screen.y);
-    }
-    void Expect(const std::vector<PixelCheck>& pixels, const std::string& what) {
-        for (const PixelCheck& pixel : pixels)
-            EXPECT_EQ(At(pixel.x, pixel.y), pixel.colour) << what << " at " << pixel.x << "," << pixel.y;
-    }
+    win16::COLORREF At(int x, int y) { return PixelOf("Draw", x, y); }
+    void Expect(const std::vector<PixelCheck>& pixels, const std::string& what) { ExpectPixels("Draw", pixels, what); }
 };
 
 TEST_F(DrawingTest, EachMethodDrawsWhatItsDefinitionGives) {

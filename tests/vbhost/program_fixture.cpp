@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "vbhost/forms/forms.h"
+#include "win16/gdi/gdi_system.h"
 #include "win16/user/message_queue.h"
 #include "win16/user/mouse.h"
 #include "win16/user/windows.h"
@@ -47,6 +48,18 @@ void ProgramFixture::Click(const std::string& control, int x, int y) {
     win16::ReleaseMouseButton(at);
     win16::DispatchWaitingMessages();
     clock->Advance(std::chrono::milliseconds(1000));  // the next click is no double click
+}
+
+win16::COLORREF ProgramFixture::PixelOf(const std::string& control, int x, int y) {
+    const win16::POINT screen = win16::ClientToScreen(
+        Control(control).window, win16::POINT{static_cast<win16::INT16>(x), static_cast<win16::INT16>(y)});
+    return machine.gdi().Pixel(screen.x, screen.y);
+}
+
+void ProgramFixture::ExpectPixels(const std::string& control, const std::vector<PixelCheck>& pixels,
+                                  const std::string& what) {
+    for (const PixelCheck& pixel : pixels)
+        EXPECT_EQ(PixelOf(control, pixel.x, pixel.y), pixel.colour) << what << " at " << pixel.x << "," << pixel.y;
 }
 
 std::string ProgramFixture::OutcomeText() const {

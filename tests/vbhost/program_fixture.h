@@ -36,6 +36,12 @@ public:
     std::deque<std::optional<std::string>> inputs;
 };
 
+// A pixel of a client area the test expects to have a colour.
+struct PixelCheck {
+    int x, y;
+    win16::COLORREF colour;
+};
+
 class ProgramFixture : public DriveFixture {
 protected:
     ProgramFixture() = default;
@@ -53,6 +59,9 @@ protected:
     // A press and release of the left button at a point of the control's client area.
     void Click(const std::string& control, int x = 5, int y = 5);
     std::string OutcomeText() const;
+    // A pixel of the control's client area, as the screen shows it.
+    win16::COLORREF PixelOf(const std::string& control, int x, int y);
+    void ExpectPixels(const std::string& control, const std::vector<PixelCheck>& pixels, const std::string& what);
 
     TemporaryFolder programFolder;
     AnsweringDialogs dialogs;

@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/vbhost/program_fixture.h"
-#include "win16/gdi/gdi_system.h"
 #include "win16/user/message_queue.h"
 #include "win16/user/mouse.h"
-#include "win16/user/windows.h"
 
 namespace {
 
@@ -18,11 +16,6 @@ constexpr win16::COLORREF kRed = 0x0000FF;
 constexpr win16::COLORREF kGreen = 0x00FF00;
 constexpr win16::COLORREF kBlue = 0xFF0000;
 constexpr win16::COLORREF kButtonFace = 0xC0C0C0;
-
-struct PixelCheck {
-    int x, y;
-    win16::COLORREF colour;
-};
 
 class GraphicalTest : public ProgramFixture {
 protected:
@@ -40,15 +33,8 @@ protected:
         host.forms().RaiseEvent(Control("Gfx"), event);
         win16::DispatchWaitingMessages();
     }
-    win16::COLORREF At(int x, int y) {
-        const win16::POINT screen =
-            win16::ClientToScreen(Control("Gfx").window, {static_cast<win16::INT16>(x), static_cast<win16::INT16>(y)});
-        return machine.gdi().Pixel(screen.x, screen.y);
-    }
-    void Expect(const std::vector<PixelCheck>& pixels, const std::string& what) {
-        for (const PixelCheck& pixel : pixels)
-            EXPECT_EQ(At(pixel.x, pixel.y), pixel.colour) << what << " at " << pixel.x << "," << pixel.y;
-    }
+    win16::COLORREF At(int x, int y) { return PixelOf("Gfx", x, y); }
+    void Expect(const std::vector<PixelCheck>& pixels, const std::string& what) { ExpectPixels("Gfx", pixels, what); }
     // '#' where the pixel is the colour, '.' where it is not.
     std::string Row(int x, int y, int length, win16::COLORREF colour) {
         std::string row;
@@ -140,38 +126,43 @@ TEST_F(GraphicalTest, FillsBackStylesInsideFramesAndDrawModesMixAsTheirPropertie
     }
 }
 
-// Set in Form_Load and read back, or refused with Visual Basic's error.
+// Each case's code set and read in Form_Load, or refused with Visual Basic 3.0's error.
 TEST_F(GraphicalTest, PropertiesAreSetAndReadAsVisualBasicKeepsThem) {
-    StartForm(Shape("Shape1", "") + "   Begin Line Line1\n      X1 = 15\n      X2 = 300\n   End\n" +
-                  "   Begin Image Image1\n      Left = 150\n   End\n",
-              "Sub Form_Load ()\n"
-              "    On Error Resume Next\n"
-              "    Debug.Print Shape1.Shape; Shape1.BorderStyle; Shape1.BorderWidth; Shape1.FillStyle; "
-              "Shape1.BackStyle; Shape1.DrawMode\n"
-              "    Shape1 = 4: Shape1.BorderWidth = 3: Shape1.FillColor = RGB(1, 2, 3)\n"
-              "    Debug.Print Shape1.Shape; Shape1.BorderWidth; Hex$(Shape1.FillColor)\n"
-              "    Shape1.Shape = 6: Debug.Print Err: Err = 0\n"
-              "    Shape1.BorderWidth = 0: Debug.Print Err: Err = 0\n"
-              "    Line1.Y2 = 450: Debug.Print Line1.X1; Line1.X2; Line1.Y2; Line1\n"
-              "    Line1.Move 0, 0: Debug.Print Err: Err = 0\n"
-              "    Debug.Print Image1.Stretch; Image1.BorderStyle; Image1.Enabled; Image1.Left\n"
-              "    Image1.Move 300, 450: Debug.Print Image1.Left; Image1.Top\n"
-              "    Image1.SetFocus: Debug.Print Err: Err = 0\n"
-              "    Image1.ZOrder 2: Debug.Print Err: Err = 0\n"
-              "    Shape1.Tag = \"x\": Debug.Print Shape1.Tag; Shape1.Parent.Name\n"
-              "End Sub\n");
-    EXPECT_EQ(debug,
-              " 0  1  1  1  0  13 \n"
-              " 4  3 30201\n"
-              " 380 \n"
-              " 380 \n"
-              " 15  300  450 -1 \n"
-              " 421 \n"
-              " 0  0 -1  150 \n"
-              " 300  450 \n"
-              " 421 \n"
-              " 5 \n"
-              "xGfx\n");
+    struct Case {
+        const char* code;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"Debug.Print Shape1.Shape; Shape1.BorderStyle; Shape1.BorderWidth; Shape1.FillStyle; Shape1.BackStyle; "
+         "Shape1.DrawMode; Shape1.Visible",
+         " 0  1  1  1  0  13 -1 \n"},
+        {"Shape1 = 4: Shape1.BorderWidth = 3: Shape1.FillColor = RGB(1, 2, 3)\n"
+         "Debug.Print Shape1.Shape; Shape1.BorderWidth; Hex$(Shape1.FillColor)",
+         " 4  3 30201\n"},
+        {"Shape1.Shape = 6", "error 380 \n"},
+        {"Shape1.BorderWidth = 0", "error 380 \n"},
+        {"Shape1.BorderStyle = 7", "error 380 \n"},
+        {"Shape1.Tag = \"x\": Debug.Print Shape1.Tag; Shape1.Parent.Name", "xGfx\n"},
+        {"Debug.Print Line1.X1; Line1.X2; Line1.BorderStyle; Line1", " 15  300  1 -1 \n"},
+        {"Line1.Y2 = 450: Line1.BorderColor = 255: Debug.Print Line1.Y2; Line1.BorderColor", " 450  255 \n"},
+        {"Line1.Move 0, 0", "error 421 \n"},
+        {"Debug.Print Image1.Stretch; Image1.BorderStyle; Image1.Enabled; Image1.Left; Image1.Picture",
+         " 0  0 -1  150  0 \n"},
+        {"Image1.Move 300, 450, 600: Debug.Print Image1.Left; Image1.Top; Image1.Width", " 300  450  600 \n"},
+        {"Image1.Stretch = -1: Image1.BorderStyle = 1: Debug.Print Image1.Stretch; Image1.BorderStyle", "-1  1 \n"},
+        {"Image1.BorderStyle = 2", "error 380 \n"},
+        {"Image1.SetFocus", "error 421 \n"},
+        {"Image1.ZOrder 2", "error 5 \n"},
+        {"Image1.Picture = 12345", "error 481 \n"},
+    };
+    for (const Case& each : cases) {
+        debug.clear();
+        StartForm(Shape("Shape1", "") + "   Begin Line Line1\n      X1 = 15\n      X2 = 300\n   End\n" +
+                      "   Begin Image Image1\n      Left = 150\n   End\n",
+                  "Sub Form_Load ()\n    On Error GoTo Refused\n" + std::string(each.code) +
+                      "\n    Exit Sub\nRefused:\n    Debug.Print \"error\"; Err\nEnd Sub\n");
+        EXPECT_EQ(debug, each.printed) << each.code;
+    }
 }
 
 TEST_F(GraphicalTest, AnImageTakesItsPictureSizeUnlessItStretchesAndDrawsItsBorder) {

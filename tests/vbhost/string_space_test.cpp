@@ -70,6 +70,28 @@ TEST_F(StringSpaceTest, CompactsWhenFullAndRefusesWhatCannotFit) {
     EXPECT_EQ(strings.Read(keep), "keep");
 }
 
+TEST_F(StringSpaceTest, AppendingGrowsTheLastBodyWhereItIsAndMovesAnyOther) {
+    HostString growing = strings.Create("a");
+    const SEGPTR characters = strings.Characters(growing);
+    for (int i = 0; i < 1000; ++i) ASSERT_TRUE(strings.Append(growing, "bc"));
+    EXPECT_EQ(strings.Characters(growing), characters);  // never moved
+    EXPECT_EQ(strings.Length(growing), 2001);
+    EXPECT_TRUE(strings.Set(growing, "short"));
+    EXPECT_EQ(strings.Characters(growing), characters);  // a shorter text stays too
+
+    HostString after = strings.Create("after");
+    ASSERT_TRUE(strings.Append(growing, "er"));
+    EXPECT_EQ(strings.Read(growing), "shorter");
+    EXPECT_EQ(strings.Read(after), "after");
+    HostString empty = strings.Create("");
+    ASSERT_TRUE(strings.Append(empty, "x"));  // off the shared empty body
+    EXPECT_EQ(strings.Read(empty), "x");
+    EXPECT_EQ(strings.Length(strings.Create("")), 0);
+
+    EXPECT_FALSE(strings.Append(growing, std::string(65530, 'z')));
+    EXPECT_EQ(strings.Read(growing), "shorter");  // unchanged by the refused change
+}
+
 TEST_F(StringSpaceTest, ArrayElementsGrowingPastTheSegmentCompactAndThenRefuseCleanly) {
     HostString first = strings.CreateArray(5000);
     int stored = 0;
@@ -80,6 +102,20 @@ TEST_F(StringSpaceTest, ArrayElementsGrowingPastTheSegmentCompactAndThenRefuseCl
     EXPECT_GT(stored, 3000);
     EXPECT_LT(stored, 5000);  // 5,000 such strings do not fit one 64 KB segment
     for (WORD i = 0; i < stored; i += 997) EXPECT_EQ(strings.Read(Element(first, i)), "item" + std::to_string(i));
+}
+
+TEST_F(StringSpaceTest, AnArrayOfSixteenThousandEmptyStringsCostsItsSlotsAlone) {
+    // Static ItemName(31, 511) As String: 16,384 elements, most of them never set.
+    HostString first = strings.CreateArray(16384);
+    ASSERT_NE(first, HostString{});
+    EXPECT_TRUE(strings.Set(Element(first, 16383), "last"));
+    EXPECT_TRUE(strings.Set(Element(first, 0), std::string(20000, 'f')));
+    EXPECT_EQ(strings.Length(Element(first, 1)), 0);
+    EXPECT_TRUE(strings.Set(Element(first, 0), ""));
+    EXPECT_TRUE(strings.Set(Element(first, 1), std::string(30000, 's'))) << "the emptied body's room is free again";
+    EXPECT_EQ(strings.Read(Element(first, 16383)), "last");
+    EXPECT_EQ(strings.Read(Element(first, 0)), "");
+    EXPECT_EQ(strings.CreateArray(40000), HostString{}) << "80,000 bytes of slots do not fit a segment";
 }
 
 // Bodies of the string space, made garbage and then compacted away.

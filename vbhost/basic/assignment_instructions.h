@@ -3,6 +3,7 @@
 #pragma once
 #include <vector>
 
+#include "vbhost/basic/code_builder.h"
 #include "vbhost/basic/expression.h"
 #include "vbhost/basic/instruction.h"
 #include "vbhost/basic/place_nodes.h"
@@ -21,6 +22,19 @@ private:
     ExpressionNode target_;
     const Place& place_ = *target_->AsPlace();
     ExpressionNode value_;
+};
+
+// s = s & a & b: the pieces joined to the String variable's own characters where they lie in
+// the string space, so that a string built piece by piece is not copied at each piece.
+class AppendAssign : public Instruction {
+public:
+    AppendAssign(ExpressionNode target, std::vector<ExpressionNode> pieces)
+        : target_(std::move(target)), pieces_(std::move(pieces)) {}
+    size_t Execute(Frame& frame, size_t here) const override;
+
+private:
+    ExpressionNode target_;
+    std::vector<ExpressionNode> pieces_;
 };
 
 // LSet and RSet of a string: the text goes left or right in the variable's present length.
@@ -60,11 +74,6 @@ public:
 
 private:
     ExpressionNode number_;
-};
-
-struct BoundExpressions {
-    ExpressionNode lower;  // none: Option Base
-    ExpressionNode upper;
 };
 
 // ReDim; with Preserve the elements both bounds hold keep their values.

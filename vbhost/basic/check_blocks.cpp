@@ -1,7 +1,6 @@
 // Blocks and jumps: If, Select Case, For, Do and While turned into jumps; labels and line
 // numbers resolved; the error handler's statements.
 #include "vbhost/basic/checker_state.h"
-#include "vbhost/basic/control_instructions.h"
 #include "vbhost/source_text.h"
 
 namespace vbhost::basic {
@@ -9,43 +8,6 @@ namespace vbhost::basic {
 namespace {
 
 constexpr size_t kMostNestedBlocks = 100;
-
-template <typename T>
-std::unique_ptr<Jumping> MakeForStart(ExpressionNode counter, ExpressionNode start, ExpressionNode end,
-                                      ExpressionNode step, uint16_t scratch) {
-    return std::make_unique<ForStart<T>>(std::move(counter), std::move(start), std::move(end), std::move(step),
-                                         scratch);
-}
-
-std::unique_ptr<Jumping> ForStartOf(ValueKind kind, ExpressionNode counter, ExpressionNode start, ExpressionNode end,
-                                    ExpressionNode step, uint16_t scratch) {
-    switch (kind) {
-    case ValueKind::Variant:
-        return std::make_unique<VariantForStart>(std::move(counter), std::move(start), std::move(end), std::move(step),
-                                                 scratch);
-    case ValueKind::Integer:
-        return MakeForStart<int16_t>(std::move(counter), std::move(start), std::move(end), std::move(step), scratch);
-    case ValueKind::Long:
-        return MakeForStart<int32_t>(std::move(counter), std::move(start), std::move(end), std::move(step), scratch);
-    case ValueKind::Single:
-        return MakeForStart<float>(std::move(counter), std::move(start), std::move(end), std::move(step), scratch);
-    case ValueKind::Double:
-        return MakeForStart<double>(std::move(counter), std::move(start), std::move(end), std::move(step), scratch);
-    default:
-        return MakeForStart<Currency>(std::move(counter), std::move(start), std::move(end), std::move(step), scratch);
-    }
-}
-
-std::unique_ptr<Jumping> ForNextOf(ValueKind kind, ExpressionNode counter, uint16_t scratch) {
-    switch (kind) {
-    case ValueKind::Variant: return std::make_unique<VariantForNext>(std::move(counter), scratch);
-    case ValueKind::Integer: return std::make_unique<ForNext<int16_t>>(std::move(counter), scratch);
-    case ValueKind::Long: return std::make_unique<ForNext<int32_t>>(std::move(counter), scratch);
-    case ValueKind::Single: return std::make_unique<ForNext<float>>(std::move(counter), scratch);
-    case ValueKind::Double: return std::make_unique<ForNext<double>>(std::move(counter), scratch);
-    default: return std::make_unique<ForNext<Currency>>(std::move(counter), scratch);
-    }
-}
 
 const char* Unclosed(StatementKind kind) {
     switch (kind) {
@@ -59,22 +21,27 @@ const char* Unclosed(StatementKind kind) {
 
 }  // namespace
 
-uint16_t ProcedureCompiler::NewScratch(uint16_t count) {
-    uint16_t first = procedure_.scratchSlots;
-    procedure_.scratchSlots = static_cast<uint16_t>(procedure_.scratchSlots + count);
-    return first;
+CodeBuilder::Label ProcedureCompiler::NamedLabel(const std::string& name) {
+    auto found = labels_.find(name);
+    if (found == labels_.end()) found = labels_.emplace(name, NamedTarget{builder_.NewLabel(), false}).first;
+    return found->second.label;
 }
 
-void ProcedureCompiler::JumpTo(size_t& target, const std::string& label) {
-    labelUses_.push_back({&target, UpperCase(label), line_});
+CodeBuilder::Label ProcedureCompiler::JumpTo(const std::string& label) {
+    labelUses_.push_back({UpperCase(label), line_});
+    return NamedLabel(UpperCase(label));
 }
 
 void ProcedureCompiler::ResolveLabels() {
-    for (const LabelUse& use : labelUses_) {
-        auto found = labels_.find(use.label);
-        if (found == labels_.end()) checker_.Problem(module_, use.line, "Label not defined: " + use.label);
-        else *use.target = found->second;
-    }
+    for (const LabelUse& use : labelUses_)
+        if (!labels_.at(use.label).placed) checker_.Problem(module_, use.line, "Label not defined: " + use.label);
+}
+
+// The block's pending jumps land on the next statement.
+void ProcedureCompiler::EndBlock(OpenBlock& block) {
+    if (block.pending) builder_.Place(*block.pending);
+    builder_.Place(block.exit);
+    blocks_.pop_back();
 }
 
 void ProcedureCompiler::CloseBlocks(size_t depth, int line) {
@@ -82,12 +49,19 @@ void ProcedureCompiler::CloseBlocks(size_t depth, int line) {
         OpenBlock& block = blocks_.back();
         checker_.Problem(module_, block.line,
                          std::string(Unclosed(block.kind)) + " (by line " + std::to_string(line) + ")");
-        for (size_t* exit : block.exits) *exit = Here();
-        for (size_t* end : block.ends) *end = Here();
-        if (block.pending) *block.pending = Here();
-        if (block.forStart) block.forStart->target = Here();
-        blocks_.pop_back();
+        EndBlock(block);
     }
+}
+
+ProcedureCompiler::OpenBlock& ProcedureCompiler::OpenNew(StatementKind kind) {
+    if (blocks_.size() >= kMostNestedBlocks) Fail("blocks nested too deeply");
+    OpenBlock block;
+    block.kind = kind;
+    block.line = line_;
+    block.exit = builder_.NewLabel();
+    block.start = builder_.NewLabel();
+    blocks_.push_back(std::move(block));
+    return blocks_.back();
 }
 
 void ProcedureCompiler::Block(const StatementSyntax& statement) {
@@ -95,72 +69,58 @@ void ProcedureCompiler::Block(const StatementSyntax& statement) {
         if (blocks_.empty() || blocks_.back().kind != kind) Fail(complaint);
         return blocks_.back();
     };
-    auto open = [&](StatementKind kind) -> OpenBlock& {
-        if (blocks_.size() >= kMostNestedBlocks) Fail("blocks nested too deeply");
-        blocks_.push_back(
-            OpenBlock{kind, line_, {}, nullptr, Here(), {}, false, false, 0, {}, ValueKind::Integer, nullptr, nullptr});
-        return blocks_.back();
-    };
-    auto jumpIf = [&](const ExpressionSyntax& condition, bool when) -> size_t* {
-        auto jump = std::make_unique<JumpIf>(Reported([&] { return Condition(condition); }), when);
-        size_t* target = &jump->target;
-        Emit(std::move(jump));
-        return target;
-    };
-    auto jump = [&]() -> size_t* {
-        auto instruction = std::make_unique<Jump>();
-        size_t* target = &instruction->target;
-        Emit(std::move(instruction));
-        return target;
+    auto jumpIf = [&](const ExpressionSyntax& condition, bool when, CodeBuilder::Label target) {
+        builder_.JumpIf(Reported([&] { return Condition(condition); }), when, target);
     };
     // A head the parser could not read, which it reported: the block opens all the same.
     bool withHead = statement.kind == StatementKind::If || statement.kind == StatementKind::While ||
                     statement.kind == StatementKind::Select || statement.kind == StatementKind::For;
     if (withHead && statement.expressions.empty()) {
-        OpenBlock& block = open(statement.kind);
+        std::optional<CodeBuilder::Block> selection;
+        if (statement.kind == StatementKind::Select) selection = builder_.SelectCase(StandIn());
+        OpenBlock& block = OpenNew(statement.kind);
         block.counterKind = ValueKind::Dynamic;
+        if (selection) block.block = *selection;
         return;
     }
     switch (statement.kind) {
     case StatementKind::If: {
-        size_t* pending = jumpIf(*statement.expressions[0], false);
-        open(StatementKind::If).pending = pending;
+        CodeBuilder::Label next = builder_.NewLabel();
+        jumpIf(*statement.expressions[0], false, next);
+        OpenNew(StatementKind::If).pending = next;
         return;
     }
     case StatementKind::ElseIf: {
         OpenBlock& block = top(StatementKind::If, "ElseIf without If");
         if (block.sawElse) Fail("ElseIf after Else");
-        block.ends.push_back(jump());
-        if (block.pending) *block.pending = Here();
-        block.pending = jumpIf(*statement.expressions[0], false);
+        builder_.Jump(block.exit);
+        if (block.pending) builder_.Place(*block.pending);
+        block.pending = builder_.NewLabel();
+        jumpIf(*statement.expressions[0], false, *block.pending);
         return;
     }
     case StatementKind::Else: {
         OpenBlock& block = top(StatementKind::If, "Else without If");
         if (block.sawElse) Fail("a second Else");
-        block.ends.push_back(jump());
-        if (block.pending) *block.pending = Here();
-        block.pending = nullptr;
+        builder_.Jump(block.exit);
+        if (block.pending) builder_.Place(*block.pending);
+        block.pending.reset();
         block.sawElse = true;
         return;
     }
     case StatementKind::EndIf:
     case StatementKind::EndSelect: {
         bool isIf = statement.kind == StatementKind::EndIf;
-        OpenBlock& block = top(isIf ? StatementKind::If : StatementKind::Select,
-                               isIf ? "End If without If" : "End Select without Select Case");
-        if (block.pending) *block.pending = Here();
-        for (size_t* end : block.ends) *end = Here();
-        blocks_.pop_back();
+        EndBlock(top(isIf ? StatementKind::If : StatementKind::Select,
+                     isIf ? "End If without If" : "End Select without Select Case"));
         return;
     }
     case StatementKind::Select: {
         ExpressionNode value = Reported([&] { return CheckValue(*statement.expressions[0]); });
-        uint16_t scratch = NewScratch(1);
         ValueKind kind = value->kind();
-        Emit(std::make_unique<KeepValue>(std::move(value), scratch));
-        OpenBlock& block = open(StatementKind::Select);
-        block.scratch = scratch;
+        CodeBuilder::Block selection = builder_.SelectCase(std::move(value));
+        OpenBlock& block = OpenNew(StatementKind::Select);
+        block.block = selection;
         block.counterKind = kind;
         return;
     }
@@ -168,38 +128,29 @@ void ProcedureCompiler::Block(const StatementSyntax& statement) {
     case StatementKind::For: ForStatement(statement); return;
     case StatementKind::Next: NextStatement(statement); return;
     case StatementKind::Do: {
-        size_t start = Here();
-        size_t* exit = statement.condition == LoopCondition::None
-                           ? nullptr
-                           : jumpIf(*statement.expressions[0], statement.condition == LoopCondition::Until);
-        OpenBlock& block = open(StatementKind::Do);
-        block.start = start;
-        if (exit) block.exits.push_back(exit);
+        OpenBlock& block = OpenNew(StatementKind::Do);
+        builder_.Place(block.start);
+        if (statement.condition != LoopCondition::None)
+            jumpIf(*statement.expressions[0], statement.condition == LoopCondition::Until, block.exit);
         return;
     }
     case StatementKind::Loop: {
         OpenBlock& block = top(StatementKind::Do, "Loop without Do");
-        size_t* back = statement.condition == LoopCondition::None
-                           ? jump()
-                           : jumpIf(*statement.expressions[0], statement.condition == LoopCondition::While);
-        *back = block.start;
-        for (size_t* exit : block.exits) *exit = Here();
-        blocks_.pop_back();
+        if (statement.condition == LoopCondition::None) builder_.Jump(block.start);
+        else jumpIf(*statement.expressions[0], statement.condition == LoopCondition::While, block.start);
+        EndBlock(block);
         return;
     }
     case StatementKind::While: {
-        size_t start = Here();
-        size_t* exit = jumpIf(*statement.expressions[0], false);
-        OpenBlock& block = open(StatementKind::While);
-        block.start = start;
-        block.exits.push_back(exit);
+        OpenBlock& block = OpenNew(StatementKind::While);
+        builder_.Place(block.start);
+        jumpIf(*statement.expressions[0], false, block.exit);
         return;
     }
     case StatementKind::Wend: {
         OpenBlock& block = top(StatementKind::While, "Wend without While");
-        *jump() = block.start;
-        for (size_t* exit : block.exits) *exit = Here();
-        blocks_.pop_back();
+        builder_.Jump(block.start);
+        EndBlock(block);
         return;
     }
     default: Fail("unexpected statement");
@@ -210,13 +161,9 @@ void ProcedureCompiler::CaseStatement(const StatementSyntax& statement) {
     if (blocks_.empty() || blocks_.back().kind != StatementKind::Select) Fail("Case without Select Case");
     OpenBlock& block = blocks_.back();
     if (block.sawElse) Fail("Case after Case Else");
-    if (block.sawCase) {
-        auto end = std::make_unique<Jump>();
-        block.ends.push_back(&end->target);
-        Emit(std::move(end));
-    }
-    if (block.pending) *block.pending = Here();
-    block.pending = nullptr;
+    if (block.sawCase) builder_.Jump(block.exit);
+    if (block.pending) builder_.Place(*block.pending);
+    block.pending.reset();
     block.sawCase = true;
     if (statement.flag) {
         block.sawElse = true;
@@ -231,41 +178,31 @@ void ProcedureCompiler::CaseStatement(const StatementSyntax& statement) {
     for (const CaseClauseSyntax& clause : statement.caseClauses)
         clauses.push_back(
             {clause.form, clause.comparison, value(*clause.first), clause.second ? value(*clause.second) : nullptr});
-    auto test = std::make_unique<CaseTest>(block.scratch, std::move(clauses), block.counterKind == ValueKind::Variant,
-                                           module_.textCompare ? CompareMode::Text : CompareMode::Binary);
-    block.pending = &test->target;
-    Emit(std::move(test));
+    block.pending = builder_.NewLabel();
+    builder_.CaseTest(block.block, std::move(clauses), module_.textCompare ? CompareMode::Text : CompareMode::Binary,
+                      *block.pending);
 }
 
 void ProcedureCompiler::ForStatement(const StatementSyntax& statement) {
     const ExpressionSyntax& counter = *statement.expressions[0];
-    if (blocks_.size() >= kMostNestedBlocks) Fail("blocks nested too deeply");
-    OpenBlock block{StatementKind::For, line_,   {},     nullptr, Here(), {}, false, false, 0, {},
-                    ValueKind::Integer, nullptr, nullptr};
+    OpenBlock& block = OpenNew(StatementKind::For);
     block.counter = counter.form == ExpressionForm::Name ? UpperCase(counter.name) : std::string();
     // A For whose head is wrong still opens its block, so that its Next is no second problem.
-    try {
-        if (counter.form != ExpressionForm::Name) Fail("For needs a simple numeric variable");
-        ExpressionNode node = CheckOperand(counter, Use::Target);
-        if (node->AsPlace() == nullptr || !(IsNumeric(node->kind()) || node->kind() == ValueKind::Variant))
-            Fail("For needs a numeric variable");
-        block.counterKind = node->kind();
-        ExpressionNode start = CheckValueOfKind(*statement.expressions[1], false, "the start");
-        ExpressionNode end = CheckValueOfKind(*statement.expressions[2], false, "the end");
-        ExpressionNode step =
-            statement.expressions.size() > 3 ? CheckValueOfKind(*statement.expressions[3], false, "the step") : nullptr;
-        block.scratch = NewScratch(2);
-        std::unique_ptr<Jumping> first = ForStartOf(block.counterKind, std::move(node), std::move(start),
-                                                    std::move(end), std::move(step), block.scratch);
-        block.forStart = first.get();
-        Emit(std::move(first));
-        block.start = Here();
-        block.nextCounter = CheckOperand(counter, Use::Target);
-    } catch (const CheckError&) {
-        blocks_.push_back(std::move(block));
-        throw;
-    }
-    blocks_.push_back(std::move(block));
+    if (counter.form != ExpressionForm::Name) Fail("For needs a simple numeric variable");
+    ExpressionNode node = CheckOperand(counter, Use::Target);
+    if (node->AsPlace() == nullptr || !(IsNumeric(node->kind()) || node->kind() == ValueKind::Variant))
+        Fail("For needs a numeric variable");
+    block.counterKind = node->kind();
+    ExpressionNode start = CheckValueOfKind(*statement.expressions[1], false, "the start");
+    ExpressionNode end = CheckValueOfKind(*statement.expressions[2], false, "the end");
+    ExpressionNode step =
+        statement.expressions.size() > 3 ? CheckValueOfKind(*statement.expressions[3], false, "the step") : nullptr;
+    ExpressionNode nextCounter = CheckOperand(counter, Use::Target);
+    block.block = builder_.ForStart(block.counterKind, std::move(node), std::move(start), std::move(end),
+                                    std::move(step), block.exit);
+    block.nextCounter = std::move(nextCounter);
+    block.forStarted = true;
+    builder_.Place(block.start);
 }
 
 void ProcedureCompiler::NextStatement(const StatementSyntax& statement) {
@@ -278,89 +215,70 @@ void ProcedureCompiler::NextStatement(const StatementSyntax& statement) {
             if (name.form != ExpressionForm::Name || UpperCase(name.name) != block.counter)
                 Fail("Next does not match its For (line " + std::to_string(block.line) + ")");
         }
-        if (block.forStart != nullptr) {
-            std::unique_ptr<Jumping> next = ForNextOf(block.counterKind, std::move(block.nextCounter), block.scratch);
-            next->target = block.start;
-            Emit(std::move(next));
-            block.forStart->target = Here();
-        }
-        for (size_t* exit : block.exits) *exit = Here();
-        blocks_.pop_back();
+        if (block.forStarted) builder_.ForNext(block.block, std::move(block.nextCounter), block.start);
+        EndBlock(block);
     }
 }
 
 void ProcedureCompiler::ExitStatement(const StatementSyntax& statement) {
-    auto jump = std::make_unique<Jump>();
-    size_t* target = &jump->target;
     if (statement.keyword == Keyword::Sub || statement.keyword == Keyword::Function) {
         bool function = statement.keyword == Keyword::Function;
         if (function != procedure_.isFunction) Fail(function ? "Exit Function in a Sub" : "Exit Sub in a Function");
-        procedureExits_.push_back(target);
-        Emit(std::move(jump));
+        builder_.Jump(procedureExit_);
         return;
     }
     StatementKind kind = statement.keyword == Keyword::For ? StatementKind::For : StatementKind::Do;
     for (auto block = blocks_.rbegin(); block != blocks_.rend(); ++block) {
         if (block->kind != kind) continue;
-        block->exits.push_back(target);
-        Emit(std::move(jump));
+        builder_.Jump(block->exit);
         return;
     }
     Fail(kind == StatementKind::For ? "Exit For outside For" : "Exit Do outside Do");
 }
 
 void ProcedureCompiler::LineIf(const StatementSyntax& statement) {
-    auto test = std::make_unique<JumpIf>(Condition(*statement.expressions[0]), false);
-    JumpIf* skip = test.get();
-    Emit(std::move(test));
+    CodeBuilder::Label skip = builder_.NewLabel();
+    builder_.JumpIf(Condition(*statement.expressions[0]), false, skip);
     size_t depth = blocks_.size();
     Statements(statement.thenBody);
     CloseBlocks(depth, line_);
     if (statement.elseBody.empty()) {
-        skip->target = Here();
+        builder_.Place(skip);
         return;
     }
-    auto over = std::make_unique<Jump>();
-    Jump* end = over.get();
-    Emit(std::move(over));
-    skip->target = Here();
+    CodeBuilder::Label end = builder_.NewLabel();
+    builder_.Jump(end);
+    builder_.Place(skip);
     Statements(statement.elseBody);
     CloseBlocks(depth, line_);
-    end->target = Here();
+    builder_.Place(end);
 }
 
 void ProcedureCompiler::Jumps(const StatementSyntax& statement) {
     switch (statement.kind) {
-    case StatementKind::GoTo:
-    case StatementKind::GoSub: {
-        std::unique_ptr<Jumping> jump;
-        if (statement.kind == StatementKind::GoTo) jump = std::make_unique<Jump>();
-        else jump = std::make_unique<GoSub>();
-        JumpTo(jump->target, statement.labels[0]);
-        Emit(std::move(jump));
-        return;
-    }
-    case StatementKind::Return: Emit(std::make_unique<Return>()); return;
+    case StatementKind::GoTo: builder_.Jump(JumpTo(statement.labels[0])); return;
+    case StatementKind::GoSub: builder_.GoSub(JumpTo(statement.labels[0])); return;
+    case StatementKind::Return: builder_.Return(); return;
     case StatementKind::OnJump: {
-        auto jump = std::make_unique<OnJump>(CheckValueOfKind(*statement.expressions[0], false, "On"), statement.flag);
-        jump->targets.resize(statement.labels.size());
-        for (size_t i = 0; i < statement.labels.size(); ++i) JumpTo(jump->targets[i], statement.labels[i]);
-        Emit(std::move(jump));
+        ExpressionNode selector = CheckValueOfKind(*statement.expressions[0], false, "On");
+        std::vector<CodeBuilder::Label> targets;
+        for (const std::string& label : statement.labels) targets.push_back(JumpTo(label));
+        builder_.OnJump(std::move(selector), statement.flag, targets);
         return;
     }
     case StatementKind::OnError: {
-        Frame::Handler handler = statement.onError == OnErrorForm::GoToLabel    ? Frame::Handler::Label
-                                 : statement.onError == OnErrorForm::ResumeNext ? Frame::Handler::ResumeNext
-                                                                                : Frame::Handler::None;
-        auto instruction = std::make_unique<OnError>(handler);
-        if (handler == Frame::Handler::Label) JumpTo(instruction->target, statement.labels[0]);
-        Emit(std::move(instruction));
+        ErrorHandler handler = statement.onError == OnErrorForm::GoToLabel    ? ErrorHandler::Label
+                               : statement.onError == OnErrorForm::ResumeNext ? ErrorHandler::ResumeNext
+                                                                              : ErrorHandler::None;
+        std::optional<CodeBuilder::Label> target;
+        if (handler == ErrorHandler::Label) target = JumpTo(statement.labels[0]);
+        builder_.OnError(handler, target);
         return;
     }
     case StatementKind::Resume: {
-        auto instruction = std::make_unique<Resume>(statement.resume);
-        if (statement.resume == ResumeForm::Label) JumpTo(instruction->target, statement.labels[0]);
-        Emit(std::move(instruction));
+        std::optional<CodeBuilder::Label> target;
+        if (statement.resume == ResumeForm::Label) target = JumpTo(statement.labels[0]);
+        builder_.Resume(statement.resume, target);
         return;
     }
     default: return;

@@ -8,6 +8,7 @@
 #include "vbhost/basic/operators.h"
 #include "vbhost/basic/parser.h"
 #include "vbhost/basic/run_time_error.h"
+#include "vbhost/basic/tree_builder.h"
 #include "vbhost/declare.h"
 #include "vbhost/source_text.h"
 
@@ -69,13 +70,14 @@ BaseType DefBase(Keyword keyword) {
 
 CompileResult Compile(const ProgramSource& source) {
     CompileResult result;
-    std::unique_ptr<CompiledProgram> program = ProgramChecker(source, result.diagnostics).Run();
+    TreeBuilder builder;
+    std::unique_ptr<CompiledProgram> program = ProgramChecker(source, result.diagnostics, builder).Run();
     if (result.diagnostics.empty()) result.program = std::move(program);
     return result;
 }
 
-ProgramChecker::ProgramChecker(const ProgramSource& source, Diagnostics& diagnostics)
-    : source_(source), diagnostics_(diagnostics), program_(std::make_unique<CompiledProgram>()) {}
+ProgramChecker::ProgramChecker(const ProgramSource& source, Diagnostics& diagnostics, CodeBuilder& builder)
+    : source_(source), diagnostics_(diagnostics), builder_(builder), program_(std::make_unique<CompiledProgram>()) {}
 
 void ProgramChecker::Problem(const ModuleContext& module, int line, const std::string& message) {
     diagnostics_.push_back({module.source->file, line, message});
@@ -163,7 +165,6 @@ std::optional<Scalar> ProgramChecker::IntrinsicConstant(std::string_view name) c
     if (SameName(name, "True")) return int16_t{-1};
     if (SameName(name, "False")) return int16_t{0};
     if (SameName(name, "Null")) return Null{};
-    if (SameName(name, "Empty")) return Empty{};
     return std::nullopt;
 }
 
@@ -267,6 +268,7 @@ std::unique_ptr<CompiledProgram> ProgramChecker::Run() {
     for (ModuleContext& module : modules_) Declarations(module);
     for (ModuleContext& module : modules_) Signatures(module);
     for (ModuleContext& module : modules_) Bodies(module);
+    builder_.Finish(*program_);
     return std::move(program_);
 }
 
@@ -518,7 +520,7 @@ void ProgramChecker::Bodies(ModuleContext& module) {
     const auto& statements = module.syntax.statements;
     for (const ModuleContext::Body& body : module.bodies) {
         const StatementSyntax& header = *statements[body.header];
-        ProcedureCompiler compiler(*this, module, *body.procedure, header.procedure);
+        ProcedureCompiler compiler(*this, module, *body.procedure, header.procedure, builder_);
         compiler.Compile(
             std::span<const StatementPointer>(statements.data() + body.header + 1, statements.data() + body.end),
             statements[body.end]->line);

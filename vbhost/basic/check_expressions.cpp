@@ -43,8 +43,8 @@ TypeRef TypeOfKind(ValueKind kind) {
 }  // namespace
 
 ProcedureCompiler::ProcedureCompiler(ProgramChecker& checker, ModuleContext& module, Procedure& procedure,
-                                     const ProcedureSyntax& syntax)
-    : checker_(checker), module_(module), procedure_(procedure), syntax_(syntax) {
+                                     const ProcedureSyntax& syntax, CodeBuilder& builder)
+    : checker_(checker), module_(module), procedure_(procedure), syntax_(syntax), builder_(builder) {
     line_ = procedure.line;
     for (const ParameterLayout& parameter : procedure.parameters) {
         Meaning meaning;
@@ -209,6 +209,7 @@ ExpressionNode ProcedureCompiler::CheckOperand(const ExpressionSyntax& expressio
         Fail("only a name or a property can have arguments");
     }
     case ExpressionForm::ByValue: Fail("ByVal belongs only before an argument for an As Any parameter of a Declare");
+    case ExpressionForm::Omitted: Fail("Argument not optional: only Visual Basic's own functions may leave one out");
     case ExpressionForm::TypeOf: return TypeOfNode(expression);
     case ExpressionForm::New: {
         const FormOutline* form = checker_.FindForm(expression.name);

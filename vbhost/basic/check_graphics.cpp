@@ -1,6 +1,5 @@
 // Line, Circle, PSet and Scale: on the object named before them, or in a form's code on the form.
 #include "vbhost/basic/checker_state.h"
-#include "vbhost/basic/graphics_instructions.h"
 
 namespace vbhost::basic {
 
@@ -33,8 +32,8 @@ void ProcedureCompiler::Graphics(const StatementSyntax& statement) {
     std::vector<ExpressionNode> values;
     for (const ExpressionPointer& value : graphics.values)
         values.push_back(value ? CheckValueOfKind(*value, false, "a number") : nullptr);
-    Emit(std::make_unique<GraphicsStatement>(std::move(object), MethodOf(graphics.method), std::move(first),
-                                             std::move(second), std::move(values), graphics.box, graphics.filled));
+    builder_.Graphics(std::move(object), MethodOf(graphics.method), std::move(first), std::move(second),
+                      std::move(values), graphics.box, graphics.filled);
 }
 
 }  // namespace vbhost::basic

@@ -87,7 +87,7 @@ void ProcedureCompiler::SetStatement(const StatementSyntax& statement) {
     if (meaning == nullptr || meaning->kind != Meaning::Kind::Object)
         Fail("Set needs a variable As Form, As Control or As a class");
     ExpressionNode variable = std::make_unique<ObjectVariable>(meaning->local, meaning->slot, meaning->newForm);
-    Emit(std::make_unique<SetObject>(std::move(variable), ObjectOf(*statement.expressions[1]), meaning->objectClass));
+    builder_.SetObject(std::move(variable), ObjectOf(*statement.expressions[1]), meaning->objectClass);
 }
 
 }  // namespace vbhost::basic

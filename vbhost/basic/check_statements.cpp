@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "vbhost/basic/assignment_instructions.h"
 #include "vbhost/basic/builtins.h"
 #include "vbhost/basic/checker_state.h"
-#include "vbhost/basic/file_instructions.h"
 #include "vbhost/basic/form_members.h"
 #include "vbhost/basic/object_nodes.h"
-#include "vbhost/basic/print_instructions.h"
 #include "vbhost/basic/value_nodes.h"
 #include "vbhost/source_text.h"
 
@@ -30,16 +27,16 @@ bool IsDigits(std::string_view text) {
 }  // namespace
 
 void ProcedureCompiler::Compile(std::span<const StatementPointer> body, int endLine) {
+    builder_.BeginProcedure(procedure_);
+    builder_.At(line_, lineNumber_);
+    procedureExit_ = builder_.NewLabel();
     for (const StatementPointer& statement : body) Statement(*statement);
     line_ = endLine;
+    builder_.At(line_, lineNumber_);
     CloseBlocks(0, endLine);
-    for (size_t* exit : procedureExits_) *exit = Here();
+    builder_.Place(procedureExit_);
     ResolveLabels();
-}
-
-void ProcedureCompiler::Emit(InstructionPointer instruction) {
-    procedure_.code.push_back(std::move(instruction));
-    procedure_.sites.push_back({line_, lineNumber_});
+    builder_.EndProcedure();
 }
 
 void ProcedureCompiler::Statements(const std::vector<StatementPointer>& statements) {
@@ -50,9 +47,17 @@ void ProcedureCompiler::Statement(const StatementSyntax& statement) {
     line_ = statement.line;
     if (!statement.label.empty()) {
         if (IsDigits(statement.label)) lineNumber_ = std::stoi(statement.label);
-        if (!labels_.emplace(UpperCase(statement.label), Here()).second)
+        std::string name = UpperCase(statement.label);
+        NamedLabel(name);
+        NamedTarget& target = labels_.at(name);
+        if (target.placed) {
             checker_.Problem(module_, line_, "Duplicate label: " + statement.label);
+        } else {
+            target.placed = true;
+            builder_.Place(target.label);
+        }
     }
+    builder_.At(line_, lineNumber_);
     try {
         switch (statement.kind) {
         case StatementKind::Empty:
@@ -79,10 +84,10 @@ void ProcedureCompiler::Statement(const StatementSyntax& statement) {
         case StatementKind::OnError:
         case StatementKind::Resume: Jumps(statement); return;
         case StatementKind::Error:
-            Emit(std::make_unique<RaiseError>(CheckValueOfKind(*statement.expressions[0], false, "an error number")));
+            builder_.RaiseError(CheckValueOfKind(*statement.expressions[0], false, "an error number"));
             return;
-        case StatementKind::End: Emit(std::make_unique<EndProgram>()); return;
-        case StatementKind::Stop: Emit(std::make_unique<StopProgram>()); return;
+        case StatementKind::End: builder_.EndProgram(); return;
+        case StatementKind::Stop: builder_.StopProgram(); return;
         case StatementKind::Dim: Declare(statement); return;
         case StatementKind::Erase: EraseArrays(statement); return;
         case StatementKind::Const: LocalConstants(statement); return;
@@ -115,13 +120,12 @@ void ProcedureCompiler::Assignment(const StatementSyntax& statement) {
         if (arguments.size() < 2 || arguments.size() > 3) Fail("Mid$ = takes a variable, a start and a length");
         ExpressionNode length =
             arguments.size() == 3 ? CheckValueOfKind(*arguments[2].value, false, "a length") : nullptr;
-        Emit(std::make_unique<MidAssign>(StringTarget(*arguments[0].value),
-                                         CheckValueOfKind(*arguments[1].value, false, "a start"), std::move(length),
-                                         CheckValueOfKind(value, true, "the new text")));
+        builder_.MidAssign(StringTarget(*arguments[0].value), CheckValueOfKind(*arguments[1].value, false, "a start"),
+                           std::move(length), CheckValueOfKind(value, true, "the new text"));
         return;
     }
     if (IsWord(target, "Err") && !LookUp("Err")) {
-        Emit(std::make_unique<SetErr>(CheckValueOfKind(value, false, "an error number")));
+        builder_.SetErr(CheckValueOfKind(value, false, "an error number"));
         return;
     }
     if ((IsWord(target, "Date", '$') || IsWord(target, "Time", '$')) && (target.suffix == '$' || VariantForms()) &&
@@ -129,11 +133,13 @@ void ProcedureCompiler::Assignment(const StatementSyntax& statement) {
         Fail("the machine's date and time cannot be set from a program here");
     ExpressionNode node = CheckOperand(target, Use::Target);
     if (auto* property = dynamic_cast<PropertyRead*>(node.get())) {
-        Emit(std::move(*property).AssignedFrom(CheckValue(value)));
+        PropertyRead::Parts parts = std::move(*property).Take();
+        builder_.AssignProperty(std::move(parts.object), std::move(parts.name), std::move(parts.indexes),
+                                CheckValue(value));
         return;
     }
     if (node->kind() == ValueKind::Object) {
-        Emit(std::make_unique<PropertyAssign>(std::move(node), "", std::vector<ExpressionNode>{}, CheckValue(value)));
+        builder_.AssignProperty(std::move(node), "", {}, CheckValue(value));
         return;
     }
     const Place* place = node->AsPlace();
@@ -144,18 +150,18 @@ void ProcedureCompiler::Assignment(const StatementSyntax& statement) {
         if (from == nullptr || from->kind() != ValueKind::Record) Fail("Type mismatch: a record takes a record");
         if (statement.assign != AssignForm::LSet && !(from->type() == place->type()))
             Fail("Type mismatch: " + TypeName(from->type()) + " is not " + TypeName(place->type()));
-        Emit(std::make_unique<Assign>(std::move(node), std::move(source)));
+        builder_.Assign(std::move(node), std::move(source));
         return;
     }
     bool text = place->kind() == ValueKind::String;
     ExpressionNode checked =
         place->kind() == ValueKind::Variant ? CheckValue(value) : CheckValueOfKind(value, text, "the variable");
     if (statement.assign == AssignForm::Let) {
-        Emit(std::make_unique<Assign>(std::move(node), std::move(checked)));
+        builder_.Assign(std::move(node), std::move(checked));
         return;
     }
     if (!text) Fail("LSet and RSet take a String variable");
-    Emit(std::make_unique<AlignedAssign>(std::move(node), std::move(checked), statement.assign == AssignForm::RSet));
+    builder_.AlignedAssign(std::move(node), std::move(checked), statement.assign == AssignForm::RSet);
 }
 
 void ProcedureCompiler::CallStatement(const StatementSyntax& statement) {
@@ -163,14 +169,14 @@ void ProcedureCompiler::CallStatement(const StatementSyntax& statement) {
     const auto& arguments = statement.arguments;
     if (callee.form == ExpressionForm::Member) {
         ExpressionNode object = ObjectOf(*callee.target);
-        Emit(std::make_unique<MethodCall>(std::move(object), callee.name, MethodArguments(callee.name, arguments)));
+        builder_.CallMethod(std::move(object), callee.name, MethodArguments(callee.name, arguments));
         return;
     }
     if (callee.form != ExpressionForm::Name) Fail("expected a Sub, a method or an assignment");
     const Meaning* meaning = LookUp(callee.name);
     if (meaning == nullptr && (IsWord(callee, "Load") || IsWord(callee, "Unload"))) {
         if (arguments.size() != 1) Fail(callee.name + " takes one form or control");
-        Emit(std::make_unique<LoadOrUnload>(ObjectOf(*arguments[0].value), IsWord(callee, "Unload")));
+        builder_.LoadOrUnload(ObjectOf(*arguments[0].value), IsWord(callee, "Unload"));
         return;
     }
     if (meaning != nullptr) {
@@ -179,15 +185,15 @@ void ProcedureCompiler::CallStatement(const StatementSyntax& statement) {
         bool callable = meaning->kind == Meaning::Kind::Procedure || meaning->kind == Meaning::Kind::Declared ||
                         meaning->kind == Meaning::Kind::FunctionResult;
         if (!callable) Fail("expected a statement, but " + callee.name + " is a variable (= missing?)");
-        Emit(std::make_unique<Discard>(ProcedureCallOf(*meaning, arguments, false)));
+        builder_.Discard(ProcedureCallOf(*meaning, arguments, false));
         return;
     }
     if (IsFormMember(callee.name)) {
-        Emit(std::make_unique<MethodCall>(Me(), callee.name, MethodArguments(callee.name, arguments)));
+        builder_.CallMethod(Me(), callee.name, MethodArguments(callee.name, arguments));
         return;
     }
     if (const Builtin* builtin = FindBuiltin(callee.name, callee.suffix, VariantForms())) {
-        Emit(std::make_unique<Discard>(BuiltinCallOf(*builtin, arguments, false)));
+        builder_.Discard(BuiltinCallOf(*builtin, arguments, false));
         return;
     }
     if (module_.form != nullptr && IsVisualBasicFormMember(callee.name))
@@ -207,20 +213,19 @@ void ProcedureCompiler::Print(const StatementSyntax& statement) {
         items.push_back(std::move(checked));
     }
     if (statement.fileNumber) {
-        Emit(std::make_unique<PrintStatement>(PrintStatement::Target::File,
-                                              CheckValueOfKind(*statement.fileNumber, false, "a file number"),
-                                              std::move(items)));
+        builder_.Print(PrintTarget::File, CheckValueOfKind(*statement.fileNumber, false, "a file number"),
+                       std::move(items));
         return;
     }
     const ExpressionSyntax* object = statement.objectTarget.get();
     if (object != nullptr && IsWord(*object, "Debug") && !LookUp("Debug")) {
-        Emit(std::make_unique<PrintStatement>(PrintStatement::Target::Debug, nullptr, std::move(items)));
+        builder_.Print(PrintTarget::Debug, nullptr, std::move(items));
         return;
     }
     if (object == nullptr && module_.form == nullptr)
         Fail("Print needs its object outside a form's code: Debug.Print, Form1.Print or Print #n");
     ExpressionNode destination = object != nullptr ? ObjectOf(*object) : Me();
-    Emit(std::make_unique<PrintStatement>(PrintStatement::Target::Object, std::move(destination), std::move(items)));
+    builder_.Print(PrintTarget::Object, std::move(destination), std::move(items));
 }
 
 void ProcedureCompiler::Declare(const StatementSyntax& statement) {
@@ -285,8 +290,8 @@ void ProcedureCompiler::ReDimension(const StatementSyntax& statement) {
         for (const BoundSyntax& bound : variable.bounds)
             bounds.push_back({bound.lower ? CheckValueOfKind(*bound.lower, false, "a bound") : nullptr,
                               CheckValueOfKind(*bound.upper, false, "a bound")});
-        Emit(std::make_unique<ReDim>(ArrayAccess(meaning.type, meaning.local, meaning.slot), std::move(bounds),
-                                     module_.optionBase, statement.flag));
+        builder_.ReDim(ArrayAccess(meaning.type, meaning.local, meaning.slot), std::move(bounds), module_.optionBase,
+                       statement.flag);
     }
 }
 
@@ -295,7 +300,7 @@ void ProcedureCompiler::EraseArrays(const StatementSyntax& statement) {
         const Meaning* meaning = LookUp(variable.name);
         if (meaning == nullptr || meaning->kind != Meaning::Kind::Array)
             Fail("Erase takes arrays; " + variable.name + " is none");
-        Emit(std::make_unique<Erase>(ArrayAccess(meaning->type, meaning->local, meaning->slot)));
+        builder_.Erase(ArrayAccess(meaning->type, meaning->local, meaning->slot));
     }
 }
 
@@ -322,7 +327,7 @@ void ProcedureCompiler::FileStatement(const StatementSyntax& statement) {
     case StatementKind::WriteFile: {
         std::vector<ExpressionNode> values;
         for (const ExpressionPointer& value : statement.expressions) values.push_back(CheckValue(*value));
-        Emit(std::make_unique<WriteStatement>(number(), std::move(values)));
+        builder_.Write(number(), std::move(values));
         return;
     }
     case StatementKind::InputFile: {
@@ -332,37 +337,34 @@ void ProcedureCompiler::FileStatement(const StatementSyntax& statement) {
             if (node->kind() == ValueKind::Record) Fail("Input # reads numbers and texts, not records");
             targets.push_back(std::move(node));
         }
-        Emit(std::make_unique<InputFields>(number(), std::move(targets)));
+        builder_.Input(number(), std::move(targets));
         return;
     }
-    case StatementKind::LineInputFile:
-        Emit(std::make_unique<LineInput>(number(), StringTarget(*statement.expressions[0])));
-        return;
+    case StatementKind::LineInputFile: builder_.LineInput(number(), StringTarget(*statement.expressions[0])); return;
     case StatementKind::Open: {
         ExpressionNode length = statement.expressions.size() > 1
                                     ? CheckValueOfKind(*statement.expressions[1], false, "a record length")
                                     : nullptr;
-        Emit(std::make_unique<OpenFileStatement>(text(0), statement.mode, statement.access, statement.number, number(),
-                                                 std::move(length)));
+        builder_.Open(text(0), statement.mode, statement.access, statement.number, number(), std::move(length));
         return;
     }
     case StatementKind::Close: {
         std::vector<ExpressionNode> numbers;
         for (const ExpressionPointer& value : statement.expressions)
             numbers.push_back(CheckValueOfKind(*value, false, "a file number"));
-        Emit(std::make_unique<CloseFiles>(std::move(numbers)));
+        builder_.Close(std::move(numbers));
         return;
     }
     case StatementKind::GetPut: {
         ExpressionNode position =
             statement.expressions[0] ? CheckValueOfKind(*statement.expressions[0], false, "a position") : nullptr;
-        Emit(std::make_unique<GetPut>(statement.flag, number(), std::move(position), place(*statement.expressions[1])));
+        builder_.GetPut(statement.flag, number(), std::move(position), place(*statement.expressions[1]));
         return;
     }
     case StatementKind::Seek:
-        Emit(std::make_unique<SeekFile>(number(), CheckValueOfKind(*statement.expressions[0], false, "a position")));
+        builder_.Seek(number(), CheckValueOfKind(*statement.expressions[0], false, "a position"));
         return;
-    case StatementKind::NameFile: Emit(std::make_unique<RenameFile>(text(0), text(1))); return;
+    case StatementKind::NameFile: builder_.Rename(text(0), text(1)); return;
     default: return;
     }
 }

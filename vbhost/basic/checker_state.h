@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "vbhost/basic/checker.h"
-#include "vbhost/basic/control_instructions.h"
+#include "vbhost/basic/code_builder.h"
 #include "vbhost/basic/interpreter_core.h"
 #include "vbhost/basic/syntax.h"
 
@@ -80,7 +80,7 @@ struct ModuleContext {
 
 class ProgramChecker {
 public:
-    ProgramChecker(const ProgramSource& source, Diagnostics& diagnostics);
+    ProgramChecker(const ProgramSource& source, Diagnostics& diagnostics, CodeBuilder& builder);
     std::unique_ptr<CompiledProgram> Run();
 
     void Problem(const ModuleContext& module, int line, const std::string& message);
@@ -124,6 +124,7 @@ private:
 
     const ProgramSource& source_;
     Diagnostics& diagnostics_;
+    CodeBuilder& builder_;
     std::unique_ptr<CompiledProgram> program_;
     std::vector<ModuleContext> modules_;
     Scope globals_;
@@ -141,15 +142,13 @@ enum class Use : uint8_t {
 class ProcedureCompiler {
 public:
     ProcedureCompiler(ProgramChecker& checker, ModuleContext& module, Procedure& procedure,
-                      const ProcedureSyntax& syntax);
+                      const ProcedureSyntax& syntax, CodeBuilder& builder);
     void Compile(std::span<const StatementPointer> body, int endLine);
 
 private:
     // check_statements.cpp
     void Statement(const StatementSyntax& statement);
     void Statements(const std::vector<StatementPointer>& statements);
-    void Emit(InstructionPointer instruction);
-    size_t Here() const { return procedure_.code.size(); }
     void Assignment(const StatementSyntax& statement);
     void CallStatement(const StatementSyntax& statement);
     void Print(const StatementSyntax& statement);
@@ -171,10 +170,11 @@ private:
     void CaseStatement(const StatementSyntax& statement);
     void ExitStatement(const StatementSyntax& statement);
     void Jumps(const StatementSyntax& statement);
-    void JumpTo(size_t& target, const std::string& label);
+    // The label of a line label or line number (upper case), made at its first use.
+    CodeBuilder::Label NamedLabel(const std::string& name);
+    CodeBuilder::Label JumpTo(const std::string& label);
     void ResolveLabels();
     void CloseBlocks(size_t depth, int line);
-    uint16_t NewScratch(uint16_t count);
 
     // check_expressions.cpp
     ExpressionNode CheckValue(const ExpressionSyntax& expression);
@@ -240,34 +240,41 @@ private:
     ModuleContext& module_;
     Procedure& procedure_;
     const ProcedureSyntax& syntax_;
+    CodeBuilder& builder_;
     Scope locals_;
     int line_ = 0;
     int32_t lineNumber_ = 0;  // the last line number met, for Erl
 
     struct OpenBlock {
-        StatementKind kind;
-        int line;
-        std::vector<size_t*> exits;  // jumps to the statement after the block
-        size_t* pending = nullptr;   // If: to the next branch; Select: to the next Case
-        size_t start = 0;            // loops: the first statement of the body
-        std::vector<size_t*> ends;   // If and Select: the ends of their branches
+        StatementKind kind = StatementKind::If;
+        int line = 0;
+        // The statement after the block: Exit For and Exit Do, a loop's end, the ends of the
+        // branches of If and Select.
+        CodeBuilder::Label exit = 0;
+        std::optional<CodeBuilder::Label> pending;  // If: the next branch; Select: the next Case
+        CodeBuilder::Label start = 0;               // loops: the first statement of the body
         bool sawElse = false;
         bool sawCase = false;
-        uint16_t scratch = 0;
-        std::string counter;  // For: its counter's name
+        CodeBuilder::Block block = 0;  // For and Select: the builder's
+        std::string counter;           // For: its counter's name
         ValueKind counterKind = ValueKind::Integer;
-        ExpressionNode nextCounter;   // For: the counter again, for Next
-        Jumping* forStart = nullptr;  // For: its first instruction, whose target is after Next
+        ExpressionNode nextCounter;  // For: the counter again, for Next
+        bool forStarted = false;     // For: its head checked and built
     };
+    OpenBlock& OpenNew(StatementKind kind);
+    void EndBlock(OpenBlock& block);
     std::vector<OpenBlock> blocks_;
-    std::map<std::string, size_t> labels_;
+    struct NamedTarget {
+        CodeBuilder::Label label;
+        bool placed;
+    };
+    std::map<std::string, NamedTarget> labels_;
     struct LabelUse {
-        size_t* target;
         std::string label;
         int line;
     };
     std::vector<LabelUse> labelUses_;
-    std::vector<size_t*> procedureExits_;
+    CodeBuilder::Label procedureExit_ = 0;
 };
 
 template <typename Check>

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "vbhost/basic/arithmetic.h"
+#include "vbhost/basic/code_builder.h"
 #include "vbhost/basic/expression.h"
 #include "vbhost/basic/instruction.h"
 #include "vbhost/basic/runtime.h"
@@ -144,13 +145,6 @@ public:
 private:
     ExpressionNode value_;
     uint16_t scratch_;
-};
-
-struct CaseClause {
-    CaseForm form = CaseForm::Value;
-    Operator comparison = Operator::Equal;
-    ExpressionNode first;
-    ExpressionNode second;
 };
 
 // Case ...: on into the case's statements when a clause holds, else to `target`, the next Case.

@@ -10,15 +10,15 @@ namespace {
 
 constexpr std::string_view kFormMembers[] = {
     // Properties
-    "ActiveControl", "ActiveForm", "AutoRedraw", "BackColor", "BorderStyle", "Caption", "ClipControls", "ControlBox",
-    "Controls", "CurrentX", "CurrentY", "DrawMode", "DrawStyle", "DrawWidth", "Enabled", "FillColor", "FillStyle",
-    "FontBold", "FontItalic", "FontName", "FontSize", "FontStrikethru", "FontTransparent", "FontUnderline", "ForeColor",
-    "hDC", "Height", "HelpContextID", "hWnd", "Icon", "Image", "KeyPreview", "Left", "LinkMode", "LinkTopic",
-    "MaxButton", "MDIChild", "MinButton", "MousePointer", "Picture", "ScaleHeight", "ScaleLeft", "ScaleMode",
-    "ScaleTop", "ScaleWidth", "Tag", "Top", "Visible", "Width", "WindowState",
+    "ActiveControl", "ActiveForm", "AutoRedraw", "AutoShowChildren", "BackColor", "BorderStyle", "Caption",
+    "ClipControls", "ControlBox", "Controls", "CurrentX", "CurrentY", "DrawMode", "DrawStyle", "DrawWidth", "Enabled",
+    "FillColor", "FillStyle", "FontBold", "FontItalic", "FontName", "FontSize", "FontStrikethru", "FontTransparent",
+    "FontUnderline", "ForeColor", "hDC", "Height", "HelpContextID", "hWnd", "Icon", "Image", "KeyPreview", "Left",
+    "LinkMode", "LinkTopic", "MaxButton", "MDIChild", "MinButton", "MousePointer", "Picture", "ScaleHeight",
+    "ScaleLeft", "ScaleMode", "ScaleTop", "ScaleWidth", "Tag", "Top", "Visible", "Width", "WindowState",
     // Methods
-    "Circle", "Cls", "Hide", "Line", "LinkExecute", "LinkPoke", "LinkRequest", "LinkSend", "Move", "Point", "PrintForm",
-    "PSet", "Refresh", "Scale", "SetFocus", "Show", "TextHeight", "TextWidth", "ZOrder"};
+    "Arrange", "Circle", "Cls", "Hide", "Line", "LinkExecute", "LinkPoke", "LinkRequest", "LinkSend", "Move", "Point",
+    "PopupMenu", "PrintForm", "PSet", "Refresh", "Scale", "SetFocus", "Show", "TextHeight", "TextWidth", "ZOrder"};
 
 }  // namespace
 

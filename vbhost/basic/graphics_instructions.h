@@ -3,17 +3,12 @@
 #include <optional>
 #include <vector>
 
+#include "vbhost/basic/code_builder.h"
 #include "vbhost/basic/expression.h"
 #include "vbhost/basic/instruction.h"
 #include "vbhost/basic/surroundings.h"
 
 namespace vbhost::basic {
-
-struct CheckedPoint {
-    bool step = false;
-    ExpressionNode x;
-    ExpressionNode y;
-};
 
 class GraphicsStatement : public Instruction {
 public:

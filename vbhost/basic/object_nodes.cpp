@@ -38,10 +38,7 @@ Scalar PropertyRead::Evaluate(Frame& frame) const {
     return frame.runtime.surroundings.GetProperty(object, name_, indexes);
 }
 
-InstructionPointer PropertyRead::AssignedFrom(ExpressionNode value) && {
-    return std::make_unique<PropertyAssign>(std::move(object_), std::move(name_), std::move(indexes_),
-                                            std::move(value));
-}
+PropertyRead::Parts PropertyRead::Take() && { return {std::move(object_), std::move(name_), std::move(indexes_)}; }
 
 size_t PropertyAssign::Execute(Frame& frame, size_t here) const {
     Scalar value = value_->Evaluate(frame);

@@ -51,8 +51,13 @@ public:
           name_(std::move(name)),
           indexes_(std::move(indexes)) {}
     Scalar Evaluate(Frame& frame) const override;
-    // The same property, assigned: the checker turns a read it resolved into the assignment.
-    InstructionPointer AssignedFrom(ExpressionNode value) &&;
+    // What the read is made of: the checker turns a read it resolved into an assignment.
+    struct Parts {
+        ExpressionNode object;
+        std::string name;
+        std::vector<ExpressionNode> indexes;
+    };
+    Parts Take() &&;
 
 private:
     ExpressionNode object_;

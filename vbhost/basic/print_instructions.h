@@ -2,21 +2,16 @@
 #pragma once
 #include <vector>
 
+#include "vbhost/basic/code_builder.h"
 #include "vbhost/basic/expression.h"
 #include "vbhost/basic/instruction.h"
 #include "vbhost/basic/syntax.h"
 
 namespace vbhost::basic {
 
-struct PrintItem {
-    PrintFunction function = PrintFunction::Value;
-    ExpressionNode value;
-    PrintSpacing after = PrintSpacing::None;
-};
-
 class PrintStatement : public Instruction {
 public:
-    enum class Target : uint8_t { Debug, Object, File };
+    using Target = PrintTarget;
     // `destination`: the object for Object, the file number for File.
     PrintStatement(Target target, ExpressionNode destination, std::vector<PrintItem> items)
         : target_(target), destination_(std::move(destination)), items_(std::move(items)) {}

@@ -11,6 +11,11 @@ Control* Form::Find(std::string_view name, std::optional<int16_t> index) {
     return nullptr;
 }
 
+std::string Control::ProcedurePrefix() const {
+    if (!IsForm()) return name;
+    return controlClass->kind == IntrinsicKind::MdiFrame ? "MDIForm" : "Form";
+}
+
 int32_t StoredNumber(const Control& control, std::string_view name) {
     std::optional<win16::WORD> number = control.controlClass->FindProperty(name);
     return number ? control.values[*number].number : 0;

@@ -83,8 +83,9 @@ struct Control {
     win16::RECT drawnArea{};
 
     bool IsForm() const { return container == nullptr; }
-    // The name its event procedures carry: "Form" for a form, as Visual Basic names them.
-    std::string ProcedurePrefix() const { return IsForm() ? "Form" : name; }
+    // The name its event procedures carry: "Form" for a form, "MDIForm" for an MDI form, as
+    // Visual Basic names them.
+    std::string ProcedurePrefix() const;
 };
 
 struct Form {
@@ -95,6 +96,10 @@ struct Form {
     // The control that had the focus when the form last lost the activation: it gets it back.
     win16::HWND lastFocus = 0;
     win16::WORD menuBar = 0;  // the bar its menus show on, once it has any
+    // An MDI form's client window, where its children lie; an MDI child's MDI form.
+    win16::HWND mdiClient = 0;
+    Form* mdiFrame = nullptr;
+    Form* menusShownFrom = nullptr;  // an MDI form's: the form whose menus its bar shows
     // The form itself first, then its controls in the order of the file.
     std::vector<std::unique_ptr<Control>> controls;
     Control& self() { return *controls.front(); }

@@ -88,6 +88,7 @@ enum class IntrinsicKind {
     DriveList,
     FolderList,
     FileList,
+    MdiFrame,
     Image,
     Shape,
     Line

@@ -352,7 +352,13 @@ void Forms::ShowWindowState(Control& form) {
 // twips; one still where its stored values put it keeps them to the twip.
 void Forms::FollowTheWindow(Control& form) {
     if (win16::IsIconic(form.window) != 0) return;
-    const win16::RECT place = win16::GetWindowRect(form.window);
+    win16::RECT place = win16::GetWindowRect(form.window);
+    // An MDI child's place is in its MDI form's client area.
+    if (const win16::HWND parent = win16::GetParent(form.window);
+        parent != 0 && (win16::GetWindowLong(form.window, win16::GWL_STYLE) & win16::WS_CHILD) != 0) {
+        const win16::POINT origin = win16::ClientToScreen(parent, win16::POINT{0, 0});
+        place = win16::OffsetRectBy(place, static_cast<win16::INT16>(-origin.x), static_cast<win16::INT16>(-origin.y));
+    }
     if (place == StoredRect(form)) return;
     const int32_t twips = 1440 / PixelsPerInch();
     const std::pair<std::string_view, int32_t> values[] = {{"Left", place.left * twips},

@@ -18,6 +18,7 @@
 #include "win16/kernel/pascal_call.h"
 #include "win16/user/controls/control_drawing.h"
 #include "win16/user/controls/owner_draw.h"
+#include "win16/user/mdi_client.h"
 #include "win16/user/menu_mode.h"
 #include "win16/user/messages.h"
 #include "win16/user/painting.h"
@@ -55,7 +56,8 @@ void Forms::RegisterHostClasses() {
     intrinsicProcedure_ = win16::MakeWindowProcedure([this](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         return IntrinsicProcedure(window, message, wParam, lParam);
     });
-    for (std::string_view name : {kFormWindowClass, kPictureWindowClass, kFrameWindowClass, kTimerWindowClass}) {
+    for (std::string_view name :
+         {kFormWindowClass, kMdiFormWindowClass, kPictureWindowClass, kFrameWindowClass, kTimerWindowClass}) {
         win16::WindowClass windowClass;
         windowClass.name = std::string(name);
         windowClass.style = win16::CS_HREDRAW | win16::CS_VREDRAW | win16::CS_DBLCLKS;
@@ -122,9 +124,15 @@ LRESULT Forms::ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPAR
     case win16::WM_MOVE:
         if (control->IsForm()) FollowTheWindow(*control);
         return 0;
+    case win16::WM_MDIACTIVATE:
+        if (!control->IsForm()) return 0;
+        OnActivate(*control, wParam != 0);
+        if (Control* still = FromWindow(window); still != nullptr && wParam != 0) ShowMenus(*still->form);
+        return 0;
     case win16::WM_SIZE:
         if (control->IsForm()) FollowTheWindow(*control);
         if (control->IsForm()) PlaceAligned(*control);
+        if (control->IsForm()) LayOutFrame(*control->form);
         FollowScaleMode(*control, PixelsPerInch());
         if (control->IsForm() && win16::IsWindowVisible(window) != 0) RaiseEvent(*control, "Resize");
         return 0;

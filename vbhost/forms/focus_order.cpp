@@ -49,6 +49,11 @@ void Forms::OnActivate(Control& self, bool active) {
     }
     if (raises) RaiseEvent(self, "Activate");
     if (FromWindow(window) == nullptr || win16::IsIconic(window) != 0) return;
+    // An MDI form passes the keyboard on to its active child.
+    if (Form* child = IsMdiFrame(form) ? ActiveChild(form) : nullptr) {
+        OnActivate(child->self(), true);
+        return;
+    }
     for (HWND focus = win16::GetFocus(); focus != 0; focus = win16::GetParent(focus))
         if (focus == window) return;
     if (form.lastFocus != 0 && win16::IsWindow(form.lastFocus) != 0 && win16::IsWindowVisible(form.lastFocus) != 0 &&

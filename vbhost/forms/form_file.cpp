@@ -57,7 +57,8 @@ public:
             Fail("version " + std::string(version[1]) + " is not 1.00, 2.00 or 3.00");
         std::optional<std::string_view> begin = NextLine();
         if (!begin) Fail("no Begin Form follows the version");
-        if (std::vector<std::string_view> words = Words(*begin); words.size() < 2 || !SameName(words[1], "Form"))
+        if (std::vector<std::string_view> words = Words(*begin);
+            words.size() < 2 || (!SameName(words[1], "Form") && !SameName(words[1], "MDIForm")))
             Fail("a form file holds one Begin Form NAME block, not '" + std::string(*begin) + "'");
         FormFile parsed{std::string(version[1]), Block(*begin, 0), "", line_ + 1};
         if (at_ < text_.size()) parsed.code = std::string(text_.substr(at_));

@@ -106,7 +106,7 @@ void Forms::ShowDefaultButton(Form& form) {
 }
 
 bool Forms::TakeFormKey(Control& control, UINT message, WPARAM wParam) {
-    if (TakeShortcut(control, message, wParam)) return true;
+    if (TakeShortcut(control, message, wParam) || TakeChildKey(control, message, wParam)) return true;
     const bool tab = (message == win16::WM_KEYDOWN || message == win16::WM_KEYUP) && wParam == win16::VK_TAB;
     if (tab || (message == win16::WM_CHAR && wParam == '\t')) {
         if (message == win16::WM_KEYDOWN) MoveFocus(control, Held(win16::VK_SHIFT));

@@ -220,10 +220,11 @@ Form& Forms::LoadFile(const std::filesystem::path& path) {
 
 Form& Forms::Load(std::string_view text, const std::string& file) { return Load(ParseFormFile(text, file), file); }
 
-Form& Forms::Load(const FormFile& parsed, const std::string& file, Showing showing) {
+Form& Forms::Load(const FormFile& parsed, const std::string& file, Showing showing, Form* frame) {
     auto form = std::make_unique<Form>();
     form->file = file;
     form->version = parsed.version;
+    form->mdiFrame = frame;
     std::vector<Pending> plan;
     std::map<std::string, NameUse> names;
     Cleanup unmake([&] { Destroy(*form); });
@@ -234,6 +235,8 @@ Form& Forms::Load(const FormFile& parsed, const std::string& file, Showing showi
         pending.file = file;
         CreateWindowOf(pending);
     }
+    if (IsMdiFrame(*form)) MakeMdiClient(*form);
+    if (frame != nullptr) PlaceNewChild(*form);
     ShowMenus(*form);
     unmake.Dismiss();
     forms_.push_back(std::move(form));
@@ -497,6 +500,11 @@ void Forms::CreateWindowOf(Pending& pending) {
     std::string text =
         controlClass.FindProperty("Caption") ? StoredText(control, "Caption") : StoredText(control, "Text");
     HWND parent = control.container != nullptr ? control.container->window : 0;
+    // An MDI child is a window of its MDI form's client area.
+    if (control.IsForm() && control.form->mdiFrame != nullptr) {
+        parent = control.form->mdiFrame->mdiClient;
+        style = (style & ~win16::WS_POPUP) | win16::WS_CHILD | win16::WS_CLIPSIBLINGS;
+    }
     HWND window = 0;
     {
         creating_ = &control;
@@ -539,6 +547,7 @@ void Forms::CreateWindowOf(Pending& pending) {
     case IntrinsicKind::FolderList:
     case IntrinsicKind::FileList: StartFileList(control); break;
     case IntrinsicKind::Plain:
+    case IntrinsicKind::MdiFrame:
     case IntrinsicKind::Menu:
     case IntrinsicKind::Image:
     case IntrinsicKind::Shape:

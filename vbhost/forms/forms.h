@@ -41,6 +41,9 @@ struct FormsContext {
     win16::HINSTANCE program;
 };
 
+// Whether the form is an MDI form.
+bool IsMdiFrame(const Form& form);
+
 class Forms {
 public:
     explicit Forms(const FormsContext& context);
@@ -53,7 +56,9 @@ public:
     enum class Showing { AsItsFileSays, Hidden };
     Form& LoadFile(const std::filesystem::path& path);
     Form& Load(std::string_view text, const std::string& file);
-    Form& Load(const FormFile& parsed, const std::string& file, Showing showing = Showing::AsItsFileSays);
+    // `frame`: the MDI form an MDI child lies in.
+    Form& Load(const FormFile& parsed, const std::string& file, Showing showing = Showing::AsItsFileSays,
+               Form* frame = nullptr);
     // Every problem that Load would throw at the first of, without making any window.
     std::vector<FormFileError> Check(const FormFile& parsed, const std::string& file);
     void Unload(Form& form);
@@ -134,6 +139,11 @@ public:
     Pictures& pictures() { return pictures_; }
     int PixelsPerInch() const;
 
+    // MDI forms (mdi_forms.cpp): the active child, a child made the active one, Arrange.
+    Form* ActiveChild(Form& frame);
+    void ActivateChild(Form& child);
+    void Arrange(Form& frame, int how);
+
     // A file list's selected file, its FileName.
     std::string SelectedFileName(Control& list);
 
@@ -213,6 +223,12 @@ private:
     // The form's controls aligned to its top or bottom, placed again for its new size.
     void PlaceAligned(Control& form);
 
+    void MakeMdiClient(Form& frame);
+    void LayOutFrame(Form& frame);
+    void PlaceNewChild(Form& child);
+    void ShowFrameMenus(Form& frame);
+    bool TakeChildKey(Control& control, win16::UINT message, win16::WPARAM key);
+
     // The graphical controls' places and changes (graphical_controls.cpp).
     void StartGraphical(Control& control);
     win16::RECT GraphicalArea(const Control& control) const;
@@ -225,6 +241,8 @@ private:
     // Menus (menu_controls.cpp).
     void ShowMenus(Form& form);
     void FillMenu(Form& form, win16::WORD menu, const Control* parent);
+    bool ListsWindows(Form& form, const Control& menu);
+    void AddWindowList(Form& form, win16::WORD menu);
     void DestroyMenus(Form& form);
     void OnMenuCommand(Form& form, win16::WORD id);
     void OnMenuDrops(Form& form, win16::WORD popup);

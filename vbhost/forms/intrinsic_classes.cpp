@@ -17,6 +17,7 @@
 #include "win16/user/controls/listbox.h"
 #include "win16/user/controls/scrollbar.h"
 #include "win16/user/controls/static.h"
+#include "win16/user/system_facts.h"
 #include "win16/user/windows.h"
 
 namespace vbhost {
@@ -128,6 +129,12 @@ DWORD FormStyle(const Control& control) {
     if (StoredNumber(control, "MaxButton") != 0) style |= win16::WS_MAXIMIZEBOX;
     return style;
 }
+// An MDI form is always sizable, with all its boxes, and clips the documents in its client area;
+// an MDI child lies in that area.
+DWORD MdiFormStyle(const Control&) {
+    return win16::WS_OVERLAPPED | win16::WS_CAPTION | win16::WS_THICKFRAME | win16::WS_SYSMENU | win16::WS_MINIMIZEBOX |
+           win16::WS_MAXIMIZEBOX | win16::WS_CLIPCHILDREN;
+}
 // ScrollBars act on a text box of several lines only; a horizontal bar ends its word wrap.
 DWORD TextBoxStyle(const Control& control) {
     constexpr int32_t kHorizontal = 1;
@@ -228,6 +235,24 @@ std::vector<ControlClass> MakeClasses() {
     form.defaults = {{"Width", 6000},    {"Height", 4500},  {"BorderStyle", 2},
                      {"ControlBox", -1}, {"MinButton", -1}, {"MaxButton", -1}};
     form.defaults.insert(form.defaults.end(), kDrawingDefaults.begin(), kDrawingDefaults.end());
+
+    ControlClass& mdiForm = add(
+        "MDIForm", kMdiFormWindowClass,
+        Properties(
+            {{"Name", "BackColor", "Left", "Top", "Width", "Height", "Enabled", "Tag", "Caption", "Icon", "Visible"},
+             kClientArea,
+             kLink,
+             {"WindowState", "HelpContextID", "MousePointer", "AutoShowChildren"}},
+            {LaterFormProperties(), MdiFormProperties()}),
+        Events({"Click", "DblClick", "Load", "Unload", "QueryUnload", "Resize", "Activate", "Deactivate"}, {&kMouse}),
+        &MdiFormStyle);
+    mdiForm.isForm = mdiForm.holdsControls = true;
+    mdiForm.kind = IntrinsicKind::MdiFrame;
+    mdiForm.defaultProperty.clear();
+    mdiForm.defaults = {{"Width", 7500},
+                        {"Height", 5700},
+                        {"AutoShowChildren", -1},
+                        {"BackColor", static_cast<int32_t>(win16::GetSysColor(win16::COLOR_APPWORKSPACE))}};
 
     ControlClass& textBox = add("TextBox", "edit",
                                 Properties({Common(),

@@ -12,6 +12,7 @@ namespace vbhost {
 
 // The host's window classes for forms, picture boxes and frames.
 constexpr std::string_view kFormWindowClass = "ThunderForm";
+constexpr std::string_view kMdiFormWindowClass = "ThunderMDIForm";
 constexpr std::string_view kPictureWindowClass = "ThunderPicture";
 constexpr std::string_view kFrameWindowClass = "ThunderFrame";
 constexpr std::string_view kTimerWindowClass = "ThunderTimer";

@@ -4,6 +4,7 @@
 // a Shortcut shows after its caption and clicks it from any control of the form. A menu's Click
 // comes when it is chosen, and for a title or a menu that drops others when its menu drops, so
 // that the program can ready the items first.
+#include <algorithm>
 #include <cctype>
 
 #include "vbhost/forms/forms.h"
@@ -15,6 +16,7 @@
 #include "win16/user/message_queue.h"
 #include "win16/user/messages.h"
 #include "win16/user/mouse.h"
+#include "win16/user/window_states.h"
 #include "win16/user/windows.h"
 
 namespace vbhost {
@@ -48,7 +50,34 @@ bool Reachable(const Control& menu) {
     return true;
 }
 
+// A WindowList menu of an MDI form or of one of its children, while there are children.
+Form* FrameOf(Form& form) { return IsMdiFrame(form) ? &form : form.mdiFrame; }
+
+constexpr WORD kFirstWindowCommand = 0xFF00;
+
 }  // namespace
+
+bool Forms::ListsWindows(Form& form, const Control& menu) {
+    Form* frame = FrameOf(form);
+    if (frame == nullptr || StoredNumber(menu, "WindowList") == 0) return false;
+    return std::ranges::any_of(forms_, [&](const auto& each) { return each->mdiFrame == frame; });
+}
+
+// "&1 Ledger", "&2 Cash" ... after a separator, the active child checked.
+void Forms::AddWindowList(Form& form, WORD menu) {
+    Form* frame = FrameOf(form);
+    Form* active = ActiveChild(*frame);
+    if (win16::GetMenuItemCount(menu) > 0) win16::AppendMenu(menu, win16::MF_SEPARATOR, 0, std::string_view());
+    WORD number = 0;
+    for (const auto& each : forms_) {
+        if (each->mdiFrame != frame || each->self().window == 0 || win16::IsWindowVisible(each->self().window) == 0)
+            continue;
+        const std::string text = "&" + std::to_string(number + 1) + " " + win16::GetWindowText(each->self().window);
+        const win16::UINT flags = each.get() == active ? win16::MF_CHECKED : win16::MF_STRING;
+        win16::AppendMenu(menu, flags, static_cast<WORD>(kFirstWindowCommand + number), text);
+        ++number;
+    }
+}
 
 void Forms::FillMenu(Form& form, WORD menu, const Control* parent) {
     while (win16::GetMenuItemCount(menu) > 0) win16::RemoveMenu(menu, 0, win16::MF_BYPOSITION);
@@ -63,9 +92,10 @@ void Forms::FillMenu(Form& form, WORD menu, const Control* parent) {
         win16::UINT flags = win16::MF_STRING;
         if (StoredNumber(*child, "Checked") != 0 && !onBar) flags |= win16::MF_CHECKED;
         if (StoredNumber(*child, "Enabled") == 0) flags |= win16::MF_GRAYED;
-        if (DropsMenus(form, *child)) {
+        if (DropsMenus(form, *child) || ListsWindows(form, *child)) {
             if (child->menuPopup == 0) child->menuPopup = win16::CreatePopupMenu();
             FillMenu(form, child->menuPopup, child);
+            if (ListsWindows(form, *child)) AddWindowList(form, child->menuPopup);
             win16::AppendMenu(menu, static_cast<win16::UINT>(flags | win16::MF_POPUP), child->menuPopup, caption);
             continue;
         }
@@ -76,10 +106,19 @@ void Forms::FillMenu(Form& form, WORD menu, const Control* parent) {
     }
 }
 
+// An MDI form's bar shows its active child's menus or its own.
 void Forms::ShowMenus(Form& form) {
-    if (MenusIn(form, &form.self()).empty() || form.self().window == 0) return;
-    if (form.menuBar == 0) form.menuBar = win16::CreateMenu();
-    FillMenu(form, form.menuBar, &form.self());
+    Form* frame = IsMdiFrame(form) ? &form : form.mdiFrame;
+    if (form.self().window == 0) return;
+    if (!MenusIn(form, &form.self()).empty()) {
+        if (form.menuBar == 0) form.menuBar = win16::CreateMenu();
+        FillMenu(form, form.menuBar, &form.self());
+    }
+    if (frame != nullptr) {
+        ShowFrameMenus(*frame);
+        return;
+    }
+    if (form.menuBar == 0) return;
     const HWND window = form.self().window;
     win16::SetMenu(window, win16::GetMenuItemCount(form.menuBar) > 0 ? form.menuBar : WORD{0});
     win16::DrawMenuBar(window);
@@ -100,7 +139,20 @@ void Forms::DestroyMenus(Form& form) {
     win16::DestroyMenu(std::exchange(form.menuBar, 0));
 }
 
-void Forms::OnMenuCommand(Form& form, WORD id) {
+// An MDI form's bar may show a child's menus, and its window list.
+void Forms::OnMenuCommand(Form& shown, WORD id) {
+    Form& form = IsMdiFrame(shown) && shown.menusShownFrom != nullptr ? *shown.menusShownFrom : shown;
+    if (id >= kFirstWindowCommand && FrameOf(form) != nullptr) {
+        WORD number = kFirstWindowCommand;
+        for (const auto& each : forms_)
+            if (each->mdiFrame == FrameOf(form) && win16::IsWindowVisible(each->self().window) != 0 && number++ == id) {
+                if (win16::IsIconic(each->self().window) != 0)
+                    win16::ShowWindow(each->self().window, win16::SW_RESTORE);
+                ActivateChild(*each);
+                return;
+            }
+        return;
+    }
     for (const auto& control : form.controls)
         if (IsMenu(*control) && control->menuId == id) {
             RaiseEvent(*control, "Click");
@@ -108,7 +160,8 @@ void Forms::OnMenuCommand(Form& form, WORD id) {
         }
 }
 
-void Forms::OnMenuDrops(Form& form, WORD popup) {
+void Forms::OnMenuDrops(Form& shown, WORD popup) {
+    Form& form = IsMdiFrame(shown) && shown.menusShownFrom != nullptr ? *shown.menusShownFrom : shown;
     for (const auto& control : form.controls)
         if (IsMenu(*control) && control->menuPopup == popup) {
             RaiseEvent(*control, "Click");
@@ -138,7 +191,12 @@ bool Forms::TakeShortcut(Control& control, win16::UINT message, win16::WPARAM ke
     const ShortcutKey pressed{static_cast<win16::BYTE>(key), (win16::GetKeyState(win16::VK_SHIFT) & 0x8000) != 0,
                               (win16::GetKeyState(win16::VK_CONTROL) & 0x8000) != 0,
                               (win16::GetKeyState(win16::VK_MENU) & 0x8000) != 0};
-    for (const auto& each : control.form->controls) {
+    // A child's controls take the MDI form's shortcuts too.
+    std::vector<Control*> menus;
+    for (Form* form : {control.form, control.form->mdiFrame})
+        if (form != nullptr)
+            for (const auto& each : form->controls) menus.push_back(each.get());
+    for (Control* each : menus) {
         if (!IsMenu(*each)) continue;
         std::optional<ShortcutKey> shortcut = ParseShortcut(StoredText(*each, "Shortcut"));
         if (!shortcut || *shortcut != pressed || !Reachable(*each)) continue;

@@ -125,6 +125,7 @@ constexpr std::array kFileListProperties{
     StandardProperty{kHostOnly, "ReadOnly", Boolean, ReadWrite},
     StandardProperty{kHostOnly, "System", Boolean, ReadWrite},
 };
+constexpr std::array kMdiFormProperties{StandardProperty{kHostOnly, "AutoShowChildren", Boolean, ReadWrite}};
 constexpr std::array kMenuProperties{
     StandardProperty{kHostOnly, "Checked", Boolean, ReadWrite},
     StandardProperty{kHostOnly, "Shortcut", Text, LoadOnly, {}, INT32_MIN, INT32_MAX, true},
@@ -176,6 +177,7 @@ std::span<const StandardProperty> ScrollBarProperties() { return kScrollBarPrope
 std::span<const StandardProperty> TimerProperties() { return kTimerProperties; }
 std::span<const StandardProperty> MenuProperties() { return kMenuProperties; }
 std::span<const StandardProperty> FileListProperties() { return kFileListProperties; }
+std::span<const StandardProperty> MdiFormProperties() { return kMdiFormProperties; }
 
 std::string_view StandardEventName(win16::INT16 code) {
     constexpr std::string_view kNames[] = {"Click",    "DblClick", "DragDrop",  "DragOver",  "GotFocus",  "KeyDown",

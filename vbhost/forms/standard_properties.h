@@ -71,6 +71,8 @@ std::span<const StandardProperty> MenuProperties();
 // The drive, folder and file lists': Drive, Path, Pattern (*.* by default, several joined by ;),
 // FileName, and the attributes of the files a file list shows.
 std::span<const StandardProperty> FileListProperties();
+// An MDI form's AutoShowChildren: a child loaded shows at once.
+std::span<const StandardProperty> MdiFormProperties();
 
 // The standard events by code, -1 Click to -12 MouseUp; empty for a code the host lacks.
 std::string_view StandardEventName(win16::INT16 code);

@@ -150,9 +150,10 @@ constexpr std::array kMethods{
     Method{"ZOrder", &AnyControl, &ZOrder},
 };
 
-// PrintForm and PopupMenu are the program's surroundings' (the printer's, the menus').
-constexpr std::array<std::string_view, 9> kFormMethods{"Show", "Hide",      "Move",      "Refresh", "SetFocus",
-                                                       "Cls",  "PrintForm", "PopupMenu", "ZOrder"};
+// PrintForm, PopupMenu and Arrange are the program's surroundings' (the printer's, the menus', an
+// MDI form's).
+constexpr std::array<std::string_view, 10> kFormMethods{"Show", "Hide",      "Move",      "Refresh", "SetFocus",
+                                                        "Cls",  "PrintForm", "PopupMenu", "ZOrder",  "Arrange"};
 
 }  // namespace
 

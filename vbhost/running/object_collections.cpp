@@ -38,9 +38,13 @@ ObjectName ProgramSurroundings::ControlAt(const ObjectName& form, int16_t index)
     return NameOf(*loaded.controls[static_cast<size_t>(index) + 1]);
 }
 
+// Of an MDI form that is active, its active child.
 ObjectName ProgramSurroundings::ActiveForm() {
     Control* active = forms_.FromWindow(win16::GetActiveWindow());
-    return active != nullptr && active->IsForm() ? NameOf(*active) : ObjectName{};
+    if (active == nullptr || !active->IsForm()) return ObjectName{};
+    if (Form* child = IsMdiFrame(*active->form) ? forms_.ActiveChild(*active->form) : nullptr)
+        return NameOf(child->self());
+    return NameOf(*active);
 }
 
 // The control with the focus, or the one a form gives the focus back to when it is activated.

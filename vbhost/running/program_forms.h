@@ -28,7 +28,7 @@ public:
     void Show(Form& form, bool modal, const std::function<bool()>& over);
     void Hide(Form& form);
     // How a form comes to be unloaded: QueryUnload's UnloadMode.
-    enum class UnloadMode : int32_t { ControlMenu = 0, Code = 1, Windows = 2 };
+    enum class UnloadMode : int32_t { ControlMenu = 0, Code = 1, Windows = 2, MdiForm = 4 };
     // Form_QueryUnload (Cancel, UnloadMode) of a form of version 2.00 on, then Form_Unload
     // (Cancel); false when either cancelled.
     bool Unload(Form& form, UnloadMode mode = UnloadMode::Code);
@@ -39,6 +39,11 @@ public:
 
 private:
     void Unmake(Form& form);
+    bool UnloadWithoutQuery(Form& form);
+    bool UnloadChildren(Form& frame);
+    void ShowChild(Form& child, const std::function<bool()>& over);
+    static bool IsMdiChild(const FormFile& parsed);
+    std::string MdiFormName() const;
 
     Forms& forms_;
     const ProgramText& program_;

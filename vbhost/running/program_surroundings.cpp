@@ -131,6 +131,9 @@ void ProgramSurroundings::CallMethod(const ObjectName& object, std::string_view 
         programForms_.Hide(*control.form);
     } else if (control.IsForm() && SameName(name, "PopupMenu")) {
         PopupMenu(control, arguments);
+    } else if (control.IsForm() && IsMdiFrame(*control.form) && SameName(name, "Arrange")) {
+        if (arguments.size() != 1) basic::Raise(basic::ErrorNumber::kWrongNumberOfArguments);
+        forms_.Arrange(*control.form, basic::ToInteger(arguments[0]));
     } else {
         Trapped([&] { CallControlMethod(forms_, control, name, arguments); });
     }

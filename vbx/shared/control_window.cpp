@@ -1,5 +1,8 @@
 #include "vbx/shared/control_window.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "vbapi/host_interface.h"
 #include "vbx/shared/drawing.h"
 #include "win16/gdi/bitmaps.h"
@@ -7,6 +10,7 @@
 #include "win16/gdi/raster_operations.h"
 #include "win16/gdi/text.h"
 #include "win16/kernel/caller_stack.h"
+#include "win16/kernel/global_heap.h"
 #include "win16/user/messages.h"
 #include "win16/user/windows.h"
 
@@ -109,6 +113,26 @@ std::string TextOf(vbapi::PropertyText text) {
         if (character == 0) return characters;
         characters.push_back(static_cast<char>(character));
     }
+}
+
+std::string TextOfString(vbapi::HostString string) {
+    if (string == vbapi::HostString{}) return {};
+    const WORD length = vbapi::HostStringLength(string);
+    if (length == 0) return {};
+    const auto bytes = win16::FarBytes(vbapi::HostDerefString(string), length);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+vbapi::HostString HostStringOf(std::string_view text) {
+    const auto length = static_cast<WORD>(std::min<size_t>(text.size(), 0xFFF0));
+    const WORD block = win16::GlobalAlloc(win16::GMEM_MOVEABLE, std::max<WORD>(length, 1));
+    if (block == 0) return vbapi::HostString{};
+    const vbapi::SEGPTR characters = win16::GlobalLock(block);
+    std::memcpy(win16::FarBytes(characters, length).data(), text.data(), length);
+    const vbapi::HostString made = vbapi::HostCreateString(characters, length);
+    win16::GlobalUnlock(block);
+    win16::GlobalFree(block);
+    return made;
 }
 
 StackText::StackText(std::string_view text) : characters_(static_cast<WORD>(text.size() + 1)) {

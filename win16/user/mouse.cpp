@@ -5,6 +5,7 @@
 #include "win16/machine.h"
 #include "win16/memory/far_memory.h"
 #include "win16/user/keyboard.h"
+#include "win16/user/mdi_client.h"
 #include "win16/user/message_queue.h"
 #include "win16/user/messages.h"
 #include "win16/user/non_client.h"
@@ -81,10 +82,12 @@ void PostMouseMessage(const MouseTarget& target, UINT message, POINT screen) {
 }
 
 // A press on a window of another top-level window than the active one activates that one.
+// In a frame's MDI client, the document window pressed on becomes the active one.
 void ActivateOnPress(HWND window) {
     HWND top = window;
     while (top != 0 && (GetWindowLong(top, GWL_STYLE) & WS_CHILD) != 0) top = GetParent(top);
     if (top != 0 && top != GetActiveWindow() && IsWindowEnabled(top) != 0) SetActiveWindow(top);
+    if (HWND document = MdiChildOf(window); document != 0) MdiActivate(GetParent(document), document);
 }
 
 bool ClassTakesDoubleClicks(HWND window) {

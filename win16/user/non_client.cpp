@@ -120,10 +120,15 @@ UINT FrameEdgeAt(const RECT& whole, POINT at) {
 
 }  // namespace
 
+// An MDI client's active document window looks active while its frame is.
 bool CaptionLooksActive(HWND window) {
     WindowTree& windows = Machine::Current().user().windows();
     const Window* found = windows.Find(window);
-    return found != nullptr && ((windows.active() == window) != found->captionInverted);
+    if (found == nullptr) return false;
+    bool active = windows.active() == window;
+    if (const Window* client = windows.Find(found->parent); client != nullptr && (found->style & WS_CHILD) != 0)
+        active = client->activeChild == window && windows.active() == client->parent;
+    return active != found->captionInverted;
 }
 
 CaptionParts CaptionPartsOf(const Window& window) {

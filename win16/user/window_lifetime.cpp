@@ -6,6 +6,7 @@
 #include "win16/kernel/lstr.h"
 #include "win16/machine.h"
 #include "win16/memory/far_memory.h"
+#include "win16/user/mdi_client.h"
 #include "win16/user/menu_bar.h"
 #include "win16/user/messages.h"
 #include "win16/user/painting.h"
@@ -197,8 +198,18 @@ BOOL DestroyWindow(HWND window) {
     for (HWND each : windows.Subtree(window))
         if (windows.Find(each) != nullptr) SendMessage(each, WM_DESTROY, 0, 0);
     if (parent == 0) ActivateTheNextWindow(window);
+    const bool activeDocument = IsMdiClient(parent) && MdiActiveChild(parent) == window;
     DestroyBottomUp(window);
     if (wasVisible) ExposeArea(parent, area);
+    // The document window on top takes over from the active one that went.
+    if (const Window* client = windows.Find(parent); activeDocument && client != nullptr) {
+        windows.Find(parent)->activeChild = 0;
+        for (auto each = client->children.rbegin(); each != client->children.rend(); ++each)
+            if ((GetWindowLong(*each, GWL_STYLE) & (WS_VISIBLE | WS_CAPTION)) == (WS_VISIBLE | WS_CAPTION)) {
+                MdiActivate(parent, *each);
+                break;
+            }
+    }
     return 1;
 }
 

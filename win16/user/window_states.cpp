@@ -9,6 +9,7 @@
 #include "win16/machine.h"
 #include "win16/user/controls/control_drawing.h"
 #include "win16/user/keyboard.h"
+#include "win16/user/mdi_client.h"
 #include "win16/user/menu_bar.h"
 #include "win16/user/messages.h"
 #include "win16/user/non_client.h"
@@ -91,10 +92,29 @@ RECT MaximizedPlace(const Window& window) {
             Narrow(room.bottom + sides)};
 }
 
+// The title lies beside the icon among the same windows: on the screen, or in an MDI client.
 HWND IconTitleOf(HWND window) {
-    for (HWND top : Windows().topLevel())
-        if (GetClassName(top) == kIconTitleClass && GetWindowWord(top, kTitledWindowWord) == window) return top;
+    const HWND parent = GetParent(window);
+    const bool child = (GetWindowLong(window, GWL_STYLE) & WS_CHILD) != 0;
+    const Window* holder = child ? Windows().Find(parent) : nullptr;
+    for (HWND each : holder != nullptr ? holder->children : Windows().topLevel())
+        if (GetClassName(each) == kIconTitleClass && GetWindowWord(each, kTitledWindowWord) == window) return each;
     return 0;
+}
+
+// Centred under the icon, as wide as its text.
+RECT IconTitlePlace(HWND window) {
+    const Window* found = Windows().Find(window);
+    const RECT icon = found->rect;
+    HDC dc = GetDC(0);
+    HGDIOBJ previous = SelectObject(dc, GetStockObject(ANSI_VAR_FONT));
+    const INT16 width = Narrow(TextWidth(dc, GetWindowText(window)) + 4);
+    const INT16 height = LineHeight(dc);
+    SelectObject(dc, previous);
+    ReleaseDC(0, dc);
+    const auto left = Narrow((icon.left + icon.right - width) / 2);
+    const auto top = Narrow(icon.bottom + kIconTitleGap);
+    return {left, top, Narrow(left + width), Narrow(top + height)};
 }
 
 // The title under an icon: the desktop's colour, or the active caption's while its window is the
@@ -130,16 +150,11 @@ void ShowIconTitle(HWND window) {
         titleClass.windowExtra = 2;
         RegisterClass(titleClass);
     }
-    const RECT icon = GetWindowRect(window);
-    HDC dc = GetDC(0);
-    HGDIOBJ previous = SelectObject(dc, GetStockObject(ANSI_VAR_FONT));
-    const INT16 width = Narrow(TextWidth(dc, GetWindowText(window)) + 4);
-    const INT16 height = LineHeight(dc);
-    SelectObject(dc, previous);
-    ReleaseDC(0, dc);
-    const auto left = Narrow((icon.left + icon.right - width) / 2);
-    HWND title = CreateWindow(std::string(kIconTitleClass), "", WS_POPUP, left, Narrow(icon.bottom + kIconTitleGap),
-                              width, height, 0, 0);
+    const bool child = (GetWindowLong(window, GWL_STYLE) & WS_CHILD) != 0;
+    const RECT place = IconTitlePlace(window);
+    HWND title = CreateWindow(std::string(kIconTitleClass), "", child ? WS_CHILD : WS_POPUP, place.left, place.top,
+                              Narrow(place.right - place.left), Narrow(place.bottom - place.top),
+                              child ? GetParent(window) : HWND{0}, 0);
     SetWindowWord(title, kTitledWindowWord, window);
     ShowWindow(title, SW_SHOWNA);
 }
@@ -148,6 +163,13 @@ void ShowIconTitle(HWND window) {
 
 void DestroyIconTitle(HWND window) {
     if (HWND title = IconTitleOf(window); title != 0) DestroyWindow(title);
+}
+
+void MoveIconTitle(HWND window) {
+    const HWND title = IconTitleOf(window);
+    if (title == 0) return;
+    const RECT place = IconTitlePlace(window);
+    MoveWindow(title, place.left, place.top, Narrow(place.right - place.left), Narrow(place.bottom - place.top), 1);
 }
 
 BOOL IsIconic(HWND window) { return (GetWindowLong(window, GWL_STYLE) & WS_MINIMIZE) != 0 ? 1 : 0; }
@@ -202,6 +224,10 @@ void ShowActivation(HWND window) {
         return;
     }
     PaintFrame(window);
+    // A frame's active document window shows the frame's look.
+    if (const Window* found = Windows().Find(window))
+        for (HWND child : found->children)
+            if (HWND document = MdiActiveChild(child); document != 0 && IsIconic(document) == 0) PaintFrame(document);
 }
 
 }  // namespace win16

@@ -26,5 +26,7 @@ void ApplyPlacement(HWND window, INT16 command);
 void ShowActivation(HWND window);
 // A minimized window that goes takes its title with it.
 void DestroyIconTitle(HWND window);
+// A minimized window that moves takes its title along.
+void MoveIconTitle(HWND window);
 
 }  // namespace win16

@@ -259,6 +259,7 @@ void MoveWindow(HWND window, INT16 x, INT16 y, INT16 width, INT16 height, BOOL r
         ExposeArea(found->parent, before);
         InvalidateWholeWindow(window);
     }
+    if ((found->style & WS_MINIMIZE) != 0) MoveIconTitle(window);
     if (before.left != after.left || before.top != after.top)
         SendMessage(window, WM_MOVE, 0, ClientPositionParameter(*found));
     bool resized = before.right - before.left != width || before.bottom - before.top != height;

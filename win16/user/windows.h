@@ -22,6 +22,7 @@ constexpr DWORD WS_MINIMIZE = 0x20000000;
 constexpr DWORD WS_MAXIMIZE = 0x01000000;
 constexpr DWORD WS_VISIBLE = 0x10000000;
 constexpr DWORD WS_DISABLED = 0x08000000;
+constexpr DWORD WS_CLIPSIBLINGS = 0x04000000;
 constexpr DWORD WS_CLIPCHILDREN = 0x02000000;
 constexpr DWORD WS_CAPTION = 0x00C00000;
 constexpr DWORD WS_BORDER = 0x00800000;
@@ -79,6 +80,7 @@ struct Window {
     WORD id = 0;
     WORD menu = 0;            // a top-level window's menu bar (an HMENU)
     WORD systemMenu = 0;      // its control-menu box's menu, once asked for
+    HWND activeChild = 0;     // an MDI client's active document window
     INT16 menuBarHeight = 0;  // what the bar takes of the window, kept by the menu bar
     HINSTANCE instance = 0;
     std::string text;
@@ -152,7 +154,8 @@ public:
     // The deepest visible, enabled window whose rectangle holds the screen point; 0 for none.
     HWND WindowFromPoint(POINT screen) const;
     // What lies over the window on the screen, which drawing on it leaves alone: the top-level
-    // windows above its own, and (for its client area, with WS_CLIPCHILDREN) its visible children.
+    // windows above its own, the siblings above it and above each ancestor that has
+    // WS_CLIPSIBLINGS, and (for its client area, with WS_CLIPCHILDREN) its visible children.
     std::vector<RECT> CoveringRects(const Window& window, bool clientArea) const;
     // The window and its descendants above its siblings, painted after them; a top-level window
     // stays below those that are WS_EX_TOPMOST unless it is one itself.
