@@ -267,11 +267,7 @@ void FitFrames(ControlHandle control) {
     const auto data = ReadBlock<AnimatedButtonData>(control);
     const win16::POINT largest = LargestFrame(data);
     if (data.PictDrawMode != kAutosize || largest.x == 0) return;
-    const INT16 pixelsPerInch = HostTwipsToPixelsX(1440);
-    HostSetProperty(control, static_cast<INT16>(kMembers.PropertyNumber(StandardPropertyCode::Width)),
-                    LONG{largest.x} * 1440 / pixelsPerInch);
-    HostSetProperty(control, static_cast<INT16>(kMembers.PropertyNumber(StandardPropertyCode::Height)),
-                    LONG{largest.y} * 1440 / pixelsPerInch);
+    SizeControl(control, kMembers, largest.x, largest.y);
 }
 
 WORD OnValue(ControlHandle control, HWND window) {

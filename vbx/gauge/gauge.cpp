@@ -98,11 +98,7 @@ void FitPicture(ControlHandle control) {
     const auto data = ReadBlock<GaugeData>(control);
     const PictureInfo picture = DescribePicture(data.Picture);
     if (data.AutoSize == 0 || picture.type == PictureType::None) return;
-    const INT16 pixelsPerInch = HostTwipsToPixelsX(1440);
-    HostSetProperty(control, static_cast<INT16>(kGaugeMembers.PropertyNumber(StandardPropertyCode::Width)),
-                    LONG{picture.width} * 1440 / pixelsPerInch);
-    HostSetProperty(control, static_cast<INT16>(kGaugeMembers.PropertyNumber(StandardPropertyCode::Height)),
-                    LONG{picture.height} * 1440 / pixelsPerInch);
+    SizeControl(control, kGaugeMembers, picture.width, picture.height);
 }
 
 LONG OnPropertyChanged(ControlHandle control, win16::HWND window, WORD number) {

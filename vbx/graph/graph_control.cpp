@@ -239,10 +239,7 @@ WORD OnRead(ControlHandle control, WORD property, win16::SEGPTR request) {
     const PointValues point = ReadPoint(data, data.ThisSet, data.ThisPoint);
     const IndexedValues indexed = ReadIndexed(data, data.ThisPoint);
     const GraphFont& font = data.fonts[std::min<int>(data.FontUse, kFontUses - 1)];
-    const auto text = [](const std::string& characters) {
-        return static_cast<DWORD>(
-            HostCreateString(StackText(characters).address(), static_cast<WORD>(characters.size())));
-    };
+    const auto text = [](const std::string& characters) { return static_cast<DWORD>(HostStringOf(characters)); };
     if (Is(property, "GraphData")) asked.value = std::bit_cast<DWORD>(point.graphData);
     else if (Is(property, "XPosData")) asked.value = std::bit_cast<DWORD>(point.xPosData);
     else if (Is(property, "ColorData")) asked.value = static_cast<WORD>(indexed.colorData);

@@ -181,10 +181,7 @@ WORD OnChange(ControlHandle control, HWND window, WORD property, LONG value) {
 void Answer(ControlHandle control, HWND window, std::string_view property, PropertyRequest& asked) {
     const auto data = ReadBlock<MmControlData>(control);
     const auto flag = [](bool on) { return static_cast<DWORD>(static_cast<WORD>(on ? kTrue : kFalse)); };
-    const auto text = [](const std::string& characters) {
-        return static_cast<DWORD>(
-            HostCreateString(StackText(characters).address(), static_cast<WORD>(characters.size())));
-    };
+    const auto text = [](const std::string& characters) { return static_cast<DWORD>(HostStringOf(characters)); };
     if (property == "CanEject") asked.value = flag(Capable(data, window, "can eject"));
     else if (property == "CanPlay") asked.value = flag(Capable(data, window, "can play"));
     else if (property == "CanRecord") asked.value = flag(Capable(data, window, "can record"));
