@@ -6,8 +6,8 @@
 #include <functional>
 #include <set>
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include "vbhost/forms/forms.h"
 #include "vbhost/running/program_text.h"
