@@ -141,6 +141,48 @@ TEST_F(GraphTest, PieSlicesShareTheCircleAndAnOddExtraDataDrawsOneOut) {
     EXPECT_LT(out.top, quarter.top);
 }
 
+TEST_F(GraphTest, APressOverABarOrASliceRaisesHotHitWithItsSetAndPoint) {
+    const auto middle = [](const RECT& area) {
+        return win16::POINT{static_cast<win16::INT16>((area.left + area.right) / 2),
+                            static_cast<win16::INT16>((area.top + area.bottom) / 2)};
+    };
+    LoadGraph("  NumPoints = 2\n  Labels = 0\n");
+    SetSingle("GraphData", 10);
+    SetSingle("GraphData", 5);
+    const win16::POINT first = middle(Extent("Graph1", kBlue)), second = middle(Extent("Graph1", kRed));
+    Set("Graph1", "GraphType", 1);
+    const RECT third = Extent("Graph1", kRed), rest = Extent("Graph1", kBlue);
+    // The second slice is a third, below from eight o'clock round to three: its box's middle is
+    // in it. The first lies at the left.
+    const win16::POINT inSecond = middle(third);
+    const win16::POINT inFirst{static_cast<win16::INT16>(rest.left + (rest.right - rest.left) / 4),
+                               static_cast<win16::INT16>(rest.top + (rest.bottom - rest.top) / 2)};
+    struct Case {
+        int graphType;
+        win16::POINT at;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {3, first, {"Graph1_HotHit 1 1"}},
+        {3, second, {"Graph1_HotHit 1 2"}},
+        {3, {2, 2}, {}},  // the border, no point's
+        {1, inSecond, {"Graph1_HotHit 1 2"}},
+        {1, inFirst, {"Graph1_HotHit 1 1"}},
+    };
+    for (const Case& each : cases) {
+        Set("Graph1", "GraphType", each.graphType);
+        events.clear();
+        Press("Graph1", each.at.x, each.at.y);
+        Release("Graph1", each.at.x, each.at.y);
+        std::erase(events, "Graph1_Click");
+        EXPECT_EQ(events, each.expected) << "GraphType " << each.graphType << " at " << each.at.x << "," << each.at.y;
+    }
+    Set("Graph1", "DrawMode", 1);
+    events.clear();
+    Press("Graph1", inFirst.x, inFirst.y);
+    EXPECT_TRUE(events.empty()) << "a cleared graph has nothing to hit";
+}
+
 TEST_F(GraphTest, DrawModeNoActionKeepsTheChartUntilItIsDrawnAgain) {
     LoadGraph("  NumPoints = 2\n  DrawMode = 0\n  Labels = 0\n");
     EXPECT_EQ(Extent("Graph1", kBlue).right, 0) << "nothing drawn yet";

@@ -45,7 +45,7 @@ constexpr INT16 kNotifySuccessful = 1;
 void Create(ControlHandle control) {
     MmControlData data{};
     data.AutoEnable = kTrue;
-    for (INT16& visible : data.buttonVisible) visible = kTrue;
+    for (int button = 0; button < kButtonCount; ++button) data.buttonVisible[button] = kTrue;
     data.Frames = 1;
     data.UpdateInterval = 1000;
     win16::FarWriteRecord(HostDerefControl(control), data);

@@ -58,8 +58,8 @@ struct CellSize {
 
 CellSize CellOf(const PictureClipData& data) {
     const PictureInfo picture = DescribePicture(data.Picture);
-    return {static_cast<INT16>(picture.width / std::max<INT16>(data.Cols, 1)),
-            static_cast<INT16>(picture.height / std::max<INT16>(data.Rows, 1))};
+    return {static_cast<INT16>(picture.width / std::max(INT16{data.Cols}, INT16{1})),
+            static_cast<INT16>(picture.height / std::max(INT16{data.Rows}, INT16{1}))};
 }
 
 // The cell's picture, made the first time it is asked for.
