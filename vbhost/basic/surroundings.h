@@ -119,6 +119,8 @@ public:
     virtual ObjectName ActiveForm();
     virtual ObjectName ActiveControl(const ObjectName& form);
     virtual std::string ClassOf(const ObjectName& object);
+    // The control behind a ControlHandle an event hands its program (DragDrop's Source).
+    virtual ObjectName ObjectOf(vbapi::ControlHandle handle);
 };
 
 }  // namespace vbhost::basic
