@@ -195,9 +195,13 @@ TEST_F(GraphTest, DrawModeNoActionKeepsTheChartUntilItIsDrawnAgain) {
     EXPECT_EQ(Extent("Graph1", kBlue).right, 0) << "cleared";
 }
 
-class GraphProgramTest : public ProgramFixture {};
+class GraphProgramTest : public ProgramFixture {
+protected:
+    GraphProgramTest()
+        : ProgramFixture([](win16::MachineConfiguration& c) { c.gdi.printerFolder = c.dos.drives.front().folder; }) {}
+};
 
-TEST_F(GraphProgramTest, AProgramFillsItsGraphAndWritesItToABitmapFile) {
+TEST_F(GraphProgramTest, AProgramFillsItsGraphWritesItToABitmapFileAndPrintsIt) {
     Write("TEST.MAK", "FORM1.FRM\nGRAPH.VBX\n");
     Write("FORM1.FRM", R"(VERSION 2.00
 Begin Form Form1
@@ -224,6 +228,7 @@ Sub Form_Load ()
     Debug.Print Graph1.GraphData; Graph1.LabelText; Graph1.ThisPoint
     Graph1.ImageFile = "C:\CHART.BMP"
     Graph1.DrawMode = 6
+    Graph1.DrawMode = 5
 End Sub
 )");
     Start("TEST.MAK");
@@ -233,6 +238,7 @@ End Sub
     ASSERT_GT(file.size(), 54u);
     EXPECT_EQ(file.substr(0, 2), "BM");
     EXPECT_EQ(static_cast<unsigned char>(file[18]), 200) << "as wide as the graph";
+    EXPECT_EQ(ReadHostFile("page-0001.pdf").substr(0, 5), "%PDF-") << "DrawMode 5 printed a page";
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 // Graph: the chart is drawn into a bitmap of the control's size, which painting shows. DrawMode
 // says when: 0 never, 1 clears it, 2 and 3 draw it again at once and after every change, 6 also
-// writes it to ImageFile as a bitmap file. GraphData, XPosData and the other data of a point go
+// writes it to ImageFile as a bitmap file, 5 prints it. GraphData, XPosData and the other data of a point go
 // to ThisSet and ThisPoint, which AutoInc moves on after each assignment (ThisSet with them once
 // ThisPoint passes the last point). Data that the program gives turns RandomData off. A press of
 // the left button over a point's bar, slice or mark raises HotHit with its set and point.
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 
 #include "vbx/graph/chart.h"
@@ -19,6 +20,7 @@
 #include "win16/gdi/bitmaps.h"
 #include "win16/gdi/dib.h"
 #include "win16/gdi/objects.h"
+#include "win16/gdi/printer.h"
 #include "win16/gdi/raster_operations.h"
 #include "win16/kernel/file_handles.h"
 #include "win16/kernel/global_heap.h"
@@ -35,7 +37,8 @@ using win16::INT16;
 
 constexpr WORD kInvalidPropertyValue = 380;
 constexpr WORD kPathNotFound = 76;
-constexpr BYTE kNoAction = 0, kClear = 1, kWrite = 6;
+constexpr WORD kPrinterError = 482;
+constexpr BYTE kNoAction = 0, kClear = 1, kPrint = 5, kWrite = 6;
 
 const MemberLists& kMembers = kGraphMembers;
 constexpr WORD kHotHitEvent = kMembers.EventNumber("HotHit");
@@ -121,6 +124,34 @@ void Paint(ControlHandle control, HWND window) {
     win16::BitBlt(painting.dc(), 0, 0, painting.client().right, painting.client().bottom, memory, 0, 0, win16::SRCCOPY);
     win16::SelectObject(memory, previous);
     win16::DeleteDC(memory);
+}
+
+// The bitmap on a page of its own, as large on the paper as on the screen.
+WORD PrintImage(ControlHandle control, HWND window) {
+    const auto data = ReadBlock<GraphData>(control);
+    const win16::Framebuffer* pixels = data.image != 0 ? win16::BitmapPixels(data.image) : nullptr;
+    if (pixels == nullptr) return 0;
+    const auto width = static_cast<INT16>(pixels->width()), height = static_cast<INT16>(pixels->height());
+    const int scale = win16::kPrinterPixelsPerInch / HostTwipsToPixelsX(1440);
+    win16::HDC screen = win16::GetDC(window);
+    win16::HDC memory = win16::CreateCompatibleDC(screen);
+    win16::HGDIOBJ previous = win16::SelectObject(memory, data.image);
+    win16::HDC printer = win16::CreatePrinterDC();
+    WORD error = 0;
+    try {
+        win16::StartDoc(printer);
+        win16::StartPage(printer);
+        win16::StretchBlt(printer, 0, 0, static_cast<INT16>(width * scale), static_cast<INT16>(height * scale), memory,
+                          0, 0, width, height, win16::SRCCOPY);
+        win16::EndDoc(printer);
+    } catch (const std::runtime_error&) {
+        error = kPrinterError;  // the page could not be written
+    }
+    win16::DeleteDC(printer);
+    win16::SelectObject(memory, previous);
+    win16::DeleteDC(memory);
+    win16::ReleaseDC(window, screen);
+    return error;
 }
 
 // The bitmap as a .BMP file, written through DOS in pieces of one segment.
@@ -253,6 +284,7 @@ WORD OnChange(ControlHandle control, HWND window, WORD property, LONG value) {
     if (data.loaded == 0 || data.DrawMode == kNoAction) return 0;
     Draw(control, window, data.DrawMode == kClear);
     if (Is(property, "DrawMode") && data.DrawMode == kWrite) return WriteImage(control);
+    if (Is(property, "DrawMode") && data.DrawMode == kPrint) return PrintImage(control, window);
     return 0;
 }
 
