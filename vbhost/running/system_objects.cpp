@@ -1,6 +1,8 @@
 #include "vbhost/running/system_objects.h"
 
 #include "vbhost/basic/run_time_error.h"
+#include "vbhost/basic/variant_values.h"
+#include "vbhost/forms/property_error.h"
 #include "vbhost/running/twips.h"
 #include "vbhost/source_text.h"
 #include "win16/user/controls/controls.h"
@@ -11,6 +13,16 @@ namespace vbhost {
 bool IsSystemObject(std::string_view name) {
     return SameName(name, "Screen") || SameName(name, "Clipboard") || SameName(name, "Printer") ||
            SameName(name, "App");
+}
+
+bool IsScreenMousePointer(const basic::ObjectName& object, std::string_view name) {
+    return SameName(object.form, "Screen") && object.control.empty() && SameName(name, "MousePointer");
+}
+
+int16_t ScreenMousePointer(const basic::Scalar& value) {
+    const int16_t pointer = basic::VariantToInteger(value);
+    if (pointer < 0 || pointer > 12) basic::Raise(static_cast<int16_t>(kInvalidPropertyValue));
+    return pointer;
 }
 
 basic::Scalar SystemObjectProperty(std::string_view object, std::string_view name) {
