@@ -1,5 +1,7 @@
 #include "vbhost/basic/interpreter_core.h"
 
+#include <cstring>
+
 #include "vbhost/basic/object_values.h"
 #include "vbhost/basic/run_time_error.h"
 
@@ -38,6 +40,25 @@ size_t Handle(Frame& frame, RuntimeError& error) {
     frame.inHandler = true;
     frame.errorAt = frame.current;
     return frame.handlerTarget;
+}
+
+template <typename T>
+void Put(win16::BYTE* bytes, T value) {
+    std::memcpy(bytes, &value, sizeof value);
+}
+
+// A number's value straight into a parameter of a number type, without a Scalar between them;
+// false for any other value or parameter.
+bool StoreNumber(Frame& caller, const Expression& value, const TypeRef& type, win16::BYTE* bytes) {
+    if (value.kind() > ValueKind::Currency) return false;
+    switch (type.base) {
+    case BaseType::Integer: Put(bytes, value.IntegerValue(caller)); return true;
+    case BaseType::Long: Put(bytes, value.LongValue(caller)); return true;
+    case BaseType::Single: Put(bytes, value.SingleValue(caller)); return true;
+    case BaseType::Double: Put(bytes, value.DoubleValue(caller)); return true;
+    case BaseType::Currency: Put(bytes, value.CurrencyValue(caller).scaled); return true;
+    default: return false;
+    }
 }
 
 Scalar ResultOf(Frame& frame) {
@@ -91,8 +112,9 @@ Scalar Invoke(Frame& caller, const Procedure& procedure, std::span<const BoundAr
         case BoundArgument::Mode::Reference: slot.address = argument.expression->AsPlace()->Address(caller); break;
         case BoundArgument::Mode::Array: slot.array = &argument.array->Storage(caller); break;
         default: {
+            if (!parameter.byValue) slot = frame.Temporary(procedure.locals[parameter.slot]);
+            if (slot.bytes != nullptr && StoreNumber(caller, *argument.expression, parameter.type, slot.bytes)) break;
             Scalar value = argument.expression->Evaluate(caller);
-            if (!parameter.byValue) slot.address = frame.store.Temporary(parameter.type);
             StoreScalarAt(frame, parameter.type, slot.address, value);
             break;
         }
@@ -108,15 +130,24 @@ void InvokeWithValues(Runtime& runtime, const Procedure& procedure, std::span<Sc
     frame.me = me;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const ParameterLayout& parameter = procedure.parameters[i];
-        if (parameter.object || parameter.array) Raise(ErrorNumber::kTypeMismatch);
+        if (parameter.array) Raise(ErrorNumber::kTypeMismatch);
+        // An event's control (DragDrop's Source) comes as its ControlHandle.
+        if (parameter.object) {
+            ObjectName object = runtime.surroundings.ObjectOf(
+                static_cast<vbapi::ControlHandle>(static_cast<uint32_t>(ToLong(arguments[i]))));
+            if (!IsOfClass(frame, object, parameter.objectClass)) Raise(ErrorNumber::kTypeMismatch);
+            frame.objects[parameter.slot] = std::move(object);
+            continue;
+        }
         Slot& slot = frame.slots[parameter.slot];
-        if (!parameter.byValue) slot.address = frame.store.Temporary(parameter.type);
+        if (!parameter.byValue) slot = frame.Temporary(procedure.locals[parameter.slot]);
         StoreScalarAt(frame, parameter.type, slot.address, arguments[i]);
     }
     RunFrame(frame);
     for (size_t i = 0; i < arguments.size(); ++i) {
         const ParameterLayout& parameter = procedure.parameters[i];
-        if (!parameter.byValue) arguments[i] = LoadScalar(frame, parameter.type, frame.slots[parameter.slot].address);
+        if (!parameter.byValue && !parameter.object)
+            arguments[i] = LoadScalar(frame, parameter.type, frame.slots[parameter.slot].address);
     }
 }
 

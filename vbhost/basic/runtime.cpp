@@ -66,6 +66,14 @@ Slot VariableStore::Allocate(const VariableLayout& layout) {
     }
 }
 
+SEGPTR VariableStore::Block(win16::WORD size) {
+    try {
+        return runtime_.host.memory().Allocate(TypeRef{BaseType::FixedString, size}, 1, false).address;
+    } catch (const std::length_error&) {
+        Raise(ErrorNumber::kOutOfMemory);
+    }
+}
+
 SEGPTR VariableStore::Temporary(const TypeRef& type) {
     VariableLayout layout;
     layout.type = type;
@@ -125,6 +133,7 @@ void Runtime::AllocateArray(ArrayStorage& array, std::vector<ArrayBound> bounds)
             size <= kLargestSegment ? host.machine().selectors().Allocate(static_cast<win16::DWORD>(size), "array") : 0;
         if (selector == 0) Raise(ErrorNumber::kOutOfMemory);
         array.first = win16::MAKESEGPTR(selector, 0);
+        array.bytes = Bytes(array.first, static_cast<win16::DWORD>(size)).data();
     }
     array.count = static_cast<uint32_t>(count);
     array.bounds = std::move(bounds);
@@ -145,6 +154,7 @@ void Runtime::FreeArray(ArrayStorage& array) {
     else host.machine().selectors().Free(win16::SELECTOROF(array.first));
     array.bounds.clear();
     array.first = 0;
+    array.bytes = nullptr;
     array.count = 0;
 }
 
@@ -212,14 +222,64 @@ void Runtime::SetString(win16::SEGPTR slot, std::string_view text) {
     if (text.size() > 0xFFFF || !strings().Set(vbapi::StringAtSlot(slot), text)) Raise(ErrorNumber::kOutOfStringSpace);
 }
 
+namespace {
+
+// Large frames keep their variables apart, so that one call never asks for much of a segment.
+constexpr uint32_t kLargestBlock = 0x4000;
+
+bool LiesInBlock(const VariableLayout& layout) {
+    switch (layout.type.base) {
+    case BaseType::Integer:
+    case BaseType::Long:
+    case BaseType::Single:
+    case BaseType::Double:
+    case BaseType::Currency:
+        return layout.kind == VariableLayout::Kind::Scalar || layout.kind == VariableLayout::Kind::Reference;
+    case BaseType::FixedString:
+    case BaseType::Record: return layout.kind == VariableLayout::Kind::Scalar && !HoldsStrings(layout.type);
+    default: return false;
+    }
+}
+
+}  // namespace
+
+void LayOutFrame(Procedure& procedure) {
+    uint32_t size = 0;
+    for (VariableLayout& layout : procedure.locals) {
+        const uint32_t bytes = (SizeOf(layout.type) + 1u) & ~1u;
+        if (!LiesInBlock(layout) || size + bytes > kLargestBlock) continue;
+        layout.frameOffset = static_cast<int32_t>(size);
+        size += bytes;
+    }
+    procedure.frameSize = static_cast<uint16_t>(size);
+}
+
 Frame::Frame(Runtime& runtime, const Procedure& procedure)
     : runtime(runtime),
       procedure(procedure),
       objects(procedure.objectSlots),
       scratch(procedure.scratchSlots),
       store(runtime) {
+    if (procedure.frameSize != 0) {
+        block_ = store.Block(procedure.frameSize);
+        blockBytes_ = runtime.Bytes(block_, procedure.frameSize).data();
+    }
     slots.reserve(procedure.locals.size());
-    for (const VariableLayout& layout : procedure.locals) slots.push_back(store.Allocate(layout));
+    for (const VariableLayout& layout : procedure.locals) {
+        if (layout.kind == VariableLayout::Kind::Reference || layout.kind == VariableLayout::Kind::ArrayReference)
+            slots.emplace_back();  // bound by the call
+        else if (layout.frameOffset >= 0) slots.push_back(InBlock(layout.frameOffset));
+        else slots.push_back(store.Allocate(layout));
+    }
+}
+
+Slot Frame::InBlock(int32_t offset) const {
+    return {win16::FarAdvance(block_, static_cast<win16::WORD>(offset)), nullptr, blockBytes_ + offset};
+}
+
+Slot Frame::Temporary(const VariableLayout& parameter) {
+    if (parameter.frameOffset >= 0) return InBlock(parameter.frameOffset);
+    return {store.Temporary(parameter.type), nullptr, nullptr};
 }
 
 }  // namespace vbhost::basic
