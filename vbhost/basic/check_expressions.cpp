@@ -105,6 +105,22 @@ Meaning& ProcedureCompiler::AddLocal(const std::string& name, const TypeRef& typ
     return locals_.emplace(key, meaning).first->second;
 }
 
+// A declared variable's type; an object's is Control, its class kept by its meaning.
+TypeRef ProcedureCompiler::VariableType(const VariableSyntax& variable) {
+    if (checker_.ObjectClassOf(variable.type)) return {BaseType::Control};
+    return checker_.ResolveType(module_, variable.name, variable.suffix, variable.type, false, &locals_);
+}
+
+Meaning& ProcedureCompiler::AddArray(const VariableSyntax& variable, VariableLayout::Kind kind,
+                                     std::vector<ArrayBound> bounds, bool isStatic) {
+    Meaning& meaning = AddLocal(variable.name, VariableType(variable), kind, std::move(bounds), isStatic);
+    if (std::optional<std::string> objectClass = checker_.ObjectClassOf(variable.type)) {
+        meaning.objectClass = *objectClass;
+        if (variable.type.isNew) meaning.newForm = *objectClass;
+    }
+    return meaning;
+}
+
 void ProcedureCompiler::AddObject(const std::string& name, const std::string& objectClass, bool isStatic, bool isNew) {
     std::string key = UpperCase(name);
     if (locals_.contains(key)) Fail("Duplicate definition: " + name);
@@ -281,6 +297,8 @@ ExpressionNode ProcedureCompiler::MeaningOperand(const Meaning& meaning, const E
         if (meaning.dimensions > 0 && static_cast<size_t>(meaning.dimensions) != arguments->size())
             Fail("Wrong number of dimensions: " + meaning.name + " has " + std::to_string(meaning.dimensions));
         ArrayAccess array(meaning.type, meaning.local, meaning.slot);
+        if (meaning.type.base == BaseType::Control)
+            return std::make_unique<ObjectElement>(array, Indexes(*arguments), meaning.newForm);
         return std::make_unique<ArrayElement>(array, Indexes(*arguments));
     }
     case Meaning::Kind::Constant:
@@ -330,6 +348,8 @@ ExpressionNode ProcedureCompiler::MemberOperand(const ExpressionSyntax& member,
         return std::make_unique<ObjectReference>("", member.name, std::move(index), std::move(form));
     }
     ExpressionNode base = CheckOperand(object, Use::Value);
+    if (base->kind() != ValueKind::Object && base->kind() != ValueKind::Record)
+        if (ExpressionNode control = ControlThroughObject(object)) base = std::move(control);
     if (base->kind() == ValueKind::Record) {
         const RecordType& record = *base->AsPlace()->type().record;
         auto field =
@@ -344,9 +364,24 @@ ExpressionNode ProcedureCompiler::MemberOperand(const ExpressionSyntax& member,
     Fail("Object required before ." + member.name);
 }
 
+// F.Text1 and F.Menu1(2), where F is a form the checker cannot see into (As Form, an element,
+// an ActiveForm): its control by name, found when the program runs, as F!Text1 is.
+ExpressionNode ProcedureCompiler::ControlThroughObject(const ExpressionSyntax& expression) {
+    const bool call = expression.form == ExpressionForm::Call;
+    const ExpressionSyntax& member = call ? *expression.target : expression;
+    if (member.form != ExpressionForm::Member || KnownForm(*member.target) != nullptr) return nullptr;
+    if (call && expression.arguments.size() != 1) return nullptr;
+    ExpressionNode form = CheckOperand(*member.target, Use::Value);
+    if (form->kind() != ValueKind::Object || dynamic_cast<const ObjectReference*>(form.get()) != nullptr)
+        return nullptr;
+    ExpressionNode index = call ? CheckValueOfKind(*expression.arguments[0].value, false, "an index") : nullptr;
+    return std::make_unique<ObjectReference>("", member.name, std::move(index), std::move(form));
+}
+
 ExpressionNode ProcedureCompiler::ObjectOf(const ExpressionSyntax& expression) {
     ExpressionNode node = CheckOperand(expression, Use::Value);
     if (node->kind() == ValueKind::Object) return node;
+    if (ExpressionNode control = ControlThroughObject(expression)) return control;
     if (expression.form == ExpressionForm::Name) Fail("Object required: " + expression.name + " is no form or control");
     Fail("Object required: a form or a control");
 }

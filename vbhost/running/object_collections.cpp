@@ -38,13 +38,19 @@ ObjectName ProgramSurroundings::ControlAt(const ObjectName& form, int16_t index)
     return NameOf(*loaded.controls[static_cast<size_t>(index) + 1]);
 }
 
-// Of an MDI form that is active, its active child.
-ObjectName ProgramSurroundings::ActiveForm() {
+// An MDI form's active child; of the screen, the active form, or its active child where it is an
+// MDI form.
+ObjectName ProgramSurroundings::ActiveForm(const ObjectName& frame) {
+    Form* child = nullptr;
+    if (!frame.form.empty()) {
+        Form& of = programForms_.Loaded(frame.form, frame.instance);
+        child = IsMdiFrame(of) ? forms_.ActiveChild(of) : nullptr;
+        return child != nullptr ? NameOf(child->self()) : ObjectName{};
+    }
     Control* active = forms_.FromWindow(win16::GetActiveWindow());
     if (active == nullptr || !active->IsForm()) return ObjectName{};
-    if (Form* child = IsMdiFrame(*active->form) ? forms_.ActiveChild(*active->form) : nullptr)
-        return NameOf(child->self());
-    return NameOf(*active);
+    if (IsMdiFrame(*active->form)) child = forms_.ActiveChild(*active->form);
+    return NameOf(child != nullptr ? child->self() : *active);
 }
 
 // The control with the focus, or the one a form gives the focus back to when it is activated.
