@@ -323,6 +323,20 @@ End Sub
     EXPECT_EQ(OutcomeText(), "");
 }
 
+// The hourglass a busy program sets stays for it to read back; Screen's size is read-only.
+TEST_F(ProgramCodeTest, TheScreenKeepsTheMousePointerTheProgramSets) {
+    StartForm(R"(Sub Form_Load ()
+    Screen.MousePointer = 11
+    Debug.Print Screen.MousePointer;
+    On Error Resume Next
+    Screen.MousePointer = 13: Debug.Print Err; Screen.MousePointer;
+    Err = 0: Screen.Width = 5: Debug.Print Err;
+    Screen.MousePointer = 0: Debug.Print Screen.MousePointer; Screen.Width > 0
+End Sub
+)");
+    EXPECT_EQ(debug, " 11  380  11  383  0 -1 \n");
+}
+
 // Unload from code asks QueryUnload with UnloadMode 1, whose Cancel keeps the form.
 TEST_F(ProgramCodeTest, QueryUnloadMayKeepAFormTheCodeUnloads) {
     Write("FORM1.FRM", R"(VERSION 3.00

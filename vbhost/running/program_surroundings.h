@@ -13,6 +13,7 @@
 #include "vbhost/running/printer_object.h"
 #include "vbhost/running/program_dialogs.h"
 #include "vbhost/running/program_forms.h"
+#include "vbhost/running/system_objects.h"
 
 namespace vbhost {
 
@@ -71,6 +72,7 @@ private:
     Forms& forms_;
     ProgramForms& programForms_;
     AppObject app_;
+    ScreenObject screen_;
     ProgramDialogs& dialogs_;
     Output debugOutput_;
     std::unique_ptr<DrawingSurface> surface_;  // the last method's

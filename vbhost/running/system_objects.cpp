@@ -1,6 +1,7 @@
 #include "vbhost/running/system_objects.h"
 
 #include "vbhost/basic/run_time_error.h"
+#include "vbhost/basic/variant_values.h"
 #include "vbhost/running/twips.h"
 #include "vbhost/source_text.h"
 #include "win16/user/controls/controls.h"
@@ -13,11 +14,22 @@ bool IsSystemObject(std::string_view name) {
            SameName(name, "App");
 }
 
+basic::Scalar ScreenObject::Get(std::string_view name) const {
+    if (SameName(name, "Width")) return static_cast<float>(TwipsOf(win16::GetSystemMetrics(win16::SM_CXSCREEN)));
+    if (SameName(name, "Height")) return static_cast<float>(TwipsOf(win16::GetSystemMetrics(win16::SM_CYSCREEN)));
+    if (SameName(name, "MousePointer")) return mousePointer_;
+    basic::Raise(basic::ErrorNumber::kPropertyNotFound);
+}
+
+void ScreenObject::Set(std::string_view name, const basic::Scalar& value) {
+    if (SameName(name, "Width") || SameName(name, "Height")) basic::Raise(basic::ErrorNumber::kPropertyIsReadOnly);
+    if (!SameName(name, "MousePointer")) basic::Raise(basic::ErrorNumber::kPropertyNotFound);
+    int16_t pointer = basic::VariantToInteger(value);
+    if (pointer < 0 || pointer > 12) basic::Raise(basic::ErrorNumber::kInvalidPropertyValue);
+    mousePointer_ = pointer;
+}
+
 basic::Scalar SystemObjectProperty(std::string_view object, std::string_view name) {
-    if (SameName(object, "Screen") && SameName(name, "Width"))
-        return static_cast<float>(TwipsOf(win16::GetSystemMetrics(win16::SM_CXSCREEN)));
-    if (SameName(object, "Screen") && SameName(name, "Height"))
-        return static_cast<float>(TwipsOf(win16::GetSystemMetrics(win16::SM_CYSCREEN)));
     if (SameName(object, "Clipboard") && SameName(name, "GetText"))
         return win16::ControlsOfMachine().clipboard().value_or(std::string());
     basic::Raise(basic::ErrorNumber::kPropertyNotFound);
