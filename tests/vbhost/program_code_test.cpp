@@ -205,7 +205,8 @@ End Sub
 }
 
 // Set F = New Form1 and Dim F As New Form1 make forms of their own: their events run Form1's
-// code for them, Me and the bare names of its controls are theirs, and so are its variables.
+// code for them, Me and the bare names of its controls are theirs, and so are its variables, its
+// Static ones too.
 TEST_F(ProgramCodeTest, NewFormsAreInstancesWithVariablesOfTheirOwn) {
     Write("FORM1.FRM", R"(VERSION 3.00
 Begin Form Form1
@@ -219,7 +220,14 @@ Sub Form_Load ()
     Loads = Loads + 1
     Text1.Text = "loaded" & Str$(Loads)
     Me.Caption = "Copy" & Str$(Loads)
+    Tag = Str$(Bump()) & Str$(Bump())
 End Sub
+
+Function Bump () As Integer
+    Static N As Integer
+    N = N + 1
+    Bump = N
+End Function
 )");
     Write("MAIN.BAS", R"(Sub Main ()
     Dim A As New Form1, B As Form
@@ -229,14 +237,14 @@ End Sub
     Form1.Show
     Debug.Print A.Caption; B.Caption; Form1.Caption; Forms.Count; A Is B; A Is A
     A!Text1.Text = "mine"
-    Debug.Print A!Text1.Text; " "; B!Text1.Text; " "; Form1.Text1.Text
+    Debug.Print A!Text1.Text; " "; B!Text1.Text; " "; Form1.Text1.Text; A.Tag; B.Tag; Form1.Tag
     Unload A
     Debug.Print Forms.Count; B.Caption
 End Sub
 )");
     Write("TEST.MAK", "MAIN.BAS\nFORM1.FRM\n");
     Start("TEST.MAK");
-    EXPECT_EQ(debug, "Copy 1Copy 1Copy 1 3  0 -1 \nmine loaded 1 loaded 1\n 2 Copy 1\n");
+    EXPECT_EQ(debug, "Copy 1Copy 1Copy 1 3  0 -1 \nmine loaded 1 loaded 1 1 2 1 2 1 2\n 2 Copy 1\n");
     EXPECT_EQ(OutcomeText(), "");
 }
 

@@ -95,8 +95,9 @@ Meaning& ProcedureCompiler::AddLocal(const std::string& name, const TypeRef& typ
     meaning.dimensions = static_cast<int>(bounds.size());
     meaning.dynamic = kind == VariableLayout::Kind::DynamicArray;
     VariableLayout layout{name, type, kind, std::move(bounds)};
+    // A form's Static variables, as its own, are each instance's.
     if (isStatic || syntax_.isStatic) {
-        meaning.slot = checker_.AddStatic(std::move(layout), false);
+        meaning.slot = checker_.AddStatic(std::move(layout), module_.form != nullptr);
     } else {
         meaning.local = true;
         meaning.slot = static_cast<uint16_t>(procedure_.locals.size());
@@ -130,7 +131,7 @@ void ProcedureCompiler::AddObject(const std::string& name, const std::string& ob
     meaning.objectClass = objectClass;
     if (isNew) meaning.newForm = objectClass;
     meaning.local = !(isStatic || syntax_.isStatic);
-    meaning.slot = meaning.local ? procedure_.objectSlots++ : checker_.AddStaticObject(false);
+    meaning.slot = meaning.local ? procedure_.objectSlots++ : checker_.AddStaticObject(module_.form != nullptr);
     locals_.emplace(key, std::move(meaning));
 }
 
