@@ -169,8 +169,8 @@ void LiveDesktop::LookOutside() {
     window_->Present();
 }
 
-void RunOnDesktop(vbhost::Host& host, vbhost::RunningProgram& program, const DesktopOptions& options,
-                  std::ostream& err) {
+int RunOnDesktop(vbhost::Host& host, vbhost::RunningProgram& program, const DesktopOptions& options,
+                 std::ostream& err) {
     LiveDesktop desktop(host, options, err);
     // Once the window is closed, a program that waits or runs on is stopped, and so is any
     // modal loop it waits in.
@@ -200,6 +200,7 @@ void RunOnDesktop(vbhost::Host& host, vbhost::RunningProgram& program, const Des
     program.Start();
     desktop.RunUntil([&] { return program.Over(); }, std::chrono::steady_clock::time_point::max());
     program.Close();
+    return desktop.signal();
 }
 
 }  // namespace desktop

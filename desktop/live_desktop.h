@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "desktop/signal_watch.h"
 #include "desktop/x_window_errors.h"
 
 union SDL_Event;
@@ -57,6 +58,8 @@ public:
     void WaitUntil(std::chrono::system_clock::time_point moment);
     // Closed by the person, or destroyed by another client of the display.
     bool closed() const;
+    // The signal (SIGINT, SIGTERM) that closed it, or 0.
+    int signal() const { return signals_.Signal(); }
 
     const ScreenWindow& window() const { return *window_; }
 
@@ -73,6 +76,7 @@ private:
     vbhost::Host& host_;
     XWindowErrors windowErrors_;
     SdlVideo video_;
+    SignalWatch signals_;
     std::unique_ptr<ScreenWindow> window_;
     std::unique_ptr<KeyboardInput> keyboard_;
     std::unique_ptr<Speaker> speaker_;
@@ -83,8 +87,7 @@ private:
 // What `vudazo run` does without a script: the program starts and runs on the desktop until it
 // is over or the window is closed (or Ctrl+C stops the process), and its forms are unloaded then,
 // Form_Unload running while the program still runs. A window closed while the program is busy
-// or waits stops it.
-void RunOnDesktop(vbhost::Host& host, vbhost::RunningProgram& program, const DesktopOptions& options,
-                  std::ostream& err);
+// or waits stops it. The signal that stopped it, or 0.
+int RunOnDesktop(vbhost::Host& host, vbhost::RunningProgram& program, const DesktopOptions& options, std::ostream& err);
 
 }  // namespace desktop

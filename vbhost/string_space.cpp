@@ -84,6 +84,14 @@ bool StringSpace::Segment::Store(WORD slot, std::string_view characters, win16::
         return true;
     }
     DWORD size = BodySize(static_cast<DWORD>(characters.size()));
+    // A text no longer than the one the body held stays where it is: no new body, no compaction.
+    if (body.offset != 0 && body.length != 0 && size <= BodySize(body.length)) {
+        std::memmove(bytes.data() + body.offset + 2, characters.data(), characters.size());
+        liveBodyBytes -= BodySize(body.length) - size;
+        body.length = static_cast<WORD>(characters.size());
+        Place(slot, body.offset, selectors);
+        return true;
+    }
     if (top + size > kSegmentSize) {
         if (LiveBytes(slot) + size > kSegmentSize) return false;
         // Compaction moves the bodies, the characters' own among them.
@@ -100,6 +108,24 @@ bool StringSpace::Segment::Store(WORD slot, std::string_view characters, win16::
     body.length = static_cast<WORD>(characters.size());
     Place(slot, offset, selectors);
     top += size;
+    return true;
+}
+
+// The body is the last of the segment, and its own (not the shared empty one): the characters go
+// after its own.
+bool StringSpace::Segment::GrowInPlace(WORD slot, std::string_view characters, win16::SelectorTable& selectors) {
+    Body& body = BodyAt(slot);
+    const DWORD length = body.length + static_cast<DWORD>(characters.size());
+    if (body.length == 0 || length > 0xFFFF || body.offset + BodySize(body.length) != top ||
+        body.offset + BodySize(length) > kSegmentSize)
+        return false;
+    // The characters lie below the end of the body, if in the segment at all: nothing they
+    // cover is written.
+    std::memmove(bytes.data() + body.offset + 2 + body.length, characters.data(), characters.size());
+    liveBodyBytes += BodySize(length) - BodySize(body.length);
+    body.length = static_cast<WORD>(length);
+    Place(slot, body.offset, selectors);
+    top = body.offset + BodySize(length);
     return true;
 }
 
@@ -153,6 +179,18 @@ bool StringSpace::Set(HostString string, std::string_view characters) {
     Segment* segment = Find(win16::SELECTOROF(slot));
     if (segment == nullptr || !segment->IsLiveSlot(win16::OFFSETOF(slot))) return false;
     return segment->Store(win16::OFFSETOF(slot), characters, selectors_);
+}
+
+bool StringSpace::Append(HostString string, std::string_view characters) {
+    const SEGPTR slot = vbapi::SlotAddress(string);
+    Segment* segment = Find(win16::SELECTOROF(slot));
+    if (segment == nullptr || !segment->IsLiveSlot(win16::OFFSETOF(slot))) return false;
+    if (characters.empty() || segment->GrowInPlace(win16::OFFSETOF(slot), characters, selectors_)) return true;
+    const Body& body = segment->BodyAt(win16::OFFSETOF(slot));
+    if (body.length + characters.size() > 0xFFFF) return false;
+    std::string joined(reinterpret_cast<const char*>(segment->bytes.data() + body.offset + 2), body.length);
+    joined += characters;
+    return segment->Store(win16::OFFSETOF(slot), joined, selectors_);
 }
 
 void StringSpace::Release(HostString string) {
@@ -212,6 +250,12 @@ std::string StringSpace::Read(HostString string) {
     auto [segment, slot] = LiveSlot(string);
     const Body& body = segment->BodyAt(slot);
     return std::string(reinterpret_cast<const char*>(segment->bytes.data() + body.offset + 2), body.length);
+}
+
+std::string_view StringSpace::View(HostString string) {
+    auto [segment, slot] = LiveSlot(string);
+    const Body& body = segment->BodyAt(slot);
+    return {reinterpret_cast<const char*>(segment->bytes.data() + body.offset + 2), body.length};
 }
 
 StringSpace::Segment* StringSpace::Find(WORD selector) const {

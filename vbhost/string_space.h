@@ -38,6 +38,9 @@ public:
     // Replaces the characters (which may be the string's own); false (and the string unchanged)
     // when they do not fit.
     bool Set(HostString string, std::string_view characters);
+    // The characters joined to the string's own, in place when its body is the last of its
+    // segment and the segment has room; false (and the string unchanged) when they do not fit.
+    bool Append(HostString string, std::string_view characters);
     void Release(HostString string);
     void ReleaseArray(HostString first, win16::WORD count);
 
@@ -49,6 +52,8 @@ public:
     // moves or changes and lasts as long as the string; 0 when no selector is free.
     win16::SEGPTR GuardedCharacters(HostString string);
     std::string Read(HostString string);
+    // The characters where they lie; valid until the next string is made or changed.
+    std::string_view View(HostString string);
     bool IsString(HostString string) const;
 
 private:
@@ -80,6 +85,7 @@ private:
         win16::DWORD LiveBytes(win16::WORD excludedSlot) const;
         void Compact(win16::WORD excludedSlot, win16::SelectorTable& selectors);
         bool Store(win16::WORD slot, std::string_view characters, win16::SelectorTable& selectors);
+        bool GrowInPlace(win16::WORD slot, std::string_view characters, win16::SelectorTable& selectors);
         // Puts the slot's body at `offset` in the segment, as the slot's record says it is.
         void Place(win16::WORD slot, win16::WORD offset, win16::SelectorTable& selectors);
     };

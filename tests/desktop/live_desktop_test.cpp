@@ -307,15 +307,17 @@ const std::string kWaitingForm =
 const std::string kLoopOnClick = "Sub Form_Click ()\n    Do\n    Loop\nEnd Sub\n";
 
 // Ctrl+C and the window's close box alike: the form unloads once with its Form_Unload; a
-// program busy in a loop is stopped and runs no more.
-TEST_F(ProgramOnTheDesktop, CtrlCOrClosingTheWindowUnloadsTheFormsAndEndsWithSuccess) {
+// program busy in a loop is stopped and runs no more. Closed, the run has ended well; stopped by
+// the signal, it ends as a shell reports a process the signal ended.
+TEST_F(ProgramOnTheDesktop, CtrlCOrClosingTheWindowUnloadsTheForms) {
     for (Ending ending : {Ending::CtrlC, Ending::CloseBox}) {
         SCOPED_TRACE(ending == Ending::CtrlC ? "Ctrl+C" : "the close box");
+        const int status = ending == Ending::CtrlC ? 128 + SIGINT : 0;
         Output run = Run(kWaitingForm, "Waiting", "", ending);
-        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.status, status) << run.err;
         EXPECT_EQ(run.out, "loaded\nunloaded\n");
         run = Run(kWaitingForm + kLoopOnClick, "Waiting", "mousemove --window %1 100 100 click 1", ending);
-        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.status, status) << run.err;
         EXPECT_EQ(run.out, "loaded\n") << "a loop is stopped, and runs no more";
     }
 }

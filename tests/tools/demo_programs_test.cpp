@@ -165,4 +165,38 @@ TEST_F(DemoProgramsTest, TheChartDrawsItsBarsAndItsPieAndPrintsAPage) {
     EXPECT_EQ(pie.At(335, 195), kBlue) << "January's slice, up from three o'clock";
 }
 
+// The notebook's tour (the README's pictures): a file opened through the Open form into a note of
+// its own, the notes tiled, then the Edit menu, the list of file types and the system menu dropped.
+TEST_F(DemoProgramsTest, TheNotebooksTourDropsItsMenusAndItsListsOverItsNotes) {
+    constexpr win16::COLORREF kNavy = 0x00800000;    // the highlight
+    constexpr win16::COLORREF kYellow = 0x0000FFFF;  // a folder
+    WriteFile("TODO.TXT", "Buy milk\r\n");
+    WriteFile("LETTER.TXT", "Dear Bob,\r\nthank you.\r\n");
+    WriteFile("NOTES/OLD.TXT", "");
+    std::ifstream script(kPrograms + "/notebook/tour.script");
+    std::string tour(std::istreambuf_iterator<char>(script), {});
+    for (size_t at = 0; (at = tour.find(":shot ", at)) != std::string::npos; at += 6)
+        tour.insert(at + 6, scripts.path().string() + "/");
+    Output run = Run("notebook/NOTEBOOK.MAK", tour);
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    PngPicture notes = ReadPng(scripts.path() / "notebook.png");
+    EXPECT_GT(notes.Count({64, 40, 98, 54}, kNavy), 300) << "the Edit menu's title on the bar";
+    EXPECT_GT(notes.Count({227, 60, 229, 92}, kBlack), 25) << "the dropped menu's border, over the note's caption";
+    EXPECT_GT(notes.Count({26, 84, 120, 112}, kBlack), 100) << "the letter, in the note above";
+    EXPECT_GT(notes.Count({300, 62, 570, 78}, kNavy), 3000) << "the active note's caption";
+    EXPECT_EQ(notes.Count({300, 262, 570, 278}, kNavy), 0) << "the other's";
+
+    PngPicture finder = ReadPng(scripts.path() / "finder.png");
+    EXPECT_GT(finder.Count({134, 357, 282, 370}, kNavy), 1200) << "the chosen type, at the top of the list";
+    EXPECT_GT(finder.Count({134, 372, 282, 403}, kWhite), 2500) << "the others, over the note below";
+    EXPECT_GT(finder.Count({134, 372, 282, 403}, kBlack), 200);
+    EXPECT_GT(finder.Count({294, 148, 336, 180}, kYellow), 40) << "the folders' icons";
+    EXPECT_GT(finder.Count({134, 172, 282, 204}, kBlack), 100) << "the text files, in the file list";
+
+    PngPicture system = ReadPng(scripts.path() / "system.png");
+    EXPECT_GT(system.Count({22, 40, 198, 56}, kNavy), 2000) << "Restore, at the top of the system menu";
+    EXPECT_GT(system.Count({22, 58, 198, 180}, kWhite), 12000);
+}
+
 }  // namespace

@@ -566,6 +566,15 @@ const Feature kMdi[] = {
      "Activate \nActivate \nActivate Book1\nQueryUnload Book1 0 \nActivate Book2\n"
      "Frame QueryUnload 2 \nQueryUnload Book2 4 \n",
      {{"BOOK.FRM", kBook}, {"BOOKS.BAS", kBooks}}},
+    {"AltMinusDropsTheActiveChildsSystemMenu",
+     kMdiForm,
+     ":key Alt+F\n:key N\n:key Alt+-\n:key N\n:get Frame.Tag\n",
+     "Activate \nResize 1 \n-1\n"
+     "Frame QueryUnload 2 \nQueryUnload Book1 4 \n",
+     {{"BOOK.FRM",
+       kBook +
+           "Sub Form_Resize ()\n    If WindowState = 1 Then Debug.Print \"Resize\"; WindowState: Frame.Tag = Str$(Frame.Visible)\nEnd Sub\n"},
+      {"BOOKS.BAS", kBooks}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Mdi, FormFeatureTest, ::testing::ValuesIn(kMdi), FeatureName);

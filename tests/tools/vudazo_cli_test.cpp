@@ -398,6 +398,13 @@ TEST(VudazoRun, TheGraphicalFormDrawsThroughTheHdcOfItsPictureBoxes) {
     EXPECT_GT(screen.Count({330, 152, 494, 302}, kYellow), 3 * drawn) << "copied twice its size by StretchBlt";
 }
 
+// Its code fills a grid with AddItem and selects a block of it.
+TEST(VudazoRun, TheGridFormRunsWithoutAProblem) {
+    Output run = Vudazo({"run", VUDAZO_DEMO_FORMS "/grid.frm", "--for", "0"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+}
+
 TEST(VudazoList, TextShowsEachExportsSignature) {
     Output run = Vudazo({"list"});
     EXPECT_EQ(run.status, 0) << run.err;

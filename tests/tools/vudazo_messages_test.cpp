@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "tests/support/temporary_folder.h"
 #include "tests/tools/run_vudazo.h"
@@ -47,6 +48,22 @@ TEST_P(VudazoMessages, SayWhatIsWrongAndEndWithTheirStatus) {
     Output run = Vudazo(words);
     EXPECT_EQ(run.err, InFolder(GetParam().err));
     EXPECT_EQ(run.status, GetParam().status);
+}
+
+// A file of other text (a C source) would give a problem for nearly every line: a screenful, then
+// one line for the rest.
+TEST_F(VudazoMessages, AFileThatIsNoVisualBasicStopsAfterAScreenful) {
+    std::ofstream program(folder.path() / "C.BAS");
+    for (int line = 0; line < 30; ++line) program << "{ }\n";
+    program.close();
+    Output run = Vudazo({"run", InFolder("@/C.BAS"), "--for", "0"});
+    EXPECT_EQ(run.status, 2);
+    std::istringstream lines(run.err);
+    std::vector<std::string> told;
+    for (std::string line; std::getline(lines, line);) told.push_back(line);
+    ASSERT_EQ(told.size(), 21u) << run.err;
+    EXPECT_EQ(told.back(),
+              InFolder("vudazo: @/C.BAS: 40 more problems; is it a Visual Basic file? (vudazo check lists them all)"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/support/drive_folder.h"
+#include "tests/tools/spawn_vudazo.h"
 
 namespace {
 
@@ -26,20 +27,10 @@ public:
     TracedCommand(std::vector<std::string> words, const std::string& input) {
         int errorPipe[2];
         EXPECT_EQ(pipe(errorPipe), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_adddup2(&actions, errorPipe[1], 2);
-        posix_spawn_file_actions_addclose(&actions, errorPipe[0]);
-        posix_spawn_file_actions_addclose(&actions, errorPipe[1]);
-        words.insert(words.begin(), VUDAZO_CLI);
-        std::vector<char*> argv;
-        for (auto& word : words) argv.push_back(word.data());
-        argv.push_back(nullptr);
-        EXPECT_EQ(posix_spawn(&pid_, VUDAZO_CLI, &actions, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        close(errorPipe[1]);
+        int in = open(input.c_str(), O_RDONLY | O_CLOEXEC);
+        int nothing = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        pid_ = SpawnVudazo(std::move(words), in, nothing, errorPipe[1], {errorPipe[0], errorPipe[1]});
+        for (int descriptor : {in, nothing, errorPipe[1]}) close(descriptor);
         errors_ = errorPipe[0];
     }
     ~TracedCommand() { close(errors_); }

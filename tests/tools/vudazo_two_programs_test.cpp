@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/drive_folder.h"
+#include "tests/tools/spawn_vudazo.h"
 
 namespace {
 
@@ -21,18 +22,8 @@ public:
         int output[2];
         EXPECT_EQ(pipe(input), 0);
         EXPECT_EQ(pipe(output), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, input[0], 0);
-        posix_spawn_file_actions_adddup2(&actions, output[1], 1);
-        posix_spawn_file_actions_adddup2(&actions, output[1], 2);
-        for (int end : {input[0], input[1], output[0], output[1]}) posix_spawn_file_actions_addclose(&actions, end);
-        words.insert(words.begin(), VUDAZO_CLI);
-        std::vector<char*> argv;
-        for (auto& word : words) argv.push_back(word.data());
-        argv.push_back(nullptr);
-        EXPECT_EQ(posix_spawn(&pid_, VUDAZO_CLI, &actions, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
+        pid_ =
+            SpawnVudazo(std::move(words), input[0], output[1], output[1], {input[0], input[1], output[0], output[1]});
         close(input[0]);
         close(output[1]);
         in_ = input[1];

@@ -8,6 +8,9 @@ const ProgramCase kBranches[] = {
      "For i% = 1 To 4\nIf i = 1 Then\nDebug.Print \"one\";\nElseIf i = 2 Or i = 3 Then\nDebug.Print \"two or three\";\n"
      "Else\nDebug.Print \"more\";\nEnd If\nNext",
      "onetwo or threetwo or threemore"},
+    {"BlockElseWithAStatementOnItsLine",
+     "For i% = 1 To 2\nIf i = 1 Then\nDebug.Print \"one\";\nElse Debug.Print \"two\"; : Debug.Print \"!\";\nEnd If\nNext",
+     "onetwo!"},
     {"OneLineIfWithElse", "x = 5\nIf x > 3 Then Debug.Print \"big\"; : Debug.Print \"!\" Else Debug.Print \"small\"",
      "big!\n"},
     {"OneLineIfElseBelongsToTheInnerIf", "a = 1: b = 0\nIf a Then If b Then Debug.Print \"ab\" Else Debug.Print \"a\"",

@@ -67,6 +67,30 @@ const ProgramCase kNumberText[] = {
     {"EmptyPrintEndsALine", "Debug.Print\nDebug.Print \"x\"", "\nx\n"},
 };
 
+// s = s & ...: joined where the string lies, with the meaning of the whole join.
+const ProgramCase kJoiningOn[] = {
+    {"PieceByPiece",
+     "Dim s As String, t As String, i As Integer\nt = \"t\"\nFor i = 1 To 3000\ns = s & \"ab\" & Chr$(48 + i Mod 10)\n"
+     "Next\nDebug.Print Len(s); Right$(s, 4); t",
+     " 9000 9ab0t\n"},
+    {"NumbersAndVariablesAsPieces",
+     "Dim s As String, v As Variant\nv = 2\ns = \"x\"\ns = s & 1.5 & -2 & v & s\nDebug.Print s", "x1.5-22x\n"},
+    {"AStringOthersFollowInItsSegment", "a$ = \"a\"\nb$ = \"b\"\na$ = a$ & \"cd\"\nb$ = b$ & a$\nDebug.Print a$; b$",
+     "acdbacd\n"},
+    {"PastTheLimitIsError14AndTheStringStays",
+     "Dim s As String\nOn Error Resume Next\ns = String$(64000, \"a\")\ns = s & \"b\" & String$(600, \"c\")\n"
+     "Debug.Print Len(s); Err",
+     " 64000  14 \n"},
+    {"AFunctionThatChangesTheStringJoinsToItsFormerValue",
+     "Dim s As String\nFunction f () As String\ns = \"changed\"\nf = \"!\"\nEnd Function\n"
+     "Sub Main ()\ns = \"was\"\ns = s & f()\nDebug.Print s\nEnd Sub",
+     "was!\n"},
+    {"AByRefParameterAndAStatic",
+     "Sub Add (t As String)\nStatic u As String\nt = t & \"+\"\nu = u & t\nDebug.Print u\nEnd Sub\n"
+     "Sub Main ()\nDim s As String\nAdd s\nAdd s\nDebug.Print s\nEnd Sub",
+     "+\n+++\n++\n"},
+};
+
 const ProgramCase kSyntax[] = {
     {"RadixLiterals", "Debug.Print &HFF; &HFFFF; &HFFFF&; &O17; &10", " 255 -1  65535  15  8 \n"},
     {"LiteralsOfEachKind", "Debug.Print 1.5E3; 2.5D2; 5#; 7!; 3@; 100000; 32768",
@@ -86,6 +110,9 @@ const ProgramCase kSyntax[] = {
 
 class Syntax : public ProgramCases {};
 PROGRAM_CASES(Syntax, kSyntax);
+
+class JoiningOn : public ProgramCases {};
+PROGRAM_CASES(JoiningOn, kJoiningOn);
 
 class Operators : public ProgramCases {};
 class Conversions : public ProgramCases {};

@@ -121,6 +121,22 @@ TEST_F(FormCode, MessageBoxesAndInputBoxesAskTheUser) {
     EXPECT_EQ(surroundings.beeps, 1);
 }
 
+// Left out between commas, an argument of Visual Basic's own functions takes its default; a
+// procedure of the program's or a required argument cannot be left out.
+TEST_F(FormCode, AnOptionalArgumentMayBeLeftOutBetweenOthers) {
+    surroundings.answers = {1, 2};
+    Load(
+        "Sub Form_Load ()\nMsgBox \"Hello\", , \"Title\"\nDebug.Print MsgBox(\"Sure?\", , \"Ask\");\n"
+        "Debug.Print InputBox$(\"Name?\", , \"Ann\")\nEnd Sub\n");
+    EXPECT_TRUE(Event("Form_Load"));
+    EXPECT_EQ(surroundings.messages, (std::vector<std::string>{"Hello", "Sure?", "Name?"}));
+    EXPECT_EQ(surroundings.debug, " 2 Ann\n");
+    EXPECT_EQ(Problems("Sub Main ()\nShow3 1, , 3\nx$ = Mid$(, 2)\nEnd Sub\nSub Show3 (a, b, c)\nEnd Sub\n"),
+              (std::vector<std::string>{
+                  "TEST.BAS:2: Argument not optional: only Visual Basic's own functions may leave one out",
+                  "TEST.BAS:3: Argument not optional: Mid$ needs it"}));
+}
+
 TEST_F(FormCode, AnErrorOfTheFormsIsTrappableAndUnhandledEndsTheProgram) {
     Load(
         "Sub Form_Load ()\nOn Error Resume Next\nx = Text1.Nothing\nDebug.Print Err\nEnd Sub\n"
@@ -133,12 +149,12 @@ TEST_F(FormCode, AnErrorOfTheFormsIsTrappableAndUnhandledEndsTheProgram) {
     EXPECT_FALSE(Event("Form_Load"));
 }
 
-TEST_F(FormCode, ShellAndSendKeysAreRefused) {
+TEST_F(FormCode, ShellAppActivateAndSendKeysAreRefused) {
     Load(
-        "Sub Form_Load ()\nOn Error Resume Next\nx% = Shell(\"calc.exe\", 1)\nDebug.Print Err;\nSendKeys \"{ENTER}\"\n"
-        "Debug.Print Err\nEnd Sub\n");
+        "Sub Form_Load ()\nOn Error Resume Next\nx% = Shell(\"calc.exe\", 1)\nDebug.Print Err;\nErr = 0\n"
+        "AppActivate \"Calculator\"\nDebug.Print Err;\nSendKeys \"{ENTER}\"\nDebug.Print Err\nEnd Sub\n");
     EXPECT_TRUE(Event("Form_Load"));
-    EXPECT_EQ(surroundings.debug, " 5  5 \n");
+    EXPECT_EQ(surroundings.debug, " 5  5  5 \n");
 }
 
 TEST_F(FormCode, AFormsVariablesAreItsOwnAndModulesShareGlobals) {

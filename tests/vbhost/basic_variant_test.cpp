@@ -84,6 +84,8 @@ const ProgramCase kVariantConversions[] = {
      "-1  0  0 \n 0 -1 \n"},
     {"TrueAndFalse", "Debug.Print True; False; VarType(True); Not False", "-1  0  2 -1 \n"},
     {"AssignedEmptyAgain", "v = 5\nv = Empty\nDebug.Print IsEmpty(v)", "-1 \n"},
+    // Empty is no keyword before 4.0: an untouched Variant of that name, which programs also count with.
+    {"EmptyIsAVariableToo", "For Empty = 0 To 2\nDebug.Print Empty;\nNext Empty", " 0  1  2 "},
 };
 
 // The functions without $ give Variants; with $ they give Strings (and Null is an error).

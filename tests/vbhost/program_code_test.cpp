@@ -124,6 +124,20 @@ End Sub
     EXPECT_EQ(debug, " 422  382  383  13  13  380  421  361 \n 0 \n");
 }
 
+// Study programs set Screen.MousePointer = 11 (the hourglass) around slow work and 0 after it.
+TEST_F(ProgramCodeTest, ScreenMousePointerIsKeptFromDefaultToNoDrop) {
+    StartForm(R"(Sub Form_Load ()
+    On Error Resume Next
+    Debug.Print Screen.MousePointer;
+    Screen.MousePointer = 11: Debug.Print Screen.MousePointer;
+    Screen.MousePointer = "12": Debug.Print Screen.MousePointer;
+    Screen.MousePointer = 13: Debug.Print Err; Screen.MousePointer;
+    Err = 0: Screen.MousePointer = -1: Debug.Print Err; Screen.MousePointer
+End Sub
+)");
+    EXPECT_EQ(debug, " 0  11  12  380  12  380  12 \n");
+}
+
 // In Visual Basic 3.0 a name with no type is a Variant: Label1.Caption = Score writes its text.
 TEST_F(ProgramCodeTest, AVariantAssignedToAPropertyTakesThePropertysType) {
     Write("FORM1.FRM", R"(VERSION 3.00
@@ -331,20 +345,6 @@ End Sub
     EXPECT_EQ(OutcomeText(), "");
 }
 
-// The hourglass a busy program sets stays for it to read back; Screen's size is read-only.
-TEST_F(ProgramCodeTest, TheScreenKeepsTheMousePointerTheProgramSets) {
-    StartForm(R"(Sub Form_Load ()
-    Screen.MousePointer = 11
-    Debug.Print Screen.MousePointer;
-    On Error Resume Next
-    Screen.MousePointer = 13: Debug.Print Err; Screen.MousePointer;
-    Err = 0: Screen.Width = 5: Debug.Print Err;
-    Screen.MousePointer = 0: Debug.Print Screen.MousePointer; Screen.Width > 0
-End Sub
-)");
-    EXPECT_EQ(debug, " 11  380  11  383  0 -1 \n");
-}
-
 // Unload from code asks QueryUnload with UnloadMode 1, whose Cancel keeps the form.
 TEST_F(ProgramCodeTest, QueryUnloadMayKeepAFormTheCodeUnloads) {
     Write("FORM1.FRM", R"(VERSION 3.00
@@ -540,6 +540,36 @@ End Sub
     EXPECT_TRUE(program->Over());
     program->Close();
     EXPECT_EQ(debug, "");
+}
+
+// A study program's child form unloads itself in its own Form_Unload: Unload then does nothing,
+// from code and at the end alike, and the events run once.
+TEST_F(ProgramCodeTest, AFormUnloadingItselfInItsFormUnloadUnloadsOnce) {
+    const std::string selfUnloading = R"(VERSION 2.00
+Begin Form Form2
+End
+Sub Form_QueryUnload (Cancel As Integer, UnloadMode As Integer)
+    Debug.Print "query";
+    Unload Form2
+End Sub
+Sub Form_Unload (Cancel As Integer)
+    Debug.Print "unload";
+    Unload Me
+End Sub
+)";
+    StartForm("Sub Command1_Click ()\n    Form2.Show\n    Unload Form2\nEnd Sub\n", selfUnloading);
+    Click("Command1");
+    EXPECT_EQ(OutcomeText(), "");
+    EXPECT_EQ(debug, "queryunload");
+    EXPECT_EQ(host.forms().forms().size(), 1U) << "Form1 alone";
+
+    debug.clear();
+    StartForm("Sub Command1_Click ()\n    Form2.Show\nEnd Sub\n", selfUnloading);
+    Click("Command1");
+    program->Close();
+    EXPECT_EQ(OutcomeText(), "");
+    EXPECT_EQ(debug, "queryunload");
+    EXPECT_TRUE(host.forms().forms().empty());
 }
 
 TEST_F(ProgramCodeTest, AnErrorNothingTrapsEndsTheProgramWithItsPlace) {

@@ -70,6 +70,28 @@ TEST_F(StringSpaceTest, CompactsWhenFullAndRefusesWhatCannotFit) {
     EXPECT_EQ(strings.Read(keep), "keep");
 }
 
+TEST_F(StringSpaceTest, AppendingGrowsTheLastBodyWhereItIsAndMovesAnyOther) {
+    HostString growing = strings.Create("a");
+    const SEGPTR characters = strings.Characters(growing);
+    for (int i = 0; i < 1000; ++i) ASSERT_TRUE(strings.Append(growing, "bc"));
+    EXPECT_EQ(strings.Characters(growing), characters);  // never moved
+    EXPECT_EQ(strings.Length(growing), 2001);
+    EXPECT_TRUE(strings.Set(growing, "short"));
+    EXPECT_EQ(strings.Characters(growing), characters);  // a shorter text stays too
+
+    HostString after = strings.Create("after");
+    ASSERT_TRUE(strings.Append(growing, "er"));
+    EXPECT_EQ(strings.Read(growing), "shorter");
+    EXPECT_EQ(strings.Read(after), "after");
+    HostString empty = strings.Create("");
+    ASSERT_TRUE(strings.Append(empty, "x"));  // off the shared empty body
+    EXPECT_EQ(strings.Read(empty), "x");
+    EXPECT_EQ(strings.Length(strings.Create("")), 0);
+
+    EXPECT_FALSE(strings.Append(growing, std::string(65530, 'z')));
+    EXPECT_EQ(strings.Read(growing), "shorter");  // unchanged by the refused change
+}
+
 TEST_F(StringSpaceTest, ArrayElementsGrowingPastTheSegmentCompactAndThenRefuseCleanly) {
     HostString first = strings.CreateArray(5000);
     int stored = 0;

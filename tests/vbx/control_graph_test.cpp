@@ -141,6 +141,48 @@ TEST_F(GraphTest, PieSlicesShareTheCircleAndAnOddExtraDataDrawsOneOut) {
     EXPECT_LT(out.top, quarter.top);
 }
 
+TEST_F(GraphTest, APressOverABarOrASliceRaisesHotHitWithItsSetAndPoint) {
+    const auto middle = [](const RECT& area) {
+        return win16::POINT{static_cast<win16::INT16>((area.left + area.right) / 2),
+                            static_cast<win16::INT16>((area.top + area.bottom) / 2)};
+    };
+    LoadGraph("  NumPoints = 2\n  Labels = 0\n");
+    SetSingle("GraphData", 10);
+    SetSingle("GraphData", 5);
+    const win16::POINT first = middle(Extent("Graph1", kBlue)), second = middle(Extent("Graph1", kRed));
+    Set("Graph1", "GraphType", 1);
+    const RECT third = Extent("Graph1", kRed), rest = Extent("Graph1", kBlue);
+    // The second slice is a third, below from eight o'clock round to three: its box's middle is
+    // in it. The first lies at the left.
+    const win16::POINT inSecond = middle(third);
+    const win16::POINT inFirst{static_cast<win16::INT16>(rest.left + (rest.right - rest.left) / 4),
+                               static_cast<win16::INT16>(rest.top + (rest.bottom - rest.top) / 2)};
+    struct Case {
+        int graphType;
+        win16::POINT at;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {3, first, {"Graph1_HotHit 1 1"}},
+        {3, second, {"Graph1_HotHit 1 2"}},
+        {3, {2, 2}, {}},  // the border, no point's
+        {1, inSecond, {"Graph1_HotHit 1 2"}},
+        {1, inFirst, {"Graph1_HotHit 1 1"}},
+    };
+    for (const Case& each : cases) {
+        Set("Graph1", "GraphType", each.graphType);
+        events.clear();
+        Press("Graph1", each.at.x, each.at.y);
+        Release("Graph1", each.at.x, each.at.y);
+        std::erase(events, "Graph1_Click");
+        EXPECT_EQ(events, each.expected) << "GraphType " << each.graphType << " at " << each.at.x << "," << each.at.y;
+    }
+    Set("Graph1", "DrawMode", 1);
+    events.clear();
+    Press("Graph1", inFirst.x, inFirst.y);
+    EXPECT_TRUE(events.empty()) << "a cleared graph has nothing to hit";
+}
+
 TEST_F(GraphTest, DrawModeNoActionKeepsTheChartUntilItIsDrawnAgain) {
     LoadGraph("  NumPoints = 2\n  DrawMode = 0\n  Labels = 0\n");
     EXPECT_EQ(Extent("Graph1", kBlue).right, 0) << "nothing drawn yet";
@@ -153,9 +195,13 @@ TEST_F(GraphTest, DrawModeNoActionKeepsTheChartUntilItIsDrawnAgain) {
     EXPECT_EQ(Extent("Graph1", kBlue).right, 0) << "cleared";
 }
 
-class GraphProgramTest : public ProgramFixture {};
+class GraphProgramTest : public ProgramFixture {
+protected:
+    GraphProgramTest()
+        : ProgramFixture([](win16::MachineConfiguration& c) { c.gdi.printerFolder = c.dos.drives.front().folder; }) {}
+};
 
-TEST_F(GraphProgramTest, AProgramFillsItsGraphAndWritesItToABitmapFile) {
+TEST_F(GraphProgramTest, AProgramFillsItsGraphWritesItToABitmapFileAndPrintsIt) {
     Write("TEST.MAK", "FORM1.FRM\nGRAPH.VBX\n");
     Write("FORM1.FRM", R"(VERSION 2.00
 Begin Form Form1
@@ -182,6 +228,7 @@ Sub Form_Load ()
     Debug.Print Graph1.GraphData; Graph1.LabelText; Graph1.ThisPoint
     Graph1.ImageFile = "C:\CHART.BMP"
     Graph1.DrawMode = 6
+    Graph1.DrawMode = 5
 End Sub
 )");
     Start("TEST.MAK");
@@ -191,6 +238,7 @@ End Sub
     ASSERT_GT(file.size(), 54u);
     EXPECT_EQ(file.substr(0, 2), "BM");
     EXPECT_EQ(static_cast<unsigned char>(file[18]), 200) << "as wide as the graph";
+    EXPECT_EQ(ReadHostFile("page-0001.pdf").substr(0, 5), "%PDF-") << "DrawMode 5 printed a page";
 }
 
 }  // namespace

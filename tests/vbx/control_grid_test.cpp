@@ -11,8 +11,10 @@
 #include "tests/vbhost/program_fixture.h"
 #include "tests/vbx/control_library_fixture.h"
 #include "vbhost/basic/run_time_error.h"
+#include "vbhost/forms/pictures.h"
 #include "vbhost/forms/property_error.h"
 #include "vbhost/running/control_methods.h"
+#include "win16/gdi/bitmaps.h"
 #include "win16/user/controls/scrollbar.h"
 #include "win16/user/windows.h"
 
@@ -440,6 +442,48 @@ TEST_F(GridTest, AScrolledGridKeepsItsFixedRowAndShowsTheRowsFromTopRow) {
     EXPECT_EQ(Pixel("Grid1", X(1) + 10, Y(2)), kWhite);
     const win16::RECT bar = PlaceInParent(Bar(true));
     EXPECT_EQ(bar.right, 200 - 1) << "the vertical bar inside the border";
+}
+
+TEST_F(GridTest, ACellsPictureLiesAtItsLeftCutToTheCell) {
+    LoadGrid("  Rows = 3\n  Cols = 4\n");
+    constexpr COLORREF kRed = 0x0000FF;
+    vbhost::Picture picture;
+    picture.image = win16::CreateBitmapOf(60, 10, std::vector<COLORREF>(60 * 10, kRed));
+    picture.width = 60;
+    picture.height = 10;
+    const int32_t handle = host.forms().pictures().Add(std::move(picture));
+    Set("Grid1", "Picture", handle);
+    EXPECT_EQ(Number("Grid1", "Picture"), handle);
+    Set("Grid1", "Row", 2);
+    EXPECT_EQ(Number("Grid1", "Picture"), 0);
+    const int left = 1 + kCellWidth + 1;
+    const int top = 1 + kCellHeight + 1;
+    EXPECT_EQ(Pixel("Grid1", left, top), kRed);
+    EXPECT_EQ(Pixel("Grid1", left + kCellWidth - 1, top + 9), kRed);
+    EXPECT_EQ(Pixel("Grid1", left + kCellWidth + 1, top), kWhite) << "none over the next cell";
+    EXPECT_EQ(Pixel("Grid1", left + 5, top + 10), kHighlight) << "below it the cell, still selected";
+}
+
+TEST_F(GridTest, RowsFollowTheFontUntilGivenAHeight) {
+    LoadForm(" Begin Grid Grid1\n  Rows = 3\n End\n");
+    SetElement("RowHeight", 2, 450);
+    const int32_t small = Element("RowHeight", 1);
+    SetProperty("Grid1", "FontSize", vbhost::PropertyValue(24));
+    win16::DispatchWaitingMessages();
+    EXPECT_GT(Element("RowHeight", 1), small);
+    EXPECT_EQ(Element("RowHeight", 2), 450);
+}
+
+TEST_F(GridTest, ADragPastTheBottomScrollsOnAndSelectsAsItGoes) {
+    LoadGrid("  Rows = 30\n");
+    Press("Grid1", X(1), Y(2));
+    for (int move = 0; move < 3; ++move) {
+        win16::MoveMouse(Screen("Grid1", X(1), 120 + move));
+        win16::DispatchWaitingMessages();
+    }
+    Release("Grid1", X(1), 122);
+    EXPECT_EQ(Number("Grid1", "TopRow"), 5) << "a row a move, the release's too";
+    EXPECT_EQ(Where(), (Place{2, 1, 2, 7, 1, 1}));
 }
 
 class GridProgramTest : public ProgramFixture {};

@@ -5,15 +5,19 @@
 #include <vector>
 
 #include "tests/win16/user_machine.h"
+#include "win16/user/keyboard.h"
 #include "win16/user/mdi_client.h"
+#include "win16/user/menu_mode.h"
 #include "win16/user/system_facts.h"
+#include "win16/user/window_states.h"
 #include "win16/user/windows.h"
 
 using namespace win16;
 
 namespace {
 
-constexpr DWORD kDocument = WS_CHILD | WS_VISIBLE | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_CLIPSIBLINGS;
+constexpr DWORD kDocument =
+    WS_CHILD | WS_VISIBLE | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS;
 
 class UserMdiTest : public UserMachine {
 protected:
@@ -85,6 +89,23 @@ TEST_F(UserMdiTest, CascadeAndTilePlaceTheChildren) {
     EXPECT_EQ(Place(documents[1]).left, 133);
     EXPECT_EQ(Place(documents[0]).right, 400);
     EXPECT_EQ(Place(documents[0]).bottom, 300);
+}
+
+// Alt+- drops the active document's own system menu, whose Minimize makes it an icon.
+TEST_F(UserMdiTest, AltMinusDropsTheActiveDocumentsSystemMenu) {
+    SetFocus(documents[2]);
+    PressKey(VK_MENU);
+    PressKey(0xBD);
+    ReleaseKey(0xBD);
+    ReleaseKey(VK_MENU);
+    Pump();
+    EXPECT_TRUE(MenuIsOpen());
+    PressKey('N');
+    ReleaseKey('N');
+    Pump();
+    EXPECT_FALSE(MenuIsOpen());
+    EXPECT_NE(IsIconic(documents[2]), 0);
+    EXPECT_EQ(IsIconic(frame), 0);
 }
 
 TEST_F(UserMdiTest, DestroyingTheActiveChildActivatesTheNextOne) {

@@ -193,6 +193,10 @@ BYTE KeyCodeOf(const std::string& name) {
         if (vbhost::SameName(name, key.name)) return key.code;
     if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
         return static_cast<BYTE>(std::toupper(static_cast<unsigned char>(name[0])));
+    // A mark is the key that types it unshifted: "-" ",".
+    if (name.size() == 1)
+        if (const win16::INT16 scan = win16::VkKeyScan(static_cast<BYTE>(name[0])); scan != -1 && (scan & 0xFF00) == 0)
+            return static_cast<BYTE>(scan);
     if (name.size() >= 2 && (name[0] == 'F' || name[0] == 'f')) {
         int number = 0;
         auto parsed = std::from_chars(name.data() + 1, name.data() + name.size(), number);

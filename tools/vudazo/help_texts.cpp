@@ -51,7 +51,8 @@ constexpr std::array kRunText{
     HelpItem{"",
              "The program ends when its last form unloads, at End, after --for MS of machine time (a loop that "
              "runs on is stopped there), or when the script ends; its forms are then unloaded, Form_Unload "
-             "running. A program that does not compile is refused with every problem as FILE:LINE: message; "
+             "running. A program that does not compile is refused with its problems as FILE:LINE: message (20 of a "
+             "file at most, then how many more: vudazo check lists all); "
              "an error it does not trap ends it with FILE:LINE: run-time error N: text; a wrong script line, "
              "or an :answer the box cannot take, ends it with SCRIPT:LINE: message."},
 };

@@ -59,7 +59,7 @@ void RunProgram(const Options& options, std::span<const std::string> operands, S
     vbhost::basic::Diagnostics diagnostics;
     vbhost::ProgramText text = vbhost::ReadProgram(operands[0], diagnostics, options.machine.configuration.dos.drives);
     if (!diagnostics.empty()) {
-        for (const vbhost::basic::Diagnostic& diagnostic : diagnostics) streams.err << ProblemLine(diagnostic) << '\n';
+        WriteProblems(streams.err, diagnostics);
         throw ExitWith{kRefusedStatus};
     }
     if (live && !HasDisplay())
@@ -90,13 +90,13 @@ void RunProgram(const Options& options, std::span<const std::string> operands, S
     std::unique_ptr<vbhost::RunningProgram> program = vbhost::RunningProgram::Prepare(
         session.host, std::move(text), live ? static_cast<vbhost::ProgramDialogs&>(windowDialogs) : scriptedDialogs,
         debug, diagnostics);
-    for (const vbhost::basic::Diagnostic& diagnostic : diagnostics) streams.err << ProblemLine(diagnostic) << '\n';
+    WriteProblems(streams.err, diagnostics);
     if (!program) throw ExitWith{kRefusedStatus};
 
     bool scriptRan = true;
     int signal = 0;
     if (live) {
-        desktop::RunOnDesktop(session.host, *program, {options.scale, options.mute, title}, streams.err);
+        signal = desktop::RunOnDesktop(session.host, *program, {options.scale, options.mute, title}, streams.err);
     } else {
         std::optional<std::chrono::milliseconds> limit;
         if (options.forGiven) limit = std::chrono::milliseconds(options.forMilliseconds);

@@ -1,8 +1,18 @@
 #include "vbhost/basic/assignment_instructions.h"
 
 #include "vbhost/basic/run_time_error.h"
+#include "vbhost/basic/value_nodes.h"
 
 namespace vbhost::basic {
+
+size_t AppendAssign::Execute(Frame& frame, size_t here) const {
+    // The pieces first, so that a piece's error or one too many characters leaves the string as it was.
+    std::string tail;
+    for (const ExpressionNode& piece : pieces_) tail += TextForJoining(*piece, frame);
+    const HostString string = vbapi::StringAtSlot(target_->AsPlace()->Address(frame));
+    if (!frame.runtime.strings().Append(string, tail)) Raise(ErrorNumber::kOutOfStringSpace);
+    return here + 1;
+}
 
 size_t AlignedAssign::Execute(Frame& frame, size_t here) const {
     const Place& target = *target_->AsPlace();

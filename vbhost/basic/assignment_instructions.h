@@ -24,6 +24,19 @@ private:
     ExpressionNode value_;
 };
 
+// s = s & a & b: the pieces joined to the String variable's own characters where they lie in
+// the string space, so that a string built piece by piece is not copied at each piece.
+class AppendAssign : public Instruction {
+public:
+    AppendAssign(ExpressionNode target, std::vector<ExpressionNode> pieces)
+        : target_(std::move(target)), pieces_(std::move(pieces)) {}
+    size_t Execute(Frame& frame, size_t here) const override;
+
+private:
+    ExpressionNode target_;
+    std::vector<ExpressionNode> pieces_;
+};
+
 // LSet and RSet of a string: the text goes left or right in the variable's present length.
 class AlignedAssign : public Instruction {
 public:

@@ -1,4 +1,4 @@
-// The program and its surroundings: Command$ Environ$ Shell SendKeys Err Erl Error$ Beep
+// The program and its surroundings: Command$ Environ$ Shell AppActivate SendKeys Err Erl Error$ Beep
 // DoEvents Randomize MsgBox InputBox$ (and Command, Environ, Error and InputBox, Variants).
 #include "vbhost/basic/builtins.h"
 #include "vbhost/basic/number_text.h"
@@ -102,6 +102,7 @@ const Builtin kSystem[] = {
     {"Command$", S, false, "", Command},
     {"Environ$", S, false, "V", Environ},
     {"Shell", I, false, "Ti", Refused, true},
+    {"AppActivate", None, false, "T", Refused},
     {"SendKeys", None, false, "Ti", SendKeys},
     {"Err", I, false, "", Err},
     {"Erl", L, false, "", Erl},

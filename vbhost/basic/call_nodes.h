@@ -73,6 +73,8 @@ public:
     BuiltinCall(ValueKind kind, const Builtin& builtin, std::vector<ExpressionNode> arguments)
         : ScalarResult(kind), builtin_(builtin), arguments_(std::move(arguments)) {}
     Scalar Evaluate(Frame& frame) const override;
+    const Builtin& builtin() const { return builtin_; }
+    const std::vector<ExpressionNode>& arguments() const { return arguments_; }
 
 private:
     const Builtin& builtin_;

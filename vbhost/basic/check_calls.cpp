@@ -40,6 +40,21 @@ bool IsParenthesized(const ArgumentSyntax& argument) { return argument.value->fo
 
 bool IsByValue(const ArgumentSyntax& argument) { return argument.value->form == ExpressionForm::ByValue; }
 
+// What a function of the run-time library is given for an argument left out between others: the
+// value that leaving it out at the end means (no buttons, no title, ...).
+Scalar OmittedArgument(char code) {
+    switch (code) {
+    case 'l': return int32_t{0};
+    case 'f': return 0.0f;
+    case 'd': return 0.0;
+    case 'c': return Currency{};
+    case 't':
+    case 's': return std::string();
+    case 'v': return Empty{};
+    default: return int16_t{0};
+    }
+}
+
 }  // namespace
 
 ExpressionNode ProcedureCompiler::ProcedureCallOf(const Meaning& meaning, const std::vector<ArgumentSyntax>& arguments,
@@ -191,6 +206,11 @@ ExpressionNode ProcedureCompiler::BuiltinCallOf(const Builtin& builtin, const st
     std::vector<ExpressionNode> values;
     for (size_t i = 0; i < arguments.size(); ++i) {
         char code = static_cast<char>(std::tolower(static_cast<unsigned char>(codes[i])));
+        if (arguments[i].value->form == ExpressionForm::Omitted) {
+            if (code != codes[i]) Fail("Argument not optional: " + std::string(builtin.name) + " needs it");
+            values.push_back(std::make_unique<Literal>(OmittedArgument(code)));
+            continue;
+        }
         ExpressionNode value = CheckValue(*arguments[i].value);
         ValueKind kind = value->kind();
         bool text = kind == ValueKind::String;

@@ -163,7 +163,6 @@ std::optional<Scalar> ProgramChecker::IntrinsicConstant(std::string_view name) c
     if (SameName(name, "True")) return int16_t{-1};
     if (SameName(name, "False")) return int16_t{0};
     if (SameName(name, "Null")) return Null{};
-    if (SameName(name, "Empty")) return Empty{};
     return std::nullopt;
 }
 

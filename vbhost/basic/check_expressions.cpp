@@ -226,6 +226,7 @@ ExpressionNode ProcedureCompiler::CheckOperand(const ExpressionSyntax& expressio
         Fail("only a name or a property can have arguments");
     }
     case ExpressionForm::ByValue: Fail("ByVal belongs only before an argument for an As Any parameter of a Declare");
+    case ExpressionForm::Omitted: Fail("Argument not optional: only Visual Basic's own functions may leave one out");
     case ExpressionForm::TypeOf: return TypeOfNode(expression);
     case ExpressionForm::New: {
         const FormOutline* form = checker_.FindForm(expression.name);

@@ -231,7 +231,7 @@ std::vector<ArgumentSyntax> Parser::ParseParenthesisedArguments() {
     do {
         ArgumentSyntax argument;
         argument.fileNumber = AcceptSymbol(Symbol::Hash);
-        argument.value = ParseArgumentValue();
+        argument.value = ParseArgumentOrOmitted();
         arguments.push_back(std::move(argument));
     } while (AcceptSymbol(Symbol::Comma));
     ExpectSymbol(Symbol::RightParenthesis, ")");
@@ -243,10 +243,15 @@ std::vector<ArgumentSyntax> Parser::ParseBareArguments() {
     if (AtStatementEnd()) return arguments;
     do {
         ArgumentSyntax argument;
-        argument.value = ParseArgumentValue();
+        argument.value = ParseArgumentOrOmitted();
         arguments.push_back(std::move(argument));
     } while (AcceptSymbol(Symbol::Comma));
     return arguments;
+}
+
+ExpressionPointer Parser::ParseArgumentOrOmitted() {
+    if (IsSymbol(Symbol::Comma)) return MakeNode(ExpressionForm::Omitted);
+    return ParseArgumentValue();
 }
 
 ExpressionPointer Parser::ParseArgumentValue() {

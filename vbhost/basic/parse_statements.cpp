@@ -34,7 +34,10 @@ void Parser::ParseStatementsOf(std::vector<StatementPointer>& into) {
         size_t start = at_;
         try {
             StatementPointer statement = ParseStatement();
-            if (!AtStatementEnd()) Fail("expected the end of the statement but found " + Describe(Peek()));
+            // A block's Else may have the first statement of its part on its own line.
+            const bool elseAndStatement = statement->kind == StatementKind::Else && lineIfs_ == 0;
+            if (!elseAndStatement && !AtStatementEnd())
+                Fail("expected the end of the statement but found " + Describe(Peek()));
             into.push_back(std::move(statement));
         } catch (const ParseError& error) {
             diagnostics_.push_back({file_, line_->line, error.what()});

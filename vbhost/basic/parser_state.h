@@ -100,6 +100,7 @@ private:
     std::vector<ArgumentSyntax> ParseParenthesisedArguments();
     std::vector<ArgumentSyntax> ParseBareArguments();
     // An argument, with ByVal before it when it is written so.
+    ExpressionPointer ParseArgumentOrOmitted();
     ExpressionPointer ParseArgumentValue();
     ExpressionPointer MakeNode(ExpressionForm form) const;
     ExpressionPointer MakeBinary(Operator op, ExpressionPointer left, ExpressionPointer right) const;

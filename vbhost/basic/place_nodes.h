@@ -12,6 +12,7 @@ namespace vbhost::basic {
 class LocalVariable : public Place {
 public:
     LocalVariable(const TypeRef& type, uint16_t slot) : Place(type), slot_(slot) {}
+    uint16_t slot() const { return slot_; }
     win16::SEGPTR Address(Frame& frame) const override { return frame.slots[slot_].address; }
     win16::BYTE* Storage(Frame& frame) const override { return frame.slots[slot_].bytes; }
 
@@ -22,6 +23,7 @@ private:
 class StaticVariable : public Place {
 public:
     StaticVariable(const TypeRef& type, uint16_t slot) : Place(type), slot_(slot) {}
+    uint16_t slot() const { return slot_; }
     win16::SEGPTR Address(Frame& frame) const override { return frame.runtime.StaticSlot(frame, slot_).address; }
     win16::BYTE* Storage(Frame& frame) const override { return frame.runtime.StaticSlot(frame, slot_).bytes; }
 

@@ -47,7 +47,6 @@ constexpr int16_t kObjectAlreadyLoaded = 360;
 constexpr int16_t kCannotLoadOrUnload = 361;
 constexpr int16_t kDesignTimeControl = 362;
 constexpr int16_t kObjectWasUnloaded = 364;
-constexpr int16_t kInvalidPropertyValue = 380;
 constexpr int16_t kInvalidPropertyArrayIndex = 381;
 constexpr int16_t kCannotBeSetAtRunTime = 382;
 constexpr int16_t kPropertyIsReadOnly = 383;

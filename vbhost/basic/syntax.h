@@ -36,6 +36,7 @@ enum class ExpressionForm : uint8_t {
     ByValue,
     TypeOf,
     New,
+    Omitted,  // an argument left out between commas: MsgBox "Text", , "Title"
 };
 
 struct ExpressionSyntax {

@@ -1,11 +1,18 @@
 #include "vbhost/basic/tree_builder.h"
 
+#include <optional>
+#include <span>
+#include <vector>
+
 #include "vbhost/basic/assignment_instructions.h"
+#include "vbhost/basic/builtins.h"
+#include "vbhost/basic/call_nodes.h"
 #include "vbhost/basic/file_instructions.h"
 #include "vbhost/basic/graphics_instructions.h"
 #include "vbhost/basic/object_nodes.h"
 #include "vbhost/basic/object_values.h"
 #include "vbhost/basic/print_instructions.h"
+#include "vbhost/basic/value_nodes.h"
 
 namespace vbhost::basic {
 
@@ -46,6 +53,54 @@ std::unique_ptr<Jumping> ForNextOf(ValueKind kind, ExpressionNode counter, uint1
     case ValueKind::Double: return std::make_unique<basic::ForNext<double>>(std::move(counter), scratch);
     default: return std::make_unique<basic::ForNext<Currency>>(std::move(counter), scratch);
     }
+}
+
+bool SameVariable(const Expression& a, const Expression& b) {
+    if (auto* local = dynamic_cast<const LocalVariable*>(&a))
+        if (auto* other = dynamic_cast<const LocalVariable*>(&b)) return local->slot() == other->slot();
+    if (auto* variable = dynamic_cast<const StaticVariable*>(&a))
+        if (auto* other = dynamic_cast<const StaticVariable*>(&b)) return variable->slot() == other->slot();
+    return false;
+}
+
+bool Within(const Builtin& builtin, std::span<const Builtin> table) {
+    return &builtin >= table.data() && &builtin < table.data() + table.size();
+}
+
+// A piece whose value comes without running any of the program's code or events, so that
+// nothing can change a variable while it is worked out: literals, variables, & and the
+// functions of texts and numbers.
+bool ChangesNothing(const Expression& node) {
+    if (dynamic_cast<const Literal*>(&node) || dynamic_cast<const LocalVariable*>(&node) ||
+        dynamic_cast<const StaticVariable*>(&node))
+        return true;
+    if (auto* join = dynamic_cast<const Concatenation*>(&node))
+        return ChangesNothing(join->left()) && ChangesNothing(join->right());
+    if (auto* call = dynamic_cast<const BuiltinCall*>(&node)) {
+        if (!Within(call->builtin(), StringBuiltins()) && !Within(call->builtin(), NumberBuiltins())) return false;
+        for (const ExpressionNode& argument : call->arguments())
+            if (!argument || !ChangesNothing(*argument)) return false;
+        return true;
+    }
+    return false;
+}
+
+// The pieces of s & a & b joined to s, with s the String variable `target`; none when the value
+// is of another shape.
+std::optional<std::vector<ExpressionNode>> PiecesAppended(const Expression& target, ExpressionNode& value) {
+    const Place* place = target.AsPlace();
+    if (place == nullptr || place->type().base != BaseType::String) return std::nullopt;
+    std::vector<Concatenation*> joins;  // from the last piece to the first
+    auto* join = dynamic_cast<Concatenation*>(value.get());
+    while (join != nullptr) {
+        if (!ChangesNothing(join->right())) return std::nullopt;
+        joins.push_back(join);
+        join = dynamic_cast<Concatenation*>(&join->left());
+    }
+    if (joins.empty() || !SameVariable(joins.back()->left(), target)) return std::nullopt;
+    std::vector<ExpressionNode> pieces;
+    for (auto join = joins.rbegin(); join != joins.rend(); ++join) pieces.push_back((*join)->TakeOperands().second);
+    return pieces;
 }
 
 Frame::Handler HandlerOf(ErrorHandler handler) {
@@ -165,6 +220,10 @@ void TreeBuilder::CaseTest(Block selection, std::vector<CaseClause> clauses, Com
 }
 
 void TreeBuilder::Assign(ExpressionNode target, ExpressionNode value) {
+    if (auto pieces = PiecesAppended(*target, value)) {
+        Emit(std::make_unique<AppendAssign>(std::move(target), std::move(*pieces)));
+        return;
+    }
     Emit(std::make_unique<basic::Assign>(std::move(target), std::move(value)));
 }
 

@@ -6,13 +6,11 @@
 
 namespace vbhost::basic {
 
-namespace {
 std::string TextForJoining(const Expression& node, Frame& frame) {
     if (node.kind() == ValueKind::String) return node.StringValue(frame);
     Scalar value = node.Evaluate(frame);
     return KindOf(value) == ValueKind::String ? std::get<std::string>(value) : NumberText(value);
 }
-}  // namespace
 
 std::string Concatenation::Compute(Frame& frame) const {
     std::string left = TextForJoining(*left_, frame);

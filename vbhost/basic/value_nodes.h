@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "vbhost/basic/arithmetic.h"
 #include "vbhost/basic/expression.h"
@@ -118,11 +119,19 @@ private:
     ExpressionNode operand_;
 };
 
-// & of any two values: numbers written as Str$ writes them, without the blank.
+// A value as & joins it: numbers written as Str$ writes them, without the blank.
+std::string TextForJoining(const Expression& node, Frame& frame);
+
+// & of any two values.
 class Concatenation : public Typed<std::string> {
 public:
     Concatenation(ExpressionNode left, ExpressionNode right) : left_(std::move(left)), right_(std::move(right)) {}
     std::string Compute(Frame& frame) const override;
+    const Expression& left() const { return *left_; }
+    Expression& left() { return *left_; }
+    const Expression& right() const { return *right_; }
+    // The operands, for a builder that joins them its own way; the node is spent.
+    std::pair<ExpressionNode, ExpressionNode> TakeOperands() { return {std::move(left_), std::move(right_)}; }
 
 private:
     ExpressionNode left_;

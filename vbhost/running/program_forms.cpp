@@ -132,6 +132,25 @@ void ProgramForms::Hide(Form& form) {
 bool ProgramForms::Unload(Form& form, UnloadMode mode) {
     const std::string name = form.self().name;
     const int16_t instance = form.instance;
+    return OnceAtATime(form, [&] { return UnloadAsked(name, instance, mode); });
+}
+
+bool ProgramForms::OnceAtATime(Form& form, const std::function<bool()>& unload) {
+    const std::pair<std::string, int16_t> key{form.self().name, form.instance};
+    if (!unloading_.insert(key).second) return false;
+    bool unloaded = false;
+    try {
+        unloaded = unload();
+    } catch (...) {
+        unloading_.erase(key);
+        throw;
+    }
+    unloading_.erase(key);
+    return unloaded;
+}
+
+bool ProgramForms::UnloadAsked(const std::string& name, int16_t instance, UnloadMode mode) {
+    Form& form = *Find(name, instance);
     if (form.version != "1.00") {
         int32_t query[] = {0, static_cast<int32_t>(mode)};
         forms_.RaiseEvent(form.self(), "QueryUnload", query);
@@ -171,7 +190,9 @@ bool ProgramForms::UnloadChildren(Form& frame) {
         if (query[0] != 0 && !closing_) return false;
     }
     for (const auto& [name, instance] : children)
-        if (Form* child = Find(name, instance); child != nullptr && !UnloadWithoutQuery(*child)) return false;
+        if (Form* child = Find(name, instance);
+            child != nullptr && !OnceAtATime(*child, [&] { return UnloadWithoutQuery(*child); }))
+            return false;
     return true;
 }
 

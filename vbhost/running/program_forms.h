@@ -4,7 +4,10 @@
 // unloaded), and unloads after Form_Unload (Cancel As Integer), which may keep it.
 #pragma once
 #include <functional>
+#include <set>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "vbhost/forms/forms.h"
 #include "vbhost/running/program_text.h"
@@ -30,7 +33,8 @@ public:
     // How a form comes to be unloaded: QueryUnload's UnloadMode.
     enum class UnloadMode : int32_t { ControlMenu = 0, Code = 1, Windows = 2, MdiForm = 4 };
     // Form_QueryUnload (Cancel, UnloadMode) of a form of version 2.00 on, then Form_Unload
-    // (Cancel); false when either cancelled.
+    // (Cancel); false when either cancelled. Unload of a form whose unloading is under way (its
+    // Form_Unload unloading itself) does nothing.
     bool Unload(Form& form, UnloadMode mode = UnloadMode::Code);
     // At the end of the program: every form, the last loaded first, as when Windows ends; its
     // QueryUnload and Form_Unload run while the
@@ -39,6 +43,9 @@ public:
 
 private:
     void Unmake(Form& form);
+    bool UnloadAsked(const std::string& name, int16_t instance, UnloadMode mode);
+    // `unload` of a form, unless that form's unloading is already under way.
+    bool OnceAtATime(Form& form, const std::function<bool()>& unload);
     bool UnloadWithoutQuery(Form& form);
     bool UnloadChildren(Form& frame);
     void ShowChild(Form& child, const std::function<bool()>& over);
@@ -48,6 +55,7 @@ private:
     Forms& forms_;
     const ProgramText& program_;
     bool closing_ = false;
+    std::set<std::pair<std::string, int16_t>> unloading_;  // the forms whose events are running
 };
 
 }  // namespace vbhost

@@ -84,7 +84,7 @@ Scalar ProgramSurroundings::GetProperty(const ObjectName& object, std::string_vi
                                         std::span<const Scalar> indexes) {
     if (SameName(object.form, "App")) return app_.Get(name);
     if (IsPrinter(object)) return PrinterProperty(name, indexes);
-    if (SameName(object.form, "Screen")) return screen_.Get(name);
+    if (IsScreenMousePointer(object, name)) return screenMousePointer_;
     if (IsSystemObject(object.form)) return SystemObjectProperty(object.form, name);
     Control& control = ControlOf(object);
     return Trapped([&] { return ReadProperty(forms_, control, name, indexes); });
@@ -101,8 +101,8 @@ void ProgramSurroundings::SetProperty(const ObjectName& object, std::string_view
         printer_.SetProperty(name, value);
         return;
     }
-    if (SameName(object.form, "Screen")) {
-        screen_.Set(name, value);
+    if (IsScreenMousePointer(object, name)) {
+        screenMousePointer_ = ScreenMousePointer(value);
         return;
     }
     if (IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kIllegalFunctionCall);

@@ -13,7 +13,6 @@
 #include "vbhost/running/printer_object.h"
 #include "vbhost/running/program_dialogs.h"
 #include "vbhost/running/program_forms.h"
-#include "vbhost/running/system_objects.h"
 
 namespace vbhost {
 
@@ -72,11 +71,11 @@ private:
     Forms& forms_;
     ProgramForms& programForms_;
     AppObject app_;
-    ScreenObject screen_;
     ProgramDialogs& dialogs_;
     Output debugOutput_;
     std::unique_ptr<DrawingSurface> surface_;  // the last method's
     PrinterObject printer_;
+    int16_t screenMousePointer_ = 0;  // kept, as a control's MousePointer is: the host draws no cursor
     std::function<bool()> over_ = [] { return false; };
     std::function<void()> lookOutside_ = [] {};
 };

@@ -2,6 +2,7 @@
 
 #include "vbhost/basic/run_time_error.h"
 #include "vbhost/basic/variant_values.h"
+#include "vbhost/forms/property_error.h"
 #include "vbhost/running/twips.h"
 #include "vbhost/source_text.h"
 #include "win16/user/controls/controls.h"
@@ -14,22 +15,21 @@ bool IsSystemObject(std::string_view name) {
            SameName(name, "App");
 }
 
-basic::Scalar ScreenObject::Get(std::string_view name) const {
-    if (SameName(name, "Width")) return static_cast<float>(TwipsOf(win16::GetSystemMetrics(win16::SM_CXSCREEN)));
-    if (SameName(name, "Height")) return static_cast<float>(TwipsOf(win16::GetSystemMetrics(win16::SM_CYSCREEN)));
-    if (SameName(name, "MousePointer")) return mousePointer_;
-    basic::Raise(basic::ErrorNumber::kPropertyNotFound);
+bool IsScreenMousePointer(const basic::ObjectName& object, std::string_view name) {
+    return SameName(object.form, "Screen") && object.control.empty() && SameName(name, "MousePointer");
 }
 
-void ScreenObject::Set(std::string_view name, const basic::Scalar& value) {
-    if (SameName(name, "Width") || SameName(name, "Height")) basic::Raise(basic::ErrorNumber::kPropertyIsReadOnly);
-    if (!SameName(name, "MousePointer")) basic::Raise(basic::ErrorNumber::kPropertyNotFound);
-    int16_t pointer = basic::VariantToInteger(value);
-    if (pointer < 0 || pointer > 12) basic::Raise(basic::ErrorNumber::kInvalidPropertyValue);
-    mousePointer_ = pointer;
+int16_t ScreenMousePointer(const basic::Scalar& value) {
+    const int16_t pointer = basic::VariantToInteger(value);
+    if (pointer < 0 || pointer > 12) basic::Raise(static_cast<int16_t>(kInvalidPropertyValue));
+    return pointer;
 }
 
 basic::Scalar SystemObjectProperty(std::string_view object, std::string_view name) {
+    if (SameName(object, "Screen") && SameName(name, "Width"))
+        return static_cast<float>(TwipsOf(win16::GetSystemMetrics(win16::SM_CXSCREEN)));
+    if (SameName(object, "Screen") && SameName(name, "Height"))
+        return static_cast<float>(TwipsOf(win16::GetSystemMetrics(win16::SM_CYSCREEN)));
     if (SameName(object, "Clipboard") && SameName(name, "GetText"))
         return win16::ControlsOfMachine().clipboard().value_or(std::string());
     basic::Raise(basic::ErrorNumber::kPropertyNotFound);

@@ -1,26 +1,20 @@
-// The objects every program has besides its forms: Screen (Width and Height in twips, and the
-// MousePointer a program sets while it is busy) and Clipboard (SetText, GetText, Clear, over the
-// text that cut and paste share); Printer and App, which the program's surroundings keep.
+// The objects every program has besides its forms: Screen (Width and Height in twips, the
+// MousePointer that the program's surroundings keep) and
+// Clipboard (SetText, GetText, Clear, over the text that cut and paste share); Printer and App,
+// which the program's surroundings keep.
 #pragma once
 #include <span>
 #include <string_view>
 
 #include "vbhost/basic/scalar.h"
+#include "vbhost/basic/surroundings.h"
 
 namespace vbhost {
 
 bool IsSystemObject(std::string_view name);
-
-// Screen.MousePointer is kept for the program to read back; 0 to 12, else error 380.
-class ScreenObject {
-public:
-    basic::Scalar Get(std::string_view name) const;
-    void Set(std::string_view name, const basic::Scalar& value);
-
-private:
-    int16_t mousePointer_ = 0;
-};
-
+bool IsScreenMousePointer(const basic::ObjectName& object, std::string_view name);
+// The pointer a value names, 0 (Default) to 12 (No Drop); error 380 for any other.
+int16_t ScreenMousePointer(const basic::Scalar& value);
 basic::Scalar SystemObjectProperty(std::string_view object, std::string_view name);
 void CallSystemObjectMethod(std::string_view object, std::string_view name, std::span<const basic::Scalar> arguments);
 

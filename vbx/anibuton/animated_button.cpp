@@ -197,7 +197,7 @@ void GoUp(ControlHandle control, HWND window) {
     const auto half = Half(data);
     switch (data.Cycle) {
     case kMultistate: {
-        const auto next = static_cast<INT16>(data.Value % std::max<INT16>(data.frameCount, 1) + 1);
+        const auto next = static_cast<INT16>(data.Value % std::max(INT16{data.frameCount}, INT16{1}) + 1);
         SetValue(control, next);
         Play(control, window, next, next, next, true);
         break;
@@ -267,16 +267,12 @@ void FitFrames(ControlHandle control) {
     const auto data = ReadBlock<AnimatedButtonData>(control);
     const win16::POINT largest = LargestFrame(data);
     if (data.PictDrawMode != kAutosize || largest.x == 0) return;
-    const INT16 pixelsPerInch = HostTwipsToPixelsX(1440);
-    HostSetProperty(control, static_cast<INT16>(kMembers.PropertyNumber(StandardPropertyCode::Width)),
-                    LONG{largest.x} * 1440 / pixelsPerInch);
-    HostSetProperty(control, static_cast<INT16>(kMembers.PropertyNumber(StandardPropertyCode::Height)),
-                    LONG{largest.y} * 1440 / pixelsPerInch);
+    SizeControl(control, kMembers, largest.x, largest.y);
 }
 
 WORD OnValue(ControlHandle control, HWND window) {
     const auto data = ReadBlock<AnimatedButtonData>(control);
-    const INT16 highest = data.Cycle == kMultistate ? std::max<INT16>(data.frameCount, 1) : 2;
+    const INT16 highest = data.Cycle == kMultistate ? std::max(INT16{data.frameCount}, INT16{1}) : 2;
     if (data.Value < 1 || data.Value > highest) {
         SetValue(control, static_cast<INT16>(std::clamp<int>(data.Value, 1, highest)));
         return kInvalidPropertyValue;

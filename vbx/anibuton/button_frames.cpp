@@ -99,8 +99,8 @@ win16::POINT LargestFrame(const AnimatedButtonData& data) {
     win16::POINT largest{0, 0};
     for (INT16 frame = 1; frame <= data.frameCount; ++frame) {
         const PictureInfo picture = DescribePicture(FramePicture(data, frame));
-        largest.x = std::max(largest.x, picture.width);
-        largest.y = std::max(largest.y, picture.height);
+        largest.x = std::max(largest.x, INT16{picture.width});
+        largest.y = std::max(largest.y, INT16{picture.height});
     }
     return largest;
 }

@@ -59,7 +59,7 @@ void DrawNeedle(HDC dc, const RECT& area, const GaugeData& data, COLORREF colour
     // from 270 clockwise round to 270.
     const double angle =
         half ? std::numbers::pi * (1 - Fraction(data)) : 1.5 * std::numbers::pi - 2 * std::numbers::pi * Fraction(data);
-    win16::HPEN pen = win16::CreatePen(0, std::max<INT16>(data.NeedleWidth, 1), colour);
+    win16::HPEN pen = win16::CreatePen(0, std::max(INT16{data.NeedleWidth}, INT16{1}), colour);
     win16::HGDIOBJ previous = win16::SelectObject(dc, pen);
     win16::MoveTo(dc, static_cast<INT16>(std::lround(centreX)), static_cast<INT16>(std::lround(centreY)));
     win16::LineTo(dc, static_cast<INT16>(std::lround(centreX + radius * std::cos(angle))),
@@ -98,11 +98,7 @@ void FitPicture(ControlHandle control) {
     const auto data = ReadBlock<GaugeData>(control);
     const PictureInfo picture = DescribePicture(data.Picture);
     if (data.AutoSize == 0 || picture.type == PictureType::None) return;
-    const INT16 pixelsPerInch = HostTwipsToPixelsX(1440);
-    HostSetProperty(control, static_cast<INT16>(kGaugeMembers.PropertyNumber(StandardPropertyCode::Width)),
-                    LONG{picture.width} * 1440 / pixelsPerInch);
-    HostSetProperty(control, static_cast<INT16>(kGaugeMembers.PropertyNumber(StandardPropertyCode::Height)),
-                    LONG{picture.height} * 1440 / pixelsPerInch);
+    SizeControl(control, kGaugeMembers, picture.width, picture.height);
 }
 
 LONG OnPropertyChanged(ControlHandle control, win16::HWND window, WORD number) {
@@ -110,7 +106,8 @@ LONG OnPropertyChanged(ControlHandle control, win16::HWND window, WORD number) {
     win16::InvalidateRect(window, 0, 1);
     if (number == kPictureProperty || number == kAutoSizeProperty) FitPicture(control);
     if (number != kValueProperty) return 0;
-    if (data.Value < std::min(data.Min, data.Max) || data.Value > std::max(data.Min, data.Max)) {
+    if (data.Value < std::min(INT16{data.Min}, INT16{data.Max}) ||
+        data.Value > std::max(INT16{data.Min}, INT16{data.Max})) {
         WriteBlock(control, offsetof(GaugeData, Value), data.accepted);
         return kInvalidPropertyValue;
     }

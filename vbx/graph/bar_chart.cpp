@@ -144,6 +144,10 @@ void DrawBarChart(const Chart& chart) {
             const int index = values.sets == 1 ? point : set;
             Fill(chart, bar, index);
             if (threeD) DrawDepth(chart, bar, depth, index);
+            if (chart.hotSpots != nullptr)
+                chart.hotSpots->Box(
+                    set, point,
+                    {bar.left, static_cast<INT16>(bar.top - depth), static_cast<INT16>(bar.right + depth), bar.bottom});
         }
     }
 }

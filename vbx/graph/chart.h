@@ -1,6 +1,7 @@
 // How a graph draws: the frame around the chart (background, border, the titles and the legend),
 // the colours, patterns and symbols of its points and sets, and one drawer a family of charts.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,13 +33,40 @@ enum GraphType : BYTE {
 // The 16 colours that colour numbers name, as QBColor numbers them.
 COLORREF ColourNumber(INT16 number);
 
+// Where each point's bar, slice or mark was drawn, for HotHit; a later one lies over an earlier.
+class HotSpots {
+public:
+    // Sets and points from 0, as the drawers count them.
+    void Box(int set, int point, const RECT& box);
+    // A slice of the oval about (x, y) with those half-axes, from one angle to the other.
+    void Slice(int set, int point, double x, double y, double across, double down, double from, double to);
+    // A point drawn as a mark: hit within a few pixels of it.
+    void Mark(int set, int point, win16::POINT at);
+
+    struct Hit {
+        INT16 set;  // from 1, as the program counts
+        INT16 point;
+    };
+    std::optional<Hit> At(win16::POINT where) const;
+
+private:
+    struct Spot {
+        int set, point;
+        bool slice;
+        RECT box;
+        double x, y, across, down, from, to;
+    };
+    std::vector<Spot> spots_;
+};
+
 // What every part of a chart draws with.
 struct Chart {
     HDC dc;
     const GraphData& data;
     const ChartData& values;
-    RECT area;          // where the chart itself goes, inside the titles and the legend
-    int controlHeight;  // which the text's size follows
+    RECT area;                     // where the chart itself goes, inside the titles and the legend
+    int controlHeight;             // which the text's size follows
+    HotSpots* hotSpots = nullptr;  // given when a click asks what lies under it
 
     COLORREF Background() const;
     COLORREF Foreground() const;
@@ -69,7 +97,7 @@ void DrawBarChart(const Chart& chart);
 void DrawLineChart(const Chart& chart);
 void DrawPolarChart(const Chart& chart);
 
-// The whole graph into the client area.
-void DrawGraph(HDC dc, const GraphData& data, const RECT& client);
+// The whole graph into the client area; each point's place into `hotSpots` when given.
+void DrawGraph(HDC dc, const GraphData& data, const RECT& client, HotSpots* hotSpots = nullptr);
 
 }  // namespace vbx::graph

@@ -66,8 +66,8 @@ ValueScale ScaleFor(const GraphData& data, double lowest, double highest, bool w
     ValueScale scale;
     scale.logarithmic = logarithmic;
     if (data.YAxisStyle == kUserDefined) {
-        scale.low = std::bit_cast<float>(data.YAxisMin);
-        scale.high = std::bit_cast<float>(data.YAxisMax);
+        scale.low = std::bit_cast<float>(DWORD{data.YAxisMin});
+        scale.high = std::bit_cast<float>(DWORD{data.YAxisMax});
         if (scale.high <= scale.low) scale.high = scale.low + 1;
         scale.step = (scale.high - scale.low) / std::max<int>(data.YAxisTicks, 1);
         if (logarithmic && scale.low <= 0) scale.low = 1;

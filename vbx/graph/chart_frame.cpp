@@ -270,10 +270,10 @@ RECT DrawFrame(HDC dc, const GraphData& data, const ChartData& values, const REC
     return DrawLegend(measuring, LegendEntries(data, values), room);
 }
 
-void DrawGraph(HDC dc, const GraphData& data, const RECT& client) {
+void DrawGraph(HDC dc, const GraphData& data, const RECT& client, HotSpots* hotSpots) {
     const ChartData values = ReadChartData(data);
     const RECT area = DrawFrame(dc, data, values, client);
-    const Chart chart{dc, data, values, area, client.bottom};
+    const Chart chart{dc, data, values, area, client.bottom, hotSpots};
     switch (data.GraphType) {
     case kPie2D:
     case kPie3D: DrawPieChart(chart); break;

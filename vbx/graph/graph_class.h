@@ -190,9 +190,11 @@ inline constexpr PropertyDescription kProperties[] = {
 using enum StandardEventCode;
 inline constexpr StandardEventCode kStandardEvents[] = {Click,    DblClick, DragDrop,  DragOver,  GotFocus,  KeyDown,
                                                         KeyPress, KeyUp,    LostFocus, MouseDown, MouseMove, MouseUp};
+inline constexpr EventDescription kEvents[] = {{"HotHit", "HitSet As Integer, HitPoint As Integer"}};
 }  // namespace lists
 
-inline constexpr MemberLists kGraphMembers{lists::kStandard, lists::kProperties, lists::kStandardEvents, {}};
+inline constexpr MemberLists kGraphMembers{lists::kStandard, lists::kProperties, lists::kStandardEvents,
+                                           lists::kEvents};
 
 inline constexpr ClassDescription kGraphClass{
     "Graph",           "Graph", nullptr,        kClassWantsLoaded, 0,

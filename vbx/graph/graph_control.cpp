@@ -1,11 +1,13 @@
 // Graph: the chart is drawn into a bitmap of the control's size, which painting shows. DrawMode
 // says when: 0 never, 1 clears it, 2 and 3 draw it again at once and after every change, 6 also
-// writes it to ImageFile as a bitmap file. GraphData, XPosData and the other data of a point go
+// writes it to ImageFile as a bitmap file, 5 prints it. GraphData, XPosData and the other data of a point go
 // to ThisSet and ThisPoint, which AutoInc moves on after each assignment (ThisSet with them once
-// ThisPoint passes the last point). Data that the program gives turns RandomData off.
+// ThisPoint passes the last point). Data that the program gives turns RandomData off. A press of
+// the left button over a point's bar, slice or mark raises HotHit with its set and point.
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 
 #include "vbx/graph/chart.h"
@@ -14,9 +16,11 @@
 #include "vbx/graph/graph_values.h"
 #include "vbx/shared/control_window.h"
 #include "vbx/shared/drawing.h"
+#include "vbx/shared/event_arguments.h"
 #include "win16/gdi/bitmaps.h"
 #include "win16/gdi/dib.h"
 #include "win16/gdi/objects.h"
+#include "win16/gdi/printer.h"
 #include "win16/gdi/raster_operations.h"
 #include "win16/kernel/file_handles.h"
 #include "win16/kernel/global_heap.h"
@@ -33,9 +37,11 @@ using win16::INT16;
 
 constexpr WORD kInvalidPropertyValue = 380;
 constexpr WORD kPathNotFound = 76;
-constexpr BYTE kNoAction = 0, kClear = 1, kWrite = 6;
+constexpr WORD kPrinterError = 482;
+constexpr BYTE kNoAction = 0, kClear = 1, kPrint = 5, kWrite = 6;
 
 const MemberLists& kMembers = kGraphMembers;
+constexpr WORD kHotHitEvent = kMembers.EventNumber("HotHit");
 
 bool Is(WORD property, std::string_view name) { return property == kMembers.PropertyNumber(name); }
 
@@ -68,23 +74,42 @@ void ForgetImage(ControlHandle control) {
     WriteBlock(control, offsetof(GraphData, image), WORD{0});
 }
 
-// The chart drawn into the control's bitmap, made anew at the control's size.
-void Draw(ControlHandle control, HWND window, bool clearOnly) {
-    ForgetImage(control);
-    const auto data = ReadBlock<GraphData>(control);
+// A new bitmap of the control's size with the chart in it; none when the control has no size.
+win16::HBITMAP DrawnImage(HWND window, const GraphData& data, bool clearOnly, HotSpots* hotSpots = nullptr) {
     const win16::RECT client = win16::GetClientRect(window);
-    if (client.right <= 0 || client.bottom <= 0) return;
+    if (client.right <= 0 || client.bottom <= 0) return 0;
     win16::HDC screen = win16::GetDC(window);
     win16::HDC memory = win16::CreateCompatibleDC(screen);
     const win16::HBITMAP image = win16::CreateCompatibleBitmap(screen, client.right, client.bottom);
     win16::HGDIOBJ previous = win16::SelectObject(memory, image);
     if (clearOnly) FillArea(memory, client, ColourNumber(data.Background));
-    else DrawGraph(memory, data, client);
+    else DrawGraph(memory, data, client, hotSpots);
     win16::SelectObject(memory, previous);
     win16::DeleteDC(memory);
     win16::ReleaseDC(window, screen);
+    return image;
+}
+
+// The chart drawn into the control's bitmap, made anew at the control's size.
+void Draw(ControlHandle control, HWND window, bool clearOnly) {
+    ForgetImage(control);
+    const win16::HBITMAP image = DrawnImage(window, ReadBlock<GraphData>(control), clearOnly);
+    if (image == 0) return;
     WriteBlock(control, offsetof(GraphData, image), static_cast<WORD>(image));
     win16::InvalidateRect(window, 0, 0);
+}
+
+// The chart drawn again unseen to learn where its points lie; only a chart shown can be hit.
+void OnPress(ControlHandle control, HWND window, LONG lParam) {
+    const auto data = ReadBlock<GraphData>(control);
+    if (data.image == 0 || data.DrawMode == kClear) return;
+    HotSpots spots;
+    win16::DeleteObject(DrawnImage(window, data, false, &spots));
+    const auto where = static_cast<DWORD>(lParam);
+    const auto hit = spots.At({static_cast<INT16>(win16::LOWORD(where)), static_cast<INT16>(win16::HIWORD(where))});
+    if (!hit) return;
+    INT16 arguments[] = {hit->set, hit->point};
+    RaiseWithIntegers(control, kHotHitEvent, arguments);
 }
 
 void Paint(ControlHandle control, HWND window) {
@@ -99,6 +124,34 @@ void Paint(ControlHandle control, HWND window) {
     win16::BitBlt(painting.dc(), 0, 0, painting.client().right, painting.client().bottom, memory, 0, 0, win16::SRCCOPY);
     win16::SelectObject(memory, previous);
     win16::DeleteDC(memory);
+}
+
+// The bitmap on a page of its own, as large on the paper as on the screen.
+WORD PrintImage(ControlHandle control, HWND window) {
+    const auto data = ReadBlock<GraphData>(control);
+    const win16::Framebuffer* pixels = data.image != 0 ? win16::BitmapPixels(data.image) : nullptr;
+    if (pixels == nullptr) return 0;
+    const auto width = static_cast<INT16>(pixels->width()), height = static_cast<INT16>(pixels->height());
+    const int scale = win16::kPrinterPixelsPerInch / HostTwipsToPixelsX(1440);
+    win16::HDC screen = win16::GetDC(window);
+    win16::HDC memory = win16::CreateCompatibleDC(screen);
+    win16::HGDIOBJ previous = win16::SelectObject(memory, data.image);
+    win16::HDC printer = win16::CreatePrinterDC();
+    WORD error = 0;
+    try {
+        win16::StartDoc(printer);
+        win16::StartPage(printer);
+        win16::StretchBlt(printer, 0, 0, static_cast<INT16>(width * scale), static_cast<INT16>(height * scale), memory,
+                          0, 0, width, height, win16::SRCCOPY);
+        win16::EndDoc(printer);
+    } catch (const std::runtime_error&) {
+        error = kPrinterError;  // the page could not be written
+    }
+    win16::DeleteDC(printer);
+    win16::SelectObject(memory, previous);
+    win16::DeleteDC(memory);
+    win16::ReleaseDC(window, screen);
+    return error;
 }
 
 // The bitmap as a .BMP file, written through DOS in pieces of one segment.
@@ -151,7 +204,8 @@ bool SetPointData(ControlHandle control, WORD property, LONG value) {
     const bool graphData = Is(property, "GraphData"), xPosData = Is(property, "XPosData");
     if (graphData || xPosData) {
         PointValues point = ReadPoint(data, data.ThisSet, data.ThisPoint);
-        (graphData ? point.graphData : point.xPosData) = std::bit_cast<float>(value);
+        if (graphData) point.graphData = std::bit_cast<float>(value);
+        else point.xPosData = std::bit_cast<float>(value);
         WritePoint(data, data.ThisSet, data.ThisPoint, point);
         if (graphData) WriteBlock(control, offsetof(GraphData, RandomData), INT16{0});
         Advance(control, true);
@@ -230,6 +284,7 @@ WORD OnChange(ControlHandle control, HWND window, WORD property, LONG value) {
     if (data.loaded == 0 || data.DrawMode == kNoAction) return 0;
     Draw(control, window, data.DrawMode == kClear);
     if (Is(property, "DrawMode") && data.DrawMode == kWrite) return WriteImage(control);
+    if (Is(property, "DrawMode") && data.DrawMode == kPrint) return PrintImage(control, window);
     return 0;
 }
 
@@ -239,12 +294,9 @@ WORD OnRead(ControlHandle control, WORD property, win16::SEGPTR request) {
     const PointValues point = ReadPoint(data, data.ThisSet, data.ThisPoint);
     const IndexedValues indexed = ReadIndexed(data, data.ThisPoint);
     const GraphFont& font = data.fonts[std::min<int>(data.FontUse, kFontUses - 1)];
-    const auto text = [](const std::string& characters) {
-        return static_cast<DWORD>(
-            HostCreateString(StackText(characters).address(), static_cast<WORD>(characters.size())));
-    };
-    if (Is(property, "GraphData")) asked.value = std::bit_cast<DWORD>(point.graphData);
-    else if (Is(property, "XPosData")) asked.value = std::bit_cast<DWORD>(point.xPosData);
+    const auto text = [](const std::string& characters) { return static_cast<DWORD>(HostStringOf(characters)); };
+    if (Is(property, "GraphData")) asked.value = std::bit_cast<DWORD>(float{point.graphData});
+    else if (Is(property, "XPosData")) asked.value = std::bit_cast<DWORD>(float{point.xPosData});
     else if (Is(property, "ColorData")) asked.value = static_cast<WORD>(indexed.colorData);
     else if (Is(property, "ExtraData")) asked.value = static_cast<WORD>(indexed.extraData);
     else if (Is(property, "PatternData")) asked.value = static_cast<WORD>(indexed.patternData);
@@ -284,6 +336,12 @@ LONG GRAPHCTLPROC(ControlHandle control, WORD window, WORD message, WORD wParam,
         ForgetImage(control);
         FreeValues(control);
         break;
+    case win16::WM_LBUTTONDOWN: {
+        // MouseDown first, as the host raises it.
+        const LONG result = HostDefControlProc(control, window, message, wParam, lParam);
+        OnPress(control, window, lParam);
+        return result;
+    }
     case kControlLoadedMessage: OnLoaded(control, window); return 0;
     case kPropertyReadMessage: return OnRead(control, wParam, static_cast<win16::SEGPTR>(lParam));
     case kPropertyChangedMessage: return OnChange(control, window, wParam, lParam);

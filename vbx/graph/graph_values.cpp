@@ -27,15 +27,6 @@ win16::SEGPTR IndexedAddress(const GraphData& data, INT16 index) {
     return win16::FarAdvance(win16::GlobalLock(data.indexed), static_cast<WORD>((index - 1) * sizeof(IndexedValues)));
 }
 
-std::string StringText(DWORD string) {
-    if (string == 0) return {};
-    const auto host = static_cast<HostString>(string);
-    const WORD length = HostStringLength(host);
-    if (length == 0) return {};
-    const auto bytes = win16::FarBytes(HostDerefString(host), length);
-    return std::string(bytes.begin(), bytes.end());
-}
-
 // The same every time for the same place, as a designer's random data stays put.
 float RandomValue(int set, int point) {
     const auto mixed = static_cast<uint32_t>((set * 31 + point) * 2654435761u);
@@ -111,7 +102,7 @@ std::string IndexedText(const GraphData& data, INT16 index, size_t field) {
     const win16::SEGPTR at = win16::FarAdvance(IndexedAddress(data, index), static_cast<WORD>(field));
     const DWORD string = win16::FarReadDword(at);
     win16::GlobalUnlock(data.indexed);
-    return StringText(string);
+    return TextOfString(static_cast<HostString>(string));
 }
 
 // The control's HostString for the text is made the first time and given new characters after.
@@ -211,8 +202,8 @@ ChartData ReadChartData(const GraphData& data) {
     for (INT16 index = 1; index <= data.indexCount; ++index) {
         const IndexedValues values = ReadIndexed(data, index);
         chart.indexed.push_back(values);
-        chart.labels.push_back(StringText(values.labelText));
-        chart.legends.push_back(StringText(values.legendText));
+        chart.labels.push_back(TextOfString(static_cast<HostString>(values.labelText)));
+        chart.legends.push_back(TextOfString(static_cast<HostString>(values.legendText)));
     }
     return chart;
 }

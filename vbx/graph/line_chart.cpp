@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <vector>
 
 #include "vbx/graph/chart.h"
@@ -121,6 +122,13 @@ void DrawStatistics(const Chart& chart, const Axes& axes, int set, const std::ve
     }
 }
 
+// The first of `places` a point each, for HotHit.
+void MarkPoints(const Chart& chart, int set, std::span<const POINT> places) {
+    if (chart.hotSpots == nullptr) return;
+    for (int point = 0; point < chart.values.points && point < static_cast<int>(places.size()); ++point)
+        chart.hotSpots->Mark(set, point, places[static_cast<size_t>(point)]);
+}
+
 void DrawLines(const Chart& chart) {
     const ChartData& values = chart.values;
     const bool logarithmic = chart.data.GraphType == kLogLin;
@@ -140,6 +148,7 @@ void DrawLines(const Chart& chart) {
         }
         if (marks.symbols)
             for (const POINT& place : places) chart.DrawSymbol(set, place);
+        MarkPoints(chart, set, places);
         DrawStatistics(chart, axes, set, places);
     }
 }
@@ -163,6 +172,7 @@ void DrawAreas(const Chart& chart) {
             above[static_cast<size_t>(point)] += value;
             outline.push_back({axes.CategoryAt(point), axes.ValueAt(above[static_cast<size_t>(point)])});
         }
+        MarkPoints(chart, set, outline);
         for (int point = values.points - 1; point >= 0; --point)
             outline.push_back({axes.CategoryAt(point), axes.ValueAt(below[static_cast<size_t>(point)])});
         win16::HBRUSH brush = chart.Brush(set);
@@ -197,6 +207,7 @@ void DrawScatter(const Chart& chart) {
             win16::Polyline(chart.dc, places);
         }
         for (const POINT& place : places) chart.DrawSymbol(set, place);
+        MarkPoints(chart, set, places);
         DrawStatistics(chart, axes, set, places);
     }
 }
@@ -213,6 +224,11 @@ void DrawHighLowClose(const Chart& chart) {
         const double high = values.Value(0, point);
         const double low = values.sets > 1 ? values.Value(1, point) : high;
         Line(chart.dc, {x, axes.ValueAt(low)}, {x, static_cast<INT16>(axes.ValueAt(high) - 1)});
+        if (chart.hotSpots != nullptr)
+            chart.hotSpots->Box(0, point,
+                                {static_cast<INT16>(x - tick), std::min(axes.ValueAt(high), axes.ValueAt(low)),
+                                 static_cast<INT16>(x + tick + 1),
+                                 static_cast<INT16>(std::max(axes.ValueAt(high), axes.ValueAt(low)) + 1)});
         if (values.sets > 2) {
             const INT16 close = axes.ValueAt(values.Value(2, point));
             Line(chart.dc, {x, close}, {static_cast<INT16>(x + tick), close});
@@ -267,6 +283,7 @@ void DrawPolarChart(const Chart& chart) {
             places.push_back({static_cast<INT16>(std::lround(x + r * std::cos(angle))),
                               static_cast<INT16>(std::lround(y - r * std::sin(angle)))});
         }
+        MarkPoints(chart, set, places);
         if (!places.empty()) places.push_back(places.front());
         SelectedPen pen(chart.dc, chart.LinePen(set));
         win16::Polyline(chart.dc, places);

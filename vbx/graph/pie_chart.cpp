@@ -82,6 +82,12 @@ void DrawPie(const Chart& chart, int set, const RECT& cell) {
         angle += share;
     }
     starts.push_back(2 * std::numbers::pi);
+    if (chart.hotSpots != nullptr)
+        for (int point = 0; point < values.points; ++point) {
+            const Oval& place = places[static_cast<size_t>(point)];
+            chart.hotSpots->Slice(set, point, place.x, place.y, place.across, place.down,
+                                  starts[static_cast<size_t>(point)], starts[static_cast<size_t>(point) + 1]);
+        }
     for (int layer = depth; layer >= 0; --layer)
         for (int point = 0; point < values.points; ++point) {
             Oval place = places[static_cast<size_t>(point)];

@@ -126,8 +126,8 @@ bool ResizeCells(ControlHandle control, INT16 rows, INT16 cols) {
     auto data = ReadBlock<GridData>(control);
     if (rows < 1 || cols < 1 || rows * sizeof(RowEntry) > kLargestBlock || cols * sizeof(ColumnEntry) > kLargestBlock)
         return false;
-    const auto keptRows = std::min(rows, data.Rows);
-    const auto keptCols = std::min(cols, data.Cols);
+    const auto keptRows = std::min(rows, INT16{data.Rows});
+    const auto keptCols = std::min(cols, INT16{data.Cols});
     const WORD newRows = CopiedList(data.rows, keptRows, static_cast<INT16>(rows - keptRows), RowEntry{kFontHeight, 0});
     const WORD newColumns = CopiedList(data.columns, keptCols, static_cast<INT16>(cols - keptCols),
                                        ColumnEntry{kStartingColumnWidth, 0, 0});

@@ -19,8 +19,8 @@ namespace {
 bool Held(win16::BYTE key) { return (win16::GetKeyState(key) & 0x8000) != 0; }
 
 CellPlace Clamped(const GridData& data, CellPlace cell) {
-    return {std::clamp(cell.row, data.FixedRows, static_cast<INT16>(data.Rows - 1)),
-            std::clamp(cell.col, data.FixedCols, static_cast<INT16>(data.Cols - 1))};
+    return {std::clamp(cell.row, INT16{data.FixedRows}, static_cast<INT16>(data.Rows - 1)),
+            std::clamp(cell.col, INT16{data.FixedCols}, static_cast<INT16>(data.Cols - 1))};
 }
 
 CellRange Between(CellPlace one, CellPlace other) {
@@ -65,32 +65,30 @@ bool Moved(const GridData& data, const GridLayout& layout, WORD key, CellPlace& 
     return true;
 }
 
-// The scrolled row (column) under a coordinate, or the next one out of sight past an edge, so
-// that a drag beyond the cells scrolls on.
+// The scrolled row (column) under a coordinate, or past an edge the next one out of sight, so
+// that a drag beyond the cells scrolls a row (column) a move.
 INT16 RowNear(const GridData& data, const GridLayout& layout, int y) {
-    INT16 last = data.TopRow;
+    if (y >= layout.area().bottom)
+        return std::min(static_cast<INT16>(data.TopRow + layout.RowsOnPage()), static_cast<INT16>(data.Rows - 1));
     for (INT16 row = data.TopRow; row < data.Rows; ++row) {
-        std::optional<RECT> cell = layout.CellRect(row, std::max(data.LeftCol, data.FixedCols));
+        std::optional<RECT> cell = layout.CellRect(row, std::max(INT16{data.LeftCol}, INT16{data.FixedCols}));
         if (!cell) break;
-        if (y < cell->top) return std::max<INT16>(data.FixedRows, static_cast<INT16>(row - 1));
-        if (y < cell->bottom + layout.line() && y < layout.area().bottom) return row;
-        last = row;
+        if (y < cell->top) return std::max(INT16{data.FixedRows}, static_cast<INT16>(row - 1));
+        if (y < cell->bottom + layout.line()) return row;
     }
-    return static_cast<INT16>(y >= layout.area().bottom ? std::min<INT16>(static_cast<INT16>(last + 1), data.Rows - 1)
-                                                        : data.Rows - 1);
+    return static_cast<INT16>(data.Rows - 1);
 }
 
 INT16 ColNear(const GridData& data, const GridLayout& layout, int x) {
-    INT16 last = data.LeftCol;
+    if (x >= layout.area().right)
+        return std::min(static_cast<INT16>(data.LeftCol + layout.ColsOnPage()), static_cast<INT16>(data.Cols - 1));
     for (INT16 col = data.LeftCol; col < data.Cols; ++col) {
-        std::optional<RECT> cell = layout.CellRect(std::max(data.TopRow, data.FixedRows), col);
+        std::optional<RECT> cell = layout.CellRect(std::max(INT16{data.TopRow}, INT16{data.FixedRows}), col);
         if (!cell) break;
-        if (x < cell->left) return std::max<INT16>(data.FixedCols, static_cast<INT16>(col - 1));
-        if (x < cell->right + layout.line() && x < layout.area().right) return col;
-        last = col;
+        if (x < cell->left) return std::max(INT16{data.FixedCols}, static_cast<INT16>(col - 1));
+        if (x < cell->right + layout.line()) return col;
     }
-    return static_cast<INT16>(x >= layout.area().right ? std::min<INT16>(static_cast<INT16>(last + 1), data.Cols - 1)
-                                                       : data.Cols - 1);
+    return static_cast<INT16>(data.Cols - 1);
 }
 
 void Drag(ControlHandle control, Dragging dragging, INT16 from) {

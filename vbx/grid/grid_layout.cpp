@@ -25,8 +25,10 @@ INT16 TwipsPerPixel() { return static_cast<INT16>(1440 / std::max<INT16>(HostTwi
 GridLayout::GridLayout(const GridData& data, win16::HWND window)
     : data_(data), line_(data.GridLines != 0 ? INT16{1} : INT16{0}) {
     const INT16 twipsPerPixel = TwipsPerPixel();
-    for (INT16 col = 0; col < data.Cols; ++col)
-        widths_.push_back(static_cast<INT16>(std::max<INT16>(ReadColumnEntry(data, col).width, 0) / twipsPerPixel));
+    for (INT16 col = 0; col < data.Cols; ++col) {
+        const INT16 width = ReadColumnEntry(data, col).width;
+        widths_.push_back(static_cast<INT16>(std::max<INT16>(width, 0) / twipsPerPixel));
+    }
     for (INT16 row = 0; row < data.Rows; ++row) {
         const INT16 height = ReadRowEntry(data, row).height;
         heights_.push_back(height == kFontHeight ? data.fontRowHeight

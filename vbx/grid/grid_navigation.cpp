@@ -30,6 +30,17 @@ void PlaceBar(win16::HWND bar, bool shown, const RECT& place, INT16 first, INT16
     win16::ShowWindow(bar, shown ? win16::SW_SHOWNA : win16::SW_HIDE);
 }
 
+// The fields are copied first: std::clamp takes references, and a packed field may sit unaligned.
+INT16 TopRowWithin(const GridData& data, const GridLayout& layout, INT16 topRow) {
+    const INT16 first = data.FixedRows;
+    return std::clamp(topRow, first, std::max(first, layout.LastTopRow()));
+}
+
+INT16 LeftColWithin(const GridData& data, const GridLayout& layout, INT16 leftCol) {
+    const INT16 first = data.FixedCols;
+    return std::clamp(leftCol, first, std::max(first, layout.LastLeftCol()));
+}
+
 }  // namespace
 
 void Repaint(win16::HWND window) { win16::InvalidateRect(window, 0, 0); }
@@ -59,8 +70,8 @@ void Select(ControlHandle control, win16::HWND window, const CellRange& range) {
 void ScrollTo(ControlHandle control, win16::HWND window, INT16 topRow, INT16 leftCol) {
     const auto data = ReadBlock<GridData>(control);
     const GridLayout layout(data, window);
-    topRow = std::clamp(topRow, data.FixedRows, std::max(data.FixedRows, layout.LastTopRow()));
-    leftCol = std::clamp(leftCol, data.FixedCols, std::max(data.FixedCols, layout.LastLeftCol()));
+    topRow = TopRowWithin(data, layout, topRow);
+    leftCol = LeftColWithin(data, layout, leftCol);
     if (topRow == data.TopRow && leftCol == data.LeftCol) return;
     WriteBlock(control, offsetof(GridData, TopRow), topRow);
     WriteBlock(control, offsetof(GridData, LeftCol), leftCol);
@@ -77,8 +88,8 @@ void BringIntoSight(ControlHandle control, win16::HWND window, INT16 row, INT16 
 void FitScrollBars(ControlHandle control, win16::HWND window) {
     auto data = ReadBlock<GridData>(control);
     const GridLayout layout(data, window);
-    data.TopRow = std::clamp(data.TopRow, data.FixedRows, std::max(data.FixedRows, layout.LastTopRow()));
-    data.LeftCol = std::clamp(data.LeftCol, data.FixedCols, std::max(data.FixedCols, layout.LastLeftCol()));
+    data.TopRow = TopRowWithin(data, layout, data.TopRow);
+    data.LeftCol = LeftColWithin(data, layout, data.LeftCol);
     WriteBlock(control, offsetof(GridData, TopRow), data.TopRow);
     WriteBlock(control, offsetof(GridData, LeftCol), data.LeftCol);
     const RECT& area = layout.area();

@@ -110,7 +110,7 @@ public:
 
     void Paint() {
         for (INT16 row = 0; row < data_.Rows; ++row) {
-            if (row == data_.FixedRows) row = std::max(row, data_.TopRow);
+            if (row == data_.FixedRows) row = std::max(row, INT16{data_.TopRow});
             if (!layout_.CellRect(row, 0) && !ShowsAnyColumn(row)) {
                 if (row >= data_.FixedRows) break;
                 continue;
@@ -139,7 +139,7 @@ private:
     void PaintRow(INT16 row) {
         const std::vector<Cell> cells = ReadRowCells(data_, row);
         for (INT16 col = 0; col < data_.Cols; ++col) {
-            if (col == data_.FixedCols) col = std::max(col, data_.LeftCol);
+            if (col == data_.FixedCols) col = std::max(col, INT16{data_.LeftCol});
             std::optional<RECT> place = layout_.CellRect(row, col);
             if (!place) {
                 if (col >= data_.FixedCols) break;

@@ -184,8 +184,8 @@ WORD SetCounts(ControlHandle control, win16::HWND window, INT16 rows, INT16 cols
     data = ReadBlock<GridData>(control);
     const auto lastRow = static_cast<INT16>(rows - 1);
     const auto lastCol = static_cast<INT16>(cols - 1);
-    WriteBlock(control, offsetof(GridData, TopRow), std::clamp(data.TopRow, fixedRows, lastRow));
-    WriteBlock(control, offsetof(GridData, LeftCol), std::clamp(data.LeftCol, fixedCols, lastCol));
+    WriteBlock(control, offsetof(GridData, TopRow), std::clamp(INT16{data.TopRow}, fixedRows, lastRow));
+    WriteBlock(control, offsetof(GridData, LeftCol), std::clamp(INT16{data.LeftCol}, fixedCols, lastCol));
     if (data.loaded == 0) {
         // A grid starts at its first cell that scrolls, selected.
         WriteBlock(control, offsetof(GridData, Row), fixedRows);
@@ -195,10 +195,10 @@ WORD SetCounts(ControlHandle control, win16::HWND window, INT16 rows, INT16 cols
         for (size_t end : {offsetof(GridData, SelStartCol), offsetof(GridData, SelEndCol)})
             WriteBlock(control, end, fixedCols);
     } else {
-        MoveCurrentCell(control, window, std::min(data.Row, lastRow), std::min(data.Col, lastCol));
+        MoveCurrentCell(control, window, std::min(INT16{data.Row}, lastRow), std::min(INT16{data.Col}, lastCol));
         Select(control, window,
-               {std::min(data.SelStartRow, lastRow), std::min(data.SelEndRow, lastRow),
-                std::min(data.SelStartCol, lastCol), std::min(data.SelEndCol, lastCol)});
+               {std::min(INT16{data.SelStartRow}, lastRow), std::min(INT16{data.SelEndRow}, lastRow),
+                std::min(INT16{data.SelStartCol}, lastCol), std::min(INT16{data.SelEndCol}, lastCol)});
     }
     FitScrollBars(control, window);
     return 0;

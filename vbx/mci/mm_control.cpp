@@ -45,7 +45,7 @@ constexpr INT16 kNotifySuccessful = 1;
 void Create(ControlHandle control) {
     MmControlData data{};
     data.AutoEnable = kTrue;
-    for (INT16& visible : data.buttonVisible) visible = kTrue;
+    for (int button = 0; button < kButtonCount; ++button) data.buttonVisible[button] = kTrue;
     data.Frames = 1;
     data.UpdateInterval = 1000;
     win16::FarWriteRecord(HostDerefControl(control), data);
@@ -181,10 +181,7 @@ WORD OnChange(ControlHandle control, HWND window, WORD property, LONG value) {
 void Answer(ControlHandle control, HWND window, std::string_view property, PropertyRequest& asked) {
     const auto data = ReadBlock<MmControlData>(control);
     const auto flag = [](bool on) { return static_cast<DWORD>(static_cast<WORD>(on ? kTrue : kFalse)); };
-    const auto text = [](const std::string& characters) {
-        return static_cast<DWORD>(
-            HostCreateString(StackText(characters).address(), static_cast<WORD>(characters.size())));
-    };
+    const auto text = [](const std::string& characters) { return static_cast<DWORD>(HostStringOf(characters)); };
     if (property == "CanEject") asked.value = flag(Capable(data, window, "can eject"));
     else if (property == "CanPlay") asked.value = flag(Capable(data, window, "can play"));
     else if (property == "CanRecord") asked.value = flag(Capable(data, window, "can record"));

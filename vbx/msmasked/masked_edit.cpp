@@ -182,11 +182,7 @@ LONG OnSetText(ControlHandle control, win16::HWND window, WORD wParam, LONG lPar
 std::string Unformatted(ControlHandle control, win16::HWND window) {
     const auto data = ReadBlock<MaskedEditData>(control);
     if (data.unformatted == 0) return win16::GetWindowText(window);
-    const auto string = static_cast<HostString>(data.unformatted);
-    const WORD length = HostStringLength(string);
-    if (length == 0) return {};
-    const auto bytes = win16::FarBytes(HostDerefString(string), length);
-    return std::string(bytes.begin(), bytes.end());
+    return TextOfString(static_cast<HostString>(data.unformatted));
 }
 
 std::optional<std::string> Formatted(const MaskedEditData& data, const std::string& text) {
@@ -227,10 +223,6 @@ LONG AnswerText(ControlHandle control, win16::HWND window, WORD message, WORD ro
     return copied;
 }
 
-DWORD MadeString(const std::string& text) {
-    return static_cast<DWORD>(HostCreateString(StackText(text).address(), static_cast<WORD>(text.size())));
-}
-
 LONG OnRead(ControlHandle control, win16::HWND window, WORD property, vbapi::SEGPTR request) {
     auto asked = win16::FarReadRecord<PropertyRequest>(request);
     const auto [start, end] = Selection(window);
@@ -238,9 +230,10 @@ LONG OnRead(ControlHandle control, win16::HWND window, WORD property, vbapi::SEG
     if (property == Number("SelStart")) asked.value = static_cast<WORD>(start);
     else if (property == Number("SelLength")) asked.value = static_cast<WORD>(end - start);
     else if (property == Number("SelText"))
-        asked.value = MadeString(text.substr(std::min(start, text.size()), end - start));
+        asked.value = static_cast<DWORD>(HostStringOf(text.substr(std::min(start, text.size()), end - start)));
     else if (property == Number("FormattedText"))
-        asked.value = MadeString(Formatted(ReadBlock<MaskedEditData>(control), text).value_or(text));
+        asked.value =
+            static_cast<DWORD>(HostStringOf(Formatted(ReadBlock<MaskedEditData>(control), text).value_or(text)));
     win16::FarWriteRecord(request, asked);
     return 0;
 }

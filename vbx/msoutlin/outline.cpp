@@ -281,9 +281,7 @@ LONG OnScroll(ControlHandle control, HWND window, WORD code, LONG lParam) {
     return 0;
 }
 
-DWORD MadeString(const std::string& text) {
-    return static_cast<DWORD>(HostCreateString(StackText(text).address(), static_cast<WORD>(text.size())));
-}
+DWORD MadeString(const std::string& text) { return static_cast<DWORD>(HostStringOf(text)); }
 
 // An element of an array property, read.
 WORD ReadElement(const OutlineData& data, WORD property, PropertyRequest& asked) {

@@ -44,11 +44,7 @@ void WriteItem(const OutlineData& data, INT16 index, const OutlineItem& item) {
 }
 
 std::string ItemText(const OutlineData& data, INT16 index) {
-    const auto string = static_cast<HostString>(ReadItem(data, index).text);
-    const WORD length = HostStringLength(string);
-    if (length == 0) return {};
-    const auto bytes = win16::FarBytes(HostDerefString(string), length);
-    return std::string(bytes.begin(), bytes.end());
+    return TextOfString(static_cast<HostString>(ReadItem(data, index).text));
 }
 
 void SetItemText(const OutlineData& data, INT16 index, const std::string& text) {

@@ -58,8 +58,8 @@ struct CellSize {
 
 CellSize CellOf(const PictureClipData& data) {
     const PictureInfo picture = DescribePicture(data.Picture);
-    return {static_cast<INT16>(picture.width / std::max<INT16>(data.Cols, 1)),
-            static_cast<INT16>(picture.height / std::max<INT16>(data.Rows, 1))};
+    return {static_cast<INT16>(picture.width / std::max(INT16{data.Cols}, INT16{1})),
+            static_cast<INT16>(picture.height / std::max(INT16{data.Rows}, INT16{1}))};
 }
 
 // The cell's picture, made the first time it is asked for.
@@ -130,11 +130,7 @@ WORD OnRead(ControlHandle control, WORD property, win16::SEGPTR request) {
 // At design time the control takes the picture's size.
 void FitPicture(ControlHandle control, const PictureInfo& picture) {
     if (HostGetMode() == kHostModeRunning || picture.type == PictureType::None) return;
-    const INT16 pixelsPerInch = HostTwipsToPixelsX(1440);
-    HostSetProperty(control, static_cast<INT16>(kMembers.PropertyNumber(StandardPropertyCode::Width)),
-                    LONG{picture.width} * 1440 / pixelsPerInch);
-    HostSetProperty(control, static_cast<INT16>(kMembers.PropertyNumber(StandardPropertyCode::Height)),
-                    LONG{picture.height} * 1440 / pixelsPerInch);
+    SizeControl(control, kMembers, picture.width, picture.height);
 }
 
 WORD OnChange(ControlHandle control, win16::HWND window, WORD property) {

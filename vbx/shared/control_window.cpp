@@ -115,6 +115,14 @@ std::string TextOf(vbapi::PropertyText text) {
     }
 }
 
+std::string TextOfString(vbapi::HostString string) {
+    if (string == vbapi::HostString{}) return {};
+    const WORD length = vbapi::HostStringLength(string);
+    if (length == 0) return {};
+    const auto bytes = win16::FarBytes(vbapi::HostDerefString(string), length);
+    return std::string(bytes.begin(), bytes.end());
+}
+
 vbapi::HostString HostStringOf(std::string_view text) {
     const auto length = static_cast<WORD>(std::min<size_t>(text.size(), 0xFFF0));
     const WORD block = win16::GlobalAlloc(win16::GMEM_MOVEABLE, std::max<WORD>(length, 1));

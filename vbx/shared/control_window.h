@@ -62,6 +62,8 @@ std::string TextOf(vbapi::PropertyText text);
 // A string the host makes of the text, for a property read; one too long for a segment is cut
 // short.
 vbapi::HostString HostStringOf(std::string_view text);
+// The characters of a string the control holds; none for the null string.
+std::string TextOfString(vbapi::HostString string);
 // Assigns a text property through the host, so that the program reads it.
 void SetTextProperty(ControlHandle control, vbapi::INT16 property, std::string_view text);
 // Zero-terminated characters on the caller's stack, for a message that takes a text's far address.

@@ -70,4 +70,13 @@ vbapi::WORD CutPicture(win16::HBITMAP source, const win16::RECT& from, INT16 wid
     return vbapi::HostCreatePicture(made);
 }
 
+void SizeControl(vbapi::ControlHandle control, const vbapi::MemberLists& members, int width, int height) {
+    const INT16 pixelsPerInch = vbapi::HostTwipsToPixelsX(1440);
+    const auto twips = [&](int pixels) { return static_cast<vbapi::LONG>(pixels) * 1440 / pixelsPerInch; };
+    vbapi::HostSetProperty(control, static_cast<INT16>(members.PropertyNumber(vbapi::StandardPropertyCode::Width)),
+                           twips(width));
+    vbapi::HostSetProperty(control, static_cast<INT16>(members.PropertyNumber(vbapi::StandardPropertyCode::Height)),
+                           twips(height));
+}
+
 }  // namespace vbx

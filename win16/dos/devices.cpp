@@ -32,15 +32,6 @@ constexpr std::array kDevices{
     KnownDevice{"COM4", DosDevice::Serial, "COM4"},  KnownDevice{"CLOCK$", DosDevice::Clock, ""},
 };
 
-std::shared_ptr<OpenFileEntry> DeviceEntry(HandleKind kind, int descriptor, BYTE access) {
-    auto entry = std::make_shared<OpenFileEntry>();
-    entry->kind = kind;
-    entry->descriptor = descriptor;
-    entry->access = access;
-    entry->sharing = OpenMode::kDenyNone;
-    return entry;
-}
-
 // The port's bytes go to a file of their own in the printer's folder; a port only read from has
 // nothing to give.
 WORD OpenPrinterPort(DosState& state, const DeviceName& device, BYTE access, std::shared_ptr<OpenFileEntry>& entry) {

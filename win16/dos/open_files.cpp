@@ -10,9 +10,7 @@
 
 namespace win16 {
 
-namespace {
-
-std::shared_ptr<OpenFileEntry> Device(HandleKind kind, int descriptor, BYTE access) {
+std::shared_ptr<OpenFileEntry> DeviceEntry(HandleKind kind, int descriptor, BYTE access) {
     auto entry = std::make_shared<OpenFileEntry>();
     entry->kind = kind;
     entry->descriptor = descriptor;
@@ -20,6 +18,8 @@ std::shared_ptr<OpenFileEntry> Device(HandleKind kind, int descriptor, BYTE acce
     entry->sharing = OpenMode::kDenyNone;
     return entry;
 }
+
+namespace {
 
 UniqueFd OpenStandardInput(const DosConfiguration& configuration) {
     if (configuration.standardInput != StandardInput::File) return {};
@@ -32,9 +32,9 @@ UniqueFd OpenStandardInput(const DosConfiguration& configuration) {
 
 std::shared_ptr<OpenFileEntry> StandardInputDevice(const DosConfiguration& configuration, const UniqueFd& file) {
     switch (configuration.standardInput) {
-    case StandardInput::Nothing: return Device(HandleKind::Discard, -1, OpenMode::kRead);
-    case StandardInput::File: return Device(HandleKind::StandardInput, file.get(), OpenMode::kRead);
-    default: return Device(HandleKind::StandardInput, 0, OpenMode::kRead);
+    case StandardInput::Nothing: return DeviceEntry(HandleKind::Discard, -1, OpenMode::kRead);
+    case StandardInput::File: return DeviceEntry(HandleKind::StandardInput, file.get(), OpenMode::kRead);
+    default: return DeviceEntry(HandleKind::StandardInput, 0, OpenMode::kRead);
     }
 }
 
@@ -86,14 +86,14 @@ FileTable::FileTable(const DosConfiguration& configuration)
     : standardInputFile_(OpenStandardInput(configuration)), limit_(std::min<WORD>(configuration.files, kHandles)) {
     handles_[0] = StandardInputDevice(configuration, standardInputFile_);
     consoleInput_ = handles_[0]->descriptor;
-    handles_[1] = Device(HandleKind::StandardOutput, 1, OpenMode::kWrite);
-    handles_[2] = Device(HandleKind::StandardError, 2, OpenMode::kWrite);
-    handles_[3] = Device(HandleKind::Discard, -1, OpenMode::kReadWrite);
-    handles_[4] = Device(HandleKind::Discard, -1, OpenMode::kWrite);
+    handles_[1] = DeviceEntry(HandleKind::StandardOutput, 1, OpenMode::kWrite);
+    handles_[2] = DeviceEntry(HandleKind::StandardError, 2, OpenMode::kWrite);
+    handles_[3] = DeviceEntry(HandleKind::Discard, -1, OpenMode::kReadWrite);
+    handles_[4] = DeviceEntry(HandleKind::Discard, -1, OpenMode::kWrite);
 }
 
 std::shared_ptr<OpenFileEntry> FileTable::Console(BYTE access) const {
-    return Device(HandleKind::StandardInput, consoleInput_, access);
+    return DeviceEntry(HandleKind::StandardInput, consoleInput_, access);
 }
 
 FileTable::~FileTable() {

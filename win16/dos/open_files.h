@@ -58,6 +58,9 @@ struct OpenFileEntry {
     WriteBehind writeBehind;  // held by at most one open of a file, so bytes land in their order
 };
 
+// An open of a device, shared by every program (deny none).
+std::shared_ptr<OpenFileEntry> DeviceEntry(HandleKind kind, int descriptor, BYTE access);
+
 class FileTable {
 public:
     static constexpr WORD kHandles = 20;

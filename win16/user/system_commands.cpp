@@ -4,6 +4,7 @@
 #include "win16/user/controls/control_drawing.h"
 #include "win16/user/frame_tracking.h"
 #include "win16/user/keyboard.h"
+#include "win16/user/mdi_client.h"
 #include "win16/user/menu_mode.h"
 #include "win16/user/messages.h"
 #include "win16/user/non_client.h"
@@ -46,9 +47,24 @@ void OnDoubleClick(HWND window, WPARAM hit) {
         Command(window, (style & WS_MAXIMIZE) != 0 ? SC_RESTORE : SC_MAXIMIZE);
 }
 
+// Alt+- in a frame opens the system menu of its active document window.
+void EnterDocumentMenu(HWND frame) {
+    const Window* found = Machine::Current().user().windows().Find(frame);
+    if (found == nullptr) return;
+    for (HWND child : found->children) {
+        if (!IsMdiClient(child)) continue;
+        const HWND document = MdiActiveChild(child);
+        if (document != 0 && (StyleOf(document) & WS_SYSMENU) != 0) EnterSystemMenu(document);
+        return;
+    }
+}
+
 void OnSystemCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     switch (wParam & 0xFFF0) {
     case SC_CLOSE: SendMessage(window, WM_CLOSE, 0, 0); break;
+    case SC_NEXTWINDOW:
+        if (IsMdiClient(GetParent(window))) MdiNext(GetParent(window));
+        break;
     case SC_MINIMIZE: ShowWindow(window, SW_MINIMIZE); break;
     case SC_MAXIMIZE: ShowWindow(window, SW_MAXIMIZE); break;
     case SC_RESTORE: ShowWindow(window, SW_RESTORE); break;
@@ -57,6 +73,7 @@ void OnSystemCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case SC_KEYMENU: {
         const auto letter = static_cast<char>(lParam & 0xFF);
         if (letter == ' ' || (StyleOf(window) & WS_MINIMIZE) != 0) EnterSystemMenu(window);
+        else if (letter == '-') EnterDocumentMenu(window);
         else EnterMenuBar(window, letter);
         break;
     }

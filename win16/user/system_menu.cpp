@@ -26,6 +26,18 @@ constexpr SystemItem kFrameItems[] = {
     {SC_TASKLIST, "S&witch To...\tCtrl+Esc"},
 };
 constexpr SystemItem kDialogItems[] = {{SC_MOVE, "&Move"}, {SC_CLOSE, "&Close\tAlt+F4"}};
+// A document window's, in its frame's client area.
+constexpr SystemItem kDocumentItems[] = {
+    {SC_RESTORE, "&Restore"},
+    {SC_MOVE, "&Move"},
+    {SC_SIZE, "&Size"},
+    {SC_MINIMIZE, "Mi&nimize"},
+    {SC_MAXIMIZE, "Ma&ximize"},
+    {0, ""},
+    {SC_CLOSE, "&Close\tCtrl+F4"},
+    {0, ""},
+    {SC_NEXTWINDOW, "Nex&t\tCtrl+F6"},
+};
 
 HMENU MakeSystemMenu(DWORD style) {
     HMENU menu = CreatePopupMenu();
@@ -34,7 +46,9 @@ HMENU MakeSystemMenu(DWORD style) {
         if (item.command == 0) AppendMenu(menu, MF_SEPARATOR, 0, std::string_view());
         else AppendMenu(menu, MF_STRING, item.command, std::string_view(item.text));
     };
-    if (dialog)
+    if ((style & WS_CHILD) != 0)
+        for (const SystemItem& item : kDocumentItems) add(item);
+    else if (dialog)
         for (const SystemItem& item : kDialogItems) add(item);
     else
         for (const SystemItem& item : kFrameItems) add(item);
@@ -49,7 +63,7 @@ void Allow(HMENU menu, WORD command, bool allowed) {
 
 HMENU GetSystemMenu(HWND window, BOOL revert) {
     Window* found = Machine::Current().user().windows().Find(window);
-    if (found == nullptr || (found->style & WS_CHILD) != 0) return 0;
+    if (found == nullptr || (found->style & (WS_CHILD | WS_SYSMENU)) == WS_CHILD) return 0;
     if (revert != 0 && found->systemMenu != 0) {
         DestroyMenu(found->systemMenu);
         found->systemMenu = 0;

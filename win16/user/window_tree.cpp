@@ -258,15 +258,18 @@ std::vector<RECT> WindowTree::CoveringRects(const Window& window, bool clientAre
         for (HWND child : window.children)
             if (const Window& below = *Find(child); (below.style & WS_VISIBLE) != 0)
                 covering.push_back(WindowRectOnScreen(below));
-    if (const Window* parent = Find(window.parent); parent != nullptr && (window.style & WS_CLIPSIBLINGS) != 0) {
-        auto above = std::ranges::find(parent->children, window.handle);
-        if (above != parent->children.end())
-            for (++above; above != parent->children.end(); ++above)
-                if (const Window& over = *Find(*above); (over.style & WS_VISIBLE) != 0)
-                    covering.push_back(WindowRectOnScreen(over));
+    // What covers an ancestor covers the window too: a document window's controls lie under the
+    // documents above it.
+    const Window* level = &window;
+    for (const Window* parent = Find(level->parent); parent != nullptr; level = parent, parent = Find(level->parent)) {
+        if ((level->style & WS_CLIPSIBLINGS) == 0) continue;
+        auto above = std::ranges::find(parent->children, level->handle);
+        if (above == parent->children.end()) continue;
+        for (++above; above != parent->children.end(); ++above)
+            if (const Window& over = *Find(*above); (over.style & WS_VISIBLE) != 0)
+                covering.push_back(WindowRectOnScreen(over));
     }
-    const Window* top = &window;
-    while (top->parent != 0) top = Find(top->parent);
+    const Window* top = level;
     auto above = std::ranges::find(topLevel_, top->handle);
     if (above == topLevel_.end()) return covering;
     for (++above; above != topLevel_.end(); ++above)

@@ -154,8 +154,8 @@ public:
     // The deepest visible, enabled window whose rectangle holds the screen point; 0 for none.
     HWND WindowFromPoint(POINT screen) const;
     // What lies over the window on the screen, which drawing on it leaves alone: the top-level
-    // windows above its own, with WS_CLIPSIBLINGS its siblings above it, and (for its client area,
-    // with WS_CLIPCHILDREN) its visible children.
+    // windows above its own, the siblings above it and above each ancestor that has
+    // WS_CLIPSIBLINGS, and (for its client area, with WS_CLIPCHILDREN) its visible children.
     std::vector<RECT> CoveringRects(const Window& window, bool clientArea) const;
     // The window and its descendants above its siblings, painted after them; a top-level window
     // stays below those that are WS_EX_TOPMOST unless it is one itself.

@@ -15,6 +15,7 @@
 #include "win16/user/keyboard.h"
 #include "win16/user/messages.h"
 #include "win16/user/system_facts.h"
+#include "win16/user/window_order.h"
 #include "win16/user/windows.h"
 
 namespace win16 {
@@ -110,8 +111,9 @@ LRESULT ShowDropDown(HWND window, bool show) {
     int count = static_cast<int>(SendMessage(state.list, LB_GETCOUNT, 0, 0));
     int rows = std::clamp(count, 1, kDroppedRows);
     auto height = static_cast<INT16>(rows * FontHeight(window) + 2 * kBorderWidth);
-    MoveWindow(state.list, below.left, below.bottom, Width(below), height, 0);
-    ShowWindow(state.list, SW_SHOWNA);
+    // Above every window, the form that holds the box included: activating that form put it over the list.
+    SetWindowPos(state.list, HWND_TOPMOST, below.left, below.bottom, Width(below), height,
+                 SWP_NOACTIVATE | SWP_NOREDRAW | SWP_SHOWWINDOW);
     return 1;
 }
 
