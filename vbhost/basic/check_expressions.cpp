@@ -349,9 +349,8 @@ ExpressionNode ProcedureCompiler::MemberOperand(const ExpressionSyntax& member,
         if (dynamic_cast<const ObjectReference*>(form.get()) != nullptr) Fail("! follows a form: " + member.name);
         return std::make_unique<ObjectReference>("", member.name, std::move(index), std::move(form));
     }
-    ExpressionNode base = CheckOperand(object, Use::Value);
-    if (base->kind() != ValueKind::Object && base->kind() != ValueKind::Record)
-        if (ExpressionNode control = ControlThroughObject(object)) base = std::move(control);
+    ExpressionNode base = LateControl(object);
+    if (base == nullptr) base = CheckOperand(object, Use::Value);
     if (base->kind() == ValueKind::Record) {
         const RecordType& record = *base->AsPlace()->type().record;
         auto field =
@@ -366,24 +365,24 @@ ExpressionNode ProcedureCompiler::MemberOperand(const ExpressionSyntax& member,
     Fail("Object required before ." + member.name);
 }
 
-// F.Text1 and F.Menu1(2), where F is a form the checker cannot see into (As Form, an element,
-// an ActiveForm): its control by name, found when the program runs, as F!Text1 is.
-ExpressionNode ProcedureCompiler::ControlThroughObject(const ExpressionSyntax& expression) {
-    const bool call = expression.form == ExpressionForm::Call;
-    const ExpressionSyntax& member = call ? *expression.target : expression;
+// F.Text1 or F.Text1(2) before a member, where F is a form that only the running program knows
+// (a parameter As Form, Screen.ActiveForm): a control of it, found as F!Text1 is.
+ExpressionNode ProcedureCompiler::LateControl(const ExpressionSyntax& object) {
+    const bool indexed = object.form == ExpressionForm::Call;
+    const ExpressionSyntax& member = indexed ? *object.target : object;
     if (member.form != ExpressionForm::Member || KnownForm(*member.target) != nullptr) return nullptr;
-    if (call && expression.arguments.size() != 1) return nullptr;
+    if (indexed && object.arguments.size() != 1) return nullptr;
     ExpressionNode form = CheckOperand(*member.target, Use::Value);
     if (form->kind() != ValueKind::Object || dynamic_cast<const ObjectReference*>(form.get()) != nullptr)
         return nullptr;
-    ExpressionNode index = call ? CheckValueOfKind(*expression.arguments[0].value, false, "an index") : nullptr;
+    ExpressionNode index = indexed ? CheckValueOfKind(*object.arguments[0].value, false, "an index") : nullptr;
     return std::make_unique<ObjectReference>("", member.name, std::move(index), std::move(form));
 }
 
 ExpressionNode ProcedureCompiler::ObjectOf(const ExpressionSyntax& expression) {
+    if (ExpressionNode control = LateControl(expression)) return control;
     ExpressionNode node = CheckOperand(expression, Use::Value);
     if (node->kind() == ValueKind::Object) return node;
-    if (ExpressionNode control = ControlThroughObject(expression)) return control;
     if (expression.form == ExpressionForm::Name) Fail("Object required: " + expression.name + " is no form or control");
     Fail("Object required: a form or a control");
 }

@@ -83,8 +83,9 @@ ObjectName ParentOf::ObjectValue(Frame& frame) const { return FormOf(control_->O
 
 ObjectName ActiveObject::ObjectOrNothing(Frame& frame) const {
     Surroundings& surroundings = frame.runtime.surroundings;
-    ObjectName form = form_ ? FormOf(form_->ObjectValue(frame)) : ObjectName{};
-    return which_ == Which::Form ? surroundings.ActiveForm(form) : surroundings.ActiveControl(form);
+    const ObjectName form = form_ ? FormOf(form_->ObjectValue(frame)) : ObjectName{};
+    if (which_ == Which::Form) return surroundings.ActiveForm(form);
+    return surroundings.ActiveControl(form);
 }
 
 ObjectName ActiveObject::ObjectValue(Frame& frame) const { return Set(ObjectOrNothing(frame)); }

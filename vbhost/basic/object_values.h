@@ -135,7 +135,7 @@ private:
     ExpressionNode control_;
 };
 
-// Screen.ActiveForm and Screen.ActiveControl, an MDI form's ActiveForm, or a form's ActiveControl.
+// Screen.ActiveForm, Screen.ActiveControl, a form's ActiveControl, or an MDI form's ActiveForm.
 class ActiveObject : public Expression {
 public:
     enum class Which : uint8_t { Form, Control };

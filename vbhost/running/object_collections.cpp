@@ -38,19 +38,18 @@ ObjectName ProgramSurroundings::ControlAt(const ObjectName& form, int16_t index)
     return NameOf(*loaded.controls[static_cast<size_t>(index) + 1]);
 }
 
-// An MDI form's active child; of the screen, the active form, or its active child where it is an
-// MDI form.
-ObjectName ProgramSurroundings::ActiveForm(const ObjectName& frame) {
-    Form* child = nullptr;
-    if (!frame.form.empty()) {
-        Form& of = programForms_.Loaded(frame.form, frame.instance);
-        child = IsMdiFrame(of) ? forms_.ActiveChild(of) : nullptr;
+// Of an MDI form that is active (or the one named), its active child.
+ObjectName ProgramSurroundings::ActiveForm(const ObjectName& mdiForm) {
+    if (!mdiForm.form.empty()) {
+        Form& frame = programForms_.Loaded(mdiForm.form, mdiForm.instance);
+        Form* child = IsMdiFrame(frame) ? forms_.ActiveChild(frame) : nullptr;
         return child != nullptr ? NameOf(child->self()) : ObjectName{};
     }
     Control* active = forms_.FromWindow(win16::GetActiveWindow());
     if (active == nullptr || !active->IsForm()) return ObjectName{};
-    if (IsMdiFrame(*active->form)) child = forms_.ActiveChild(*active->form);
-    return NameOf(child != nullptr ? child->self() : *active);
+    if (Form* child = IsMdiFrame(*active->form) ? forms_.ActiveChild(*active->form) : nullptr)
+        return NameOf(child->self());
+    return NameOf(*active);
 }
 
 // The control with the focus, or the one a form gives the focus back to when it is activated.
