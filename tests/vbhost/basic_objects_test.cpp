@@ -25,10 +25,11 @@ protected:
 };
 
 TEST_F(ObjectChecking, VariablesOfFormsAndControls) {
-    EXPECT_THAT(FormProblems("Dim Kept As TextBox\nSub Form_Load ()\nDim F As Form1, C As Control, L As Label\n"
-                             "Set F = Me: Set C = Text1: Set Kept = C: Set L = Nothing\nSet y = Text1\nSet C = 5\n"
-                             "Dim A(3) As Control: Set A = Text1\nx = TypeOf C Is Gadget\nDim D As Database\nDim S As Snapshot\n"
-                             "Dim N As New Label\nEnd Sub\nFunction Pick () As Control\nEnd Function\n"),
+    EXPECT_THAT(FormProblems(
+                    "Dim Kept As TextBox\nSub Form_Load ()\nDim F As Form1, C As Control, L As Label\n"
+                    "Set F = Me: Set C = Text1: Set Kept = C: Set L = Nothing\nSet y = Text1\nSet C = 5\n"
+                    "Dim A(3) As Control: Set A = Text1\nx = TypeOf C Is Gadget\nDim D As Database\nDim S As Snapshot\n"
+                    "Dim N As New Label\nEnd Sub\nFunction Pick () As Control\nEnd Function\n"),
                 ElementsAre("FORM1.FRM:13: a Function gives a number, a String or a Variant",
                             "FORM1.FRM:5: Set needs a variable As Form, As Control or As a class",
                             "FORM1.FRM:6: Object required: a form or a control",

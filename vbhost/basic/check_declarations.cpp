@@ -356,8 +356,9 @@ void ProgramChecker::ModuleVariables(ModuleContext& module, const StatementSynta
                 Define(global ? globals_ : module.symbols, std::move(symbol), module, variable.line);
                 continue;
             }
-            symbol.type = objectClass ? TypeRef{BaseType::Control}
-                                      : ResolveType(module, variable.name, variable.suffix, variable.type, false, nullptr);
+            symbol.type = objectClass
+                              ? TypeRef{BaseType::Control}
+                              : ResolveType(module, variable.name, variable.suffix, variable.type, false, nullptr);
             VariableLayout layout{variable.name, symbol.type, VariableLayout::Kind::Scalar, {}};
             if (variable.parentheses) {
                 symbol.kind = Meaning::Kind::Array;
@@ -472,7 +473,7 @@ Procedure* ProgramChecker::Signature(ModuleContext& module, const StatementSynta
                                : ResolveType(module, parameter.name, parameter.suffix, parameter.type, true, nullptr);
             // A() As Control is an array of objects, passed as other arrays are.
             bool object = type.base == BaseType::Control && !parameter.array;
-            ParameterLayout layout{parameter.name, type, parameter.byValue, parameter.array, object,
+            ParameterLayout layout{parameter.name,           type, parameter.byValue, parameter.array, object,
                                    objectClass.value_or(""), 0};
             if (parameter.type.isNew) throw CheckError("a parameter is no New form: " + parameter.name);
             if (parameter.byValue && (parameter.array || type.base == BaseType::Record ||

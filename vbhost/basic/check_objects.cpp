@@ -90,9 +90,9 @@ void ProcedureCompiler::SetStatement(const StatementSyntax& statement) {
     const ExpressionSyntax& name = element ? *target.target : target;
     const Meaning* meaning = name.form == ExpressionForm::Name ? LookUp(name.name) : nullptr;
     if (meaning != nullptr && meaning->kind == Meaning::Kind::Unsupported) Fail(meaning->objectClass);
-    bool settable = meaning != nullptr && (element ? meaning->kind == Meaning::Kind::Array &&
-                                                         meaning->type.base == BaseType::Control
-                                                   : meaning->kind == Meaning::Kind::Object);
+    bool settable = meaning != nullptr &&
+                    (element ? meaning->kind == Meaning::Kind::Array && meaning->type.base == BaseType::Control
+                             : meaning->kind == Meaning::Kind::Object);
     if (!settable) Fail("Set needs a variable As Form, As Control or As a class");
     ExpressionNode place = MeaningOperand(*meaning, name, element ? &target.arguments : nullptr, Use::Target);
     builder_.SetObject(std::move(place), ObjectOf(*statement.expressions[1]), meaning->objectClass);
