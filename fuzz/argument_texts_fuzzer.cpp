@@ -19,7 +19,7 @@ std::vector<vbhost::TypeRef> EveryKindOfType() {
                           BaseType::String, BaseType::Any, BaseType::Control})
         types.push_back({base});
     types.push_back({BaseType::FixedString, 8});
-    for (const vbhost::RecordType& record : vbhost::ParsedLibraryDeclarations().recordTypes)
+    for (const vbhost::RecordType& record : vbhost::LibraryRecordTypes())
         types.push_back({BaseType::Record, 0, &record});
     return types;
 }

@@ -74,9 +74,6 @@ Host::Host(win16::Machine& machine)
     vbx::RegisterControlLibraries(machine.loader());
     library_ = machine.loader().LoadLibrary("VUDAZO");
     if (library_ < 32) throw std::runtime_error("the library VUDAZO could not be loaded");
-    const LibraryDeclarations& declarations = ParsedLibraryDeclarations();
-    for (const RecordType& type : declarations.recordTypes) recordTypes_[UpperCase(type.name)] = &type;
-    for (const Declaration& declaration : declarations.declarations) Add(declaration);
     forms_ = std::make_unique<Forms>(FormsContext{machine, services_, library_, services_.programInstance});
     services_.AttachForms(forms_.get());
 }
@@ -100,9 +97,7 @@ const Declaration& Host::Declare(std::string_view text) {
 
 const Declaration& Host::Add(Declaration declaration) {
     declaration.entry = ExportAddress(declaration);
-    std::string key = UpperCase(declaration.name);
-    if (!declarations_.contains(key)) declarationOrder_.push_back(declaration.name);
-    return declarations_[key] = std::move(declaration);
+    return declarations_[UpperCase(declaration.name)] = std::move(declaration);
 }
 
 win16::HINSTANCE Host::LibraryInstance(std::string_view library) const {
@@ -127,14 +122,16 @@ const RecordType& Host::DefineType(std::string_view text) {
     return record;
 }
 
-const Declaration* Host::FindDeclaration(std::string_view name) const {
+const Declaration* Host::FindDeclaration(std::string_view name) {
     auto found = declarations_.find(UpperCase(name));
-    return found == declarations_.end() ? nullptr : &found->second;
+    if (found != declarations_.end()) return &found->second;
+    const Declaration* library = LibraryDeclaration(name);
+    return library == nullptr ? nullptr : &Add(*library);
 }
 
 const RecordType* Host::FindRecordType(std::string_view name) const {
     auto found = recordTypes_.find(UpperCase(name));
-    return found == recordTypes_.end() ? nullptr : found->second;
+    return found == recordTypes_.end() ? LibraryRecordType(name) : found->second;
 }
 
 std::optional<Value> Host::Call(const Declaration& declaration, std::span<const Variable> arguments) {

@@ -53,19 +53,18 @@ public:
     win16::HINSTANCE library() const { return library_; }
     win16::WORD stackSegment() const { return stackSegment_; }
 
-    // The library's own declarations and record types are known from the start.
+    // The library's own declarations and record types are known from the start (each is bound
+    // the first time it is found); a program's Declare of a name already known takes it over.
     const Declaration& Declare(std::string_view text);
     // A program's own Type block; one of a name already known takes that name from then on.
     const RecordType& DefineType(std::string_view text);
-    const Declaration* FindDeclaration(std::string_view name) const;
+    const Declaration* FindDeclaration(std::string_view name);
     // A library that a Declare named, loaded then (0 for one the loader does not know).
     win16::HINSTANCE LibraryInstance(std::string_view library) const;
     // The declared export's far address in the library it names (0: none such), loading the
     // library the first time a Declare names it.
     win16::FARPROC ExportAddress(const Declaration& declaration);
     const RecordType* FindRecordType(std::string_view name) const;
-    // In the order they were first declared.
-    const std::vector<std::string>& declarationOrder() const { return declarationOrder_; }
 
     // Calls the declared export with one variable per parameter, in order; ByVal parameters take
     // the variable's value, and a ByVal one As Any (ByVal written at the call) the value of the
@@ -102,7 +101,6 @@ private:
     // By module name: the libraries that Declares named, held until the host ends.
     std::map<std::string, win16::HINSTANCE, std::less<>> declaredLibraries_;
     std::map<std::string, Declaration, std::less<>> declarations_;
-    std::vector<std::string> declarationOrder_;
     // The library's record types are shared by every host; the program's own are kept here.
     std::map<std::string, const RecordType*, std::less<>> recordTypes_;
     std::deque<RecordType> programRecordTypes_;

@@ -13,17 +13,16 @@ namespace {
 using Declares = BasicFixture;
 
 // What `vudazo declares` prints: the Type blocks, then one Declare per export.
-std::string DeclaresText(const vbhost::Host& host) {
+std::string DeclaresText(vbhost::Host& host) {
     std::string text;
     for (const char* type : vudazo::RecordTypes()) text += std::string(type) + "\n\n";
-    for (const std::string& name : host.declarationOrder())
-        text += cli::DeclareStatement(*host.FindDeclaration(name)) + "\n";
+    for (const vudazo::ExportEntry& entry : vudazo::ExportTable())
+        text += cli::DeclareStatement(*host.FindDeclaration(entry.name)) + "\n";
     return text;
 }
 
 TEST_F(Declares, EveryDeclarationOfTheLibraryParsesInAModule) {
     EXPECT_TRUE(Problems(DeclaresText(host) + "Sub Main ()\nEnd Sub\n").empty());
-    EXPECT_EQ(host.declarationOrder().size(), vudazo::ExportTable().size());
 }
 
 struct FamilyCall {

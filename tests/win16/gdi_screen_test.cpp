@@ -44,6 +44,22 @@ TEST_F(GdiScreenTest, TheChangeCountGoesUpOnlyWhenAPixelTakesANewColour) {
     EXPECT_EQ(screen.pixels()[4 * 640 + 3], kBlack);
 }
 
+TEST(FramebufferTest, AWholeFillShowsAroundWhatIsDrawnOnPartLater) {
+    Framebuffer pixels(4, 3);
+    pixels.Fill({0, 0, 4, 3}, RGB(1, 2, 3));
+    pixels.Fill({-5, -5, 50, 50}, RGB(7, 8, 9));
+    EXPECT_EQ(pixels.Pixel(3, 2), RGB(7, 8, 9)) << "a fill past the edges fills the whole";
+    EXPECT_EQ(pixels.changes(), 24u);
+    pixels.Set(1, 1, kBlack);
+    pixels.Invert({3, 2, 4, 3});
+    EXPECT_EQ(pixels.Pixel(0, 0), RGB(7, 8, 9));
+    EXPECT_EQ(pixels.Pixel(1, 1), kBlack);
+    EXPECT_EQ(pixels.pixels()[2 * 4 + 3], RGB(7, 8, 9) ^ 0x00FFFFFF);
+    EXPECT_EQ(pixels.pixels()[2 * 4 + 2], RGB(7, 8, 9));
+    pixels.Fill({0, 0, 4, 3}, kWhite);
+    EXPECT_EQ(pixels.Pixel(1, 1), kWhite) << "a later whole fill covers what was drawn";
+}
+
 TEST_F(GdiScreenTest, AnUnwritablePngIsAnErrorNamingTheFile) {
     EXPECT_THROW(gdi.WriteScreenPng("/nonexistent/folder/shot.png"), std::runtime_error);
 }

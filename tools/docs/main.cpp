@@ -8,7 +8,7 @@
 
 #include "tools/docs/bash_completion.h"
 #include "tools/docs/man_page.h"
-#include "tools/vudazo/session.h"
+#include "vudazo/frame/export_table.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -20,8 +20,9 @@ int main(int argc, char** argv) {
     if (what == "man") {
         docs::WriteManPage(out);
     } else if (what == "completion") {
-        cli::Session session;
-        docs::WriteBashCompletion(out, session.host.declarationOrder());
+        std::vector<std::string> exports;
+        for (const vudazo::ExportEntry& entry : vudazo::ExportTable()) exports.emplace_back(entry.name);
+        docs::WriteBashCompletion(out, exports);
     } else {
         std::cerr << "vudazo-docs: no such page: " << what << '\n';
         return 2;

@@ -13,8 +13,8 @@ void RunDeclares(const Options&, std::span<const std::string> operands, Streams&
     Session session;
     // The types first: the declarations name them.
     for (const char* type : vudazo::RecordTypes()) streams.out << type << "\n\n";
-    for (const std::string& name : session.host.declarationOrder())
-        streams.out << DeclareStatement(*session.host.FindDeclaration(name)) << '\n';
+    for (const vudazo::ExportEntry& entry : vudazo::ExportTable())
+        streams.out << DeclareStatement(*session.host.FindDeclaration(entry.name)) << '\n';
 }
 
 }  // namespace cli

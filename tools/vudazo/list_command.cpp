@@ -7,6 +7,7 @@
 #include "tools/vudazo/declaration_text.h"
 #include "tools/vudazo/session.h"
 #include "vbhost/value.h"
+#include "vudazo/frame/export_table.h"
 
 namespace cli {
 
@@ -33,15 +34,16 @@ std::string ExportJson(const vbhost::Declaration& declaration) {
 
 // One export a line, inside one array.
 void WriteJson(vbhost::Host& host, std::ostream& out) {
-    const auto& names = host.declarationOrder();
+    const auto exports = vudazo::ExportTable();
     out << "[\n";
-    for (size_t i = 0; i < names.size(); ++i)
-        out << "  " << ExportJson(*host.FindDeclaration(names[i])) << (i + 1 < names.size() ? ",\n" : "\n");
+    for (size_t i = 0; i < exports.size(); ++i)
+        out << "  " << ExportJson(*host.FindDeclaration(exports[i].name)) << (i + 1 < exports.size() ? ",\n" : "\n");
     out << "]\n";
 }
 
 void WriteText(vbhost::Host& host, std::ostream& out) {
-    for (const std::string& name : host.declarationOrder()) out << Signature(*host.FindDeclaration(name)) << '\n';
+    for (const vudazo::ExportEntry& entry : vudazo::ExportTable())
+        out << Signature(*host.FindDeclaration(entry.name)) << '\n';
 }
 
 }  // namespace

@@ -39,13 +39,17 @@ public:
 
     // Row by row from the top left, so that a display can copy the screen at once.
     std::span<const COLORREF> pixels() const {
-        return {pixels_.get(), static_cast<size_t>(width_) * static_cast<size_t>(height_)};
+        WriteOutUniformColour();
+        return {pixels_.get(), PixelCount()};
     }
     // Goes up whenever a pixel takes a new colour: a display shows the screen again only then.
     uint64_t changes() const { return changes_; }
 
 private:
+    size_t PixelCount() const { return static_cast<size_t>(width_) * static_cast<size_t>(height_); }
     void Put(COLORREF& pixel, COLORREF colour);
+    // Gives every pixel the uniform colour, before the first is drawn on its own.
+    void WriteOutUniformColour() const;
 
     int width_;
     int height_;
@@ -55,6 +59,11 @@ private:
     // From calloc: a fresh machine (one per test or fuzzer input) gets the system's zeroed pages
     // without writing 1.2 MB, and pays only for what it draws on.
     std::unique_ptr<COLORREF[], Release> pixels_;
+    // Filled whole in one colour (the desktop, a cleared bitmap), the grid is that colour without
+    // a pixel written until something is drawn on part of it: a command that never shows the
+    // screen never writes the 1.2 MB of the desktop.
+    mutable bool uniform_ = true;
+    COLORREF uniformColour_ = 0;
     uint64_t changes_ = 0;
 };
 
