@@ -30,8 +30,8 @@ private:
 
 // Defines the function `name` of the library's header as a call of the library's own, found the
 // first time it is called; the header's declaration checks that the signature is the same.
-#define ON_DEMAND_FUNCTION(library, result, name, parameters, arguments)                            \
-    extern "C" result name parameters {                                                            \
-        static auto* const real = (library).Function<decltype(name)>(#name);                       \
-        return real arguments;                                                                     \
+#define ON_DEMAND_FUNCTION(library, result, name, parameters, arguments)     \
+    extern "C" result name parameters {                                      \
+        static auto* const real = (library).Function<decltype(name)>(#name); \
+        return real arguments;                                               \
     }

@@ -50,6 +50,13 @@ const ProgramCase kProcedures[] = {
     {"LocalsStartAfreshEachCall",
      "Sub Count ()\nDim n As Integer\nn = n + 1\nDebug.Print n;\nEnd Sub\nSub Main ()\nCall Count: Call Count\nEnd Sub",
      " 1  1 "},
+    {"EachCallsVariablesAreItsOwnThroughARecursion",
+     "Type Pair\na As Integer\nb As Double\nEnd Type\n"
+     "Function Deep& (ByVal n As Integer, m As Long)\nDim l As Long, f As String * 2, p As Pair\n"
+     "Debug.Print l; p.b;\nl = n: f = Str$(n): p.b = n / 2: m = m + n\n"
+     "If n > 0 Then Deep = Deep(n - 1, m + 1)\nDebug.Print l; f; p.b; m;\nEnd Function\n"
+     "Sub Main ()\nx = Deep(1, 10 + 0)\nEnd Sub",
+     " 0  0  0  0  0  0 0  12  1  1 .5  11 "},
     {"WholeArraysPassedToAProcedure",
      "Sub Fill (a() As Integer)\nFor i% = LBound(a) To UBound(a): a(i) = i: Next\nEnd Sub\nSub Main ()\n"
      "Dim v(1 To 3) As Integer\nFill v()\nDebug.Print v(1) + v(2) + v(3)\nEnd Sub",

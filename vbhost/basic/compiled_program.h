@@ -32,6 +32,9 @@ struct VariableLayout {
     TypeRef type;
     Kind kind = Kind::Scalar;
     std::vector<ArrayBound> bounds;
+    // Where in the frame's block a number, fixed string or record without strings lies (for a
+    // ByRef parameter, the variable made for a value passed to it); -1: a variable of its own.
+    int32_t frameOffset = -1;
 };
 
 struct ParameterLayout {
@@ -63,6 +66,7 @@ struct Procedure {
     std::vector<VariableLayout> locals;
     uint16_t objectSlots = 0;  // its objects: the parameters', then its variables'.
     uint16_t scratchSlots = 0;
+    uint16_t frameSize = 0;  // the bytes of the frame's block
     std::vector<InstructionPointer> code;
     std::vector<InstructionSite> sites;
 };

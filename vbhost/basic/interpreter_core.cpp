@@ -1,5 +1,7 @@
 #include "vbhost/basic/interpreter_core.h"
 
+#include <cstring>
+
 #include "vbhost/basic/object_values.h"
 #include "vbhost/basic/run_time_error.h"
 
@@ -38,6 +40,25 @@ size_t Handle(Frame& frame, RuntimeError& error) {
     frame.inHandler = true;
     frame.errorAt = frame.current;
     return frame.handlerTarget;
+}
+
+template <typename T>
+void Put(win16::BYTE* bytes, T value) {
+    std::memcpy(bytes, &value, sizeof value);
+}
+
+// A number's value straight into a parameter of a number type, without a Scalar between them;
+// false for any other value or parameter.
+bool StoreNumber(Frame& caller, const Expression& value, const TypeRef& type, win16::BYTE* bytes) {
+    if (value.kind() > ValueKind::Currency) return false;
+    switch (type.base) {
+    case BaseType::Integer: Put(bytes, value.IntegerValue(caller)); return true;
+    case BaseType::Long: Put(bytes, value.LongValue(caller)); return true;
+    case BaseType::Single: Put(bytes, value.SingleValue(caller)); return true;
+    case BaseType::Double: Put(bytes, value.DoubleValue(caller)); return true;
+    case BaseType::Currency: Put(bytes, value.CurrencyValue(caller).scaled); return true;
+    default: return false;
+    }
 }
 
 Scalar ResultOf(Frame& frame) {
@@ -91,8 +112,9 @@ Scalar Invoke(Frame& caller, const Procedure& procedure, std::span<const BoundAr
         case BoundArgument::Mode::Reference: slot.address = argument.expression->AsPlace()->Address(caller); break;
         case BoundArgument::Mode::Array: slot.array = &argument.array->Storage(caller); break;
         default: {
+            if (!parameter.byValue) slot = frame.Temporary(procedure.locals[parameter.slot]);
+            if (slot.bytes != nullptr && StoreNumber(caller, *argument.expression, parameter.type, slot.bytes)) break;
             Scalar value = argument.expression->Evaluate(caller);
-            if (!parameter.byValue) slot.address = frame.store.Temporary(parameter.type);
             StoreScalarAt(frame, parameter.type, slot.address, value);
             break;
         }
@@ -110,7 +132,7 @@ void InvokeWithValues(Runtime& runtime, const Procedure& procedure, std::span<Sc
         const ParameterLayout& parameter = procedure.parameters[i];
         if (parameter.object || parameter.array) Raise(ErrorNumber::kTypeMismatch);
         Slot& slot = frame.slots[parameter.slot];
-        if (!parameter.byValue) slot.address = frame.store.Temporary(parameter.type);
+        if (!parameter.byValue) slot = frame.Temporary(procedure.locals[parameter.slot]);
         StoreScalarAt(frame, parameter.type, slot.address, arguments[i]);
     }
     RunFrame(frame);

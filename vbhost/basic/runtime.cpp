@@ -66,6 +66,14 @@ Slot VariableStore::Allocate(const VariableLayout& layout) {
     }
 }
 
+SEGPTR VariableStore::Block(win16::WORD size) {
+    try {
+        return runtime_.host.memory().Allocate(TypeRef{BaseType::FixedString, size}, 1, false).address;
+    } catch (const std::length_error&) {
+        Raise(ErrorNumber::kOutOfMemory);
+    }
+}
+
 SEGPTR VariableStore::Temporary(const TypeRef& type) {
     VariableLayout layout;
     layout.type = type;
@@ -212,14 +220,62 @@ void Runtime::SetString(win16::SEGPTR slot, std::string_view text) {
     if (text.size() > 0xFFFF || !strings().Set(vbapi::StringAtSlot(slot), text)) Raise(ErrorNumber::kOutOfStringSpace);
 }
 
+namespace {
+
+// Large frames keep their variables apart, so that one call never asks for much of a segment.
+constexpr uint32_t kLargestBlock = 0x4000;
+
+bool LiesInBlock(const VariableLayout& layout) {
+    switch (layout.type.base) {
+    case BaseType::Integer:
+    case BaseType::Long:
+    case BaseType::Single:
+    case BaseType::Double:
+    case BaseType::Currency:
+        return layout.kind == VariableLayout::Kind::Scalar || layout.kind == VariableLayout::Kind::Reference;
+    case BaseType::FixedString:
+    case BaseType::Record: return layout.kind == VariableLayout::Kind::Scalar && !HoldsStrings(layout.type);
+    default: return false;
+    }
+}
+
+}  // namespace
+
+void LayOutFrame(Procedure& procedure) {
+    uint32_t size = 0;
+    for (VariableLayout& layout : procedure.locals) {
+        const uint32_t bytes = (SizeOf(layout.type) + 1u) & ~1u;
+        if (!LiesInBlock(layout) || size + bytes > kLargestBlock) continue;
+        layout.frameOffset = static_cast<int32_t>(size);
+        size += bytes;
+    }
+    procedure.frameSize = static_cast<uint16_t>(size);
+}
+
 Frame::Frame(Runtime& runtime, const Procedure& procedure)
     : runtime(runtime),
       procedure(procedure),
       objects(procedure.objectSlots),
       scratch(procedure.scratchSlots),
       store(runtime) {
+    if (procedure.frameSize != 0) {
+        block_ = store.Block(procedure.frameSize);
+        blockBytes_ = runtime.Bytes(block_, procedure.frameSize).data();
+    }
     slots.reserve(procedure.locals.size());
-    for (const VariableLayout& layout : procedure.locals) slots.push_back(store.Allocate(layout));
+    for (const VariableLayout& layout : procedure.locals)
+        slots.push_back(layout.kind == VariableLayout::Kind::Scalar && layout.frameOffset >= 0
+                            ? InBlock(layout.frameOffset)
+                            : store.Allocate(layout));
+}
+
+Slot Frame::InBlock(int32_t offset) const {
+    return {win16::FarAdvance(block_, static_cast<win16::WORD>(offset)), nullptr, blockBytes_ + offset};
+}
+
+Slot Frame::Temporary(const VariableLayout& parameter) {
+    if (parameter.frameOffset >= 0) return InBlock(parameter.frameOffset);
+    return {store.Temporary(parameter.type), nullptr, nullptr};
 }
 
 }  // namespace vbhost::basic

@@ -33,7 +33,8 @@ struct Slot {
     win16::SEGPTR address = 0;
     ArrayStorage* array = nullptr;
     // A number's, fixed string's or record's own storage, which lives as long as the slot: read
-    // and written without a walk through the selector table. None for a ByRef parameter.
+    // and written without a walk through the selector table. None for a ByRef parameter bound
+    // to the caller's variable.
     win16::BYTE* bytes = nullptr;
 };
 
@@ -50,6 +51,8 @@ public:
     Slot Allocate(const VariableLayout& layout);
     // A variable for a value passed to a call; gone with the store.
     win16::SEGPTR Temporary(const TypeRef& type);
+    // `size` zeroed bytes, the block of a frame's variables; gone with the store.
+    win16::SEGPTR Block(win16::WORD size);
 
 private:
     Runtime& runtime_;
@@ -137,6 +140,11 @@ private:
     int16_t lastInstance_ = 0;
 };
 
+// Lays out the block of the procedure's frame, once its variables are all known: its numbers, fixed
+// strings and records without strings, and the variables its ByRef parameters of numbers take a
+// value in, lie in one block of program memory that a call takes and gives back at once.
+void LayOutFrame(Procedure& procedure);
+
 // One call of a procedure: its variables, its GoSub returns and its error handler.
 class Frame {
 public:
@@ -153,12 +161,20 @@ public:
     VariableStore store;
     ObjectName me;  // in a form's code, the instance of the form it runs for
 
+    // The variable a ByRef parameter takes a value in: in the frame's block, where it has a place.
+    Slot Temporary(const VariableLayout& parameter);
+
     enum class Handler : uint8_t { None, Label, ResumeNext };
     Handler handler = Handler::None;
     size_t handlerTarget = 0;
     bool inHandler = false;
     size_t errorAt = 0;
     size_t current = 0;
+
+private:
+    Slot InBlock(int32_t offset) const;
+    win16::SEGPTR block_ = 0;
+    win16::BYTE* blockBytes_ = nullptr;
 };
 
 }  // namespace vbhost::basic

@@ -121,6 +121,7 @@ void TreeBuilder::BeginProcedure(Procedure& procedure) {
 }
 
 void TreeBuilder::EndProcedure() {
+    LayOutFrame(*procedure_);
     for (const LabelUse& use : uses_) *use.target = labels_[use.label];
     procedure_ = nullptr;
 }

@@ -22,8 +22,8 @@ ON_DEMAND_FUNCTION(cairo, void, cairo_pattern_set_filter, (cairo_pattern_t * pat
 ON_DEMAND_FUNCTION(cairo, cairo_surface_t*, cairo_pdf_surface_create, (const char* file, double width, double height),
                    (file, width, height))
 ON_DEMAND_FUNCTION(cairo, void, cairo_scale, (cairo_t * context, double x, double y), (context, x, y))
-ON_DEMAND_FUNCTION(cairo, void, cairo_set_source_surface, (cairo_t * context, cairo_surface_t* surface, double x, double y),
-                   (context, surface, x, y))
+ON_DEMAND_FUNCTION(cairo, void, cairo_set_source_surface,
+                   (cairo_t * context, cairo_surface_t* surface, double x, double y), (context, surface, x, y))
 ON_DEMAND_FUNCTION(cairo, void, cairo_show_page, (cairo_t * context), (context))
 ON_DEMAND_FUNCTION(cairo, void, cairo_surface_destroy, (cairo_surface_t * surface), (surface))
 ON_DEMAND_FUNCTION(cairo, void, cairo_surface_finish, (cairo_surface_t * surface), (surface))
