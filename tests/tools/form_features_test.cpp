@@ -575,6 +575,14 @@ const Feature kMdi[] = {
        kBook +
            "Sub Form_Resize ()\n    If WindowState = 1 Then Debug.Print \"Resize\"; WindowState: Frame.Tag = Str$(Frame.Visible)\nEnd Sub\n"},
       {"BOOKS.BAS", kBooks}}},
+    {"TheMdiFormsActiveFormIsItsActiveChild",
+     kMdiForm,
+     ":key Alt+F\n:key N\n:key Alt+B\n:key N\n:key x\n",
+     "Activate \nActivate \nBook2-1 \nFrame QueryUnload 2 \nQueryUnload Book1 4 \nQueryUnload Book2 4 \n",
+     {{"BOOK.FRM",
+       kBook +
+           "Sub Form_KeyPress (KeyAscii As Integer)\n    Debug.Print Frame.ActiveForm.Caption; Frame.ActiveForm Is Me\nEnd Sub\n"},
+      {"BOOKS.BAS", kBooks}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Mdi, FormFeatureTest, ::testing::ValuesIn(kMdi), FeatureName);

@@ -392,6 +392,7 @@ End Sub
     EXPECT_EQ(OutcomeText(), "");
 }
 
+// A form that only the running program knows (a parameter) names its controls with a dot too.
 TEST_F(ProgramCodeTest, ControlsOfAnotherFormAreNamedWithBangAndTheFormLoadsWhenFirstNamed) {
     StartForm(R"(Sub Command1_Click ()
     Form2!txtName.Text = "x"
@@ -406,6 +407,8 @@ End Sub
 Sub Fill (F As Form)
     F!txtName.Text = "from a parameter"
     Debug.Print Form2!txtName.Text
+    F.lstNames.AddItem F.txtName.Tag
+    Debug.Print F.lstNames.ListCount; F.lstNames.List(2)
 End Sub
 )",
               R"(VERSION 1.00
@@ -423,7 +426,7 @@ End Sub
     EXPECT_EQ(debug, "");
     Click("Command1");
     EXPECT_EQ(OutcomeText(), "");
-    EXPECT_EQ(debug, "Form2 loads\nx 2 b\n 5 mineloaded\nfrom a parameter\n");
+    EXPECT_EQ(debug, "Form2 loads\nx 2 b\n 5 mineloaded\nfrom a parameter\n 3 loaded\n");
 }
 
 TEST_F(ProgramCodeTest, AtTheEndEveryFormUnloadsWithItsFormUnloadButEndUnloadsWithout) {

@@ -330,7 +330,8 @@ ExpressionNode ProcedureCompiler::MemberOperand(const ExpressionSyntax& member,
         if (dynamic_cast<const ObjectReference*>(form.get()) != nullptr) Fail("! follows a form: " + member.name);
         return std::make_unique<ObjectReference>("", member.name, std::move(index), std::move(form));
     }
-    ExpressionNode base = CheckOperand(object, Use::Value);
+    ExpressionNode base = LateControl(object);
+    if (base == nullptr) base = CheckOperand(object, Use::Value);
     if (base->kind() == ValueKind::Record) {
         const RecordType& record = *base->AsPlace()->type().record;
         auto field =
@@ -345,7 +346,22 @@ ExpressionNode ProcedureCompiler::MemberOperand(const ExpressionSyntax& member,
     Fail("Object required before ." + member.name);
 }
 
+// F.Text1 or F.Text1(2) before a member, where F is a form that only the running program knows
+// (a parameter As Form, Screen.ActiveForm): a control of it, found as F!Text1 is.
+ExpressionNode ProcedureCompiler::LateControl(const ExpressionSyntax& object) {
+    const bool indexed = object.form == ExpressionForm::Call;
+    const ExpressionSyntax& member = indexed ? *object.target : object;
+    if (member.form != ExpressionForm::Member || KnownForm(*member.target) != nullptr) return nullptr;
+    if (indexed && object.arguments.size() != 1) return nullptr;
+    ExpressionNode form = CheckOperand(*member.target, Use::Value);
+    if (form->kind() != ValueKind::Object || dynamic_cast<const ObjectReference*>(form.get()) != nullptr)
+        return nullptr;
+    ExpressionNode index = indexed ? CheckValueOfKind(*object.arguments[0].value, false, "an index") : nullptr;
+    return std::make_unique<ObjectReference>("", member.name, std::move(index), std::move(form));
+}
+
 ExpressionNode ProcedureCompiler::ObjectOf(const ExpressionSyntax& expression) {
+    if (ExpressionNode control = LateControl(expression)) return control;
     ExpressionNode node = CheckOperand(expression, Use::Value);
     if (node->kind() == ValueKind::Object) return node;
     if (expression.form == ExpressionForm::Name) Fail("Object required: " + expression.name + " is no form or control");

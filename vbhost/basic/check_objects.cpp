@@ -66,6 +66,8 @@ ExpressionNode ProcedureCompiler::ObjectMember(const ExpressionSyntax& member,
         return std::make_unique<CollectionItem>(ObjectOf(object), CollectionIndex("Controls", arguments));
     if (SameName(member.name, "ActiveControl") && arguments == nullptr)
         return std::make_unique<ActiveObject>(ActiveObject::Which::Control, ObjectOf(object));
+    if (SameName(member.name, "ActiveForm") && arguments == nullptr)
+        return std::make_unique<ActiveObject>(ActiveObject::Which::Form, ObjectOf(object));
     if (SameName(member.name, "Parent") && arguments == nullptr) return std::make_unique<ParentOf>(ObjectOf(object));
     return nullptr;
 }

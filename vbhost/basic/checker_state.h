@@ -191,6 +191,7 @@ private:
     ExpressionNode MeaningOperand(const Meaning& symbol, const ExpressionSyntax& name,
                                   const std::vector<ArgumentSyntax>* arguments, Use use);
     ExpressionNode ObjectOf(const ExpressionSyntax& expression);
+    ExpressionNode LateControl(const ExpressionSyntax& object);
     // A form or control where a value is wanted stands for its default property.
     static ExpressionNode AsValue(ExpressionNode node);
     ExpressionNode ControlOf(const std::string& form, const ControlOutline& control,

@@ -141,8 +141,7 @@ ObjectName Expression::ObjectValue(Frame&) const { Raise(ErrorNumber::kObjectReq
 
 Place::Place(const TypeRef& type) : Expression(KindOfType(type)), type_(type) {}
 
-win16::BYTE* Place::BytesOf(Frame& frame, win16::DWORD size) const {
-    if (win16::BYTE* storage = Storage(frame)) return storage;
+win16::BYTE* Place::AddressedBytes(Frame& frame, win16::DWORD size) const {
     return frame.runtime.Bytes(Address(frame), size).data();
 }
 

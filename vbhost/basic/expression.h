@@ -83,7 +83,11 @@ public:
     void StoreScalar(Frame& frame, const Scalar& value) const;
 
 private:
-    win16::BYTE* BytesOf(Frame& frame, win16::DWORD size) const;
+    win16::BYTE* BytesOf(Frame& frame, win16::DWORD size) const {
+        if (win16::BYTE* storage = Storage(frame)) return storage;
+        return AddressedBytes(frame, size);
+    }
+    win16::BYTE* AddressedBytes(Frame& frame, win16::DWORD size) const;
     TypeRef type_;
 };
 

@@ -77,8 +77,9 @@ ObjectName ParentOf::ObjectValue(Frame& frame) const { return FormOf(control_->O
 
 ObjectName ActiveObject::ObjectOrNothing(Frame& frame) const {
     Surroundings& surroundings = frame.runtime.surroundings;
-    if (which_ == Which::Form) return surroundings.ActiveForm();
-    return surroundings.ActiveControl(form_ ? FormOf(form_->ObjectValue(frame)) : ObjectName{});
+    const ObjectName form = form_ ? FormOf(form_->ObjectValue(frame)) : ObjectName{};
+    if (which_ == Which::Form) return surroundings.ActiveForm(form);
+    return surroundings.ActiveControl(form);
 }
 
 ObjectName ActiveObject::ObjectValue(Frame& frame) const { return Set(ObjectOrNothing(frame)); }

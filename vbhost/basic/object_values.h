@@ -113,7 +113,7 @@ private:
     ExpressionNode control_;
 };
 
-// Screen.ActiveForm, Screen.ActiveControl, or a form's ActiveControl.
+// Screen.ActiveForm, Screen.ActiveControl, a form's ActiveControl, or an MDI form's ActiveForm.
 class ActiveObject : public Expression {
 public:
     enum class Which : uint8_t { Form, Control };

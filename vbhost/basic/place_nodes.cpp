@@ -11,11 +11,20 @@ namespace {
 constexpr size_t kMostDimensions = 60;
 }
 
-win16::SEGPTR ArrayElement::Address(Frame& frame) const {
+win16::SEGPTR ArrayElement::ElementOf(Frame& frame, const ArrayStorage& array) const {
     std::array<int32_t, kMostDimensions> indexes;
     size_t count = std::min(indexes_.size(), kMostDimensions);
     for (size_t i = 0; i < count; ++i) indexes[i] = indexes_[i]->LongValue(frame);
-    return frame.runtime.ElementAddress(array_.Storage(frame), std::span<const int32_t>(indexes.data(), count));
+    return frame.runtime.ElementAddress(array, std::span<const int32_t>(indexes.data(), count));
+}
+
+win16::SEGPTR ArrayElement::Address(Frame& frame) const { return ElementOf(frame, array_.Storage(frame)); }
+
+win16::BYTE* ArrayElement::Storage(Frame& frame) const {
+    const ArrayStorage& array = array_.Storage(frame);
+    if (array.bytes == nullptr) return nullptr;
+    // The elements start the array's segment.
+    return array.bytes + win16::OFFSETOF(ElementOf(frame, array));
 }
 
 win16::SEGPTR Field::Address(Frame& frame) const {

@@ -1,6 +1,7 @@
 // Expression nodes with storage: variables of a frame or of the program, array elements, record
 // fields; and the arrays themselves, for LBound, UBound, ReDim, Erase and A() arguments.
 #pragma once
+#include <cstring>
 #include <vector>
 
 #include "vbhost/basic/expression.h"
@@ -16,7 +17,35 @@ public:
     win16::SEGPTR Address(Frame& frame) const override { return frame.slots[slot_].address; }
     win16::BYTE* Storage(Frame& frame) const override { return frame.slots[slot_].bytes; }
 
+    // A number of the variable's own type straight from its storage; another through Place's
+    // conversions.
+    int16_t IntegerValue(Frame& frame) const override {
+        if (const win16::BYTE* bytes = Own(frame, BaseType::Integer)) return Read<int16_t>(bytes);
+        return Place::IntegerValue(frame);
+    }
+    int32_t LongValue(Frame& frame) const override {
+        if (const win16::BYTE* bytes = Own(frame, BaseType::Long)) return Read<int32_t>(bytes);
+        return Place::LongValue(frame);
+    }
+    float SingleValue(Frame& frame) const override {
+        if (const win16::BYTE* bytes = Own(frame, BaseType::Single)) return Read<float>(bytes);
+        return Place::SingleValue(frame);
+    }
+    double DoubleValue(Frame& frame) const override {
+        if (const win16::BYTE* bytes = Own(frame, BaseType::Double)) return Read<double>(bytes);
+        return Place::DoubleValue(frame);
+    }
+
 private:
+    const win16::BYTE* Own(Frame& frame, BaseType base) const {
+        return type().base == base ? frame.slots[slot_].bytes : nullptr;
+    }
+    template <typename T>
+    static T Read(const win16::BYTE* bytes) {
+        T value;
+        std::memcpy(&value, bytes, sizeof value);
+        return value;
+    }
     uint16_t slot_;
 };
 
@@ -51,8 +80,10 @@ public:
     ArrayElement(ArrayAccess array, std::vector<ExpressionNode> indexes)
         : Place(array.element()), array_(array), indexes_(std::move(indexes)) {}
     win16::SEGPTR Address(Frame& frame) const override;
+    win16::BYTE* Storage(Frame& frame) const override;
 
 private:
+    win16::SEGPTR ElementOf(Frame& frame, const ArrayStorage& array) const;
     ArrayAccess array_;
     std::vector<ExpressionNode> indexes_;
 };

@@ -133,6 +133,7 @@ void Runtime::AllocateArray(ArrayStorage& array, std::vector<ArrayBound> bounds)
             size <= kLargestSegment ? host.machine().selectors().Allocate(static_cast<win16::DWORD>(size), "array") : 0;
         if (selector == 0) Raise(ErrorNumber::kOutOfMemory);
         array.first = win16::MAKESEGPTR(selector, 0);
+        array.bytes = Bytes(array.first, static_cast<win16::DWORD>(size)).data();
     }
     array.count = static_cast<uint32_t>(count);
     array.bounds = std::move(bounds);
@@ -153,6 +154,7 @@ void Runtime::FreeArray(ArrayStorage& array) {
     else host.machine().selectors().Free(win16::SELECTOROF(array.first));
     array.bounds.clear();
     array.first = 0;
+    array.bytes = nullptr;
     array.count = 0;
 }
 
@@ -263,10 +265,12 @@ Frame::Frame(Runtime& runtime, const Procedure& procedure)
         blockBytes_ = runtime.Bytes(block_, procedure.frameSize).data();
     }
     slots.reserve(procedure.locals.size());
-    for (const VariableLayout& layout : procedure.locals)
-        slots.push_back(layout.kind == VariableLayout::Kind::Scalar && layout.frameOffset >= 0
-                            ? InBlock(layout.frameOffset)
-                            : store.Allocate(layout));
+    for (const VariableLayout& layout : procedure.locals) {
+        if (layout.kind == VariableLayout::Kind::Reference || layout.kind == VariableLayout::Kind::ArrayReference)
+            slots.emplace_back();  // bound by the call
+        else if (layout.frameOffset >= 0) slots.push_back(InBlock(layout.frameOffset));
+        else slots.push_back(store.Allocate(layout));
+    }
 }
 
 Slot Frame::InBlock(int32_t offset) const {

@@ -24,6 +24,7 @@ struct ArrayStorage {
     TypeRef element;
     std::vector<ArrayBound> bounds;  // none while a dynamic array has no ReDim
     win16::SEGPTR first = 0;         // for Strings: the first element's HostString
+    win16::BYTE* bytes = nullptr;    // the numbers', records' or fixed strings' own segment
     uint32_t count = 0;
     bool dynamic = false;
 };

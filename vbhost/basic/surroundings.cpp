@@ -15,7 +15,7 @@ int16_t Surroundings::FormCount() { return 0; }
 ObjectName Surroundings::FormAt(int16_t) { Raise(ErrorNumber::kSubscriptOutOfRange); }
 int16_t Surroundings::ControlCount(const ObjectName&) { return 0; }
 ObjectName Surroundings::ControlAt(const ObjectName&, int16_t) { Raise(ErrorNumber::kSubscriptOutOfRange); }
-ObjectName Surroundings::ActiveForm() { return {}; }
+ObjectName Surroundings::ActiveForm(const ObjectName&) { return {}; }
 ObjectName Surroundings::ActiveControl(const ObjectName&) { return {}; }
 std::string Surroundings::ClassOf(const ObjectName& object) { return object.control.empty() ? "Form" : ""; }
 

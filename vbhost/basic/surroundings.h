@@ -108,15 +108,16 @@ public:
     virtual vbapi::ControlHandle HandleOf(const ObjectName& object) = 0;
 
     // Forms and controls as values: the loaded forms as the Forms collection counts them (from
-    // 0), a form's controls as its Controls collection does, the active form (Screen.ActiveForm)
-    // and a form's or the screen's (`form` empty) active control, Nothing when there is none;
+    // 0), a form's controls as its Controls collection does, the active form (Screen.ActiveForm,
+    // or an MDI form's active child when `mdiForm` names one) and a form's or the screen's (`form`
+    // empty) active control, Nothing when there is none;
     // and the class TypeOf tests ("TextBox", "Clock", "Form" for a form). Error 9 for an index
     // beyond them.
     virtual int16_t FormCount();
     virtual ObjectName FormAt(int16_t index);
     virtual int16_t ControlCount(const ObjectName& form);
     virtual ObjectName ControlAt(const ObjectName& form, int16_t index);
-    virtual ObjectName ActiveForm();
+    virtual ObjectName ActiveForm(const ObjectName& mdiForm);
     virtual ObjectName ActiveControl(const ObjectName& form);
     virtual std::string ClassOf(const ObjectName& object);
 };

@@ -38,8 +38,13 @@ ObjectName ProgramSurroundings::ControlAt(const ObjectName& form, int16_t index)
     return NameOf(*loaded.controls[static_cast<size_t>(index) + 1]);
 }
 
-// Of an MDI form that is active, its active child.
-ObjectName ProgramSurroundings::ActiveForm() {
+// Of an MDI form that is active (or the one named), its active child.
+ObjectName ProgramSurroundings::ActiveForm(const ObjectName& mdiForm) {
+    if (!mdiForm.form.empty()) {
+        Form& frame = programForms_.Loaded(mdiForm.form, mdiForm.instance);
+        Form* child = IsMdiFrame(frame) ? forms_.ActiveChild(frame) : nullptr;
+        return child != nullptr ? NameOf(child->self()) : ObjectName{};
+    }
     Control* active = forms_.FromWindow(win16::GetActiveWindow());
     if (active == nullptr || !active->IsForm()) return ObjectName{};
     if (Form* child = IsMdiFrame(*active->form) ? forms_.ActiveChild(*active->form) : nullptr)
