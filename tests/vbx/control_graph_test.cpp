@@ -4,6 +4,8 @@
 // writes its chart to a bitmap file.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -239,6 +241,67 @@ End Sub
     EXPECT_EQ(file.substr(0, 2), "BM");
     EXPECT_EQ(static_cast<unsigned char>(file[18]), 200) << "as wide as the graph";
     EXPECT_EQ(ReadHostFile("page-0001.pdf").substr(0, 5), "%PDF-") << "DrawMode 5 printed a page";
+}
+
+TEST_F(GraphProgramTest, PrintStyleSaysWhetherThePageIsInColourAndFramed) {
+    Write("TEST.MAK", "FORM1.FRM\nGRAPH.VBX\n");
+    Write("FORM1.FRM", R"(VERSION 2.00
+Begin Form Form1
+   Width = 5000
+   Height = 4000
+   Begin Graph Graph1
+      Left = 0
+      Top = 0
+      Width = 3000
+      Height = 2250
+      BorderStyle = 0
+      NumPoints = 2
+   End
+End
+Sub Form_Load ()
+    Graph1.DrawMode = 5
+    Graph1.PrintStyle = 3
+    Graph1.DrawMode = 5
+End Sub
+)");
+    Start("TEST.MAK");
+    EXPECT_EQ(OutcomeText(), "");
+    // Each page rendered back at 100 dots an inch: the graph's 200 by 150 pixels are 2 by 1.5
+    // inches there, a quarter inch in from the paper's corner.
+    constexpr int kMargin = 25, kWidth = 200, kHeight = 150;
+    struct Counts {
+        int coloured = 0;  // pixels whose red, green and blue are far apart
+        int darkEdge = 0;  // dark pixels of the graph's left edge
+    };
+    const auto countsOf = [&](const std::string& page) {
+        const std::string prefix = HostPath(page + "-rendered").string();
+        const std::string command =
+            "pdftoppm -r 100 -singlefile '" + HostPath(page + ".pdf").string() + "' '" + prefix + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        std::ifstream in(prefix + ".ppm", std::ios::binary);
+        std::string magic;
+        int width = 0, height = 0, highest = 0;
+        in >> magic >> width >> height >> highest;
+        in.get();
+        const std::string rgb(std::istreambuf_iterator<char>(in), {});
+        EXPECT_EQ(rgb.size(), static_cast<size_t>(width * height * 3));
+        const auto at = [&](int x, int y, int channel) {
+            return static_cast<unsigned char>(rgb[static_cast<size_t>((y * width + x) * 3 + channel)]);
+        };
+        Counts counts;
+        for (int y = kMargin; y < kMargin + kHeight; ++y)
+            for (int x = kMargin; x < kMargin + kWidth; ++x) {
+                const int r = at(x, y, 0), g = at(x, y, 1), b = at(x, y, 2);
+                if (std::max({r, g, b}) - std::min({r, g, b}) > 64) ++counts.coloured;
+                if (x == kMargin && r + g + b < 3 * 128) ++counts.darkEdge;
+            }
+        return counts;
+    };
+    const Counts plain = countsOf("page-0001"), framed = countsOf("page-0002");
+    EXPECT_EQ(plain.coloured, 0) << "PrintStyle 0: monochrome";
+    EXPECT_LT(plain.darkEdge, kHeight / 4) << "and no frame";
+    EXPECT_GT(framed.coloured, 100) << "PrintStyle 3: in colour";
+    EXPECT_GT(framed.darkEdge, kHeight * 3 / 4) << "and framed";
 }
 
 }  // namespace

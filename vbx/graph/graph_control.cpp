@@ -1,6 +1,7 @@
 // Graph: the chart is drawn into a bitmap of the control's size, which painting shows. DrawMode
 // says when: 0 never, 1 clears it, 2 and 3 draw it again at once and after every change, 6 also
-// writes it to ImageFile as a bitmap file, 5 prints it. GraphData, XPosData and the other data of a point go
+// writes it to ImageFile as a bitmap file, 5 prints it (in colour or not, framed or not, as
+// PrintStyle says). GraphData, XPosData and the other data of a point go
 // to ThisSet and ThisPoint, which AutoInc moves on after each assignment (ThisSet with them once
 // ThisPoint passes the last point). Data that the program gives turns RandomData off. A press of
 // the left button over a point's bar, slice or mark raises HotHit with its set and point.
@@ -126,29 +127,37 @@ void Paint(ControlHandle control, HWND window) {
     win16::DeleteDC(memory);
 }
 
-// The bitmap on a page of its own, as large on the paper as on the screen.
+// The chart drawn again as PrintStyle says, on a page of its own, as large on the paper as on
+// the screen.
 WORD PrintImage(ControlHandle control, HWND window) {
-    const auto data = ReadBlock<GraphData>(control);
-    const win16::Framebuffer* pixels = data.image != 0 ? win16::BitmapPixels(data.image) : nullptr;
-    if (pixels == nullptr) return 0;
-    const auto width = static_cast<INT16>(pixels->width()), height = static_cast<INT16>(pixels->height());
+    constexpr BYTE kColour = 1, kFramed = 2;
+    GraphData printed = ReadBlock<GraphData>(control);
+    const BYTE style = printed.PrintStyle;
+    printed.DrawStyle = (style & kColour) != 0 ? 1 : 0;
+    const win16::HBITMAP image = DrawnImage(window, printed, false);
+    if (image == 0) return 0;
+    const win16::RECT client = win16::GetClientRect(window);
     const int scale = win16::kPrinterPixelsPerInch / HostTwipsToPixelsX(1440);
     win16::HDC screen = win16::GetDC(window);
     win16::HDC memory = win16::CreateCompatibleDC(screen);
-    win16::HGDIOBJ previous = win16::SelectObject(memory, data.image);
+    win16::HGDIOBJ previous = win16::SelectObject(memory, image);
+    win16::RECT edge = client;
+    if ((style & kFramed) != 0) DrawOutline(memory, edge, false);
     win16::HDC printer = win16::CreatePrinterDC();
     WORD error = 0;
     try {
         win16::StartDoc(printer);
         win16::StartPage(printer);
-        win16::StretchBlt(printer, 0, 0, static_cast<INT16>(width * scale), static_cast<INT16>(height * scale), memory,
-                          0, 0, width, height, win16::SRCCOPY);
+        win16::StretchBlt(printer, 0, 0, static_cast<INT16>(client.right * scale),
+                          static_cast<INT16>(client.bottom * scale), memory, 0, 0, client.right, client.bottom,
+                          win16::SRCCOPY);
         win16::EndDoc(printer);
     } catch (const std::runtime_error&) {
         error = kPrinterError;  // the page could not be written
     }
     win16::DeleteDC(printer);
     win16::SelectObject(memory, previous);
+    win16::DeleteObject(image);
     win16::DeleteDC(memory);
     win16::ReleaseDC(window, screen);
     return error;
