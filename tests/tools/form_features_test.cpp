@@ -393,6 +393,14 @@ std::string ListForm(int multiSelect) {
 }
 
 const Feature kProperties[] = {
+    {"NewIndexIsWhereAddItemPutTheItemAndItemDataKeepsANumberForEach",
+     "VERSION 2.00\nBegin Form Form1\n   Begin ListBox List1\n      Sorted = -1 'True\n   End\n"
+     "   Begin ComboBox Combo1\n   End\nEnd\nSub Form_Load ()\n    List1.AddItem \"pear\"\n"
+     "    List1.ItemData(List1.NewIndex) = 11\n    List1.AddItem \"apple\"\n    List1.ItemData(List1.NewIndex) = 22\n"
+     "    Debug.Print List1.NewIndex; List1.List(1); List1.ItemData(1); List1.ItemData(0)\n    List1.RemoveItem 0\n"
+     "    Debug.Print List1.NewIndex; List1.ItemData(0)\n    Combo1.AddItem \"x\"\n    Combo1.AddItem \"y\", 0\n"
+     "    Debug.Print Combo1.NewIndex\nEnd Sub\n",
+     "", " 0 pear 11  22 \n-1  11 \n 0 \n"},
     {"ASimpleMultiSelectListTurnsEachClickedItemOnAndOff", ListForm(1),
      ":click List1 5 5\n:click List1 5 37\n:click Form1 300 200\n:click List1 5 5\n:click Form1 300 200\n",
      "-1  0 -1  2  2 \n 0  0 -1  1  0 \n"},
@@ -411,6 +419,55 @@ const Feature kProperties[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Properties, FormFeatureTest, ::testing::ValuesIn(kProperties), FeatureName);
+
+// A note label dragged by itself, a list dragged from its MouseDown, a bin to drop them in.
+const std::string kDragForm = R"(VERSION 2.00
+Begin Form Form1
+   Begin Label lblNote
+      Caption = "Note"
+      Tag = "note"
+      DragMode = 1 'Automatic
+   End
+   Begin ListBox List1
+      Top = 600
+      Tag = "list"
+   End
+   Begin PictureBox picBin
+      Left = 3000
+      Width = 1500
+      Height = 1500
+      Tag = "bin"
+   End
+End
+Sub List1_MouseDown (Button As Integer, Shift As Integer, X As Single, Y As Single)
+    List1.Drag
+End Sub
+Sub picBin_DragOver (Source As Control, X As Single, Y As Single, State As Integer)
+    Debug.Print "over "; Source.Tag; X; Y; State
+    If Source.Tag = "list" And State = 2 Then Source.Drag 0
+End Sub
+Sub picBin_DragDrop (Source As Control, X As Single, Y As Single)
+    Debug.Print "drop "; Source.Tag; X; Y
+End Sub
+Sub Form_DragDrop (Source As Control, X As Single, Y As Single)
+    Debug.Print "form drop "; Source.Tag
+    Source.Move X, Y
+End Sub
+Sub lblNote_Click ()
+    Debug.Print "click"
+End Sub
+)";
+
+const Feature kDragAndDrop[] = {
+    {"AnAutomaticControlFollowsTheMouseOverTheTargetsAndDropsWhereItIsLetGo", kDragForm,
+     ":drag lblNote 5 5 205 20 210 20 250 150 260 160\n:get lblNote.Left\n:drag lblNote 5 5 -40 -140\n",
+     "over note 60  285  0 \nover note 135  285  2 \nover note 735  2235  1 \nform drop note\n3900\n"
+     "over note 285  285  0 \ndrop note 285  285 \n"},
+    {"DragFromMouseDownBeginsItAndDrag0CancelsIt", kDragForm, ":drag List1 5 5 205 5 210 5 215 5\n:get List1.Left\n",
+     "over list 75  675  0 \nover list 150  675  2 \n0\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(DragAndDrop, FormFeatureTest, ::testing::ValuesIn(kDragAndDrop), FeatureName);
 
 // The program makes the folders and files it lists on its drive C:.
 const std::string kFileLists = R"(VERSION 2.00

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -145,13 +146,16 @@ void Click(win16::POINT at, win16::MouseButton button = win16::MouseButton::Left
     win16::DispatchWaitingMessages();
 }
 
-void Drag(win16::POINT from, win16::POINT to) {
-    win16::MoveMouse(from);
-    win16::PressMouseButton(from);
+// Pressed at the first point, moved through the others, let go at the last.
+void Drag(std::span<const win16::POINT> path) {
+    win16::MoveMouse(path.front());
+    win16::PressMouseButton(path.front());
     win16::DispatchWaitingMessages();
-    win16::MoveMouse(to);
-    win16::DispatchWaitingMessages();
-    win16::ReleaseMouseButton(to);
+    for (win16::POINT at : path.subspan(1)) {
+        win16::MoveMouse(at);
+        win16::DispatchWaitingMessages();
+    }
+    win16::ReleaseMouseButton(path.back());
     win16::DispatchWaitingMessages();
 }
 
@@ -235,8 +239,12 @@ std::optional<std::string> RunFormDirective(Session& session, std::span<const st
         Expect(words, 4, ":dblclick CONTROL X Y");
         Click(ScreenPoint(session, words[1], words[2], words[3]), win16::MouseButton::Left, 2);
     } else if (vbhost::SameName(directive, ":drag")) {
-        Expect(words, 6, ":drag CONTROL X1 Y1 X2 Y2");
-        Drag(ScreenPoint(session, words[1], words[2], words[3]), ScreenPoint(session, words[1], words[4], words[5]));
+        if (words.size() < 6 || words.size() % 2 != 0)
+            throw std::invalid_argument("usage: :drag CONTROL X1 Y1 X2 Y2 [X Y]...");
+        std::vector<win16::POINT> path;
+        for (size_t at = 2; at < words.size(); at += 2)
+            path.push_back(ScreenPoint(session, words[1], words[at], words[at + 1]));
+        Drag(path);
     } else if (vbhost::SameName(directive, ":set")) {
         Expect(words, 3, ":set CONTROL.PROPERTY VALUE");
         Set(session, words[1], FromTerminal(words[2]));

@@ -173,7 +173,8 @@ constexpr std::array kLines{
              "or &HE9), which no key need type"},
     HelpItem{":type CONTROL TEXT", "focus the control and type the text key by key"},
     HelpItem{":click CONTROL X Y", "press and release the left button there"},
-    HelpItem{":drag CONTROL X1 Y1 X2 Y2", "press at X1 Y1, move to X2 Y2, release"},
+    HelpItem{":drag CONTROL X1 Y1 X2 Y2 [X Y]...",
+             "press at X1 Y1, move through the other points, release at the last"},
     HelpItem{":set CONTROL.PROPERTY VALUE",
              "assign a property as the program would (a text as it stands); in a "
              "script List1.List(2) and Option1(2).Value name a list's item and an "

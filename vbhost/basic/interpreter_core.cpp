@@ -130,7 +130,15 @@ void InvokeWithValues(Runtime& runtime, const Procedure& procedure, std::span<Sc
     frame.me = me;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const ParameterLayout& parameter = procedure.parameters[i];
-        if (parameter.object || parameter.array) Raise(ErrorNumber::kTypeMismatch);
+        if (parameter.array) Raise(ErrorNumber::kTypeMismatch);
+        // An event's control (DragDrop's Source) comes as its ControlHandle.
+        if (parameter.object) {
+            ObjectName object = runtime.surroundings.ObjectOf(
+                static_cast<vbapi::ControlHandle>(static_cast<uint32_t>(ToLong(arguments[i]))));
+            if (!IsOfClass(frame, object, parameter.objectClass)) Raise(ErrorNumber::kTypeMismatch);
+            frame.objects[parameter.slot] = std::move(object);
+            continue;
+        }
         Slot& slot = frame.slots[parameter.slot];
         if (!parameter.byValue) slot = frame.Temporary(procedure.locals[parameter.slot]);
         StoreScalarAt(frame, parameter.type, slot.address, arguments[i]);
@@ -138,7 +146,8 @@ void InvokeWithValues(Runtime& runtime, const Procedure& procedure, std::span<Sc
     RunFrame(frame);
     for (size_t i = 0; i < arguments.size(); ++i) {
         const ParameterLayout& parameter = procedure.parameters[i];
-        if (!parameter.byValue) arguments[i] = LoadScalar(frame, parameter.type, frame.slots[parameter.slot].address);
+        if (!parameter.byValue && !parameter.object)
+            arguments[i] = LoadScalar(frame, parameter.type, frame.slots[parameter.slot].address);
     }
 }
 

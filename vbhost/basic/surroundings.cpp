@@ -17,6 +17,7 @@ int16_t Surroundings::ControlCount(const ObjectName&) { return 0; }
 ObjectName Surroundings::ControlAt(const ObjectName&, int16_t) { Raise(ErrorNumber::kSubscriptOutOfRange); }
 ObjectName Surroundings::ActiveForm(const ObjectName&) { return {}; }
 ObjectName Surroundings::ActiveControl(const ObjectName&) { return {}; }
+ObjectName Surroundings::ObjectOf(vbapi::ControlHandle) { Raise(ErrorNumber::kTypeMismatch); }
 std::string Surroundings::ClassOf(const ObjectName& object) { return object.control.empty() ? "Form" : ""; }
 
 void Surroundings::SendKeys(std::string_view, bool) { Raise(ErrorNumber::kIllegalFunctionCall); }

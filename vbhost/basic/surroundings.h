@@ -120,6 +120,8 @@ public:
     virtual ObjectName ActiveForm(const ObjectName& mdiForm);
     virtual ObjectName ActiveControl(const ObjectName& form);
     virtual std::string ClassOf(const ObjectName& object);
+    // The control behind a ControlHandle an event hands its program (DragDrop's Source).
+    virtual ObjectName ObjectOf(vbapi::ControlHandle handle);
 };
 
 }  // namespace vbhost::basic

@@ -68,6 +68,7 @@ struct Control {
     // A folder list's rows (each folder's path) and the row of its Path; a drive list's letters.
     std::vector<std::string> folderItems;
     int16_t openFolder = 0;
+    int16_t newIndex = -1;  // a list's NewIndex: where AddItem last put an item, until one is removed
     // A form's or picture box's drawing: where its next Print or graphics method goes, in its
     // scale, and AutoRedraw's persistent bitmap once it has one.
     float currentX = 0;

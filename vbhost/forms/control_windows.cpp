@@ -154,7 +154,8 @@ LRESULT Forms::ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPAR
 // A form's, picture box's or frame's own mouse and keys.
 LRESULT Forms::OnContainerInput(Control& control, UINT message, WPARAM wParam, LPARAM lParam) {
     const HWND window = control.window;
-    if (TakeGraphicalMouse(control, message, wParam, lParam)) return 0;
+    // A drag's mouse goes to the drag, whatever it is over.
+    if (dragSource_ == ControlHandle{} && TakeGraphicalMouse(control, message, wParam, lParam)) return 0;
     if (RaiseInputEvents(control, message, wParam, lParam)) return 0;
     LRESULT result = win16::DefWindowProc(window, message, wParam, lParam);
     if (Control* still = FromWindow(window)) RaiseClicks(*still, message);  // unless the program unloaded it

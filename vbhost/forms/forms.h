@@ -165,6 +165,10 @@ public:
     // persistent bitmap's device context with AutoRedraw, else one of its window.
     win16::HDC DeviceContextOf(Control& control);
 
+    // The Drag method (drag_drop.cpp): 0 cancels the control's drag, 1 begins it, 2 drops it where
+    // the mouse is.
+    void Drag(Control& source, int16_t action);
+
     // The focus to the form's first control that takes the keyboard, or to the form.
     void FocusFirst(Form& form);
     // WM_ACTIVATE of a form: its Activate or Deactivate, and its focus given back.
@@ -237,6 +241,16 @@ private:
     void FitImageToPicture(Control& image);
     // The mouse over an Image goes to it, and stays with it while a button pressed on it is held.
     bool TakeGraphicalMouse(Control& container, win16::UINT message, win16::WPARAM wParam, win16::LPARAM lParam);
+
+    // Drag and drop (drag_drop.cpp): true when the drag took the mouse message.
+    bool DragsItself(const Control& control) const;
+    void BeginDrag(Control& source);
+    void ShowOutline(bool show);
+    bool TakeDragMouse(Control& control, win16::UINT message, win16::WPARAM wParam, win16::LPARAM lParam);
+    void DragTo(win16::POINT screen);
+    void EndDrag(bool drop, win16::POINT screen);
+    Control* DropTargetAt(win16::POINT screen);
+    void RaiseDragEvent(Control& target, win16::POINT screen, std::optional<int32_t> state);
 
     // Menus (menu_controls.cpp).
     void ShowMenus(Form& form);
@@ -337,6 +351,13 @@ private:
     int32_t topLayer_ = 0;
     int32_t bottomLayer_ = 0;
     ControlHandle heldImage_{};  // the Image a mouse button was pressed on, while it is held
+    // The control being dragged, the one it is over, where the mouse holds it (from its top left
+    // corner) and its outline on the screen.
+    ControlHandle dragSource_{};
+    ControlHandle dragTarget_{};
+    win16::POINT grab_{};
+    win16::RECT outline_{};
+    bool outlineShown_ = false;
 };
 
 }  // namespace vbhost

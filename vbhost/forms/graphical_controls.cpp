@@ -168,6 +168,10 @@ bool Forms::TakeGraphicalMouse(Control& container, win16::UINT message, win16::W
     }
     Control* target = held != nullptr && held->container == &container ? held : ImageAt(container, point);
     if (target == nullptr) return false;
+    if (message == win16::WM_LBUTTONDOWN && held == nullptr && DragsItself(*target)) {
+        BeginDrag(*target);
+        return true;
+    }
     const win16::HWND window = container.window;
     const ControlHandle handle = target->handle;
     if (IsPress(message) && held == nullptr) {

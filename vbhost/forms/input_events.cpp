@@ -57,6 +57,7 @@ const char* MouseEventOf(UINT message) {
 // With KeyPreview (from version 2.00 on) the form's own key events come first and may take the
 // key away from the control.
 bool Forms::RaiseInputEvents(Control& control, UINT message, WPARAM& wParam, win16::LPARAM lParam) {
+    if (TakeDragMouse(control, message, wParam, lParam)) return true;
     if (TakeFormKey(control, message, wParam)) return true;
     Control& self = control.form->self();
     const bool previews = &self != &control && control.form->version != "1.00" && StoredNumber(self, "KeyPreview") != 0;

@@ -213,6 +213,12 @@ std::vector<ControlClass> MakeClasses() {
         added.windowClass = std::string(windowClass);
         added.properties = std::move(properties);
         added.events = std::move(events);
+        // A form, and every control that can be dragged, is a place to drop one.
+        const bool dragged = std::ranges::any_of(
+            added.properties, [](const PropertyEntry& property) { return property.Name() == "DragMode"; });
+        if ((dragged || windowClass == kFormWindowClass || windowClass == kMdiFormWindowClass) &&
+            std::ranges::find(added.events, "DragDrop") == added.events.end())
+            added.events.insert(added.events.end(), {"DragDrop", "DragOver"});
         added.styleOf = styleOf;
         return added;
     };

@@ -69,6 +69,7 @@ void AddItem(Forms&, Control& control, Arguments arguments) {
                             static_cast<win16::LPARAM>(item.address()));
     }
     if (result < 0) basic::Raise(basic::ErrorNumber::kOutOfMemory);
+    control.newIndex = static_cast<int16_t>(result);
 }
 
 void RemoveItem(Forms&, Control& control, Arguments arguments) {
@@ -77,12 +78,14 @@ void RemoveItem(Forms&, Control& control, Arguments arguments) {
     const int16_t index = basic::ToInteger(arguments[0]);
     if (index < 0 || index >= ItemCount(control)) basic::Raise(basic::ErrorNumber::kIllegalFunctionCall);
     SendToList(control, win16::LB_DELETESTRING, win16::CB_DELETESTRING, static_cast<win16::WPARAM>(index));
+    control.newIndex = -1;
 }
 
 void Clear(Forms&, Control& control, Arguments arguments) {
     if (TakesListMethods(control)) return CallListMethod(control, vbapi::ListMethod::Clear, arguments);
     ExpectArguments(arguments, 0, 0);
     SendToList(control, win16::LB_RESETCONTENT, win16::CB_RESETCONTENT);
+    control.newIndex = -1;
 }
 
 // The arguments left out keep the control where it is.
@@ -121,6 +124,14 @@ void ZOrder(Forms& forms, Control& control, Arguments arguments) {
     forms.ZOrder(control, position);
 }
 
+// 1 or none: the control follows the mouse; 0 cancels that, 2 drops it.
+void Drag(Forms& forms, Control& control, Arguments arguments) {
+    ExpectArguments(arguments, 0, 1);
+    const int16_t action = arguments.empty() ? int16_t{1} : basic::ToInteger(arguments[0]);
+    if (action < 0 || action > 2) basic::Raise(basic::ErrorNumber::kIllegalFunctionCall);
+    forms.Drag(control, action);
+}
+
 void Cls(Forms& forms, Control& control, Arguments arguments) {
     ExpectArguments(arguments, 0, 0);
     ClearDrawing(*SurfaceOf(forms, control));
@@ -132,6 +143,7 @@ bool Windowed(const Control& control) { return !control.controlClass->IsGraphica
 bool Placed(const Control& control) { return control.controlClass->kind != IntrinsicKind::Line; }
 bool IsListOrTakesListMethods(const Control& control) { return IsList(control) || TakesListMethods(control); }
 bool DrawsPrint(const Control& control) { return control.IsForm() || control.controlClass->name == "PictureBox"; }
+bool Drags(const Control& control) { return !control.IsForm() && control.controlClass->FindProperty("DragMode"); }
 
 struct Method {
     std::string_view name;
@@ -148,6 +160,7 @@ constexpr std::array kMethods{
     Method{"SetFocus", &Windowed, &SetFocus},
     Method{"Cls", &DrawsPrint, &Cls},
     Method{"ZOrder", &AnyControl, &ZOrder},
+    Method{"Drag", &Drags, &Drag},
 };
 
 // PrintForm, PopupMenu and Arrange are the program's surroundings' (the printer's, the menus', an

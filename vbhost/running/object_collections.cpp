@@ -66,6 +66,12 @@ ObjectName ProgramSurroundings::ActiveControl(const ObjectName& form) {
     return {};
 }
 
+ObjectName ProgramSurroundings::ObjectOf(vbapi::ControlHandle handle) {
+    Control* control = forms_.FromHandle(handle);
+    if (control == nullptr) basic::Raise(basic::ErrorNumber::kObjectRequired);
+    return NameOf(*control);
+}
+
 std::string ProgramSurroundings::ClassOf(const ObjectName& object) { return ControlOf(object).controlClass->name; }
 
 }  // namespace vbhost

@@ -56,6 +56,7 @@ public:
     int16_t ControlCount(const basic::ObjectName& form) override;
     basic::ObjectName ControlAt(const basic::ObjectName& form, int16_t index) override;
     basic::ObjectName ActiveForm(const basic::ObjectName& mdiForm) override;
+    basic::ObjectName ObjectOf(vbapi::ControlHandle handle) override;
     basic::ObjectName ActiveControl(const basic::ObjectName& form) override;
     std::string ClassOf(const basic::ObjectName& object) override;
 

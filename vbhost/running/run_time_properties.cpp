@@ -107,6 +107,7 @@ void SetItemData(Control& control, std::span<const Scalar> indexes, const Scalar
 }
 
 Scalar GetListCount(Control& control, std::span<const Scalar>) { return ItemCount(control); }
+Scalar GetNewIndex(Control& control, std::span<const Scalar>) { return control.newIndex; }
 
 Scalar GetListIndex(Control& control, std::span<const Scalar>) {
     return static_cast<int16_t>(SendToList(control, win16::LB_GETCURSEL, win16::CB_GETCURSEL));
@@ -210,6 +211,7 @@ constexpr std::array kProperties{
     RunTimeProperty{"ListIndex", &IsFolderList, &GetFolderIndex, &SetFolderIndex},
     RunTimeProperty{"List", &IsList, &GetList, &SetList, 1},
     RunTimeProperty{"ListCount", &IsList, &GetListCount, nullptr},
+    RunTimeProperty{"NewIndex", &IsList, &GetNewIndex, nullptr},
     RunTimeProperty{"ItemData", &IsList, &GetItemData, &SetItemData, 1},
     RunTimeProperty{"ListIndex", &IsList, &GetListIndex, &SetListIndex},
     RunTimeProperty{"Text", &IsListBox, &GetSelectedItem, nullptr},

@@ -67,17 +67,6 @@ private:
     UINT hit_;
 };
 
-// An inverted outline as thick as a sizing frame; drawing it again takes it away.
-void InvertOutline(const RECT& rect) {
-    HDC dc = GetDC(0);
-    const int thick = kFrameWidth;
-    InvertRect(dc, {rect.left, rect.top, rect.right, Narrow(rect.top + thick)});
-    InvertRect(dc, {rect.left, Narrow(rect.bottom - thick), rect.right, rect.bottom});
-    InvertRect(dc, {rect.left, Narrow(rect.top + thick), Narrow(rect.left + thick), Narrow(rect.bottom - thick)});
-    InvertRect(dc, {Narrow(rect.right - thick), Narrow(rect.top + thick), rect.right, Narrow(rect.bottom - thick)});
-    ReleaseDC(0, dc);
-}
-
 class FrameTracking final : public InputMode {
 public:
     FrameTracking(HWND window, UINT edge, bool byMouse, POINT cursor)
@@ -172,6 +161,17 @@ private:
 };
 
 }  // namespace
+
+// An inverted outline as thick as a sizing frame; drawing it again takes it away.
+void InvertOutline(const RECT& rect) {
+    HDC dc = GetDC(0);
+    const int thick = kFrameWidth;
+    InvertRect(dc, {rect.left, rect.top, rect.right, Narrow(rect.top + thick)});
+    InvertRect(dc, {rect.left, Narrow(rect.bottom - thick), rect.right, rect.bottom});
+    InvertRect(dc, {rect.left, Narrow(rect.top + thick), Narrow(rect.left + thick), Narrow(rect.bottom - thick)});
+    InvertRect(dc, {Narrow(rect.right - thick), Narrow(rect.top + thick), rect.right, Narrow(rect.bottom - thick)});
+    ReleaseDC(0, dc);
+}
 
 void PressCaptionButton(HWND window, UINT hit) { Users().BeginMode(std::make_unique<CaptionButtonPress>(window, hit)); }
 

@@ -12,5 +12,8 @@ void PressCaptionButton(HWND window, UINT hit);
 // SC_MOVE or SC_SIZE; their low bits say the mouse started it on the caption (HTCAPTION) or on
 // an edge (1 to 8, from the left edge on), else it is the keyboard's.
 void TrackFrame(HWND window, WPARAM command, POINT cursor);
+// An inverted outline of a rectangle of the screen, as thick as a sizing frame; drawing it again
+// takes it away.
+void InvertOutline(const RECT& rect);
 
 }  // namespace win16
