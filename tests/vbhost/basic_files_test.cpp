@@ -42,7 +42,13 @@ const ProgramCase kFileStatements[] = {
     {"StringsInARandomFileKeepTheirLength",
      "Open \"S.DAT\" For Random As #1 Len = 10\ns$ = \"abc\": Put #1, 1, s$\ns$ = \"\": Get #1, 1, s$\n"
      "Debug.Print \"[\" & s$ & \"]\"; LOF(1)\nClose",
-     "[abc] 10 \n"},
+     "[abc] 5 \n"},
+    // A shorter record leaves the rest of its length as it was; the file ends with the data.
+    {"AShortRecordLeavesTheRestOfItsLength",
+     "Open \"P.DAT\" For Random As #1 Len = 4\nx& = &H44434241: Put #1, 1, x&\ny% = &H5A59: Put #1, 1, y%\n"
+     "Put #1, 3, y%\nPut #1, , y%\nClose\nOpen \"P.DAT\" For Binary As #1\ns$ = Space$(LOF(1)): Get #1, , s$\n"
+     "For i = 1 To Len(s$): Debug.Print Asc(Mid$(s$, i, 1));: Next\nClose",
+     " 89  90  67  68  0  0  0  0  89  90  0  0  89  90 "},
     {"BinaryBytes",
      "Open \"B.DAT\" For Binary As #1\nx% = 258: Put #1, , x%\nt$ = \"hey\": Put #1, , t$\nDebug.Print LOF(1); Loc(1)\n"
      "Seek #1, 2\ny$ = \"  \": Get #1, , y$\nDebug.Print Asc(y$); Mid$(y$, 2)\nClose",
@@ -120,7 +126,7 @@ const ProgramCase kLaterFileStatements[] = {
      "Open \"M.DAT\" For Random As #1 Len = 40\nm.Name = \"abc\": m.N = 7: m.V = \"xy\": Put #1, 1, m\n"
      "m.Name = \"longer name\": m.V = 5: Put #1, 2, m\nGet #1, 1, r\nDebug.Print r.Name; r.N; r.V;\nGet #1, 2, r\n"
      "Debug.Print r.Name; r.V; LOF(1)\nClose\nEnd Sub",
-     "abc 7 xylonger name 5  80 \n"},
+     "abc 7 xylonger name 5  59 \n"},
 };
 
 class FileStatements : public BasicFixture, public testing::WithParamInterface<ProgramCase> {};

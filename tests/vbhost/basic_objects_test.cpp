@@ -25,14 +25,15 @@ protected:
 };
 
 TEST_F(ObjectChecking, VariablesOfFormsAndControls) {
-    EXPECT_THAT(FormProblems("Dim Kept As TextBox\nSub Form_Load ()\nDim F As Form1, C As Control, L As Label\n"
-                             "Set F = Me: Set C = Text1: Set Kept = C: Set L = Nothing\nSet y = Text1\nSet C = 5\n"
-                             "Dim A(3) As Control\nx = TypeOf C Is Gadget\nDim D As Database\nDim S As Snapshot\n"
-                             "Dim N As New Label\nEnd Sub\nFunction Pick () As Control\nEnd Function\n"),
+    EXPECT_THAT(FormProblems(
+                    "Dim Kept As TextBox\nSub Form_Load ()\nDim F As Form1, C As Control, L As Label\n"
+                    "Set F = Me: Set C = Text1: Set Kept = C: Set L = Nothing\nSet y = Text1\nSet C = 5\n"
+                    "Dim A(3) As Control: Set A = Text1\nx = TypeOf C Is Gadget\nDim D As Database\nDim S As Snapshot\n"
+                    "Dim N As New Label\nEnd Sub\nFunction Pick () As Control\nEnd Function\n"),
                 ElementsAre("FORM1.FRM:13: a Function gives a number, a String or a Variant",
                             "FORM1.FRM:5: Set needs a variable As Form, As Control or As a class",
                             "FORM1.FRM:6: Object required: a form or a control",
-                            "FORM1.FRM:7: arrays of forms and controls are not supported here yet: A",
+                            "FORM1.FRM:7: Set needs a variable As Form, As Control or As a class",
                             "FORM1.FRM:8: TypeOf tests a form or control class, and Gadget is none",
                             "FORM1.FRM:9: data-access objects (Database) are not supported here",
                             "FORM1.FRM:10: data-access objects (Snapshot) are not supported here",

@@ -219,7 +219,8 @@ End Sub
 }
 
 // Set F = New Form1 and Dim F As New Form1 make forms of their own: their events run Form1's
-// code for them, Me and the bare names of its controls are theirs, and so are its variables.
+// code for them, Me and the bare names of its controls are theirs, and so are its variables, its
+// Static ones too.
 TEST_F(ProgramCodeTest, NewFormsAreInstancesWithVariablesOfTheirOwn) {
     Write("FORM1.FRM", R"(VERSION 3.00
 Begin Form Form1
@@ -233,7 +234,14 @@ Sub Form_Load ()
     Loads = Loads + 1
     Text1.Text = "loaded" & Str$(Loads)
     Me.Caption = "Copy" & Str$(Loads)
+    Tag = Str$(Bump()) & Str$(Bump())
 End Sub
+
+Function Bump () As Integer
+    Static N As Integer
+    N = N + 1
+    Bump = N
+End Function
 )");
     Write("MAIN.BAS", R"(Sub Main ()
     Dim A As New Form1, B As Form
@@ -243,14 +251,97 @@ End Sub
     Form1.Show
     Debug.Print A.Caption; B.Caption; Form1.Caption; Forms.Count; A Is B; A Is A
     A!Text1.Text = "mine"
-    Debug.Print A!Text1.Text; " "; B!Text1.Text; " "; Form1.Text1.Text
+    Debug.Print A!Text1.Text; " "; B!Text1.Text; " "; Form1.Text1.Text; A.Tag; B.Tag; Form1.Tag
     Unload A
     Debug.Print Forms.Count; B.Caption
 End Sub
 )");
     Write("TEST.MAK", "MAIN.BAS\nFORM1.FRM\n");
     Start("TEST.MAK");
-    EXPECT_EQ(debug, "Copy 1Copy 1Copy 1 3  0 -1 \nmine loaded 1 loaded 1\n 2 Copy 1\n");
+    EXPECT_EQ(debug, "Copy 1Copy 1Copy 1 3  0 -1 \nmine loaded 1 loaded 1 1 2 1 2 1 2\n 2 Copy 1\n");
+    EXPECT_EQ(OutcomeText(), "");
+}
+
+// Arrays As Form, As Control and As New Form1: each element an object variable of its own, an
+// element As New a new instance when first used, kept by ReDim Preserve, passed as A().
+TEST_F(ProgramCodeTest, ArraysOfObjectsHoldFormsAndControlsElementByElement) {
+    Write("FORM1.FRM", R"(VERSION 3.00
+Begin Form Form1
+   Caption         =   "Form1"
+   Begin TextBox Text1
+   End
+   Begin Label Label1
+   End
+End
+)");
+    Write("MAIN.BAS", R"(Global Document() As New Form1
+
+Sub Main ()
+    ReDim Document(1)
+    Document(1).Tag = "one"
+    Document(1).Caption = "Doc 1"
+    ReDim Preserve Document(2)
+    Document(2).Show
+    Debug.Print Document(1).Tag; " "; Document(2).Caption; Forms.Count; Document(1) Is Document(2)
+    Dim C(1 To 2) As Control, F(3) As Form
+    Set C(1) = Form1.Text1
+    Set C(2) = Document(1)!Label1
+    Debug.Print C(1) Is Form1.Text1; TypeOf C(2) Is Label; F(0) Is Nothing; Named(C())
+    On Error Resume Next
+    Set C(3) = Form1.Text1: Debug.Print Err;
+    Err = 0: x = F(1).Caption: Debug.Print Err;
+    Err = 0: Set C(1) = Form1: Debug.Print Err;
+    Erase C: Debug.Print C(1) Is Nothing
+End Sub
+
+Function Named (A() As Control) As String
+    For i = LBound(A) To UBound(A): Named = Named & " " & A(i).Name: Next
+End Function
+)");
+    Write("TEST.MAK", "MAIN.BAS\nFORM1.FRM\n");
+    Start("TEST.MAK");
+    EXPECT_EQ(debug, "one Form1 2  0 \n-1 -1 -1  Text1 Label1\n 9  91  13 -1 \n");
+    EXPECT_EQ(OutcomeText(), "");
+}
+
+// An MDI form's ActiveForm is its active child, Nothing before it has one; the controls of a form
+// the checker cannot see into (As Form, ActiveForm, an element) go by name as the program runs.
+TEST_F(ProgramCodeTest, AnMdiFormsActiveFormIsItsActiveChildWithItsControlsByName) {
+    Write("FRAME.FRM", R"(VERSION 3.00
+Begin MDIForm Frame
+   Caption         =   "Frame"
+End
+Sub MDIForm_Load ()
+    Debug.Print ActiveForm Is Nothing;
+End Sub
+)");
+    Write("DOC.FRM", R"(VERSION 3.00
+Begin Form Doc
+   MDIChild        =   -1  'True
+   Begin TextBox Text1
+   End
+   Begin Menu mnuRecent
+      Caption         =   "none"
+      Index           =   0
+   End
+End
+)");
+    Write("MAIN.BAS", R"(Sub Main ()
+    Dim Docs(1) As New Doc, F As Form
+    Frame.Show
+    Docs(0).Caption = "first": Docs(0).Show
+    Docs(1).Caption = "second": Docs(1).Show
+    Frame.ActiveForm.Text1.Text = "typed"
+    Set F = Frame.ActiveForm
+    F.mnuRecent(0).Caption = "recent"
+    Debug.Print F.Caption; " "; Docs(1).Text1.Text; " "; Docs(1).mnuRecent(0).Caption; " "; Docs(0).Text1.Text; "."
+    On Error Resume Next
+    F.NoSuch.Text = "x": Debug.Print Err
+End Sub
+)");
+    Write("TEST.MAK", "MAIN.BAS\nFRAME.FRM\nDOC.FRM\n");
+    Start("TEST.MAK");
+    EXPECT_EQ(debug, "-1 second typed recent .\n 424 \n");
     EXPECT_EQ(OutcomeText(), "");
 }
 

@@ -132,7 +132,7 @@ std::optional<std::string> DataAccessProblem(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<std::string> ProgramChecker::ObjectClassOf(const TypeSyntax& type, const VariableSyntax* variable) const {
+std::optional<std::string> ProgramChecker::ObjectClassOf(const TypeSyntax& type) const {
     if (type.name.empty() || type.fixedLength) return std::nullopt;
     if (std::optional<std::string> problem = DataAccessProblem(type.name)) throw CheckError(*problem);
     std::optional<std::string> objectClass;
@@ -144,8 +144,6 @@ std::optional<std::string> ProgramChecker::ObjectClassOf(const TypeSyntax& type,
     if (!objectClass) return std::nullopt;
     if (type.isNew && FindForm(type.name) == nullptr)
         throw CheckError("New makes a form, and " + type.name + " is none");
-    if (variable != nullptr && variable->parentheses)
-        throw CheckError("arrays of forms and controls are not supported here yet: " + variable->name);
     return objectClass;
 }
 
@@ -347,15 +345,20 @@ void ProgramChecker::ModuleVariables(ModuleContext& module, const StatementSynta
                 Define(global ? globals_ : module.symbols, std::move(symbol), module, variable.line);
                 continue;
             }
-            if (std::optional<std::string> objectClass = ObjectClassOf(variable.type, &variable)) {
-                symbol.kind = Meaning::Kind::Object;
+            std::optional<std::string> objectClass = ObjectClassOf(variable.type);
+            if (objectClass) {
                 symbol.objectClass = *objectClass;
                 if (variable.type.isNew) symbol.newForm = *objectClass;
+            }
+            if (objectClass && !variable.parentheses) {
+                symbol.kind = Meaning::Kind::Object;
                 symbol.slot = AddStaticObject(module.form != nullptr);
                 Define(global ? globals_ : module.symbols, std::move(symbol), module, variable.line);
                 continue;
             }
-            symbol.type = ResolveType(module, variable.name, variable.suffix, variable.type, false, nullptr);
+            symbol.type = objectClass
+                              ? TypeRef{BaseType::Control}
+                              : ResolveType(module, variable.name, variable.suffix, variable.type, false, nullptr);
             VariableLayout layout{variable.name, symbol.type, VariableLayout::Kind::Scalar, {}};
             if (variable.parentheses) {
                 symbol.kind = Meaning::Kind::Array;
@@ -468,9 +471,10 @@ Procedure* ProgramChecker::Signature(ModuleContext& module, const StatementSynta
             TypeRef type = objectClass
                                ? TypeRef{BaseType::Control}
                                : ResolveType(module, parameter.name, parameter.suffix, parameter.type, true, nullptr);
-            ParameterLayout layout{
-                parameter.name,           type, parameter.byValue, parameter.array, type.base == BaseType::Control,
-                objectClass.value_or(""), 0};
+            // A() As Control is an array of objects, passed as other arrays are.
+            bool object = type.base == BaseType::Control && !parameter.array;
+            ParameterLayout layout{parameter.name,           type, parameter.byValue, parameter.array, object,
+                                   objectClass.value_or(""), 0};
             if (parameter.type.isNew) throw CheckError("a parameter is no New form: " + parameter.name);
             if (parameter.byValue && (parameter.array || type.base == BaseType::Record ||
                                       type.base == BaseType::FixedString || type.base == BaseType::Control))

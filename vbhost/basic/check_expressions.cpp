@@ -95,14 +95,31 @@ Meaning& ProcedureCompiler::AddLocal(const std::string& name, const TypeRef& typ
     meaning.dimensions = static_cast<int>(bounds.size());
     meaning.dynamic = kind == VariableLayout::Kind::DynamicArray;
     VariableLayout layout{name, type, kind, std::move(bounds)};
+    // A form's Static variables, as its own, are each instance's.
     if (isStatic || syntax_.isStatic) {
-        meaning.slot = checker_.AddStatic(std::move(layout), false);
+        meaning.slot = checker_.AddStatic(std::move(layout), module_.form != nullptr);
     } else {
         meaning.local = true;
         meaning.slot = static_cast<uint16_t>(procedure_.locals.size());
         procedure_.locals.push_back(std::move(layout));
     }
     return locals_.emplace(key, meaning).first->second;
+}
+
+// A declared variable's type; an object's is Control, its class kept by its meaning.
+TypeRef ProcedureCompiler::VariableType(const VariableSyntax& variable) {
+    if (checker_.ObjectClassOf(variable.type)) return {BaseType::Control};
+    return checker_.ResolveType(module_, variable.name, variable.suffix, variable.type, false, &locals_);
+}
+
+Meaning& ProcedureCompiler::AddArray(const VariableSyntax& variable, VariableLayout::Kind kind,
+                                     std::vector<ArrayBound> bounds, bool isStatic) {
+    Meaning& meaning = AddLocal(variable.name, VariableType(variable), kind, std::move(bounds), isStatic);
+    if (std::optional<std::string> objectClass = checker_.ObjectClassOf(variable.type)) {
+        meaning.objectClass = *objectClass;
+        if (variable.type.isNew) meaning.newForm = *objectClass;
+    }
+    return meaning;
 }
 
 void ProcedureCompiler::AddObject(const std::string& name, const std::string& objectClass, bool isStatic, bool isNew) {
@@ -114,7 +131,7 @@ void ProcedureCompiler::AddObject(const std::string& name, const std::string& ob
     meaning.objectClass = objectClass;
     if (isNew) meaning.newForm = objectClass;
     meaning.local = !(isStatic || syntax_.isStatic);
-    meaning.slot = meaning.local ? procedure_.objectSlots++ : checker_.AddStaticObject(false);
+    meaning.slot = meaning.local ? procedure_.objectSlots++ : checker_.AddStaticObject(module_.form != nullptr);
     locals_.emplace(key, std::move(meaning));
 }
 
@@ -282,6 +299,8 @@ ExpressionNode ProcedureCompiler::MeaningOperand(const Meaning& meaning, const E
         if (meaning.dimensions > 0 && static_cast<size_t>(meaning.dimensions) != arguments->size())
             Fail("Wrong number of dimensions: " + meaning.name + " has " + std::to_string(meaning.dimensions));
         ArrayAccess array(meaning.type, meaning.local, meaning.slot);
+        if (meaning.type.base == BaseType::Control)
+            return std::make_unique<ObjectElement>(array, Indexes(*arguments), meaning.newForm);
         return std::make_unique<ArrayElement>(array, Indexes(*arguments));
     }
     case Meaning::Kind::Constant:

@@ -40,6 +40,8 @@ ExpressionNode ProcedureCompiler::ObjectsByName(const ExpressionSyntax& name,
         return std::make_unique<CollectionItem>(Me(), CollectionIndex("Controls", arguments));
     if (SameName(name.name, "ActiveControl") && arguments == nullptr)
         return std::make_unique<ActiveObject>(ActiveObject::Which::Control, Me());
+    if (SameName(name.name, "ActiveForm") && arguments == nullptr)
+        return std::make_unique<ActiveObject>(ActiveObject::Which::Form, Me());
     return nullptr;
 }
 
@@ -84,12 +86,16 @@ ExpressionNode ProcedureCompiler::TypeOfNode(const ExpressionSyntax& expression)
 
 void ProcedureCompiler::SetStatement(const StatementSyntax& statement) {
     const ExpressionSyntax& target = *statement.expressions[0];
-    const Meaning* meaning = target.form == ExpressionForm::Name ? LookUp(target.name) : nullptr;
+    const bool element = target.form == ExpressionForm::Call;
+    const ExpressionSyntax& name = element ? *target.target : target;
+    const Meaning* meaning = name.form == ExpressionForm::Name ? LookUp(name.name) : nullptr;
     if (meaning != nullptr && meaning->kind == Meaning::Kind::Unsupported) Fail(meaning->objectClass);
-    if (meaning == nullptr || meaning->kind != Meaning::Kind::Object)
-        Fail("Set needs a variable As Form, As Control or As a class");
-    ExpressionNode variable = std::make_unique<ObjectVariable>(meaning->local, meaning->slot, meaning->newForm);
-    builder_.SetObject(std::move(variable), ObjectOf(*statement.expressions[1]), meaning->objectClass);
+    bool settable = meaning != nullptr &&
+                    (element ? meaning->kind == Meaning::Kind::Array && meaning->type.base == BaseType::Control
+                             : meaning->kind == Meaning::Kind::Object);
+    if (!settable) Fail("Set needs a variable As Form, As Control or As a class");
+    ExpressionNode place = MeaningOperand(*meaning, name, element ? &target.arguments : nullptr, Use::Target);
+    builder_.SetObject(std::move(place), ObjectOf(*statement.expressions[1]), meaning->objectClass);
 }
 
 }  // namespace vbhost::basic

@@ -245,18 +245,17 @@ void ProcedureCompiler::Declare(const StatementSyntax& statement) {
                 locals_.emplace(UpperCase(variable.name), std::move(meaning));
                 Fail(*problem);
             }
-            if (std::optional<std::string> objectClass = checker_.ObjectClassOf(variable.type, &variable)) {
+            std::optional<std::string> objectClass = checker_.ObjectClassOf(variable.type);
+            if (objectClass && !variable.parentheses) {
                 AddObject(variable.name, *objectClass, isStatic, variable.type.isNew);
                 continue;
             }
-            TypeRef type =
-                checker_.ResolveType(module_, variable.name, variable.suffix, variable.type, false, &locals_);
             if (!variable.parentheses) {
-                AddLocal(variable.name, type, VariableLayout::Kind::Scalar, {}, isStatic);
+                AddLocal(variable.name, VariableType(variable), VariableLayout::Kind::Scalar, {}, isStatic);
             } else if (variable.bounds.empty()) {
-                AddLocal(variable.name, type, VariableLayout::Kind::DynamicArray, {}, isStatic);
+                AddArray(variable, VariableLayout::Kind::DynamicArray, {}, isStatic);
             } else {
-                AddLocal(variable.name, type, VariableLayout::Kind::FixedArray,
+                AddArray(variable, VariableLayout::Kind::FixedArray,
                          checker_.ConstantBounds(module_, variable, &locals_), isStatic);
             }
         } catch (const CheckError& error) {
@@ -269,17 +268,18 @@ void ProcedureCompiler::ReDimension(const StatementSyntax& statement) {
     for (const VariableSyntax& variable : statement.variables) {
         const Meaning* found = LookUp(variable.name);
         if (found == nullptr) {
-            TypeRef type =
-                checker_.ResolveType(module_, variable.name, variable.suffix, variable.type, false, &locals_);
-            found = &AddLocal(variable.name, type, VariableLayout::Kind::DynamicArray, {}, false);
+            found = &AddArray(variable, VariableLayout::Kind::DynamicArray, {}, false);
         } else if (found->kind != Meaning::Kind::Array) {
             Fail(variable.name + " is not an array");
         } else if (!found->dynamic) {
             Fail("Array already dimensioned: " + variable.name);
         } else if (!variable.type.name.empty() || variable.suffix != 0) {
-            TypeRef type =
-                checker_.ResolveType(module_, variable.name, variable.suffix, variable.type, false, &locals_);
-            if (!(type == found->type)) Fail("Duplicate definition: " + variable.name + " is " + TypeName(found->type));
+            TypeRef type = VariableType(variable);
+            bool same = type == found->type && (type.base != BaseType::Control ||
+                                                SameName(*checker_.ObjectClassOf(variable.type), found->objectClass));
+            if (!same)
+                Fail("Duplicate definition: " + variable.name + " is " +
+                     (found->objectClass.empty() ? TypeName(found->type) : found->objectClass));
         }
         auto& meaning = const_cast<Meaning&>(*found);  // the checker's own tables
         if (meaning.dimensions == 0) meaning.dimensions = static_cast<int>(variable.bounds.size());

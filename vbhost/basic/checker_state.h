@@ -103,7 +103,7 @@ public:
     uint16_t AddStaticObject(bool formOwn);
     // The class of a variable or parameter As Form, As Control or As a class ("" for any control);
     // none for a type of values. Data-access objects are problems.
-    std::optional<std::string> ObjectClassOf(const TypeSyntax& type, const VariableSyntax* variable = nullptr) const;
+    std::optional<std::string> ObjectClassOf(const TypeSyntax& type) const;
     // True, False, Null and Empty of Visual Basic 2.0 and 3.0, which a program's own names hide.
     std::optional<Scalar> IntrinsicConstant(std::string_view name) const;
     // Dim A(1 To 10, 5): bounds that must be constants; error 9 for bounds beyond an Integer's.
@@ -211,6 +211,9 @@ private:
     void AddObject(const std::string& name, const std::string& objectClass, bool isStatic, bool isNew);
     Meaning& AddLocal(const std::string& name, const TypeRef& type, VariableLayout::Kind kind,
                       std::vector<ArrayBound> bounds, bool isStatic);
+    Meaning& AddArray(const VariableSyntax& variable, VariableLayout::Kind kind, std::vector<ArrayBound> bounds,
+                      bool isStatic);
+    TypeRef VariableType(const VariableSyntax& variable);
     void CheckSuffix(const Meaning& symbol, char suffix) const;
     std::vector<ExpressionNode> Indexes(const std::vector<ArgumentSyntax>& arguments);
     const ControlOutline* FormControl(std::string_view name) const;

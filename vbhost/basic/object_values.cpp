@@ -26,7 +26,13 @@ ObjectName& ObjectVariable::Held(Frame& frame) const {
     return local_ ? frame.objects[slot_] : frame.runtime.StaticObject(frame, slot_);
 }
 
-ObjectName ObjectVariable::ObjectValue(Frame& frame) const {
+ObjectName& ObjectElement::Held(Frame& frame) const {
+    std::vector<int32_t> indexes;
+    for (const ExpressionNode& index : indexes_) indexes.push_back(index->LongValue(frame));
+    return frame.runtime.ObjectElement(array_.Storage(frame), indexes);
+}
+
+ObjectName ObjectPlace::ObjectValue(Frame& frame) const {
     ObjectName& held = Held(frame);
     if (held.form.empty() && !newForm_.empty()) held = {newForm_, "", std::nullopt, frame.runtime.NewInstance()};
     return Set(held);
@@ -47,7 +53,7 @@ bool IsOfClass(Frame& frame, const ObjectName& object, const std::string& object
 size_t SetObject::Execute(Frame& frame, size_t here) const {
     ObjectName object = value_->ObjectOrNothing(frame);
     if (!object.form.empty() && !IsOfClass(frame, object, objectClass_)) Raise(ErrorNumber::kTypeMismatch);
-    static_cast<const ObjectVariable&>(*target_).Held(frame) = std::move(object);
+    static_cast<const ObjectPlace&>(*target_).Held(frame) = std::move(object);
     return here + 1;
 }
 

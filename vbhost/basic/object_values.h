@@ -6,23 +6,45 @@
 
 #include "vbhost/basic/expression.h"
 #include "vbhost/basic/instruction.h"
+#include "vbhost/basic/place_nodes.h"
 
 namespace vbhost::basic {
 
-// A variable As Form, As Control or As a class (a parameter's too): of the frame, or static. One
-// As New Form1 (`newForm`) is a new instance of the form when it is first used.
-class ObjectVariable : public Expression {
+// Where an object is held: a variable, or an element of an array. One As New Form1 (`newForm`) is
+// a new instance of the form when it is first used.
+class ObjectPlace : public Expression {
 public:
-    ObjectVariable(bool local, uint16_t slot, std::string newForm = {})
-        : Expression(ValueKind::Object), local_(local), slot_(slot), newForm_(std::move(newForm)) {}
+    explicit ObjectPlace(std::string newForm) : Expression(ValueKind::Object), newForm_(std::move(newForm)) {}
     ObjectName ObjectValue(Frame& frame) const override;
     ObjectName ObjectOrNothing(Frame& frame) const override { return Held(frame); }
-    ObjectName& Held(Frame& frame) const;
+    virtual ObjectName& Held(Frame& frame) const = 0;
+
+private:
+    std::string newForm_;
+};
+
+// A variable As Form, As Control or As a class (a parameter's too): of the frame, or static.
+class ObjectVariable : public ObjectPlace {
+public:
+    ObjectVariable(bool local, uint16_t slot, std::string newForm = {})
+        : ObjectPlace(std::move(newForm)), local_(local), slot_(slot) {}
+    ObjectName& Held(Frame& frame) const override;
 
 private:
     bool local_;
     uint16_t slot_;
-    std::string newForm_;
+};
+
+// An element of an array As Form, As Control or As a class.
+class ObjectElement : public ObjectPlace {
+public:
+    ObjectElement(ArrayAccess array, std::vector<ExpressionNode> indexes, std::string newForm)
+        : ObjectPlace(std::move(newForm)), array_(array), indexes_(std::move(indexes)) {}
+    ObjectName& Held(Frame& frame) const override;
+
+private:
+    ArrayAccess array_;
+    std::vector<ExpressionNode> indexes_;
 };
 
 // New Form1: an instance of the form of its own.

@@ -343,10 +343,11 @@ void ProgramFiles::Put(int16_t number, std::optional<int32_t> position, std::str
         return;
     }
     if (bytes.size() > static_cast<size_t>(file.recordLength)) Raise(ErrorNumber::kBadRecordLength);
+    // As in Visual Basic a shorter record leaves the rest of its length as it was, and a file
+    // ends where its last record's data ends.
     uint32_t start = LogicalPosition(file);
-    std::string record(bytes);
-    record.resize(static_cast<size_t>(file.recordLength), '\0');
-    WriteBytes(file.handle, record);
+    WriteBytes(file.handle, bytes);
+    MoveTo(file, start + static_cast<uint32_t>(file.recordLength));
     file.lastRecord = static_cast<int32_t>(start / static_cast<uint32_t>(file.recordLength)) + 1;
 }
 

@@ -123,7 +123,11 @@ void Runtime::AllocateArray(ArrayStorage& array, std::vector<ArrayBound> bounds)
         count *= static_cast<uint64_t>(bound.upper - bound.lower + 1);
         if (count > kLargestSegment) break;
     }
-    if (array.element.base == BaseType::String) {
+    if (array.element.base == BaseType::Control) {
+        // As in Visual Basic an object is 4 bytes of the array's one segment.
+        if (count * SizeOf(array.element) > kLargestSegment) Raise(ErrorNumber::kOutOfMemory);
+        array.objects.assign(count, ObjectName{});
+    } else if (array.element.base == BaseType::String) {
         HostString first = count <= 0xFFFF ? strings().CreateArray(static_cast<win16::WORD>(count)) : HostString{};
         if (first == HostString{}) Raise(ErrorNumber::kOutOfStringSpace);
         array.first = vbapi::SlotAddress(first);
@@ -149,7 +153,8 @@ void Runtime::ReleaseElements(ArrayStorage& array) {
 void Runtime::FreeArray(ArrayStorage& array) {
     if (array.bounds.empty()) return;
     ReleaseElements(array);
-    if (array.element.base == BaseType::String)
+    if (array.element.base == BaseType::Control) array.objects.clear();
+    else if (array.element.base == BaseType::String)
         strings().ReleaseArray(vbapi::StringAtSlot(array.first), static_cast<win16::WORD>(array.count));
     else host.machine().selectors().Free(win16::SELECTOROF(array.first));
     array.bounds.clear();
@@ -173,7 +178,8 @@ void Runtime::ResizeArray(ArrayStorage& array, std::vector<ArrayBound> bounds) {
     std::vector<int32_t> index;
     for (const ArrayBound& range : common) index.push_back(range.lower);
     while (more && !index.empty()) {
-        CopyElement(array.element, ElementAddress(resized, index), ElementAddress(array, index));
+        if (array.element.base == BaseType::Control) ObjectElement(resized, index) = ObjectElement(array, index);
+        else CopyElement(array.element, ElementAddress(resized, index), ElementAddress(array, index));
         more = NextIndex(index, common);
     }
     FreeArray(array);
@@ -192,6 +198,10 @@ void Runtime::CopyElement(const TypeRef& type, SEGPTR to, SEGPTR from) {
 }
 
 void Runtime::ClearArray(ArrayStorage& array) {
+    if (array.element.base == BaseType::Control) {
+        std::ranges::fill(array.objects, ObjectName{});
+        return;
+    }
     if (array.element.base == BaseType::String) {
         for (uint32_t index = 0; index < array.count; ++index)
             SetString(win16::FarAdvance(array.first, static_cast<win16::WORD>(2 * index)), "");
@@ -202,8 +212,10 @@ void Runtime::ClearArray(ArrayStorage& array) {
     std::fill(bytes.begin(), bytes.end(), win16::BYTE{0});
 }
 
+namespace {
+
 // Elements lie with the first index counting fastest.
-SEGPTR Runtime::ElementAddress(const ArrayStorage& array, std::span<const int32_t> indexes) const {
+uint32_t ElementOffset(const ArrayStorage& array, std::span<const int32_t> indexes) {
     if (array.bounds.size() != indexes.size()) Raise(ErrorNumber::kSubscriptOutOfRange);
     uint32_t offset = 0;
     uint32_t stride = 1;
@@ -214,8 +226,19 @@ SEGPTR Runtime::ElementAddress(const ArrayStorage& array, std::span<const int32_
         offset += static_cast<uint32_t>(index - bound.lower) * stride;
         stride *= static_cast<uint32_t>(bound.upper - bound.lower + 1);
     }
+    return offset;
+}
+
+}  // namespace
+
+SEGPTR Runtime::ElementAddress(const ArrayStorage& array, std::span<const int32_t> indexes) const {
+    uint32_t offset = ElementOffset(array, indexes);
     win16::WORD size = array.element.base == BaseType::String ? 2 : SizeOf(array.element);
     return win16::FarAdvance(array.first, static_cast<win16::WORD>(offset * size));
+}
+
+ObjectName& Runtime::ObjectElement(ArrayStorage& array, std::span<const int32_t> indexes) const {
+    return array.objects[ElementOffset(array, indexes)];
 }
 
 void Runtime::SetString(win16::SEGPTR slot, std::string_view text) {

@@ -26,6 +26,7 @@ struct ArrayStorage {
     win16::SEGPTR first = 0;         // for Strings: the first element's HostString
     win16::BYTE* bytes = nullptr;    // the numbers', records' or fixed strings' own segment
     uint32_t count = 0;
+    std::vector<ObjectName> objects;  // the elements of an array As Form or As Control
     bool dynamic = false;
 };
 
@@ -90,6 +91,7 @@ public:
     // What the elements hold in the string space goes back (Variants, records with Strings).
     void ReleaseElements(ArrayStorage& array);
     win16::SEGPTR ElementAddress(const ArrayStorage& array, std::span<const int32_t> indexes) const;
+    ObjectName& ObjectElement(ArrayStorage& array, std::span<const int32_t> indexes) const;
     // One element's value into another of the same type, strings copied.
     void CopyElement(const TypeRef& type, win16::SEGPTR to, win16::SEGPTR from);
     // The text's characters into a String variable; error 14 when the string space is full.

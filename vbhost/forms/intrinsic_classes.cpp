@@ -310,6 +310,7 @@ std::vector<ControlClass> MakeClasses() {
             Properties({Common(), kFocus, {"BorderStyle", "AutoSize", "Align"}, kDrawing, kLink}),
             Events({"Click", "DblClick", "Paint"}, {&kFocusAndKeys, &kMouse}), &PictureBoxStyle);
     pictureBox.holdsControls = true;
+    pictureBox.defaultProperty = "Picture";
     pictureBox.defaults = {{"BorderStyle", 1}};
     pictureBox.defaults.insert(pictureBox.defaults.end(), kDrawingDefaults.begin(), kDrawingDefaults.end());
 
