@@ -308,6 +308,7 @@ std::vector<ControlClass> MakeClasses() {
         add("PictureBox", kPictureWindowClass,
             Properties({Common(), kFocus, {"BorderStyle", "AutoSize", "Align"}, kDrawing, kLink}),
             Events({"Click", "DblClick", "Paint"}, {&kFocusAndKeys, &kMouse}), &PictureBoxStyle);
+    pictureBox.defaultProperty = "Picture";
     pictureBox.holdsControls = true;
     pictureBox.defaults = {{"BorderStyle", 1}};
     pictureBox.defaults.insert(pictureBox.defaults.end(), kDrawingDefaults.begin(), kDrawingDefaults.end());
