@@ -1,6 +1,7 @@
-// What the Visual Basic interpreter costs: checking a 10,000-line module, and running a loop of
-// ten million Integer additions.
+// What the Visual Basic interpreter costs: checking a 10,000-line module and the memory its code
+// takes, running a loop of ten million Integer additions, and an error trapped and resumed.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <string>
 
@@ -40,6 +41,20 @@ void BM_CheckTenThousandLineModule(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 10001);
 }
 BENCHMARK(BM_CheckTenThousandLineModule)->Unit(benchmark::kMillisecond);
+
+// The heap the checked code of the module holds, a line.
+void BM_TenThousandLineModuleMemory(benchmark::State& state) {
+    vbhost::basic::ProgramSource source{{{"BIG.BAS", TenThousandLines(), 1, std::nullopt}}, {}};
+    double bytes = 0;
+    for (auto _ : state) {
+        const size_t before = mallinfo2().uordblks;
+        vbhost::basic::CompileResult result = vbhost::basic::Compile(source);
+        bytes = static_cast<double>(mallinfo2().uordblks - before);
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["bytes_per_line"] = bytes / 10001;
+}
+BENCHMARK(BM_TenThousandLineModuleMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 class NoSurroundings : public vbhost::basic::Surroundings {
 public:
@@ -88,5 +103,31 @@ void BM_TenMillionIntegerAdditions(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 10000000);
 }
 BENCHMARK(BM_TenMillionIntegerAdditions)->Unit(benchmark::kMillisecond);
+
+// A hundred thousand errors raised by a division and trapped by On Error Resume Next, in a loop
+// (whose own cost is in the time too).
+void BM_TrappedError(benchmark::State& state) {
+    const char* text =
+        "Sub Main ()\n"
+        "  Dim i As Long, n As Integer, z As Integer\n"
+        "  On Error Resume Next\n"
+        "  For i = 1 To 100000\n"
+        "    n = 1 \\ z\n"
+        "  Next i\n"
+        "  Debug.Print Err\n"
+        "End Sub\n";
+    vbhost::basic::CompileResult result = vbhost::basic::Compile({{{"TRAP.BAS", text, 1, std::nullopt}}, {}});
+    win16::Machine machine;
+    vbhost::Host host(machine);
+    NoSurroundings surroundings;
+    for (auto _ : state) {
+        vbhost::basic::Interpreter interpreter(host, surroundings, *result.program);
+        vbhost::basic::RunOutcome outcome = interpreter.RunMain();
+        if (outcome.ending != vbhost::basic::RunOutcome::Ending::Finished)
+            state.SkipWithError(outcome.ToText().c_str());
+    }
+    state.SetItemsProcessed(state.iterations() * 100000);
+}
+BENCHMARK(BM_TrappedError)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,6 +16,6 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# SDL, Xlib and cairo are opened on demand, so the package names them itself.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libsdl2-2.0-0, libx11-6, libcairo2")
+# SDL, Xlib, cairo, FreeType and libpng are opened on demand, so the package names them itself.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libsdl2-2.0-0, libx11-6, libcairo2, libfreetype6, libpng16-16")
 include(CPack)

@@ -110,6 +110,11 @@ milliseconds LiveDesktop::TimeToNextWake() const {
     return wait;
 }
 
+void LiveDesktop::Show() {
+    window_->Present();
+    cursor_.Show(host_.machine().user().mouse().shape());
+}
+
 void LiveDesktop::Wait(milliseconds limit) {
     SDL_Event event;
     if (!WaitForEvent(event, limit)) return;
@@ -126,7 +131,7 @@ LiveDesktop::Ending LiveDesktop::RunUntil(const std::function<bool()>& done,
     for (;;) {
         win16::DispatchWaitingMessages();
         if (speaker_) speaker_->LetGoWhenQuiet(host_.machine().time().Now());
-        window_->Present();
+        Show();
         if (closed()) return Ending::Closed;
         if (done && done()) return Ending::Done;
         auto now = std::chrono::steady_clock::now();
@@ -138,7 +143,7 @@ LiveDesktop::Ending LiveDesktop::RunUntil(const std::function<bool()>& done,
 // The loop that waits dispatches what comes itself: the input goes into the machine's queue only.
 void LiveDesktop::WaitForInput() {
     if (speaker_) speaker_->LetGoWhenQuiet(host_.machine().time().Now());
-    window_->Present();
+    Show();
     if (closed()) return;
     SDL_Event event;
     if (!WaitForEvent(event, TimeToNextWake())) return;
@@ -150,7 +155,7 @@ void LiveDesktop::WaitForInput() {
 void LiveDesktop::WaitUntil(std::chrono::system_clock::time_point moment) {
     win16::Machine& machine = host_.machine();
     while (!closed() && machine.time().Now() < moment) {
-        window_->Present();
+        Show();
         SDL_Event event;
         if (!WaitForEvent(event, Until(moment, machine.time().Now()))) continue;
         do {
@@ -166,7 +171,7 @@ void LiveDesktop::LookOutside() {
     lastLook_ = now;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) Handle(event);
-    window_->Present();
+    Show();
 }
 
 int RunOnDesktop(vbhost::Host& host, vbhost::RunningProgram& program, const DesktopOptions& options,

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "desktop/mouse_cursor.h"
 #include "desktop/signal_watch.h"
 #include "desktop/x_window_errors.h"
 
@@ -72,12 +73,15 @@ private:
     // How long the loop may sleep before a timer falls due or the speaker falls quiet.
     std::chrono::milliseconds TimeToNextWake() const;
     void Wait(std::chrono::milliseconds limit);
+    // The screen where a pixel of it changed, and the cursor the machine shows.
+    void Show();
 
     vbhost::Host& host_;
     XWindowErrors windowErrors_;
     SdlVideo video_;
     SignalWatch signals_;
     std::unique_ptr<ScreenWindow> window_;
+    MouseCursor cursor_;
     std::unique_ptr<KeyboardInput> keyboard_;
     std::unique_ptr<Speaker> speaker_;
     bool closed_ = false;

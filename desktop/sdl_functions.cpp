@@ -16,9 +16,11 @@ ON_DEMAND_FUNCTION(sdl, int, SDL_ConvertPixels,
 ON_DEMAND_FUNCTION(sdl, SDL_Surface*, SDL_CreateRGBSurfaceWithFormat,
                    (Uint32 flags, int width, int height, int depth, Uint32 format),
                    (flags, width, height, depth, format))
+ON_DEMAND_FUNCTION(sdl, SDL_Cursor*, SDL_CreateSystemCursor, (SDL_SystemCursor id), (id))
 ON_DEMAND_FUNCTION(sdl, SDL_Window*, SDL_CreateWindow, (const char* title, int x, int y, int w, int h, Uint32 flags),
                    (title, x, y, w, h, flags))
 ON_DEMAND_FUNCTION(sdl, void, SDL_DestroyWindow, (SDL_Window * window), (window))
+ON_DEMAND_FUNCTION(sdl, void, SDL_FreeCursor, (SDL_Cursor * cursor), (cursor))
 ON_DEMAND_FUNCTION(sdl, void, SDL_FreeSurface, (SDL_Surface * surface), (surface))
 ON_DEMAND_FUNCTION(sdl, int, SDL_GetDesktopDisplayMode, (int display, SDL_DisplayMode* mode), (display, mode))
 ON_DEMAND_FUNCTION(sdl, const char*, SDL_GetError, (void), ())
@@ -37,6 +39,7 @@ ON_DEMAND_FUNCTION(sdl, int, SDL_PeepEvents,
 ON_DEMAND_FUNCTION(sdl, int, SDL_PollEvent, (SDL_Event * event), (event))
 ON_DEMAND_FUNCTION(sdl, void, SDL_Quit, (void), ())
 ON_DEMAND_FUNCTION(sdl, void, SDL_QuitSubSystem, (Uint32 flags), (flags))
+ON_DEMAND_FUNCTION(sdl, void, SDL_SetCursor, (SDL_Cursor * cursor), (cursor))
 ON_DEMAND_FUNCTION(sdl, SDL_bool, SDL_SetHint, (const char* name, const char* value), (name, value))
 ON_DEMAND_FUNCTION(sdl, SDL_bool, SDL_SetHintWithPriority,
                    (const char* name, const char* value, SDL_HintPriority priority), (name, value, priority))

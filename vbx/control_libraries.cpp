@@ -26,7 +26,8 @@ const vbapi::ControlLibrary kLibraries[] = {
 std::span<const vbapi::ControlLibrary> ControlLibraries() { return kLibraries; }
 
 void RegisterControlLibraries(win16::Loader& loader) {
-    for (const vbapi::ControlLibrary& library : kLibraries) loader.Register(vbapi::ControlLibraryModule(library));
+    for (const vbapi::ControlLibrary& library : kLibraries)
+        loader.Register(library.fileName, [&library] { return vbapi::ControlLibraryModule(library); });
 }
 
 }  // namespace vbx

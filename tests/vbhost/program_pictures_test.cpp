@@ -216,6 +216,14 @@ TEST_F(PicturesTest, AnIconShowsWhatLiesBelowWhereItsMaskIsSet) {
     EXPECT_EQ(Shown(), (std::vector<uint32_t>{0xC0C0C0, kGreen, kBlue, kWhite, kBlack, kWhite, kRed, kBlue}));
 }
 
+// A study program copies a picture clip's cells with picSprite = clpBlocks.GraphicCell(Item).
+TEST_F(PicturesTest, APictureBoxNamedAloneIsItsPicture) {
+    WriteHostFile("SMALL.ICO", Icon());
+    StartWith("Picture1 = LoadPicture(\"SMALL.ICO\")\nDebug.Print Picture1 = Picture1.Picture; Picture1 <> 0");
+    EXPECT_EQ(debug, "-1 -1 \n");
+    EXPECT_EQ(Shown(), (std::vector<uint32_t>{0xC0C0C0, kGreen, kBlue, kWhite, kBlack, kWhite, kRed, kBlue}));
+}
+
 TEST_F(PicturesTest, AMinimizedFormShowsItsIconOnTheDesktop) {
     WriteHostFile("SMALL.ICO", Icon());
     StartWith("Icon = LoadPicture(\"SMALL.ICO\")");

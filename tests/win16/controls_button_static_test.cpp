@@ -104,8 +104,8 @@ TEST_F(ButtonStaticTest, CheckBoxesShowTheirCheckAsACrossAndLeaveCheckingToThePa
     EXPECT_EQ(Pixel(box, 6, 9), kBlack);
     EXPECT_EQ(Pixel(box, 3, 9), kWhite);
     EXPECT_EQ(Send(three, BM_GETCHECK), BST_GREYED);
-    EXPECT_EQ(Pixel(three, 3, 9), kGrey) << "greyed inside";
-    EXPECT_EQ(Pixel(three, 5, 9), kShadow);
+    EXPECT_EQ(Pixel(three, 3, 9), kGrey) << "greyed: the inside filled grey";
+    EXPECT_EQ(Pixel(three, 5, 9), kGrey) << "and no cross";
     Send(box, BM_SETCHECK, BST_GREYED);
     EXPECT_EQ(Send(box, BM_GETCHECK), BST_CHECKED) << "only a three-state box greys";
 }

@@ -102,6 +102,25 @@ TEST_F(PlatformCore, LoaderBuildsAFreshDataSegmentOnEveryLoad) {
     FreeLibrary(again);
 }
 
+TEST_F(PlatformCore, AModuleRegisteredByItsMakerIsMadeAtItsFirstLoadOnly) {
+    int made = 0;
+    machine.loader().Register("COUNTER.DLL", [&made] {
+        ++made;
+        return ModuleDefinition{"COUNTER", &CountingEntry, std::vector<BYTE>(0x20, 0), 0, {{"BUMP", &Bump, 2}}};
+    });
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(machine.loader().ModuleHandle("COUNTER"), 0) << "registered is not loaded";
+    HINSTANCE instance = LoadLibrary("counter");
+    ASSERT_GE(instance, 32);
+    const WORD five[] = {5};
+    EXPECT_EQ(CallFarProcedure(GetProcAddress(instance, "bump"), five), 6u) << "names are found in any case";
+    FreeLibrary(instance);
+    HINSTANCE again = LoadLibrary("COUNTER");
+    ASSERT_GE(again, 32);
+    FreeLibrary(again);
+    EXPECT_EQ(made, 1);
+}
+
 TEST_F(PlatformCore, FarCallRefusesAWrongArgumentCountBeforeTheCalleeRuns) {
     int calls = 0;
     NativeRoutine routine = [](void* counter, const CallFrame&) -> DWORD {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/win16/user_machine.h"
+#include "win16/user/cursors.h"
 #include "win16/user/keyboard.h"
 #include "win16/user/mouse.h"
 #include "win16/user/windows.h"
@@ -105,3 +106,30 @@ TEST_F(UserMouseTest, ClassesWithoutDoubleClicksGetTwoPresses) {
 }
 
 }  // namespace
+
+// The window under the mouse sets the cursor: a child's parent first, then the class's own in the
+// client area (an edit box's I-beam), a sizing arrow on a sizing border.
+TEST_F(UserMouseTest, TheWindowUnderTheMouseSetsTheCursor) {
+    HWND sizable = Make(WS_VISIBLE | WS_THICKFRAME, {320, 100, 520, 300});
+    CreateWindow("edit", "", WS_CHILD | WS_VISIBLE, 10, 10, 50, 20, sizable, 1);
+    bool parentTakes = false;
+    handlers[WM_SETCURSOR] = [&](HWND window, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (!parentTakes) return DefWindowProc(window, WM_SETCURSOR, wParam, lParam);
+        SetCursor(LoadCursor(0, IDC_WAIT));
+        return 1;
+    };
+    const POINT inEdit{340, 120};
+    struct Case {
+        POINT at;
+        bool parentTakes;
+        WORD cursor;
+    };
+    for (const Case& check :
+         {Case{inEdit, false, IDC_IBEAM}, Case{{420, 250}, false, IDC_ARROW}, Case{{321, 200}, false, IDC_SIZEWE},
+          Case{{321, 101}, false, IDC_SIZENWSE}, Case{inEdit, true, IDC_WAIT}}) {
+        parentTakes = check.parentTakes;
+        MoveMouse(check.at);
+        EXPECT_EQ(GetCursor(), check.cursor) << check.at.x << "," << check.at.y;
+    }
+    EXPECT_EQ(LoadCursor(0, 12345), 0) << "no such stock cursor";
+}

@@ -91,8 +91,7 @@ public:
     size_t Execute(Frame& frame, size_t here) const override {
         const T& end = std::get<T>(frame.scratch[scratch_]);
         const T& step = std::get<T>(frame.scratch[scratch_ + 1]);
-        T value = arithmetic::Add(counter_.LoadNumber<T>(frame), step);
-        counter_.StoreNumber(frame, value);
+        T value = counter_.UpdateNumber<T>(frame, [&step](T counter) { return arithmetic::Add(counter, step); });
         return PastEnd(value, end, step) ? here + 1 : JumpFrom(frame, here);
     }
 

@@ -69,6 +69,16 @@ public:
     void StoreNumber(Frame& frame, T value) const {
         std::memcpy(BytesOf(frame, sizeof value), &value, sizeof value);
     }
+    // The number changed where it lies, found once; its new value.
+    template <typename T, typename Change>
+    T UpdateNumber(Frame& frame, Change change) const {
+        win16::BYTE* bytes = BytesOf(frame, sizeof(T));
+        T value;
+        std::memcpy(&value, bytes, sizeof value);
+        value = change(value);
+        std::memcpy(bytes, &value, sizeof value);
+        return value;
+    }
 
     int16_t IntegerValue(Frame& frame) const override;
     int32_t LongValue(Frame& frame) const override;

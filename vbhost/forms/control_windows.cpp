@@ -18,6 +18,7 @@
 #include "win16/kernel/pascal_call.h"
 #include "win16/user/controls/control_drawing.h"
 #include "win16/user/controls/owner_draw.h"
+#include "win16/user/cursors.h"
 #include "win16/user/mdi_client.h"
 #include "win16/user/menu_mode.h"
 #include "win16/user/messages.h"
@@ -80,6 +81,7 @@ Control* Forms::Bound(HWND window) {
 LRESULT Forms::CustomProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     Control* control = Bound(window);
     if (control == nullptr) return win16::DefWindowProc(window, message, wParam, lParam);
+    if (message == win16::WM_SETCURSOR && TakeSetCursor(*control, static_cast<HWND>(wParam))) return 1;
     // Tab, Enter and the access keys work whatever keys the control itself takes.
     if (RaiseInputEvents(*control, message, wParam, lParam)) return 0;
     if ((control = FromWindow(window)) == nullptr) return 0;  // the program unloaded it
@@ -103,6 +105,9 @@ LRESULT Forms::ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPAR
     Control* control = Bound(window);
     if (control == nullptr) return win16::DefWindowProc(window, message, wParam, lParam);
     switch (message) {
+    case win16::WM_SETCURSOR:
+        if (TakeSetCursor(*control, static_cast<HWND>(wParam))) return 1;
+        break;
     case win16::WM_COMMAND:
         // lParam 0: a menu's command.
         if (lParam == 0 && control->IsForm()) OnMenuCommand(*control->form, wParam);
@@ -212,6 +217,7 @@ void Forms::PaintContainer(Control& control) {
 LRESULT Forms::IntrinsicProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     Control* control = FromWindow(window);
     if (control == nullptr) return win16::DefWindowProc(window, message, wParam, lParam);
+    if (message == win16::WM_SETCURSOR && TakeSetCursor(*control, static_cast<HWND>(wParam))) return 1;
     if (RaiseInputEvents(*control, message, wParam, lParam)) return 0;
     if ((control = FromWindow(window)) == nullptr) return 0;  // the program unloaded it
     const bool clicksItself = control->controlClass->HasEvent("Click") &&

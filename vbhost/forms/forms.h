@@ -169,6 +169,10 @@ public:
     // the mouse is.
     void Drag(Control& source, int16_t action);
 
+    // Screen.MousePointer (mouse_pointers.cpp): 0, or the shape over all the program's windows.
+    int16_t screenMousePointer() const { return screenMousePointer_; }
+    void SetScreenMousePointer(int16_t pointer);
+
     // The focus to the form's first control that takes the keyboard, or to the form.
     void FocusFirst(Form& form);
     // WM_ACTIVATE of a form: its Activate or Deactivate, and its focus given back.
@@ -251,6 +255,8 @@ private:
     void EndDrag(bool drop, win16::POINT screen);
     Control* DropTargetAt(win16::POINT screen);
     void RaiseDragEvent(Control& target, win16::POINT screen, std::optional<int32_t> state);
+
+    bool TakeSetCursor(Control& control, win16::HWND under);
 
     // Menus (menu_controls.cpp).
     void ShowMenus(Form& form);
@@ -358,6 +364,7 @@ private:
     win16::POINT grab_{};
     win16::RECT outline_{};
     bool outlineShown_ = false;
+    int16_t screenMousePointer_ = 0;
 };
 
 }  // namespace vbhost

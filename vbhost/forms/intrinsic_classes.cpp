@@ -34,8 +34,9 @@ constexpr win16::COLORREF kButtonFace = 0x00C0C0C0;
 // Numbers 0 to 10 are the same in every intrinsic control, so that 10 is Visible.
 constexpr std::string_view kCommonFirst[] = {"Name",  "Index",  "BackColor", "ForeColor", "Left",   "Top",
                                              "Width", "Height", "Enabled",   "Tag",       "Visible"};
-constexpr std::string_view kCommonAfter[] = {"FontName", "FontBold", "FontItalic", "FontStrikethru", "FontUnderline",
-                                             "FontSize", "TabIndex", "Parent",     "DragMode",       "DragIcon"};
+constexpr std::string_view kCommonAfter[] = {"FontName",      "FontBold", "FontItalic",  "FontStrikethru",
+                                             "FontUnderline", "FontSize", "TabIndex",    "Parent",
+                                             "DragMode",      "DragIcon", "MousePointer"};
 
 using Names = std::vector<std::string_view>;
 
@@ -231,7 +232,7 @@ std::vector<ControlClass> MakeClasses() {
              kDrawing,
              kClientArea,
              kLink,
-             {"Icon", "KeyPreview", "MDIChild", "WindowState", "HelpContextID"}},
+             {"Icon", "KeyPreview", "MDIChild", "WindowState", "HelpContextID", "MousePointer"}},
             {FormProperties(), LaterFormProperties()}),
         Events({"Click", "DblClick", "Load", "Unload", "QueryUnload", "Resize", "Paint", "Activate", "Deactivate"},
                {&kFocusAndKeys, &kMouse}),
@@ -310,6 +311,7 @@ std::vector<ControlClass> MakeClasses() {
             Events({"Click", "DblClick", "Paint"}, {&kFocusAndKeys, &kMouse}), &PictureBoxStyle);
     pictureBox.defaultProperty = "Picture";
     pictureBox.holdsControls = true;
+    pictureBox.defaultProperty = "Picture";
     pictureBox.defaults = {{"BorderStyle", 1}};
     pictureBox.defaults.insert(pictureBox.defaults.end(), kDrawingDefaults.begin(), kDrawingDefaults.end());
 

@@ -84,7 +84,7 @@ Scalar ProgramSurroundings::GetProperty(const ObjectName& object, std::string_vi
                                         std::span<const Scalar> indexes) {
     if (SameName(object.form, "App")) return app_.Get(name);
     if (IsPrinter(object)) return PrinterProperty(name, indexes);
-    if (IsScreenMousePointer(object, name)) return screenMousePointer_;
+    if (IsScreenMousePointer(object, name)) return forms_.screenMousePointer();
     if (IsSystemObject(object.form)) return SystemObjectProperty(object.form, name);
     Control& control = ControlOf(object);
     return Trapped([&] { return ReadProperty(forms_, control, name, indexes); });
@@ -102,7 +102,7 @@ void ProgramSurroundings::SetProperty(const ObjectName& object, std::string_view
         return;
     }
     if (IsScreenMousePointer(object, name)) {
-        screenMousePointer_ = ScreenMousePointer(value);
+        forms_.SetScreenMousePointer(ScreenMousePointer(value));
         return;
     }
     if (IsSystemObject(object.form)) basic::Raise(basic::ErrorNumber::kIllegalFunctionCall);

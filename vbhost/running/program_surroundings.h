@@ -76,7 +76,6 @@ private:
     Output debugOutput_;
     std::unique_ptr<DrawingSurface> surface_;  // the last method's
     PrinterObject printer_;
-    int16_t screenMousePointer_ = 0;  // kept, as a control's MousePointer is: the host draws no cursor
     std::function<bool()> over_ = [] { return false; };
     std::function<void()> lookOutside_ = [] {};
 };

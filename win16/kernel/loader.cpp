@@ -18,6 +18,12 @@ std::string UpperCase(std::string_view text) {
     return upper;
 }
 
+bool SameNameIgnoringCase(std::string_view first, std::string_view second) {
+    return first.size() == second.size() &&
+           std::equal(first.begin(), first.end(), second.begin(),
+                      [](unsigned char a, unsigned char b) { return std::toupper(a) == std::toupper(b); });
+}
+
 // "#12": the ordinal 12.
 std::optional<WORD> OrdinalOf(std::string_view name) {
     if (name.size() < 2 || name[0] != '#') return std::nullopt;
@@ -43,7 +49,11 @@ std::string ModuleNameOf(std::string_view fileOrModule) {
 
 void Loader::Register(ModuleDefinition module) {
     std::string name = ModuleNameOf(module.name);
-    registered_[name] = std::move(module);
+    registered_[name] = Registration{{}, std::move(module)};
+}
+
+void Loader::Register(std::string_view name, std::function<ModuleDefinition()> make) {
+    registered_[ModuleNameOf(name)] = Registration{std::move(make), {}};
 }
 
 HINSTANCE Loader::LoadLibrary(std::string_view requested) {
@@ -56,7 +66,12 @@ HINSTANCE Loader::LoadLibrary(std::string_view requested) {
     }
     auto found = registered_.find(name);
     if (found == registered_.end()) return 2;
-    const ModuleDefinition& definition = found->second;
+    Registration& registration = found->second;
+    if (registration.make) {
+        registration.definition = registration.make();
+        registration.make = nullptr;
+    }
+    const ModuleDefinition& definition = registration.definition;
 
     DWORD size = std::max<DWORD>(static_cast<DWORD>(definition.dataImage.size()) + definition.heapSize, 16);
     WORD dataSegment = selectors_.Allocate(std::min<DWORD>(size, 0x10000), definition.name + " data");
@@ -66,7 +81,7 @@ HINSTANCE Loader::LoadLibrary(std::string_view requested) {
     HINSTANCE instance = dataSegment;  // a library's instance handle is its data segment
     std::string fileName = definition.fileName.empty() ? name + ".DLL" : definition.fileName;
     LoadedModule& module =
-        Add(instance, LoadedModule{&definition, name, systemDirectory_ + "\\" + fileName, dataSegment, 0, 1, {}, {}});
+        Add(instance, LoadedModule{&definition, name, systemDirectory_ + "\\" + fileName, dataSegment, 0, 1, {}});
     module.entries.assign(definition.exports.size(), 0);
     if (!ApplyFixups(module)) {
         Unload(instance);
@@ -86,8 +101,7 @@ HINSTANCE Loader::LoadLibrary(std::string_view requested) {
 }
 
 HMODULE Loader::Attach(std::string_view name, std::string_view path, HINSTANCE instance) {
-    return Add(instance, LoadedModule{nullptr, ModuleNameOf(name), std::string(path), instance, 0, 1, {}, {}})
-        .moduleHandle;
+    return Add(instance, LoadedModule{nullptr, ModuleNameOf(name), std::string(path), instance, 0, 1, {}}).moduleHandle;
 }
 
 void Loader::Detach(HINSTANCE instance) {
@@ -134,11 +148,11 @@ SEGPTR Loader::EntryOf(const LoadedModule& module, size_t index) const {
 
 std::optional<size_t> Loader::ExportNamed(const LoadedModule& module, std::string_view name) const {
     if (module.definition == nullptr) return std::nullopt;
-    if (module.byName.empty())
-        for (size_t i = 0; i < module.definition->exports.size(); ++i)
-            module.byName[UpperCase(module.definition->exports[i].name)] = i;
-    auto found = module.byName.find(UpperCase(name));
-    return found == module.byName.end() ? std::nullopt : std::optional(found->second);
+    // A walk of the names, as KERNEL walks its name table: no index to build at each load.
+    const std::vector<ExportDefinition>& exports = module.definition->exports;
+    for (size_t i = 0; i < exports.size(); ++i)
+        if (SameNameIgnoringCase(exports[i].name, name)) return i;
+    return std::nullopt;
 }
 
 FARPROC Loader::GetProcAddress(HINSTANCE instance, std::string_view name) const {

@@ -3,6 +3,7 @@
 // point once, the last FreeLibrary runs WEP and drops the segment. Every loaded module has a
 // module handle (its module database) besides its instance handle (its data segment).
 #pragma once
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -54,6 +55,9 @@ public:
     Loader(SelectorTable& selectors, ThunkTable& thunks) : selectors_(selectors), thunks_(thunks) {}
 
     void Register(ModuleDefinition module);
+    // A module whose definition is made the first time a program loads it: one that is costly to
+    // lay out and that most runs never load (a custom control library).
+    void Register(std::string_view name, std::function<ModuleDefinition()> make);
     // As in Windows: an instance handle of 32 or more, or an error code below 32
     // (2: no such module, 11: the module is broken (a fix-up names no entry or lies outside its
     // data segment), 14: the entry point refused). A path and an extension are left out of the
@@ -89,10 +93,9 @@ private:
         WORD dataSegment;
         HMODULE moduleHandle;
         WORD usageCount;
-        // Made when first asked for: an export's far entry, and the exports by upper-case name,
-        // so that loading a module of many exports costs nothing for those nobody calls.
+        // Made when first asked for: an export's far entry, so that loading a module of many
+        // exports costs nothing for those nobody calls.
         mutable std::vector<SEGPTR> entries;
-        mutable std::map<std::string, size_t, std::less<>> byName;
     };
     LoadedModule* Loaded(HINSTANCE instance);
     const LoadedModule* Loaded(HINSTANCE instance) const;
@@ -108,7 +111,11 @@ private:
     SelectorTable& selectors_;
     ThunkTable& thunks_;
     std::string systemDirectory_ = "C:\\WINDOWS\\SYSTEM";
-    std::map<std::string, ModuleDefinition, std::less<>> registered_;
+    struct Registration {
+        std::function<ModuleDefinition()> make;  // empty once the definition is made
+        ModuleDefinition definition;
+    };
+    std::map<std::string, Registration, std::less<>> registered_;
     std::map<HINSTANCE, LoadedModule> loaded_;
     std::vector<HINSTANCE> loadOrder_;
 };

@@ -10,6 +10,7 @@
 #include "win16/kernel/pascal_call.h"
 #include "win16/machine.h"
 #include "win16/memory/far_memory.h"
+#include "win16/user/cursors.h"
 #include "win16/user/keyboard.h"
 #include "win16/user/non_client.h"
 #include "win16/user/painting.h"
@@ -144,6 +145,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (LRESULT result = 0; DefaultSystemMessage(window, message, wParam, lParam, result)) return result;
     switch (message) {
     case WM_NCCREATE: return OnNonClientCreate(window, lParam);
+    case WM_SETCURSOR: return DefaultSetCursor(window, wParam, lParam);
     case WM_SETTEXT: return OnSetText(window, lParam);
     case WM_GETTEXT: return OnGetText(window, wParam, lParam);
     case WM_GETTEXTLENGTH: return OnGetTextLength(window);

@@ -4,6 +4,7 @@
 
 #include "win16/machine.h"
 #include "win16/memory/far_memory.h"
+#include "win16/user/cursors.h"
 #include "win16/user/keyboard.h"
 #include "win16/user/mdi_client.h"
 #include "win16/user/message_queue.h"
@@ -65,6 +66,12 @@ MouseTarget TargetAt(POINT screen) {
                     static_cast<LPARAM>(MAKELONG(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y)))));
     if (hit == HTNOWHERE) return {};
     return {window, hit, false};
+}
+
+// The window under the mouse sets the cursor's shape, unless a mode or a capture has the mouse.
+void AskTargetForCursor(const MouseTarget& target, UINT message) {
+    if (target.window != 0 && !target.forMode && Machine::Current().user().mouse().capture() == 0)
+        AskForCursor(target.window, target.hit, message);
 }
 
 // `message` is the client one; the frame's comes from it.
@@ -134,8 +141,9 @@ INT16 ShowCursor(BOOL show) { return Machine::Current().user().mouse().ShowCount
 
 void MoveMouse(POINT screen) {
     Machine::Current().user().mouse().MoveTo(screen);
-    if (MouseTarget target = TargetAt(screen); target.window != 0 || target.forMode)
-        PostMouseMessage(target, WM_MOUSEMOVE, screen);
+    MouseTarget target = TargetAt(screen);
+    AskTargetForCursor(target, WM_MOUSEMOVE);
+    if (IsWindow(target.window) || target.forMode) PostMouseMessage(target, WM_MOUSEMOVE, screen);
 }
 
 // A frame's double click comes whatever the window's class: the caption and the boxes take it.
@@ -146,6 +154,7 @@ void PressMouseButton(POINT screen, MouseButton button) {
     user.keyboard().SetPhysicallyDown(messages.key, true);
     MouseTarget target = TargetAt(screen);
     if (target.window == 0 && !target.forMode) return;
+    AskTargetForCursor(target, messages.down);
     if (!target.forMode) ActivateOnPress(target.window);
     const bool counts = target.forMode || target.hit != HTCLIENT || ClassTakesDoubleClicks(target.window);
     const HWND pressed = target.forMode ? user.windows().WindowFromPoint(screen) : target.window;

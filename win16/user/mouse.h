@@ -3,6 +3,8 @@
 // capture window, or else to the window under the cursor when the cursor is on its client area,
 // with the point in that window's client coordinates.
 #pragma once
+#include <utility>
+
 #include "win16/types.h"
 
 namespace win16 {
@@ -24,6 +26,9 @@ public:
     // ShowCursor's count: the cursor shows while it is 0 or more.
     INT16 ShowCount(BOOL show) { return showCount_ = static_cast<INT16>(showCount_ + (show != 0 ? 1 : -1)); }
     bool cursorShown() const { return showCount_ >= 0; }
+    // The cursor SetCursor shows (a stock cursor's number); the one it showed before.
+    HANDLE shape() const { return shape_; }
+    HANDLE SetShape(HANDLE shape) { return std::exchange(shape_, shape); }
 
     // Whether a press completes a double click: the same window and button as the last press,
     // soon enough and near enough. A double click starts the count again.
@@ -39,6 +44,7 @@ private:
     POINT position_;
     HWND capture_ = 0;
     INT16 showCount_ = 0;
+    HANDLE shape_ = 32512;  // IDC_ARROW
     Press lastPress_;
 };
 

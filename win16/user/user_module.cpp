@@ -10,6 +10,7 @@
 #include "win16/kernel/module_exports.h"
 #include "win16/user/ansi_characters.h"
 #include "win16/user/controls/scrollbar.h"
+#include "win16/user/cursors.h"
 #include "win16/user/keyboard.h"
 #include "win16/user/menu_mode.h"
 #include "win16/user/menus.h"
@@ -97,6 +98,7 @@ ModuleDefinition UserModuleDefinition() {
         Export<&GetDC>("GetDC", 66),
         Export<&GetWindowDC>("GetWindowDC", 67),
         Export<&ReleaseDC>("ReleaseDC", 68),
+        Export<&SetCursor>("SetCursor", 69),
         Export<&SetCursorPos>("SetCursorPos", 70),
         Export<&ShowCursor>("ShowCursor", 71),
         Export<&SetRect>("SetRect", 72),
@@ -139,6 +141,7 @@ ModuleDefinition UserModuleDefinition() {
         Export<static_cast<INT16 (*)(HMENU, UINT, SEGPTR, INT16, UINT)>(&GetMenuString)>("GetMenuString", 161),
         Export<&HiliteMenuItem>("HiliteMenuItem", 162),
         Export<&WinHelp>("WinHelp", 171),
+        Export<&LoadCursor>("LoadCursor", 173),
         Export<&GetSystemMetrics>("GetSystemMetrics", 179),
         Export<&GetSysColor>("GetSysColor", 180),
         Export<&OpenComm>("OpenComm", 200),
@@ -163,6 +166,7 @@ ModuleDefinition UserModuleDefinition() {
         Export<&GetNextWindow>("GetNextWindow", 230),
         Export<&SetWindowPos>("SetWindowPos", 232),
         Export<&GetCapture>("GetCapture", 236),
+        Export<&GetCursor>("GetCursor", 247),
         Export<&GetAsyncKeyState>("GetAsyncKeyState", 249),
         Export<&GetMenuState>("GetMenuState", 250),
         Export<&GetWindow>("GetWindow", 262),

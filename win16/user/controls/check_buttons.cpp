@@ -52,8 +52,9 @@ void DrawDiagonal(HDC dc, const RECT& square, bool fromLeft, COLORREF colour) {
     }
 }
 
-// A black square with a white inside, crossed when checked; greyed, the inside is grey and the
-// cross dark grey. Held down, the frame is doubled.
+// A black square with a white inside, crossed when checked; greyed, the inside is filled grey,
+// without a cross, as Windows 3.1 shows a box neither checked nor not. Held down, the frame is
+// doubled.
 void DrawCheckBox(HDC dc, POINT origin, const ButtonState& state) {
     RECT box{origin.x, origin.y, static_cast<INT16>(origin.x + kMarkSize), static_cast<INT16>(origin.y + kMarkSize)};
     const COLORREF frame = GetSysColor(COLOR_WINDOWFRAME);
@@ -65,8 +66,8 @@ void DrawCheckBox(HDC dc, POINT origin, const ButtonState& state) {
     }
     const bool greyed = state.check == BST_GREYED;
     FillSolid(dc, inside, GetSysColor(greyed ? COLOR_BTNFACE : COLOR_WINDOW));
-    if (state.check == BST_UNCHECKED) return;
-    const COLORREF cross = GetSysColor(greyed ? COLOR_BTNSHADOW : COLOR_WINDOWTEXT);
+    if (state.check != BST_CHECKED) return;
+    const COLORREF cross = GetSysColor(COLOR_WINDOWTEXT);
     RECT crossed = Inset(box, 1);
     DrawDiagonal(dc, crossed, true, cross);
     DrawDiagonal(dc, crossed, false, cross);

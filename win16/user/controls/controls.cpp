@@ -2,6 +2,7 @@
 
 #include "win16/machine.h"
 #include "win16/user/controls/static.h"
+#include "win16/user/cursors.h"
 #include "win16/user/user_system.h"
 
 namespace win16 {
@@ -9,10 +10,11 @@ namespace win16 {
 namespace {
 
 void Register(WindowClassTable& classes, NativeWindowProcedures& procedures, const char* name, UINT style,
-              NativeWindowProcedure procedure) {
+              NativeWindowProcedure procedure, HCURSOR cursor = IDC_ARROW) {
     WindowClass windowClass;
     windowClass.name = name;
     windowClass.style = style | CS_GLOBALCLASS;
+    windowClass.cursor = cursor;
     windowClass.procedure = procedures.Create(std::move(procedure));
     classes.Register(windowClass);
 }
@@ -40,7 +42,7 @@ void Controls::Forget(HWND window) {
 }
 
 void RegisterBuiltInClasses(WindowClassTable& classes, NativeWindowProcedures& procedures) {
-    Register(classes, procedures, "edit", 0, EditProcedure);
+    Register(classes, procedures, "edit", 0, EditProcedure, IDC_IBEAM);
     Register(classes, procedures, "listbox", CS_DBLCLKS, ListBoxProcedure);
     Register(classes, procedures, "combobox", 0, ComboBoxProcedure);
     Register(classes, procedures, "scrollbar", 0, ScrollBarProcedure);
