@@ -78,6 +78,21 @@ public:
     std::string printed;
 };
 
+// Runs the module's Sub Main on one machine, once an iteration; `items` a run.
+void RunMain(benchmark::State& state, const char* text, int64_t items) {
+    vbhost::basic::CompileResult result = vbhost::basic::Compile({{{"BENCH.BAS", text, 1, std::nullopt}}, {}});
+    win16::Machine machine;
+    vbhost::Host host(machine);
+    NoSurroundings surroundings;
+    for (auto _ : state) {
+        vbhost::basic::Interpreter interpreter(host, surroundings, *result.program);
+        vbhost::basic::RunOutcome outcome = interpreter.RunMain();
+        if (outcome.ending != vbhost::basic::RunOutcome::Ending::Finished)
+            state.SkipWithError(outcome.ToText().c_str());
+    }
+    state.SetItemsProcessed(state.iterations() * items);
+}
+
 // Ten million additions of Integers, in a Long loop; the sum wraps by hand to stay an Integer.
 void BM_TenMillionIntegerAdditions(benchmark::State& state) {
     const char* text =
@@ -90,17 +105,7 @@ void BM_TenMillionIntegerAdditions(benchmark::State& state) {
         "  Next i\n"
         "  Debug.Print a\n"
         "End Sub\n";
-    vbhost::basic::CompileResult result = vbhost::basic::Compile({{{"LOOP.BAS", text, 1, std::nullopt}}, {}});
-    win16::Machine machine;
-    vbhost::Host host(machine);
-    NoSurroundings surroundings;
-    for (auto _ : state) {
-        vbhost::basic::Interpreter interpreter(host, surroundings, *result.program);
-        vbhost::basic::RunOutcome outcome = interpreter.RunMain();
-        if (outcome.ending != vbhost::basic::RunOutcome::Ending::Finished)
-            state.SkipWithError(outcome.ToText().c_str());
-    }
-    state.SetItemsProcessed(state.iterations() * 10000000);
+    RunMain(state, text, 10000000);
 }
 BENCHMARK(BM_TenMillionIntegerAdditions)->Unit(benchmark::kMillisecond);
 
@@ -116,17 +121,7 @@ void BM_TrappedError(benchmark::State& state) {
         "  Next i\n"
         "  Debug.Print Err\n"
         "End Sub\n";
-    vbhost::basic::CompileResult result = vbhost::basic::Compile({{{"TRAP.BAS", text, 1, std::nullopt}}, {}});
-    win16::Machine machine;
-    vbhost::Host host(machine);
-    NoSurroundings surroundings;
-    for (auto _ : state) {
-        vbhost::basic::Interpreter interpreter(host, surroundings, *result.program);
-        vbhost::basic::RunOutcome outcome = interpreter.RunMain();
-        if (outcome.ending != vbhost::basic::RunOutcome::Ending::Finished)
-            state.SkipWithError(outcome.ToText().c_str());
-    }
-    state.SetItemsProcessed(state.iterations() * 100000);
+    RunMain(state, text, 100000);
 }
 BENCHMARK(BM_TrappedError)->Unit(benchmark::kMillisecond);
 

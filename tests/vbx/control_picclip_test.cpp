@@ -144,7 +144,7 @@ Begin Form Form1
 End
 Sub Form_Load ()
     PicClip1.Picture = LoadPicture("C:\SPRITES.BMP")
-    Picture1.Picture = PicClip1.GraphicCell(5)
+    Picture1 = PicClip1.GraphicCell(5)
     Debug.Print PicClip1.CellWidth; PicClip1.CellHeight; Picture1.Width
     On Error Resume Next
     Picture1.Picture = PicClip1.GraphicCell(6)

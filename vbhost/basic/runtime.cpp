@@ -112,6 +112,11 @@ ObjectName& Runtime::StaticObject(const Frame& frame, uint16_t slot) {
     return Instance(frame.me.instance).objects[slot];
 }
 
+std::vector<Slot>& Runtime::FrameSlots(int depth) {
+    while (frameSlots_.size() <= static_cast<size_t>(depth)) frameSlots_.emplace_back();
+    return frameSlots_[static_cast<size_t>(depth)];
+}
+
 std::span<win16::BYTE> Runtime::Bytes(SEGPTR address, win16::DWORD length) {
     return host.machine().selectors().Bytes(address, length);
 }
@@ -280,6 +285,8 @@ void LayOutFrame(Procedure& procedure) {
 Frame::Frame(Runtime& runtime, const Procedure& procedure)
     : runtime(runtime),
       procedure(procedure),
+      // A call's depth is its own while it runs: the calls it makes are deeper.
+      slots(runtime.FrameSlots(runtime.depth)),
       objects(procedure.objectSlots),
       scratch(procedure.scratchSlots),
       store(runtime) {
@@ -287,7 +294,7 @@ Frame::Frame(Runtime& runtime, const Procedure& procedure)
         block_ = store.Block(procedure.frameSize);
         blockBytes_ = runtime.Bytes(block_, procedure.frameSize).data();
     }
-    slots.reserve(procedure.locals.size());
+    slots.clear();
     for (const VariableLayout& layout : procedure.locals) {
         if (layout.kind == VariableLayout::Kind::Reference || layout.kind == VariableLayout::Kind::ArrayReference)
             slots.emplace_back();  // bound by the call

@@ -4,6 +4,7 @@
 // string space and keeps one far address for its life.
 #pragma once
 #include <atomic>
+#include <deque>
 #include <map>
 #include <memory>
 #include <span>
@@ -113,6 +114,9 @@ public:
     // A static of the frame's: a form's own variable of the instance the frame runs for.
     Slot& StaticSlot(const Frame& frame, uint16_t slot);
     ObjectName& StaticObject(const Frame& frame, uint16_t slot);
+    // The slots of the frame of the call at `depth`, kept from one call to the next, so that a
+    // call takes none from the heap.
+    std::vector<Slot>& FrameSlots(int depth);
     // A number no instance has had: New Form1 makes one.
     int16_t NewInstance() { return ++lastInstance_; }
     // The program's declarations, with the far addresses of the exports they name.
@@ -139,6 +143,7 @@ private:
         std::map<uint16_t, ObjectName> objects;
     };
     InstanceVariables& Instance(int16_t instance);
+    std::deque<std::vector<Slot>> frameSlots_;  // by call depth
     std::map<int16_t, std::unique_ptr<InstanceVariables>> instances_;
     int16_t lastInstance_ = 0;
 };
@@ -157,7 +162,7 @@ public:
 
     Runtime& runtime;
     const Procedure& procedure;
-    std::vector<Slot> slots;
+    std::vector<Slot>& slots;
     std::vector<ObjectName> objects;
     std::vector<Scalar> scratch;
     std::vector<size_t> returns;
