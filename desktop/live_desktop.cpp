@@ -61,6 +61,9 @@ LiveDesktop::SdlVideo::SdlVideo() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // As on Windows, the click that brings the window forward also reaches what it falls on.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The screen is copied into the window as an image, never through OpenGL: nothing to load for
+    // it, and a window destroyed by another client fails as an X window, which we take as closing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Only a display a person sees: SDL would otherwise fall back on drawing off the screen, and
     // the program would run where nobody can reach it. SDL_VIDEODRIVER, set by hand, still wins.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);

@@ -2,10 +2,14 @@
 // its form with the pictures it carries, its code from tokens.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "tests/vbhost/binary_fixtures.h"
 #include "tests/vbhost/program_fixture.h"
 #include "vbhost/forms/binary_form.h"
+#include "vbhost/forms/control.h"
 #include "vbhost/tokenized/tokenized_module.h"
+#include "win16/user/windows.h"
 
 namespace {
 
@@ -127,17 +131,48 @@ TEST_F(ProgramBinaryTest, ABinaryFormOfCustomControlsRunsWithTheValuesItKeeps) {
     EXPECT_EQ(Text("Status"), "Gone");
 }
 
-TEST_F(ProgramBinaryTest, MenusInAFormOfAClassTheHostRefusesAreCheckedWithoutACrash) {
-    // Only a binary form brings an MDI form to the host's checks before its text reader takes them.
-    vbhost::FormFile form;
-    form.version = "2.00";
-    form.form = {"MDIForm", "Frame", 2, {{"Caption", "\"Frame\"", 3}}, {}};
-    vbhost::ControlBlock menu{"Menu", "WindowMenu", 4, {{"Caption", "\"&Window\"", 5}}, {}};
-    menu.children.push_back({"Menu", "WindowTile", 6, {{"Caption", "\"&Tile\"", 7}}, {}});
-    form.form.children.push_back(menu);
-    Write("FRAME.FRM", vbhost::WriteBinaryForm(form, "FRAME.FRM"));
-    for (const std::string& problem : Prepare("FRAME.FRM"))
-        EXPECT_EQ(problem.find("menu"), std::string::npos) << problem;
+constexpr const char* kFrameForm = R"(VERSION 2.00
+Begin MDIForm Frame
+   Caption         =   "Frame"
+   Height          =   4800
+   Left            =   600
+   LinkTopic       =   "MDIForm1"
+   Top             =   600
+   Width           =   6000
+   Begin Menu WindowMenu
+      Caption         =   "&Window"
+      WindowList      =   -1  'True
+   End
+End
+Sub MDIForm_Load ()
+    Page.Show
+End Sub
+)";
+
+constexpr const char* kPageForm = R"(VERSION 2.00
+Begin Form Page
+   Caption         =   "Page"
+   Height          =   2400
+   Left            =   300
+   MDIChild        =   -1  'True
+   Top             =   300
+   Width           =   3600
+End
+Sub Form_Load ()
+    Debug.Print "page"
+End Sub
+)";
+
+// A study program keeps its MDI form and its documents in binary; they run as their text does.
+TEST_F(ProgramBinaryTest, ABinaryMdiFormHoldsItsBinaryDocument) {
+    for (const auto& [file, text] : {std::pair{"FRAME.FRM", kFrameForm}, std::pair{"PAGE.FRM", kPageForm}})
+        Write(file, vbhost::WriteBinaryForm(vbhost::ParseFormFile(text, file), file));
+    Write("FRAME.MAK", "FRAME.FRM\r\nPAGE.FRM\r\n");
+    Start("FRAME.MAK");
+    EXPECT_EQ(debug, "page\n");
+    const vbhost::Form& frame = *Control("Frame").form;
+    EXPECT_EQ(win16::GetParent(Control("Page").window), frame.mdiClient);
+    EXPECT_EQ(Text("Frame"), "Frame");
 }
 
 TEST_F(ProgramBinaryTest, ATokenizedModuleRunsAsItsText) {

@@ -154,11 +154,13 @@ TEST_F(GraphicalTest, PropertiesAreSetAndReadAsVisualBasicKeepsThem) {
         {"Image1.SetFocus", "error 421 \n"},
         {"Image1.ZOrder 2", "error 5 \n"},
         {"Image1.Picture = 12345", "error 481 \n"},
+        // The value of an Image and of a picture box is its Picture.
+        {"Picture1 = Image1: Image1 = Picture1: Debug.Print Picture1; Image1", " 0  0 \n"},
     };
     for (const Case& each : cases) {
         debug.clear();
         StartForm(Shape("Shape1", "") + "   Begin Line Line1\n      X1 = 15\n      X2 = 300\n   End\n" +
-                      "   Begin Image Image1\n      Left = 150\n   End\n",
+                      "   Begin Image Image1\n      Left = 150\n   End\n   Begin PictureBox Picture1\n   End\n",
                   "Sub Form_Load ()\n    On Error GoTo Refused\n" + std::string(each.code) +
                       "\n    Exit Sub\nRefused:\n    Debug.Print \"error\"; Err\nEnd Sub\n");
         EXPECT_EQ(debug, each.printed) << each.code;

@@ -208,13 +208,16 @@ TEST_F(UserMenusTest, TheControlMenuBoxAndAltSpaceDropTheSystemMenuAndCloseClose
     const RECT onScreen = GetWindowRect(window);
     const POINT box{static_cast<INT16>(onScreen.left + parts.menuBox.left + 4),
                     static_cast<INT16>(onScreen.top + parts.menuBox.top + 4)};
+    EXPECT_EQ(machine.gdi().Pixel(box.x, box.y), 0xC0C0C0u) << "the box's grey";
     Click(box);
     EXPECT_TRUE(MenuIsOpen());
+    EXPECT_EQ(machine.gdi().Pixel(box.x, box.y), 0x3F3F3Fu) << "inverted while its menu is open";
     HMENU system = GetSystemMenu(window, 0);
     EXPECT_EQ(GetMenuState(system, SC_RESTORE, MF_BYCOMMAND) & MF_GRAYED, MF_GRAYED) << "a normal window";
     EXPECT_EQ(GetMenuState(system, SC_MAXIMIZE, MF_BYCOMMAND) & MF_GRAYED, 0u);
     Tap(VK_ESCAPE);
     Tap(VK_ESCAPE);
+    EXPECT_EQ(machine.gdi().Pixel(box.x, box.y), 0xC0C0C0u);
     WithAlt(VK_SPACE);
     Tap('C');
     EXPECT_EQ(IsWindow(window), 0) << "Close: WM_CLOSE, which the default procedure destroys";

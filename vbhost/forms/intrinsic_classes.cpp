@@ -309,6 +309,7 @@ std::vector<ControlClass> MakeClasses() {
         add("PictureBox", kPictureWindowClass,
             Properties({Common(), kFocus, {"BorderStyle", "AutoSize", "Align"}, kDrawing, kLink}),
             Events({"Click", "DblClick", "Paint"}, {&kFocusAndKeys, &kMouse}), &PictureBoxStyle);
+    pictureBox.defaultProperty = "Picture";
     pictureBox.holdsControls = true;
     pictureBox.defaultProperty = "Picture";
     pictureBox.defaults = {{"BorderStyle", 1}};

@@ -4,6 +4,7 @@
 // the host as a picture; a cell is made once until Picture, Rows or Cols change, and a clip read
 // again of the same rectangle is the same picture.
 #include <algorithm>
+#include <iterator>
 
 #include "vbapi/host_services.h"
 #include "vbapi/private_data.h"
@@ -99,7 +100,10 @@ WORD ReadClip(ControlHandle control, DWORD& value) {
         from.bottom > picture.height)
         return kInvalidPropertyValue;
     const INT16 madeOf[6] = {data.ClipX, data.ClipY, data.ClipWidth, data.ClipHeight, data.StretchX, data.StretchY};
-    if (data.clip != 0 && std::equal(std::begin(madeOf), std::end(madeOf), std::begin(data.clipMadeOf))) {
+    // Element by element: a pointer into the packed block may be misaligned.
+    bool same = data.clip != 0;
+    for (size_t i = 0; i < std::size(madeOf); ++i) same = same && data.clipMadeOf[i] == madeOf[i];
+    if (same) {
         value = data.clip;
         return 0;
     }

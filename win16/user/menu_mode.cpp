@@ -128,6 +128,13 @@ void MenuMode::MarkTitle(std::optional<int> title) {
     title_ = title;
     if (title_ && *title_ != kSystemTitle)
         HiliteMenuItem(owner_, bar, static_cast<UINT>(*title_), MF_BYPOSITION | MF_HILITE);
+    // The control-menu box shows inverted while its menu is the one marked.
+    Window* owner = Users().windows().Find(owner_);
+    const UINT pressed = title_ == kSystemTitle ? HTSYSMENU : 0;
+    if (owner == nullptr || (owner->style & WS_MINIMIZE) != 0 || owner->pressedCaptionButton == pressed) return;
+    if (owner->pressedCaptionButton != 0 && owner->pressedCaptionButton != HTSYSMENU) return;
+    owner->pressedCaptionButton = pressed;
+    PaintFrame(owner_);
 }
 
 void MenuMode::ShowTitle(int title, bool drop, bool selectFirst) {

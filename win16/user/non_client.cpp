@@ -41,14 +41,15 @@ void PaintThickFrame(HDC dc, const RECT& whole, const RECT& client, int sides) {
 }
 
 // The control-menu box at the left end of the bar: a grey square holding a white bar with a
-// shadow, parted from the title by a black line.
-void PaintControlMenuBox(HDC dc, const RECT& box) {
+// shadow, parted from the title by a black line; inverted while its menu is open.
+void PaintControlMenuBox(HDC dc, const RECT& box, bool open) {
     const auto middle = Narrow(box.top + Height(box) / 2);
     Fill(dc, box, GetSysColor(COLOR_BTNFACE));
     const RECT handle{Narrow(box.left + 3), Narrow(middle - 2), Narrow(box.right - 4), Narrow(middle + 2)};
     Fill(dc, OffsetRectBy(handle, 1, 1), GetSysColor(COLOR_BTNSHADOW));
     Fill(dc, handle, GetSysColor(COLOR_BTNHIGHLIGHT));
     Outline(dc, handle, GetSysColor(COLOR_WINDOWFRAME));
+    if (open) InvertRect(dc, box);
     Fill(dc, {box.right, box.top, Narrow(box.right + 1), box.bottom}, GetSysColor(COLOR_WINDOWFRAME));
 }
 
@@ -81,7 +82,7 @@ void PaintCaption(HDC dc, const Window& window) {
     Fill(dc, parts.bar, GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
     Fill(dc, {parts.bar.left, parts.bar.bottom, parts.bar.right, Narrow(parts.bar.bottom + kBorderWidth)},
          GetSysColor(COLOR_WINDOWFRAME));
-    if (!RectIsEmpty(parts.menuBox)) PaintControlMenuBox(dc, parts.menuBox);
+    if (!RectIsEmpty(parts.menuBox)) PaintControlMenuBox(dc, parts.menuBox, window.pressedCaptionButton == HTSYSMENU);
     const bool maximized = (window.style & WS_MAXIMIZE) != 0;
     if (!RectIsEmpty(parts.maximize))
         PaintCaptionButton(dc, parts.maximize, maximized ? Glyph::UpAndDown : Glyph::Up,

@@ -99,7 +99,8 @@ struct Window {
     bool NeedsPaint() const { return updatePending || frameNeedsPaint; }
     // FlashWindow's state: the caption shows the look opposite to its active state.
     bool captionInverted = false;
-    // A caption button held down (HTMINBUTTON or HTMAXBUTTON), drawn pressed; 0 for none.
+    // A caption button held down (HTMINBUTTON or HTMAXBUTTON), drawn pressed, or the control-menu
+    // box (HTSYSMENU) while its menu is open, drawn inverted; 0 for none.
     UINT pressedCaptionButton = 0;
     // Where a minimized or maximized window lies when it is restored.
     RECT normalRect;
