@@ -31,6 +31,19 @@ TEST_F(PlatformCore, AccessBeyondTheLimitFaultsAndTouchesNothing) {
     EXPECT_THROW(FarReadByte(MAKESEGPTR(selector, 0)), GeneralProtectionFault);
 }
 
+TEST_F(PlatformCore, ASegmentStartsAsZerosAndKeepsWhatFitsAcrossResizes) {
+    SelectorTable& selectors = machine.selectors();
+    WORD segment = selectors.Allocate(0x10000, "whole");
+    EXPECT_EQ(FarReadDword(MAKESEGPTR(segment, 0xFFFC)), 0u);
+    FarWriteDword(MAKESEGPTR(segment, 4), 0x44434241);
+    FarWriteDword(MAKESEGPTR(segment, 12), 0x48474645);
+    selectors.Resize(segment, 8);
+    EXPECT_THROW(FarReadByte(MAKESEGPTR(segment, 8)), GeneralProtectionFault);
+    selectors.Resize(segment, 16);
+    EXPECT_EQ(FarReadDword(MAKESEGPTR(segment, 4)), 0x44434241u);
+    EXPECT_EQ(FarReadDword(MAKESEGPTR(segment, 12)), 0u) << "what grows back is zeros, not what was cut off";
+}
+
 TEST_F(PlatformCore, AnAliasReachesOnlyItsBytesOfTheTargetAndGoesWithIt) {
     SelectorTable& selectors = machine.selectors();
     WORD target = selectors.Allocate(64, "target");

@@ -27,7 +27,7 @@ WORD SelectorTable::Allocate(DWORD size, std::string owner) {
     size_t index = NewIndex();
     if (index == kNoIndex) return 0;
     Segment& segment = segments_[index];
-    segment.bytes.assign(size, 0);
+    segment.bytes.Assign(size);
     segment.owner = std::move(owner);
     segment.present = true;
     segment.plain = true;
@@ -79,7 +79,7 @@ void SelectorTable::Resize(WORD selector, DWORD size) {
     Segment& segment = segments_[IndexOf(selector)];
     if (segment.aliasTarget != 0) return;
     FreeAliasesOf(segment);
-    segment.bytes.resize(size, 0);
+    segment.bytes.Resize(size);
 }
 
 void SelectorTable::SetAccessHook(WORD selector, AccessHook hook) {

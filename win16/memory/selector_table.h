@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "win16/memory/zeroed_bytes.h"
 #include "win16/types.h"
 
 namespace win16 {
@@ -62,7 +63,7 @@ public:
 
 private:
     struct Segment {
-        std::vector<BYTE> bytes;  // an alias has none of its own
+        ZeroedBytes bytes;  // an alias has none of its own
         std::string owner;
         bool present = false;
         bool plain = false;  // present, no alias and no access hook: its bytes are all there is
