@@ -143,7 +143,7 @@ TEST_F(GraphTest, PieSlicesShareTheCircleAndAnOddExtraDataDrawsOneOut) {
     EXPECT_LT(out.top, quarter.top);
 }
 
-TEST_F(GraphTest, APressOverABarOrASliceRaisesHotHitWithItsSetAndPoint) {
+TEST_F(GraphTest, APressOverABarASliceOrAPointRaisesHotHitWithItsSetAndPoint) {
     const auto middle = [](const RECT& area) {
         return win16::POINT{static_cast<win16::INT16>((area.left + area.right) / 2),
                             static_cast<win16::INT16>((area.top + area.bottom) / 2)};
@@ -159,6 +159,14 @@ TEST_F(GraphTest, APressOverABarOrASliceRaisesHotHitWithItsSetAndPoint) {
     const win16::POINT inSecond = middle(third);
     const win16::POINT inFirst{static_cast<win16::INT16>(rest.left + (rest.right - rest.left) / 4),
                                static_cast<win16::INT16>(rest.top + (rest.bottom - rest.top) / 2)};
+    // A line falls from the first point, at its top left, to the second at its bottom right (the
+    // last pixel a line leaves undrawn).
+    Set("Graph1", "GraphType", 6);
+    const RECT line = Extent("Graph1", kBlue);
+    const win16::POINT nearFirst{static_cast<win16::INT16>(line.left + 2), static_cast<win16::INT16>(line.top + 2)};
+    const win16::POINT nearSecond{static_cast<win16::INT16>(line.right - 2),
+                                  static_cast<win16::INT16>(line.bottom - 2)};
+    const win16::POINT between = middle(line);
     struct Case {
         int graphType;
         win16::POINT at;
@@ -170,6 +178,9 @@ TEST_F(GraphTest, APressOverABarOrASliceRaisesHotHitWithItsSetAndPoint) {
         {3, {2, 2}, {}},  // the border, no point's
         {1, inSecond, {"Graph1_HotHit 1 2"}},
         {1, inFirst, {"Graph1_HotHit 1 1"}},
+        {6, nearFirst, {"Graph1_HotHit 1 1"}},
+        {6, nearSecond, {"Graph1_HotHit 1 2"}},
+        {6, between, {}},  // on the line, away from both points
     };
     for (const Case& each : cases) {
         Set("Graph1", "GraphType", each.graphType);

@@ -71,15 +71,21 @@ public:
         : Expression(KindOf(value) <= ValueKind::String ? KindOf(value) : ValueKind::Variant),
           value_(std::move(value)) {}
     const Scalar& value() const { return value_; }
-    int16_t IntegerValue(Frame&) const override { return ToInteger(value_); }
-    int32_t LongValue(Frame&) const override { return ToLong(value_); }
-    float SingleValue(Frame&) const override { return ToSingle(value_); }
-    double DoubleValue(Frame&) const override { return ToDouble(value_); }
+    // A number of its own kind as it is; another converted.
+    int16_t IntegerValue(Frame&) const override { return Own<int16_t>(ToInteger); }
+    int32_t LongValue(Frame&) const override { return Own<int32_t>(ToLong); }
+    float SingleValue(Frame&) const override { return Own<float>(ToSingle); }
+    double DoubleValue(Frame&) const override { return Own<double>(ToDouble); }
     Currency CurrencyValue(Frame&) const override { return ToCurrency(value_); }
     std::string StringValue(Frame&) const override { return ToText(value_); }
     Scalar Evaluate(Frame&) const override { return value_; }
 
 private:
+    template <typename T>
+    T Own(T (*convert)(const Scalar&)) const {
+        if (const T* own = std::get_if<T>(&value_)) return *own;
+        return convert(value_);
+    }
     Scalar value_;
 };
 

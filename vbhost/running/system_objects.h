@@ -1,7 +1,6 @@
-// The objects every program has besides its forms: Screen (Width and Height in twips, the
-// MousePointer that the program's surroundings keep) and
-// Clipboard (SetText, GetText, Clear, over the text that cut and paste share); Printer and App,
-// which the program's surroundings keep.
+// The objects every program has besides its forms: Screen (Width and Height in twips, and the
+// MousePointer that the forms keep and show), Clipboard (SetText, GetText, Clear, over the text
+// that cut and paste share); Printer and App, which the program's surroundings keep.
 #pragma once
 #include <span>
 #include <string_view>
