@@ -67,10 +67,10 @@ std::string LabelAsName(const std::string& label) {
 bool IsSelected(BYTE attributes, BYTE mask) { return (attributes & kSelectable & ~mask) == 0; }
 
 // Only files and folders are found; a drive's other entries (FIFOs, devices) are none of DOS's.
-std::optional<FoundEntry> Found(const EntryStatus& status, const std::string& dosName, BYTE mask) {
-    if (status.kind == EntryKind::Other || !IsSelected(status.attributes, mask)) return std::nullopt;
+std::optional<FoundEntry> Found(const EntryStatus& status, const std::string& dosName, Search& search) {
+    if (status.kind == EntryKind::Other || !IsSelected(status.attributes, search.mask)) return std::nullopt;
     uint64_t size = status.kind == EntryKind::Directory ? 0 : status.size;
-    return MakeFound(status.attributes, ToDosStamp(status.modified), size, dosName);
+    return MakeFound(status.attributes, ToDosStamp(search.localTime.ToLocal(status.modified)), size, dosName);
 }
 
 Search Start(const ResolvedPath& resolved, const FcbName& pattern, BYTE mask) {
@@ -88,7 +88,7 @@ Search Start(const ResolvedPath& resolved, const FcbName& pattern, BYTE mask) {
     if (!resolved.path.directory.empty() && drive.Status(resolved.folder, status) == 0) {
         for (const char* dots : {".", ".."}) {
             if (!MatchesPattern(pattern, ToFcbName(dots))) continue;
-            if (auto found = Found(status, dots, mask)) search.found.push_back(*found);
+            if (auto found = Found(status, dots, search)) search.found.push_back(*found);
         }
     }
     if (drive.OpenDirectory(resolved.folder, search.folder) != 0) return search;
@@ -119,7 +119,7 @@ std::optional<FoundEntry> CandidateAt(DosState& state, Search& search, size_t po
     while (match >= search.lookups.size()) LookAhead(search);
     const EntryLookup& lookup = search.lookups[match];
     if (lookup.error != 0) return std::nullopt;
-    return Found(lookup.status, search.matches[match].dosName, search.mask);
+    return Found(lookup.status, search.matches[match].dosName, search);
 }
 
 // Copies the search's next entry into the DTA, or answers 18 when there is none.
