@@ -10,7 +10,7 @@ namespace win16 {
 namespace {
 
 // Fewer entries than this for each thread are not worth a thread's start.
-constexpr size_t kLeastPerThread = 256;
+constexpr size_t kLeastPerThread = 64;
 constexpr size_t kMostThreads = 16;
 
 void LookUpRun(DriveDirectory& folder, std::span<const HostEntry> entries, std::span<EntryLookup> lookups) {

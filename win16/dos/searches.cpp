@@ -97,8 +97,10 @@ Search Start(const ResolvedPath& resolved, const FcbName& pattern, BYTE mask) {
     return search;
 }
 
-// A search that finds its first match looks at no more; one that goes on looks ahead further.
+// A search that finds its first match looks at no more; one that goes on looks ahead further,
+// soon far enough that many threads share each batch (a batch is waited for as a whole).
 constexpr size_t kLargestBatch = 16384;
+constexpr size_t kBatchGrowth = 16;
 
 void LookAhead(Search& search) {
     size_t had = search.lookups.size();
@@ -106,7 +108,7 @@ void LookAhead(Search& search) {
     search.lookups.resize(had + count);
     LookUp(*search.folder, std::span<const HostEntry>(search.matches).subspan(had, count),
            std::span(search.lookups).subspan(had));
-    search.batch = std::min(search.batch * 2, kLargestBatch);
+    search.batch = std::min(search.batch * kBatchGrowth, kLargestBatch);
 }
 
 // The candidate at `position`, when the drive still has it and the mask selects it.
