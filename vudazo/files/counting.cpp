@@ -26,7 +26,8 @@ BYTE CarriageReturnsInBlock(const BYTE* block) {
     return count;
 }
 
-size_t CarriageReturns(std::span<const BYTE> bytes) {
+// Built for AVX2 as well, chosen when the processor has it: twice the bytes a compare.
+__attribute__((target_clones("avx2", "default"))) size_t CarriageReturns(std::span<const BYTE> bytes) {
     size_t count = 0;
     size_t i = 0;
     for (; i + kCountBlock <= bytes.size(); i += kCountBlock) count += CarriageReturnsInBlock(&bytes[i]);

@@ -1,5 +1,7 @@
 #include "vudazo/frame/export_table.h"
 
+#include <iterator>
+
 #include "vudazo/controls/controls.h"
 #include "vudazo/dates/clock.h"
 #include "vudazo/dates/dates.h"
@@ -400,6 +402,7 @@ win16::ModuleDefinition ModuleDefinition() {
     module.dataImage = DataSegmentImage();
     module.heapSize = 1024;
     module.dataFixups = ControlProcedureFixups();
+    module.exports.reserve(std::size(kExports));
     for (const ExportEntry& entry : kExports)
         module.exports.push_back({entry.name, entry.routine, entry.argumentBytes});
     return module;
