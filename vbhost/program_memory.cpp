@@ -63,28 +63,36 @@ Variable ProgramMemory::Allocate(const TypeRef& type, WORD count, bool isArray) 
         variable.address = vbapi::SlotAddress(first);
         return variable;
     }
-    DWORD size = static_cast<DWORD>(SizeOf(type)) * count;
+    variable.address = AllocateBytes(static_cast<DWORD>(SizeOf(type)) * count).first;
+    return variable;
+}
+
+std::pair<SEGPTR, BYTE*> ProgramMemory::AllocateBytes(DWORD size) {
     if (size == 0 || size > kSegmentSize - kFirstOffset) throw std::length_error("Out of memory");
     size = (size + 1) & ~DWORD{1};
     if (segments_.empty() || used_ + size > kSegmentSize) {
         WORD selector = selectors_.Allocate(kSegmentSize, "program data");
         if (selector == 0) throw std::length_error("Out of memory");
         segments_.push_back(selector);
+        segmentBytes_ = selectors_.Bytes(win16::MAKESEGPTR(selector, 0), kSegmentSize).data();
         used_ = kFirstOffset;
     }
-    variable.address = win16::MAKESEGPTR(segments_.back(), static_cast<WORD>(used_));
-    auto bytes = selectors_.Bytes(variable.address, size);
-    std::memset(bytes.data(), 0, bytes.size());
+    const SEGPTR address = win16::MAKESEGPTR(segments_.back(), static_cast<WORD>(used_));
+    BYTE* bytes = segmentBytes_ + used_;
+    std::memset(bytes, 0, size);
     used_ += size;
-    return variable;
+    return {address, bytes};
 }
 
 void ProgramMemory::ReleaseTo(Mark mark) {
     // The first segment stays for the next call's temporaries: made anew, it would be zero-filled
     // again for every call of a program that has no variables of its own.
-    while (segments_.size() > std::max<size_t>(mark.segments, 1)) {
-        selectors_.Free(segments_.back());
-        segments_.pop_back();
+    if (segments_.size() > std::max<size_t>(mark.segments, 1)) {
+        while (segments_.size() > std::max<size_t>(mark.segments, 1)) {
+            selectors_.Free(segments_.back());
+            segments_.pop_back();
+        }
+        segmentBytes_ = selectors_.Bytes(win16::MAKESEGPTR(segments_.back(), 0), kSegmentSize).data();
     }
     if (!segments_.empty()) used_ = mark.segments == 0 ? kFirstOffset : mark.used;
 }

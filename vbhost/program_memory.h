@@ -2,6 +2,7 @@
 // segments (so each has a far address), variable-length strings in the string space.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vbhost/string_space.h"
@@ -30,6 +31,9 @@ public:
 
     // Zero-filled; variable-length strings empty. Throws std::length_error when it cannot fit.
     Variable Allocate(const TypeRef& type, win16::WORD count, bool isArray);
+    // `size` zero-filled bytes, and where they lie in the host. Throws std::length_error when they
+    // cannot fit.
+    std::pair<win16::SEGPTR, win16::BYTE*> AllocateBytes(win16::DWORD size);
 
     // Temporaries of one call are given back together: everything allocated after the mark.
     struct Mark {
@@ -53,7 +57,8 @@ private:
     win16::SelectorTable& selectors_;
     StringSpace& strings_;
     std::vector<win16::WORD> segments_;
-    win16::DWORD used_ = 0;  // bytes taken in the last segment: up to all 0x10000 of them
+    win16::BYTE* segmentBytes_ = nullptr;  // the last segment's, which never moves
+    win16::DWORD used_ = 0;                // bytes taken in the last segment: up to all 0x10000 of them
 };
 
 // Owns what is allocated through it: when it ends, the variables' strings and the memory go back,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 
 #include "vbhost/basic/held_values.h"
 #include "vbhost/basic/run_time_error.h"
@@ -66,9 +67,9 @@ Slot VariableStore::Allocate(const VariableLayout& layout) {
     }
 }
 
-SEGPTR VariableStore::Block(win16::WORD size) {
+std::pair<SEGPTR, win16::BYTE*> VariableStore::Block(win16::WORD size) {
     try {
-        return runtime_.host.memory().Allocate(TypeRef{BaseType::FixedString, size}, 1, false).address;
+        return runtime_.host.memory().AllocateBytes(size);
     } catch (const std::length_error&) {
         Raise(ErrorNumber::kOutOfMemory);
     }
@@ -110,11 +111,6 @@ Slot& Runtime::StaticSlot(const Frame& frame, uint16_t slot) {
 ObjectName& Runtime::StaticObject(const Frame& frame, uint16_t slot) {
     if (frame.me.instance == 0 || !program.formObjects[slot]) return objects[slot];
     return Instance(frame.me.instance).objects[slot];
-}
-
-std::vector<Slot>& Runtime::FrameSlots(int depth) {
-    while (frameSlots_.size() <= static_cast<size_t>(depth)) frameSlots_.emplace_back();
-    return frameSlots_[static_cast<size_t>(depth)];
 }
 
 std::span<win16::BYTE> Runtime::Bytes(SEGPTR address, win16::DWORD length) {
@@ -291,8 +287,7 @@ Frame::Frame(Runtime& runtime, const Procedure& procedure)
       scratch(procedure.scratchSlots),
       store(runtime) {
     if (procedure.frameSize != 0) {
-        block_ = store.Block(procedure.frameSize);
-        blockBytes_ = runtime.Bytes(block_, procedure.frameSize).data();
+        std::tie(block_, blockBytes_) = store.Block(procedure.frameSize);
     }
     slots.clear();
     for (const VariableLayout& layout : procedure.locals) {

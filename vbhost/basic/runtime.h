@@ -4,7 +4,6 @@
 // string space and keeps one far address for its life.
 #pragma once
 #include <atomic>
-#include <deque>
 #include <map>
 #include <memory>
 #include <span>
@@ -54,8 +53,9 @@ public:
     Slot Allocate(const VariableLayout& layout);
     // A variable for a value passed to a call; gone with the store.
     win16::SEGPTR Temporary(const TypeRef& type);
-    // `size` zeroed bytes, the block of a frame's variables; gone with the store.
-    win16::SEGPTR Block(win16::WORD size);
+    // `size` zeroed bytes, the block of a frame's variables, and where they lie in the host; gone
+    // with the store.
+    std::pair<win16::SEGPTR, win16::BYTE*> Block(win16::WORD size);
 
 private:
     Runtime& runtime_;
@@ -116,7 +116,11 @@ public:
     ObjectName& StaticObject(const Frame& frame, uint16_t slot);
     // The slots of the frame of the call at `depth`, kept from one call to the next, so that a
     // call takes none from the heap.
-    std::vector<Slot>& FrameSlots(int depth);
+    std::vector<Slot>& FrameSlots(int depth) {
+        const auto at = static_cast<size_t>(depth);
+        while (frameSlots_.size() <= at) frameSlots_.push_back(std::make_unique<std::vector<Slot>>());
+        return *frameSlots_[at];
+    }
     // A number no instance has had: New Form1 makes one.
     int16_t NewInstance() { return ++lastInstance_; }
     // The program's declarations, with the far addresses of the exports they name.
@@ -143,7 +147,7 @@ private:
         std::map<uint16_t, ObjectName> objects;
     };
     InstanceVariables& Instance(int16_t instance);
-    std::deque<std::vector<Slot>> frameSlots_;  // by call depth
+    std::vector<std::unique_ptr<std::vector<Slot>>> frameSlots_;  // by call depth
     std::map<int16_t, std::unique_ptr<InstanceVariables>> instances_;
     int16_t lastInstance_ = 0;
 };
