@@ -19,10 +19,8 @@ public:
         tzset();
     }
     ~ZoneForTest() {
-        if (before_)
-            setenv("TZ", before_->c_str(), 1);
-        else
-            unsetenv("TZ");
+        if (before_) setenv("TZ", before_->c_str(), 1);
+        else unsetenv("TZ");
         tzset();
     }
     ZoneForTest(const ZoneForTest&) = delete;
@@ -52,8 +50,8 @@ TEST(LocalTimeReaderTest, ReadsAsTheZoneRulesAcrossClockChanges) {
         std::time_t from;  // two days are read from here, in steps that fall on every minute
     };
     const Case cases[] = {
-        {"CET-1CEST,M3.5.0,M10.5.0/3", 1711756800},           // 2024-03-30: spring forward
-        {"CET-1CEST,M3.5.0,M10.5.0/3", 1729900800},           // 2024-10-26: fall back
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 1711756800},            // 2024-03-30: spring forward
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 1729900800},            // 2024-10-26: fall back
         {"<+1030>-10:30<+11>-11,M10.1.0,M4.1.0", 1712275200},  // half an hour back
         {"<+01>-1<+02>-2,M3.5.0/2:30,M10.5.0/3", 1711756800},  // within an hour of UTC
         {"<+0545>-5:45", 1704067200},                          // a steady offset of 5:45
