@@ -113,6 +113,10 @@ Sub Form_Load ()
     On Error Resume Next
     Dialog1.Action = 1
     Debug.Print Err; Error$; " "; Dialog1.Filename
+    Dialog1.HelpFile = "C:\APP\APP.HLP"
+    Dialog1.HelpCommand = 1
+    Dialog1.HelpContext = 12
+    Dialog1.Action = 6
 End Sub
 )");
     Output run =
@@ -121,7 +125,7 @@ End Sub
     EXPECT_EQ(run.out,
               "CommonDialog: Open (*.TXT)\nC:\\DATA\\REPORT.TXT REPORT.TXT\nCommonDialog: Save As (*.*)\n"
               "C:\\OUT\\SUMMARY.LST\nCommonDialog: Color\nFF\nCommonDialog: Open (*.*)\n"
-              " 32755 Cancel was selected. C:\\OUT\\SUMMARY.LST\n")
+              " 32755 Cancel was selected. C:\\OUT\\SUMMARY.LST\nHelp: C:\\APP\\APP.HLP, context 12\n")
         << "a name alone lies in InitDir and takes DefaultExt; a path is taken as it stands";
 }
 

@@ -44,8 +44,13 @@ public:
         dialog.copies = 3;
         return accept;
     }
+    bool Help(const win16::HelpRequest& request) override {
+        help.push_back(request.Asked());
+        return false;
+    }
 
     std::optional<std::string> fileAnswer;
+    std::vector<std::string> help;
     std::vector<std::string> missing;
     bool accept = true;
     win16::FileDialog file;
@@ -139,6 +144,35 @@ TEST_F(CommonDialogTest, ColourFontAndPrintBringTheirAnswersBack) {
     EXPECT_EQ(dialogs.print.copies, 1) << "Copies starts at 1";
     EXPECT_EQ(dialogs.print.maxPage, 9);
     EXPECT_EQ(Number("Dialog1", "Copies"), 3);
+}
+
+TEST_F(CommonDialogTest, HelpAsksWinHelpForWhatHelpCommandNames) {
+    SetProperty("Dialog1", "HelpFile", vbhost::PropertyValue(std::string("C:\\APP\\APP.HLP")));
+    SetProperty("Dialog1", "HelpKey", vbhost::PropertyValue(std::string("Printing")));
+    Set("Dialog1", "HelpContext", 70000);
+    Set("Dialog1", "CancelError", -1);
+    const struct {
+        int command;
+        const char* asked;
+    } cases[] = {
+        {1, "C:\\APP\\APP.HLP, context 70000"},
+        {3, "C:\\APP\\APP.HLP, contents"},
+        {5, "C:\\APP\\APP.HLP, contents set to context 70000"},
+        {0x101, "C:\\APP\\APP.HLP, keyword Printing"},
+        {0x102, "C:\\APP\\APP.HLP, macro Printing"},
+        {0x105, "C:\\APP\\APP.HLP, search for Printing"},
+        {4, "help on help"},
+    };
+    for (const auto& each : cases) {
+        dialogs.help.clear();
+        Set("Dialog1", "HelpCommand", each.command);
+        Set("Dialog1", "Action", 6);  // help not shown is no cancel: no error
+        EXPECT_EQ(dialogs.help, std::vector<std::string>{each.asked}) << "HelpCommand " << each.command;
+    }
+    dialogs.help.clear();
+    Set("Dialog1", "HelpCommand", 2);
+    Set("Dialog1", "Action", 6);
+    EXPECT_TRUE(dialogs.help.empty()) << "closing help asks nothing";
 }
 
 TEST_F(CommonDialogTest, IsNeverSeenWhileTheProgramRuns) {

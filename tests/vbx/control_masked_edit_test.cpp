@@ -1,5 +1,5 @@
 // MaskEdBox of MSMASKED.VBX: the mask's places and literals, what typing, Backspace and Delete do
-// to the text, ClipText with and without literals, a text the program assigns, AutoTab, and the
+// to the text, ClipText with and without literals, Text with and without prompts, a text the program assigns, AutoTab, and the
 // plain edit box it is without a Mask.
 #include <gtest/gtest.h>
 
@@ -108,6 +108,20 @@ TEST_F(MaskedEditTest, TheProgramsTextIsLaidIntoTheMask) {
     EXPECT_EQ(Text("Text"), "12/05/93");
     EXPECT_EQ(Text("ClipText"), "120593") << "ClipMode 1 leaves the literals out";
     EXPECT_EQ(events, Events{"Phone_Change"});
+}
+
+TEST_F(MaskedEditTest, PromptIncludeFalseLeavesThePromptsOutOfTheText) {
+    LoadBox("  Mask = \"(###) ###-####\"\n  PromptInclude = 0\n");
+    EXPECT_EQ(Text("Text"), "(   )    -    ");
+    Type("5551");
+    EXPECT_EQ(Text("Text"), "(555) 1  -    ") << "typing goes on over the prompts it shows";
+    Set("Phone", "SelStart", 0);
+    Set("Phone", "SelLength", 14);
+    EXPECT_EQ(Text("SelText"), "(555) 1__-____") << "the box still shows them";
+    SetProperty("Phone", "Text", vbhost::PropertyValue(std::string("(555) 12")));
+    EXPECT_EQ(Text("Text"), "(555) 12 -    ");
+    Set("Phone", "PromptInclude", -1);
+    EXPECT_EQ(Text("Text"), "(555) 12_-____");
 }
 
 TEST_F(MaskedEditTest, AutoTabMovesOnFromTheLastPlace) {

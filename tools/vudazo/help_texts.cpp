@@ -195,15 +195,16 @@ constexpr std::array kOutput{
     HelpItem{"",
              "Plain output is text: NAME = value for a call's result and ByRef parameters, the value alone for "
              ":print and :get, the program's Debug.Print as it stands, MsgBox: TEXT, InputBox: PROMPT and "
-             "CommonDialog: WHAT for the boxes of a scripted run, event NAME for an event of a form's control, "
-             "beep for a beep, note VOICE HERTZ MS for a note of the speaker, sound FILE for a .WAV file that "
-             "sndPlaySound or MCI plays, each as it starts, and printed FILE for a page or a port's output "
-             "written. Errors and problems go to standard error, one a line: vudazo: message, vudazo: line N: "
-             "message for a batch's line, or FILE:LINE: message where they have a place."},
+             "CommonDialog: WHAT for the boxes of a scripted run, Help: WHAT for what WinHelp is asked, event "
+             "NAME for an event of a form's control, beep for a beep, note VOICE HERTZ MS for a note of the "
+             "speaker, sound FILE for a .WAV file that sndPlaySound or MCI plays, each as it starts, and "
+             "printed FILE for a page or a port's output written. Errors and problems go to standard error, "
+             "one a line: vudazo: message, vudazo: line N: message for a batch's line, or FILE:LINE: message "
+             "where they have a place."},
     HelpItem{"",
              "With --json every output is one JSON value a line: {\"result\": R, \"out\": {\"name\": V, ...}} for "
              "a call, {\"NAME\": V} for :print and :get (named as the line named it), {\"debug\": TEXT}, "
-             "{\"msgbox\": TEXT}, {\"inputbox\": PROMPT}, {\"commondialog\": \"Open (*.TXT)\"}, "
+             "{\"msgbox\": TEXT}, {\"inputbox\": PROMPT}, {\"commondialog\": \"Open (*.TXT)\"}, {\"help\": WHAT}, "
              "{\"event\": \"Clock1_Alarm\"}, {\"printed\": \"FILE\"}, {\"beep\": 1}, "
              "{\"sound\": {\"voice\": 1, \"note\": HERTZ, \"ms\": MS}}, {\"sound\": \"FILE\"} (\"\" for a sound from "
              "memory), and {\"error\": TEXT} for a batch line "

@@ -153,4 +153,10 @@ bool ScriptedDialogs::Print(win16::PrintDialog& dialog) {
     return true;
 }
 
+// No help viewer shows it: the program hears that help was not shown.
+bool ScriptedDialogs::Help(const win16::HelpRequest& request) {
+    Show("Help", "help", request.Asked());
+    return false;
+}
+
 }  // namespace cli

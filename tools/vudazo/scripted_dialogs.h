@@ -4,6 +4,7 @@
 // initial text). The common dialogs likewise: "CommonDialog: Open (*.TXT)" says what was asked,
 // and ":answer" gives a file's DOS path, a colour (&H0000FF&), a font (Helv,12,Bold,Italic), or
 // Cancel; without one a file dialog is cancelled and the others keep what they were given.
+// WinHelp's request is said ("Help: C:\APP\APP.HLP, context 12") and takes no answer.
 #pragma once
 #include <functional>
 #include <iosfwd>
@@ -31,6 +32,7 @@ public:
     bool ChooseColour(win16::ColourDialog& dialog) override;
     bool ChooseFont(win16::FontDialog& dialog) override;
     bool Print(win16::PrintDialog& dialog) override;
+    bool Help(const win16::HelpRequest& request) override;
 
 private:
     void Show(std::string_view kind, std::string_view key, std::string_view text);

@@ -1,8 +1,8 @@
 // CommonDialog: Action 1 shows the Open dialog, 2 Save As, 3 Color, 4 Font, 5 Print, each over
 // the control's fields, which bring the answer back (FileName and FileTitle, FilterIndex, Color,
 // the Font properties, Copies and the pages). A cancelled dialog leaves them as they were and,
-// with CancelError True, fails the statement that set Action with error 32755. Action 6 asks
-// for help, which this machine has none of.
+// with CancelError True, fails the statement that set Action with error 32755. Action 6 calls
+// WinHelp with HelpFile and HelpCommand, and HelpContext or HelpKey as the command takes.
 #include <string>
 #include <vector>
 
@@ -13,8 +13,10 @@
 #include "vbx/shared/control_window.h"
 #include "win16/commdlg/common_dialogs.h"
 #include "win16/kernel/caller_stack.h"
+#include "win16/kernel/lstr.h"
 #include "win16/memory/far_memory.h"
 #include "win16/user/messages.h"
+#include "win16/user/win_help.h"
 
 namespace vbx::cmdialog {
 
@@ -121,8 +123,22 @@ bool Print(ControlHandle control, const CommonDialogData& data) {
     return true;
 }
 
+// Help has nothing to cancel.
+void Help(WORD window, const CommonDialogData& data) {
+    const std::string file = TextOf(data.HelpFile);
+    const std::string key = TextOf(data.HelpKey);
+    win16::StackLocal fileText(static_cast<WORD>(file.size() + 1));
+    win16::StackLocal keyText(static_cast<WORD>(key.size() + 1));
+    win16::CopyTextTo(fileText.address(), file, file.size() + 1);
+    win16::CopyTextTo(keyText.address(), key, key.size() + 1);
+    const auto command = static_cast<win16::UINT>(static_cast<WORD>(data.HelpCommand));
+    const DWORD context = data.HelpContext;
+    win16::WinHelp(window, fileText.address(), command,
+                   win16::HelpDataIsText(command) ? static_cast<DWORD>(keyText.address()) : context);
+}
+
 // 0, or the error that the statement setting Action fails with.
-LONG Act(ControlHandle control) {
+LONG Act(ControlHandle control, WORD window) {
     const auto data = win16::FarReadRecord<CommonDialogData>(HostDerefControl(control));
     bool chosen = true;
     switch (static_cast<Action>(data.Action)) {
@@ -131,7 +147,7 @@ LONG Act(ControlHandle control) {
     case Action::Colour: chosen = ChooseColour(control, data); break;
     case Action::Font: chosen = ChooseFont(control, data); break;
     case Action::Print: chosen = Print(control, data); break;
-    case Action::Help:
+    case Action::Help: Help(window, data); break;
     default: break;
     }
     return !chosen && data.CancelError != 0 ? kCancelSelected : 0;
@@ -143,7 +159,7 @@ LONG CMDIALOGCTLPROC(ControlHandle control, WORD window, WORD message, WORD wPar
     switch (message) {
     case win16::WM_CREATE: Create(control); break;
     case kPropertyChangedMessage:
-        if (wParam == kActionProperty && HostGetMode() == kHostModeRunning) return Act(control);
+        if (wParam == kActionProperty && HostGetMode() == kHostModeRunning) return Act(control, window);
         return 0;
     default: break;
     }

@@ -60,10 +60,24 @@ void Show(ControlHandle control, win16::HWND window, const std::string& text) {
     WriteBlock(control, offsetof(MaskedEditData, shaping), INT16{0});
 }
 
+// What the window shows, prompts and all, whatever PromptInclude leaves out of its Text.
+std::string Shown(ControlHandle control, win16::HWND window) {
+    const INT16 shaping = ReadBlock<MaskedEditData>(control).shaping;
+    WriteBlock(control, offsetof(MaskedEditData, shaping), INT16{1});
+    std::string shown = win16::GetWindowText(window);
+    WriteBlock(control, offsetof(MaskedEditData, shaping), shaping);
+    return shown;
+}
+
+// Text without its prompts, which PromptInclude False leaves out: spaces in their places.
+bool LeavesPromptsOut(const MaskedEditData& data) {
+    return data.PromptInclude == 0 && data.shaping == 0 && !ShapeOf(data).mask.empty();
+}
+
 void Changed(ControlHandle control, win16::HWND window) {
     const auto data = ReadBlock<MaskedEditData>(control);
     const Shape shape = ShapeOf(data);
-    const std::string shown = win16::GetWindowText(window);
+    const std::string shown = Shown(control, window);
     SetTextProperty(control, Number("ClipText"),
                     shape.mask.empty() ? shown : shape.mask.Typed(shown, shape.prompt, data.ClipMode == 0));
     if (data.loaded != 0) HostFireEvent(control, static_cast<INT16>(kChangeEvent), 0);
@@ -76,7 +90,7 @@ void Reshape(ControlHandle control, win16::HWND window) {
         win16::SendMessage(window, win16::EM_LIMITTEXT, static_cast<WORD>(data.MaxLength), 0);
         return;
     }
-    Show(control, window, shape.mask.Laid(win16::GetWindowText(window), shape.prompt));
+    Show(control, window, shape.mask.Laid(Shown(control, window), shape.prompt));
     WriteBlock(control, offsetof(MaskedEditData, MaxLength), static_cast<INT16>(shape.mask.size()));
     Changed(control, window);
 }
@@ -110,7 +124,7 @@ void RaiseValidationError(ControlHandle control, const std::string& text, size_t
 LONG Type(ControlHandle control, win16::HWND window, char typed) {
     const auto data = ReadBlock<MaskedEditData>(control);
     const Shape shape = ShapeOf(data);
-    std::string shown = win16::GetWindowText(window);
+    std::string shown = Shown(control, window);
     const size_t caret = Selection(window).first;
     const std::optional<size_t> place = shape.mask.InputAtOrAfter(caret);
     const std::optional<char> taken = place ? shape.mask.Accepts(*place, typed) : std::nullopt;
@@ -135,7 +149,7 @@ LONG Type(ControlHandle control, win16::HWND window, char typed) {
 // Backspace clears the place before the caret, Delete the one at it; a selection, all of its places.
 LONG Clear(ControlHandle control, win16::HWND window, bool backwards) {
     const Shape shape = ShapeOf(ReadBlock<MaskedEditData>(control));
-    std::string shown = win16::GetWindowText(window);
+    std::string shown = Shown(control, window);
     auto [start, end] = Selection(window);
     if (start == end) {
         const std::optional<size_t> place =
@@ -181,8 +195,17 @@ LONG OnSetText(ControlHandle control, win16::HWND window, WORD wParam, LONG lPar
 // The text itself: the window's, or what it shows formatted while it has no focus.
 std::string Unformatted(ControlHandle control, win16::HWND window) {
     const auto data = ReadBlock<MaskedEditData>(control);
-    if (data.unformatted == 0) return win16::GetWindowText(window);
+    if (data.unformatted == 0) return Shown(control, window);
     return TextOfString(static_cast<HostString>(data.unformatted));
+}
+
+// The Text a program reads: the text itself, without the prompts when PromptInclude leaves them out.
+std::string TextRead(ControlHandle control, win16::HWND window) {
+    const auto data = ReadBlock<MaskedEditData>(control);
+    const std::string text = Unformatted(control, window);
+    if (!LeavesPromptsOut(data)) return text;
+    const Shape shape = ShapeOf(data);
+    return shape.mask.Typed(text, shape.prompt, true);
 }
 
 std::optional<std::string> Formatted(const MaskedEditData& data, const std::string& text) {
@@ -211,9 +234,10 @@ void ShowFormatted(ControlHandle control, win16::HWND window, bool formatted) {
     Show(control, window, *shown);
 }
 
-// WM_GETTEXT and WM_GETTEXTLENGTH while the formatted text shows: the text itself.
+// WM_GETTEXT and WM_GETTEXTLENGTH while the formatted text shows, or the prompts are left out:
+// the text as a program reads it.
 LONG AnswerText(ControlHandle control, win16::HWND window, WORD message, WORD room, LONG buffer) {
-    const std::string text = Unformatted(control, window);
+    const std::string text = TextRead(control, window);
     if (message == win16::WM_GETTEXTLENGTH) return static_cast<LONG>(text.size());
     if (room == 0) return 0;
     const auto copied = static_cast<WORD>(std::min<size_t>(text.size(), room - 1u));
@@ -247,7 +271,7 @@ void ReplaceSelection(ControlHandle control, win16::HWND window, const std::stri
         return;
     }
     auto [start, end] = Selection(window);
-    std::string shown = win16::GetWindowText(window);
+    std::string shown = Shown(control, window);
     for (size_t at = start; at < end && at < shown.size(); ++at)
         if (shape.mask.IsInput(at)) shown[at] = shape.prompt;
     size_t at = start;
@@ -309,7 +333,7 @@ LONG MASKEDCTLPROC(ControlHandle control, WORD window, WORD message, WORD wParam
         return 0;
     case win16::WM_GETTEXT:
     case win16::WM_GETTEXTLENGTH:
-        if (ReadBlock<MaskedEditData>(control).unformatted != 0)
+        if (const auto data = ReadBlock<MaskedEditData>(control); data.unformatted != 0 || LeavesPromptsOut(data))
             return AnswerText(control, window, message, wParam, lParam);
         break;
     case win16::WM_SETFOCUS:

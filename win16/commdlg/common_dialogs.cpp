@@ -3,6 +3,7 @@
 #include "win16/commdlg/dos_listing.h"
 #include "win16/machine.h"
 #include "win16/user/user_system.h"
+#include "win16/user/win_help.h"
 
 namespace win16 {
 
@@ -72,6 +73,24 @@ bool GetSaveFileName(FileDialog& dialog) {
 bool ChooseColor(ColourDialog& dialog) { return Presenter().ChooseColour(dialog); }
 bool ChooseFont(FontDialog& dialog) { return Presenter().ChooseFont(dialog); }
 bool PrintDlg(PrintDialog& dialog) { return Presenter().Print(dialog); }
+
+std::string HelpRequest::Asked() const {
+    const std::string number = std::to_string(context);
+    std::string what;
+    switch (command) {
+    case HELP_CONTEXT: what = "context " + number; break;
+    case HELP_CONTEXTPOPUP: what = "context " + number + " in a pop-up"; break;
+    case HELP_INDEX: what = "contents"; break;
+    case HELP_SETINDEX: what = "contents set to context " + number; break;
+    case HELP_HELPONHELP: return "help on help";
+    case HELP_FORCEFILE: return file;
+    case HELP_KEY: what = "keyword " + key; break;
+    case HELP_PARTIALKEY: what = key.empty() ? "search" : "search for " + key; break;
+    case HELP_COMMAND: what = "macro " + key; break;
+    default: what = "command " + std::to_string(command) + " with " + number; break;
+    }
+    return file + ", " + what;
+}
 
 std::string FileTitleOf(const std::string& path) {
     const size_t slash = path.find_last_of("\\:");

@@ -56,6 +56,17 @@ struct PrintDialog {
     DWORD flags = 0;
 };
 
+// What WinHelp is asked to show: `context` for a topic's number, `key` for a keyword or a macro.
+struct HelpRequest {
+    std::string file;
+    UINT command = 0;
+    DWORD context = 0;
+    std::string key;
+
+    // "C:\APP\APP.HLP, context 12".
+    std::string Asked() const;
+};
+
 // Each answers true for OK, with the request's fields holding the choice.
 class CommonDialogPresenter {
 public:
@@ -67,6 +78,9 @@ public:
     virtual bool ChooseColour(ColourDialog& dialog) = 0;
     virtual bool ChooseFont(FontDialog& dialog) = 0;
     virtual bool Print(PrintDialog& dialog) = 0;
+    // The machine has no help viewer: the presenter says what was asked, and answers whether
+    // help is shown.
+    virtual bool Help(const HelpRequest& request) = 0;
 };
 
 // The file name chosen is a full DOS path (a name without a folder lies in the dialog's folder)

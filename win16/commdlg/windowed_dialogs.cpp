@@ -2,7 +2,7 @@
 // folders beside them under the folder's path, the file types and the drives below, OK and Cancel
 // at the right. Choosing a folder, a drive or a type, or typing a pattern or a folder's name,
 // shows the dialog again there; a file's name answers. The colour, font and print dialogs answer
-// with what they were given.
+// with what they were given; help says what was asked of it.
 #include "win16/commdlg/windowed_dialogs.h"
 
 #include <array>
@@ -145,6 +145,12 @@ public:
     bool ChooseColour(ColourDialog&) override { return Confirm("Color"); }
     bool ChooseFont(FontDialog&) override { return Confirm("Font"); }
     bool Print(PrintDialog&) override { return Confirm("Print"); }
+
+    bool Help(const HelpRequest& request) override {
+        MessageBox(GetActiveWindow(), request.Asked() + "\nHelp cannot be shown: this machine has no help viewer.",
+                   "Help", MB_ICONASTERISK);
+        return false;
+    }
 
 private:
     static bool Confirm(const char* title) {
