@@ -84,6 +84,24 @@ TEST_F(ThreedButtonsTest, PicturesShowInTheMiddleAsTheButtonsStateSays) {
     EXPECT_EQ(Extent("Ribbon1", kBlue), (RECT{47, 12, 55, 20})) << "PictureDn when there is one";
 }
 
+TEST_F(ThreedButtonsTest, AutoSizeStretchesThePictureOrFitsTheButtonToIt) {
+    constexpr COLORREF kRed = 0x0000FF;
+    LoadForm(Block("SSCommand", "Command1", 150, "  AutoSize = 1\n"));
+    Set("Command1", "Picture", PictureOf(kRed));
+    EXPECT_EQ(Extent("Command1", kRed), (RECT{3, 3, 97, 27})) << "1: the picture fills it inside the bevel";
+    Press("Command1");
+    EXPECT_EQ(Extent("Command1", kRed), (RECT{4, 4, 98, 28})) << "held: moved a pixel down and right";
+    Release("Command1");
+
+    Set("Command1", "AutoSize", 2);
+    EXPECT_EQ(win16::GetClientRect(Get("Command1").window), (RECT{0, 0, 14, 14}))
+        << "2: the picture's 8 by 8 with the bevel of 2 and the outline round it";
+    EXPECT_EQ(Number("Command1", "Width"), 14 * 15);
+    EXPECT_EQ(Extent("Command1", kRed), (RECT{3, 3, 11, 11}));
+    Set("Command1", "BevelWidth", 4);
+    EXPECT_EQ(win16::GetClientRect(Get("Command1").window), (RECT{0, 0, 18, 18}));
+}
+
 TEST_F(ThreedButtonsTest, ADisabledButtonTakesNoClickAndGreysItsCaption) {
     LoadForm(Block("SSCommand", "Command1", 150, "  Caption = \"OK\"\n  Enabled = 0\n"));
     Click("Command1");

@@ -1,6 +1,6 @@
 // SSPanel and SSFrame of THREED.VBX: their starting values, the bevels, outline and border in
-// pixels, the caption's nine places and its 3-D shading, the flood bar and its percentage, and
-// controls held inside them.
+// pixels, the caption's nine places and its 3-D shading, the flood bar and its percentage, the
+// sizes AutoSize gives, and controls held inside them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,6 +26,11 @@ protected:
     void LoadPanel(const std::string& extra) {
         LoadForm(" Begin SSPanel Panel1\n  Left = 150\n  Top = 150\n  Width = 1500\n  Height = 600\n" + extra +
                  " End\n");
+    }
+    // Its client area's width and height in pixels.
+    std::pair<int, int> PanelSize() {
+        const RECT client = win16::GetClientRect(Get("Panel1").window);
+        return {client.right, client.bottom};
     }
 };
 
@@ -149,6 +154,34 @@ TEST_F(ThreedPanelTest, HoldsControlsAndFitsItsChildWithAutoSize3) {
         "  Begin SSPanel Inner\n   Left = 0\n   Top = 0\n   Width = 300\n   Height = 300\n  End\n End\n");
     EXPECT_EQ(win16::GetParent(Get("Inner").window), Get("Panel1").window);
     EXPECT_EQ(PlaceInParent(Get("Inner").window), (RECT{4, 4, 96, 36}));
+}
+
+TEST_F(ThreedPanelTest, AutoSize1FitsThePanelsWidthToItsCaption) {
+    LoadPanel("  Caption = \"HHHH\"\n  AutoSize = 1\n");
+    const int oneLine = PanelSize().first;
+    const RECT text = Extent("Panel1", kBlack);
+    EXPECT_EQ(PanelSize().second, 40) << "AutoSize 1 keeps the height";
+    EXPECT_LT(oneLine, 100);
+    EXPECT_GE(text.left, 5) << "the caption inside the bevel, the border and a pixel";
+    EXPECT_LE(text.right, oneLine - 5);
+    EXPECT_LE(oneLine - (text.right - text.left), 14) << "and no more room than that";
+    SetProperty("Panel1", "Caption", vbhost::PropertyValue(std::string("HHHHHHHH")));
+    const int longer = PanelSize().first;
+    EXPECT_GT(longer, oneLine + 10) << "a longer caption widens it";
+    Set("Panel1", "BorderWidth", 10);
+    EXPECT_EQ(PanelSize().first, longer + 14) << "and a wider border, on both sides";
+}
+
+TEST_F(ThreedPanelTest, AutoSize2FitsThePanelsHeightToItsCaptionWrapped) {
+    LoadPanel("  Caption = \"HH HH HH HH HH HH\"\n  AutoSize = 2\n");
+    const auto [width, wrapped] = PanelSize();
+    EXPECT_EQ(width, 100) << "AutoSize 2 keeps the width";
+    const RECT lines = Extent("Panel1", kBlack);
+    EXPECT_GE(lines.top, 5);
+    EXPECT_LE(lines.bottom, wrapped - 5);
+    Set("Panel1", "Width", 4500);
+    EXPECT_LT(PanelSize().second, wrapped) << "wider, the caption wraps into fewer lines";
+    EXPECT_EQ(Number("Panel1", "Height"), PanelSize().second * 15);
 }
 
 TEST_F(ThreedPanelTest, AlignedPanelsSpanTheTopOrTheBottomOfTheForm) {

@@ -1,11 +1,12 @@
 // SSCommand: a push button with a bevel BevelWidth pixels wide inside a black outline, its Picture
-// and its caption in the middle. It is
-// clicked when the left button, pressed over it, is let go over it, when Space is let go, or when
+// and its caption in the middle; AutoSize 1 stretches the picture to fill the button inside its
+// bevel, 2 makes the button its picture's size with the bevel and outline round it. It is clicked when the left button, pressed over it, is let go over it, when Space is let go, or when
 // the program sets its Value to True (which reads False again).
 #include <string>
 
 #include "vbx/shared/control_window.h"
 #include "vbx/shared/drawing.h"
+#include "vbx/shared/pictures.h"
 #include "vbx/threed/threed.h"
 #include "vbx/threed/threed_classes.h"
 #include "win16/gdi/text.h"
@@ -24,6 +25,8 @@ using win16::INT16;
 constexpr auto kBackColour = StandardPropertyCode::BackColor;
 constexpr auto kForeColour = StandardPropertyCode::ForeColor;
 constexpr WORD kValueProperty = kCommandMembers.PropertyNumber("Value");
+constexpr BYTE kPictureToButton = 1;
+constexpr BYTE kButtonToPicture = 2;
 constexpr WORD kClickEvent = kCommandMembers.EventNumber(StandardEventCode::Click);
 
 void Create(ControlHandle control) {
@@ -51,7 +54,16 @@ void Paint(ControlHandle control, win16::HWND window) {
     } else {
         DrawBevel(dc, area, data.BevelWidth, Bevel::Raised, kDarkGrey);
     }
-    DrawPictureCentred(dc, data.Picture, area, offset);
+    if (data.AutoSize == kPictureToButton && data.Picture != 0) {
+        // Inside the bevel, raised or pressed in, moved down and right as the caption is.
+        const int bevel = data.pushed != 0 ? data.BevelWidth : 0;
+        DrawPicture(
+            dc, DescribePicture(data.Picture),
+            RECT{static_cast<INT16>(area.left + bevel + offset), static_cast<INT16>(area.top + bevel + offset),
+                 static_cast<INT16>(area.right - bevel + offset), static_cast<INT16>(area.bottom - bevel + offset)});
+    } else {
+        DrawPictureCentred(dc, data.Picture, area, offset);
+    }
     const std::string caption = win16::GetWindowText(window);
     const WORD format = win16::DT_CENTER | win16::DT_WORDBREAK;
     RECT text = area;
@@ -69,6 +81,20 @@ void Paint(ControlHandle control, win16::HWND window) {
         win16::DrawFocusRect(dc, RECT{left, static_cast<INT16>(text.top - 1), static_cast<INT16>(left + width + 4),
                                       static_cast<INT16>(text.top + height + 1)});
     }
+}
+
+void FitPicture(ControlHandle control, win16::HWND window) {
+    const auto data = ReadBlock<CommandData>(control);
+    const vbapi::PictureInfo picture = DescribePicture(data.Picture);
+    if (data.fitting != 0 || data.AutoSize != kButtonToPicture || picture.type == vbapi::PictureType::None) return;
+    const int edge = (data.Outline != 0 ? 1 : 0) + data.BevelWidth;
+    const int width = picture.width + 2 * edge;
+    const int height = picture.height + 2 * edge;
+    const RECT client = win16::GetClientRect(window);
+    if (width == client.right && height == client.bottom) return;
+    WriteBlock(control, offsetof(CommandData, fitting), INT16{1});
+    SizeControl(control, kCommandMembers, width, height);
+    WriteBlock(control, offsetof(CommandData, fitting), INT16{0});
 }
 
 void ShowPushed(ControlHandle control, win16::HWND window, bool pushed) {
@@ -144,6 +170,7 @@ LONG COMMANDCTLPROC(ControlHandle control, WORD window, WORD message, WORD wPara
             WriteBlock(control, offsetof(CommandData, Value), INT16{0});
             Click(control);
         }
+        FitPicture(control, window);
         HandleCommonMessage(control, window, message, wParam, result);
         return result;
     default:

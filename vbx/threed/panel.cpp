@@ -1,17 +1,22 @@
 // SSPanel: a 3-D panel that holds controls, with an outer and an inner bevel a border apart, a
 // caption placed at one of nine positions, and a flood bar that fills it by FloodPercent in
 // FloodColor, showing the percentage in the two colours swapped where the bar lies under it.
+// AutoSize 1 makes it as wide as its caption on one line, 2 as high as the caption wrapped at its
+// width, 3 fits its first child inside it.
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "vbx/shared/control_window.h"
 #include "vbx/shared/drawing.h"
+#include "vbx/shared/pictures.h"
 #include "vbx/threed/threed.h"
 #include "vbx/threed/threed_classes.h"
 #include "win16/gdi/device_contexts.h"
+#include "win16/gdi/objects.h"
 #include "win16/gdi/text.h"
 #include "win16/user/messages.h"
+#include "win16/user/painting.h"
 #include "win16/user/windows.h"
 
 namespace vbx::threed {
@@ -130,15 +135,43 @@ void Paint(ControlHandle control, win16::HWND window) {
     else DrawCaption(painting.dc(), window, inner, data, fore, shadow);
 }
 
+// The outline, both bevels and the border between them, on each side.
+int EdgeWidth(const PanelData& data) {
+    return (data.Outline != 0 ? 1 : 0) + (data.BevelOuter != 0 ? data.BevelWidth : 0) + data.BorderWidth +
+           (data.BevelInner != 0 ? data.BevelWidth : 0);
+}
+
+// AutoSize 1 and 2: the caption with its pixel of margin inside the edges.
+void FitCaption(ControlHandle control, win16::HWND window) {
+    const auto data = ReadBlock<PanelData>(control);
+    if (data.fitting != 0 || (data.AutoSize != 1 && data.AutoSize != 2)) return;
+    const std::string caption = win16::GetWindowText(window);
+    const RECT client = win16::GetClientRect(window);
+    const int edge = EdgeWidth(data) + 1;
+    int width = client.right;
+    int height = client.bottom;
+    HDC dc = win16::GetDC(window);
+    const win16::HGDIOBJ previousFont = data.font != 0 ? win16::SelectObject(dc, data.font) : 0;
+    if (data.AutoSize == 1) {
+        width = win16::LOWORD(win16::GetTextExtent(dc, caption)) + 2 * edge;
+    } else {
+        const RECT across{0, 0, static_cast<INT16>(std::max(0, client.right - 2 * edge)), 0};
+        height = TextHeight(dc, caption, across, win16::DT_CENTER | win16::DT_WORDBREAK) + 2 * edge;
+    }
+    if (previousFont != 0) win16::SelectObject(dc, previousFont);
+    win16::ReleaseDC(window, dc);
+    if (width == client.right && height == client.bottom) return;
+    WriteBlock(control, offsetof(PanelData, fitting), INT16{1});
+    SizeControl(control, kPanelMembers, width, height);
+    WriteBlock(control, offsetof(PanelData, fitting), INT16{0});
+}
+
 // AutoSize 3: the panel's first child fills it inside the bevels.
 void FitChild(ControlHandle control, win16::HWND window) {
     const auto data = ReadBlock<PanelData>(control);
     win16::HWND child = win16::GetWindow(window, win16::GW_CHILD);
     if (data.AutoSize != 3 || child == 0) return;
-    RECT area = win16::GetClientRect(window);
-    const int edge = (data.Outline != 0 ? 1 : 0) + (data.BevelOuter != 0 ? data.BevelWidth : 0) + data.BorderWidth +
-                     (data.BevelInner != 0 ? data.BevelWidth : 0);
-    area = Shrunk(area, edge);
+    const RECT area = Shrunk(win16::GetClientRect(window), EdgeWidth(data));
     win16::MoveWindow(child, area.left, area.top, static_cast<INT16>(std::max(0, area.right - area.left)),
                       static_cast<INT16>(std::max(0, area.bottom - area.top)), 1);
 }
@@ -155,13 +188,24 @@ LONG PANELCTLPROC(ControlHandle control, WORD window, WORD message, WORD wParam,
         FitChild(control, window);
         Paint(control, window);
         return 0;
-    case win16::WM_SIZE: FitChild(control, window); break;
+    case win16::WM_SIZE:
+        FitChild(control, window);
+        if (ReadBlock<PanelData>(control).AutoSize == 2) FitCaption(control, window);  // wrapped anew
+        break;
+    case win16::WM_SETTEXT:
+        result = HostDefControlProc(control, window, message, wParam, lParam);
+        FitCaption(control, window);
+        return result;
     case kPropertyChangedMessage:
+        FitCaption(control, window);
         FitChild(control, window);
         HandleCommonMessage(control, window, message, wParam, result);
         return result;
     default:
-        if (HandleCommonMessage(control, window, message, wParam, result)) return result;
+        if (HandleCommonMessage(control, window, message, wParam, result)) {
+            if (message == win16::WM_SETFONT) FitCaption(control, window);
+            return result;
+        }
         break;
     }
     return HostDefControlProc(control, window, message, wParam, lParam);

@@ -27,6 +27,7 @@ struct PanelData {
     INT16 Outline;
     INT16 RoundedCorners;
     BYTE ShadowColor;
+    INT16 fitting;  // AutoSize is setting Width and Height, which it hears of again
 };
 struct FrameData {
     WORD font;  // as WM_SETFONT gave it; 0 the system font
@@ -47,6 +48,7 @@ struct CommandData {
     INT16 pushed;    // drawn pressed in
     INT16 tracking;  // the left button went down on it and is still held
     INT16 spaceDown;
+    INT16 fitting;  // AutoSize is setting Width and Height, which it hears of again
 };
 // SSCheck and SSOption.
 struct ChoiceData {

@@ -1,13 +1,14 @@
 // The Open and Save As dialogs of Windows 3.1: the file name over the files of the folder, the
 // folders beside them under the folder's path, the file types and the drives below, OK and Cancel
 // at the right. Choosing a folder, a drive or a type, or typing a pattern or a folder's name,
-// shows the dialog again there; a file's name answers. The colour, font and print dialogs answer
-// with what they were given; help says what was asked of it.
+// shows the dialog again there; a file's name answers. The colour dialog is Windows 3.1's too;
+// the font and print dialogs answer with what they were given; help says what was asked of it.
 #include "win16/commdlg/windowed_dialogs.h"
 
 #include <array>
 
 #include "win16/commdlg/dos_listing.h"
+#include "win16/commdlg/windowed_colour_dialog.h"
 #include "win16/kernel/caller_stack.h"
 #include "win16/memory/far_memory.h"
 #include "win16/user/controls/button.h"
@@ -141,8 +142,8 @@ public:
         return true;
     }
 
-    // Colours, fonts and printing are answered as they were offered, with OK or Cancel.
-    bool ChooseColour(ColourDialog&) override { return Confirm("Color"); }
+    bool ChooseColour(ColourDialog& dialog) override { return ShowColourDialog(dialog, customColours_); }
+    // Fonts and printing are answered as they were offered, with OK or Cancel.
     bool ChooseFont(FontDialog&) override { return Confirm("Font"); }
     bool Print(PrintDialog&) override { return Confirm("Print"); }
 
@@ -153,6 +154,10 @@ public:
     }
 
 private:
+    std::array<COLORREF, 16> customColours_{0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
+                                            0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
+                                            0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+
     static bool Confirm(const char* title) {
         return MessageBox(GetActiveWindow(), std::string(title) + ": as it is?", title, MB_OKCANCEL) == IDOK;
     }
