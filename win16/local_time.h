@@ -2,6 +2,7 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 
 namespace win16 {
 
@@ -24,6 +25,19 @@ constexpr int kLastClockYear = 2261;
 std::chrono::system_clock::time_point EndOfLastClockYear();
 
 LocalDateTime ToLocal(std::chrono::system_clock::time_point moment);
+
+// Reads many moments in a row as local time, such as the stamps of a folder's entries: each hour
+// whose offset from UTC is the same throughout is looked up in the zone's rules once. It does not
+// see a change of TZ: one serves a single task, such as one directory search.
+class LocalTimeReader {
+public:
+    LocalDateTime ToLocal(std::chrono::system_clock::time_point moment);
+
+private:
+    std::time_t hourStart_ = 0;
+    long offset_ = 0;
+    bool known_ = false;
+};
 // The moment a local calendar time names (the earlier one where clocks go back).
 std::chrono::system_clock::time_point FromLocal(const LocalDateTime& local);
 // Milliseconds since the last local midnight.

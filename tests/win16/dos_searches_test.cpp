@@ -98,6 +98,16 @@ TEST_F(DosSearchesTest, ManyEntriesAreAllFoundInOrder) {
     EXPECT_EQ(Found("F1*.DAT", 0x02).size(), 1000u);
 }
 
+// Entries come in the byte order of their host names, whatever order the host lists them in:
+// names that share their first bytes or more, bytes above 127, and the short forms numbered so.
+TEST_F(DosSearchesTest, EntriesComeInTheByteOrderOfHostNames) {
+    for (const char* name : {"b.txt", "\xC9T\xC9.TXT", "ZZ", "LONGNAMEB.TXT", "ABC", "AB.C", "LONGNAMEA.TXT", "AB",
+                             "A.TXT", "LONGNAMEA.TX"})
+        WriteHostFile(name, "");
+    EXPECT_EQ(Found("*.*", 0), (std::vector<std::string>{"A.TXT", "AB", "AB.C", "ABC", "LONGNA~1.TX", "LONGNA~1.TXT",
+                                                         "LONGNA~2.TXT", "ZZ", "B.TXT", "\xC9T\xC9.TXT"}));
+}
+
 // The search's place is kept in the program's memory, which the program may overwrite.
 TEST_F(DosSearchesTest, APlaceWrittenIntoTheRecordIsFollowedOrEndsTheSearch) {
     for (int i = 0; i < 600; ++i) {

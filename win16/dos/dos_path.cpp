@@ -1,6 +1,7 @@
 #include "win16/dos/dos_path.h"
 
 #include <algorithm>
+#include <array>
 
 #include "win16/dos/dos_errors.h"
 
@@ -10,14 +11,15 @@ namespace {
 
 constexpr std::string_view kRefusedInNames = "\"*+,./:;<=>?[\\]| ";
 
-bool IsNameCharacter(char c) {
-    auto code = static_cast<unsigned char>(c);
-    return code >= 0x20 && kRefusedInNames.find(c) == std::string_view::npos;
-}
+// Names are checked a character at a time for every entry of a folder: by table, not by search.
+constexpr std::array<bool, 256> kNameCharacters = [] {
+    std::array<bool, 256> table{};
+    for (size_t code = 0x20; code < table.size(); ++code) table[code] = true;
+    for (char refused : kRefusedInNames) table[static_cast<unsigned char>(refused)] = false;
+    return table;
+}();
 
-bool IsPlainPart(std::string_view part, size_t limit) {
-    return part.size() <= limit && std::all_of(part.begin(), part.end(), IsNameCharacter);
-}
+bool IsNameCharacter(char c) { return kNameCharacters[static_cast<unsigned char>(c)]; }
 
 std::string Upper(std::string_view text) {
     std::string upper(text);
@@ -93,11 +95,16 @@ WORD ApplyPath(const PathSyntax& syntax, std::vector<std::string> base, DosPath&
 
 std::optional<std::string> CanonicalName(std::string_view component) {
     size_t dot = component.find('.');
-    std::string_view base = component.substr(0, dot);
-    std::string_view extension = dot == std::string_view::npos ? std::string_view{} : component.substr(dot + 1);
-    if (base.empty() || !IsPlainPart(base, 8) || !IsPlainPart(extension, 3)) return std::nullopt;
-    std::string name = Upper(base);
-    if (!extension.empty()) name += "." + Upper(extension);
+    size_t baseLength = std::min(dot, component.size());
+    size_t extensionLength = dot == std::string_view::npos ? 0 : component.size() - dot - 1;
+    if (baseLength == 0 || baseLength > 8 || extensionLength > 3) return std::nullopt;
+    // At most twelve characters: the string holds them in place, with no allocation.
+    std::string name(component.substr(0, extensionLength == 0 ? baseLength : component.size()));
+    for (size_t at = 0; at < name.size(); ++at) {
+        if (at == dot) continue;
+        if (!IsNameCharacter(name[at])) return std::nullopt;
+        name[at] = ToUpperAscii(name[at]);
+    }
     return name;
 }
 

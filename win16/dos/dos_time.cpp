@@ -1,11 +1,10 @@
 #include "win16/dos/dos_time.h"
 
-#include "win16/local_time.h"
-
 namespace win16 {
 
-DosStamp ToDosStamp(std::chrono::system_clock::time_point moment) {
-    LocalDateTime local = ToLocal(moment);
+DosStamp ToDosStamp(std::chrono::system_clock::time_point moment) { return ToDosStamp(ToLocal(moment)); }
+
+DosStamp ToDosStamp(const LocalDateTime& local) {
     if (local.year < 1980) return {};
     if (local.year > 2107)
         return {static_cast<WORD>((127 << 9) | (12 << 5) | 31), static_cast<WORD>((23 << 11) | (59 << 5) | 29)};

@@ -3,6 +3,7 @@
 #pragma once
 #include <chrono>
 
+#include "win16/local_time.h"
 #include "win16/types.h"
 
 namespace win16 {
@@ -14,6 +15,7 @@ struct DosStamp {
 
 // Moments before 1980 or after 2107 take the nearest stamp DOS can hold.
 DosStamp ToDosStamp(std::chrono::system_clock::time_point moment);
+DosStamp ToDosStamp(const LocalDateTime& local);
 std::chrono::system_clock::time_point FromDosStamp(DosStamp stamp);
 
 }  // namespace win16

@@ -10,7 +10,7 @@ namespace win16 {
 namespace {
 
 // Fewer entries than this for each thread are not worth a thread's start.
-constexpr size_t kLeastPerThread = 256;
+constexpr size_t kLeastPerThread = 64;
 constexpr size_t kMostThreads = 16;
 
 void LookUpRun(DriveDirectory& folder, std::span<const HostEntry> entries, std::span<EntryLookup> lookups) {
@@ -19,7 +19,8 @@ void LookUpRun(DriveDirectory& folder, std::span<const HostEntry> entries, std::
 }
 
 size_t ThreadsFor(size_t entries) {
-    size_t cores = std::max<size_t>(std::thread::hardware_concurrency(), 1);
+    // Asked once: the host reads it from a file each time.
+    static const size_t cores = std::max<size_t>(std::thread::hardware_concurrency(), 1);
     return std::clamp<size_t>(entries / kLeastPerThread, 1, std::min(cores, kMostThreads));
 }
 

@@ -14,6 +14,7 @@
 #include "win16/dos/drive.h"
 #include "win16/dos/entry_lookups.h"
 #include "win16/dos/short_names.h"
+#include "win16/local_time.h"
 #include "win16/types.h"
 
 namespace win16 {
@@ -46,6 +47,7 @@ struct Search {
     std::vector<HostEntry> matches;    // then the names that match, in the folder's order
     std::vector<EntryLookup> lookups;  // of the first matches
     size_t batch = 1;                  // matches in the next lookup
+    LocalTimeReader localTime;         // of the entries' stamps
 };
 
 class SearchTable {

@@ -67,10 +67,10 @@ std::string LabelAsName(const std::string& label) {
 bool IsSelected(BYTE attributes, BYTE mask) { return (attributes & kSelectable & ~mask) == 0; }
 
 // Only files and folders are found; a drive's other entries (FIFOs, devices) are none of DOS's.
-std::optional<FoundEntry> Found(const EntryStatus& status, const std::string& dosName, BYTE mask) {
-    if (status.kind == EntryKind::Other || !IsSelected(status.attributes, mask)) return std::nullopt;
+std::optional<FoundEntry> Found(const EntryStatus& status, const std::string& dosName, Search& search) {
+    if (status.kind == EntryKind::Other || !IsSelected(status.attributes, search.mask)) return std::nullopt;
     uint64_t size = status.kind == EntryKind::Directory ? 0 : status.size;
-    return MakeFound(status.attributes, ToDosStamp(status.modified), size, dosName);
+    return MakeFound(status.attributes, ToDosStamp(search.localTime.ToLocal(status.modified)), size, dosName);
 }
 
 Search Start(const ResolvedPath& resolved, const FcbName& pattern, BYTE mask) {
@@ -88,7 +88,7 @@ Search Start(const ResolvedPath& resolved, const FcbName& pattern, BYTE mask) {
     if (!resolved.path.directory.empty() && drive.Status(resolved.folder, status) == 0) {
         for (const char* dots : {".", ".."}) {
             if (!MatchesPattern(pattern, ToFcbName(dots))) continue;
-            if (auto found = Found(status, dots, mask)) search.found.push_back(*found);
+            if (auto found = Found(status, dots, search)) search.found.push_back(*found);
         }
     }
     if (drive.OpenDirectory(resolved.folder, search.folder) != 0) return search;
@@ -97,8 +97,10 @@ Search Start(const ResolvedPath& resolved, const FcbName& pattern, BYTE mask) {
     return search;
 }
 
-// A search that finds its first match looks at no more; one that goes on looks ahead further.
+// A search that finds its first match looks at no more; one that goes on looks ahead further,
+// soon far enough that many threads share each batch (a batch is waited for as a whole).
 constexpr size_t kLargestBatch = 16384;
+constexpr size_t kBatchGrowth = 16;
 
 void LookAhead(Search& search) {
     size_t had = search.lookups.size();
@@ -106,7 +108,7 @@ void LookAhead(Search& search) {
     search.lookups.resize(had + count);
     LookUp(*search.folder, std::span<const HostEntry>(search.matches).subspan(had, count),
            std::span(search.lookups).subspan(had));
-    search.batch = std::min(search.batch * 2, kLargestBatch);
+    search.batch = std::min(search.batch * kBatchGrowth, kLargestBatch);
 }
 
 // The candidate at `position`, when the drive still has it and the mask selects it.
@@ -119,7 +121,7 @@ std::optional<FoundEntry> CandidateAt(DosState& state, Search& search, size_t po
     while (match >= search.lookups.size()) LookAhead(search);
     const EntryLookup& lookup = search.lookups[match];
     if (lookup.error != 0) return std::nullopt;
-    return Found(lookup.status, search.matches[match].dosName, search.mask);
+    return Found(lookup.status, search.matches[match].dosName, search);
 }
 
 // Copies the search's next entry into the DTA, or answers 18 when there is none.

@@ -1,11 +1,13 @@
 #include "win16/dos/short_names.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace win16 {
 
@@ -76,8 +78,23 @@ struct SortKey {
     uint32_t index;
 };
 
+// Sorts by prefix a byte at a time, from the last: each pass keeps the order of the one before.
+// A byte that every name shares takes no pass, as the first bytes of a folder's names often do.
+void SortByPrefix(std::vector<SortKey>& keys) {
+    std::vector<SortKey> sorted(keys.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        std::array<size_t, 256> starts{};
+        for (const SortKey& key : keys) ++starts[(key.prefix >> shift) & 0xFF];
+        if (std::find(starts.begin(), starts.end(), keys.size()) != starts.end()) continue;
+        size_t start = 0;
+        for (size_t& count : starts) start += std::exchange(count, start);
+        for (const SortKey& key : keys) sorted[starts[(key.prefix >> shift) & 0xFF]++] = key;
+        keys.swap(sorted);
+    }
+}
+
 // The names in byte order. Most names of a folder differ within their first eight bytes, which
-// compare as one number; only names that share them are compared whole.
+// sort as one number; only names that share them are compared whole.
 std::vector<SortKey> ByteOrder(const std::vector<std::string>& names) {
     std::vector<SortKey> keys(names.size());
     for (size_t i = 0; i < names.size(); ++i) {
@@ -86,9 +103,13 @@ std::vector<SortKey> ByteOrder(const std::vector<std::string>& names) {
             prefix = (prefix << 8) | (at < names[i].size() ? static_cast<unsigned char>(names[i][at]) : 0u);
         keys[i] = {prefix, static_cast<uint32_t>(i)};
     }
-    std::sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
-        return a.prefix != b.prefix ? a.prefix < b.prefix : names[a.index] < names[b.index];
-    });
+    SortByPrefix(keys);
+    for (auto run = keys.begin(); run != keys.end();) {
+        auto end = std::find_if(run, keys.end(), [&](const SortKey& key) { return key.prefix != run->prefix; });
+        if (end - run > 1)
+            std::sort(run, end, [&](const SortKey& a, const SortKey& b) { return names[a.index] < names[b.index]; });
+        run = end;
+    }
     return keys;
 }
 
