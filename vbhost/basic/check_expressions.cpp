@@ -168,9 +168,9 @@ ExpressionNode ProcedureCompiler::ControlOf(const std::string& form, const Contr
     return std::make_unique<ObjectReference>(form, control.name, std::move(index), nullptr, ofMe);
 }
 
-ExpressionNode ProcedureCompiler::AsValue(ExpressionNode node) {
+ExpressionNode ProcedureCompiler::AsValue(ExpressionNode node) const {
     if (node->kind() != ValueKind::Object) return node;
-    return std::make_unique<PropertyRead>(std::move(node), "", std::vector<ExpressionNode>{});
+    return std::make_unique<PropertyRead>(std::move(node), "", std::vector<ExpressionNode>{}, PropertyKind());
 }
 
 bool ProcedureCompiler::IsFormMember(std::string_view name) const {
@@ -260,7 +260,8 @@ ExpressionNode ProcedureCompiler::NameOperand(const ExpressionSyntax& name,
     if (module_.form != nullptr && name.suffix == 0 && (arguments == nullptr || builtin == nullptr)) {
         if (IsFormMember(name.name))
             return std::make_unique<PropertyRead>(
-                Me(), name.name, arguments != nullptr ? Values(*arguments) : std::vector<ExpressionNode>{});
+                Me(), name.name, arguments != nullptr ? Values(*arguments) : std::vector<ExpressionNode>{},
+                PropertyKind());
         if (IsVisualBasicFormMember(name.name)) Fail("the form's " + name.name + " is not supported here yet");
     }
     if (builtin != nullptr) {
@@ -361,7 +362,8 @@ ExpressionNode ProcedureCompiler::MemberOperand(const ExpressionSyntax& member,
     }
     if (base->kind() == ValueKind::Object)
         return std::make_unique<PropertyRead>(
-            std::move(base), member.name, arguments != nullptr ? Values(*arguments) : std::vector<ExpressionNode>{});
+            std::move(base), member.name, arguments != nullptr ? Values(*arguments) : std::vector<ExpressionNode>{},
+            PropertyKind());
     Fail("Object required before ." + member.name);
 }
 

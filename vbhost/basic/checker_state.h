@@ -193,7 +193,7 @@ private:
     ExpressionNode ObjectOf(const ExpressionSyntax& expression);
     ExpressionNode LateControl(const ExpressionSyntax& object);
     // A form or control where a value is wanted stands for its default property.
-    static ExpressionNode AsValue(ExpressionNode node);
+    ExpressionNode AsValue(ExpressionNode node) const;
     ExpressionNode ControlOf(const std::string& form, const ControlOutline& control,
                              const std::vector<ArgumentSyntax>* arguments, bool ofMe);
     ExpressionNode OperatorNode(const ExpressionSyntax& expression);
@@ -225,6 +225,9 @@ private:
     bool VariantForms() const { return checker_.source().language == Language::VisualBasic3; }
     // Visual Basic 2.0 and 3.0 give a property any value as a Variant would be given it
     // (Label1.Caption = Count, Check1.Value = "1"); 1.0 wants the property's own kind.
+    // A property's value is a Variant there too (FState(Me.Tag) with Tag "1"); in 1.0 it has the
+    // property's own kind, known when the program runs.
+    ValueKind PropertyKind() const { return VariantForms() ? ValueKind::Variant : ValueKind::Dynamic; }
     Conversion PropertyConversion(const Expression& value) const {
         return VariantForms() || value.kind() == ValueKind::Variant ? Conversion::Variant : Conversion::Typed;
     }

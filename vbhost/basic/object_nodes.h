@@ -46,8 +46,9 @@ private:
 
 class PropertyRead : public Expression {
 public:
-    PropertyRead(ExpressionNode object, std::string name, std::vector<ExpressionNode> indexes)
-        : Expression(ValueKind::Dynamic),
+    // `kind`: Variant where a property's value is one (Visual Basic 2.0 and 3.0), else Dynamic.
+    PropertyRead(ExpressionNode object, std::string name, std::vector<ExpressionNode> indexes, ValueKind kind)
+        : Expression(kind),
           object_(std::move(object)),
           name_(std::move(name)),
           indexes_(std::move(indexes)) {}
