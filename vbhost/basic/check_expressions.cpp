@@ -361,9 +361,9 @@ ExpressionNode ProcedureCompiler::MemberOperand(const ExpressionSyntax& member,
         return std::make_unique<Field>(std::move(base), *field);
     }
     if (base->kind() == ValueKind::Object)
-        return std::make_unique<PropertyRead>(
-            std::move(base), member.name, arguments != nullptr ? Values(*arguments) : std::vector<ExpressionNode>{},
-            PropertyKind());
+        return std::make_unique<PropertyRead>(std::move(base), member.name,
+                                              arguments != nullptr ? Values(*arguments) : std::vector<ExpressionNode>{},
+                                              PropertyKind());
     Fail("Object required before ." + member.name);
 }
 

@@ -48,10 +48,7 @@ class PropertyRead : public Expression {
 public:
     // `kind`: Variant where a property's value is one (Visual Basic 2.0 and 3.0), else Dynamic.
     PropertyRead(ExpressionNode object, std::string name, std::vector<ExpressionNode> indexes, ValueKind kind)
-        : Expression(kind),
-          object_(std::move(object)),
-          name_(std::move(name)),
-          indexes_(std::move(indexes)) {}
+        : Expression(kind), object_(std::move(object)), name_(std::move(name)), indexes_(std::move(indexes)) {}
     Scalar Evaluate(Frame& frame) const override;
     // What the read is made of: the checker turns a read it resolved into an assignment.
     struct Parts {
