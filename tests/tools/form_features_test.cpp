@@ -416,6 +416,13 @@ const Feature kProperties[] = {
      "Sub Form_Resize ()\n    Debug.Print WindowState; ScaleWidth\nEnd Sub\n",
      ":set Form1.WindowState 0\n:key Alt+Space\n:key N\n:get Form1.WindowState\n:key Alt+Space\n:key R\n",
      " 2  9600 \n 0  5880 \n 1  480 \n1\n 0  5880 \n"},
+    {"APropertyTakesAnyValueAsAVariantIsGivenIt",
+     "VERSION 2.00\nBegin Form Form1\n   Begin Label Label1\n   End\n   Begin CheckBox Check1\n   End\n"
+     "   Begin HScrollBar HScroll1\n      Max = 100\n   End\nEnd\nSub Form_Load ()\n    Dim n As Integer, s As String\n"
+     "    n = 5: s = \"1\"\n    Label1.Caption = n\n    Check1.Value = s\n    HScroll1.Value = \"42\"\n"
+     "    Debug.Print Label1.Caption; Check1.Value; HScroll1.Value\n    Check1 = \"0\"\n    Debug.Print Check1\n"
+     "    On Error Resume Next\n    HScroll1.Value = \"many\"\n    Debug.Print Err\nEnd Sub\n",
+     "", "5 1  42 \n 0 \n 13 \n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Properties, FormFeatureTest, ::testing::ValuesIn(kProperties), FeatureName);

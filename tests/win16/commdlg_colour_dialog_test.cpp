@@ -84,6 +84,14 @@ TEST_F(ColourDialogTest, RgbInitChoosesTheColourGivenAndEscapeKeepsIt) {
     ASSERT_TRUE(win16::ChooseColor(dialog));
     EXPECT_EQ(dialog.colour, 0x000000u);
 
+    // A key at a time: each goes to the window that has the focus when it is pressed.
+    for (win16::BYTE key : {win16::VK_TAB, win16::VK_TAB, win16::VK_RIGHT, win16::VK_DOWN, win16::VK_DOWN,
+                            win16::VK_LEFT, win16::VK_LEFT, win16::VK_RETURN})
+        person.steps.push_back([key] { win16::PressKey(key); });
+    dialog.colour = kRed;
+    ASSERT_TRUE(win16::ChooseColor(dialog));
+    EXPECT_EQ(dialog.colour, 0x000080u) << "Tab past OK and Cancel to red, then right, down twice, left to the edge";
+
     person.steps.push_back([] { win16::PressKey(win16::VK_RETURN); });
     dialog.colour = 0x123456;
     ASSERT_TRUE(win16::ChooseColor(dialog));

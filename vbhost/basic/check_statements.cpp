@@ -134,12 +134,16 @@ void ProcedureCompiler::Assignment(const StatementSyntax& statement) {
     ExpressionNode node = CheckOperand(target, Use::Target);
     if (auto* property = dynamic_cast<PropertyRead*>(node.get())) {
         PropertyRead::Parts parts = std::move(*property).Take();
+        ExpressionNode checked = CheckValue(value);
+        const Conversion conversion = PropertyConversion(*checked);
         builder_.AssignProperty(std::move(parts.object), std::move(parts.name), std::move(parts.indexes),
-                                CheckValue(value));
+                                std::move(checked), conversion);
         return;
     }
     if (node->kind() == ValueKind::Object) {
-        builder_.AssignProperty(std::move(node), "", {}, CheckValue(value));
+        ExpressionNode checked = CheckValue(value);
+        const Conversion conversion = PropertyConversion(*checked);
+        builder_.AssignProperty(std::move(node), "", {}, std::move(checked), conversion);
         return;
     }
     const Place* place = node->AsPlace();

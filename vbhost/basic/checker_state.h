@@ -223,6 +223,11 @@ private:
     static ExpressionNode StandIn();
     // Visual Basic 2.0 and 3.0: the functions without $ that give a Variant.
     bool VariantForms() const { return checker_.source().language == Language::VisualBasic3; }
+    // Visual Basic 2.0 and 3.0 give a property any value as a Variant would be given it
+    // (Label1.Caption = Count, Check1.Value = "1"); 1.0 wants the property's own kind.
+    Conversion PropertyConversion(const Expression& value) const {
+        return VariantForms() || value.kind() == ValueKind::Variant ? Conversion::Variant : Conversion::Typed;
+    }
 
     // check_calls.cpp
     ExpressionNode ProcedureCallOf(const Meaning& symbol, const std::vector<ArgumentSyntax>& arguments, bool asValue);

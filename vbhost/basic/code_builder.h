@@ -10,6 +10,7 @@
 
 #include "vbhost/basic/expression.h"
 #include "vbhost/basic/place_nodes.h"
+#include "vbhost/basic/surroundings.h"
 #include "vbhost/basic/syntax.h"
 
 namespace vbhost::basic {
@@ -103,7 +104,7 @@ public:
     virtual void SetObject(ExpressionNode variable, ExpressionNode object, const std::string& objectClass) = 0;
     // An empty name is the object's default property.
     virtual void AssignProperty(ExpressionNode object, std::string name, std::vector<ExpressionNode> indexes,
-                                ExpressionNode value) = 0;
+                                ExpressionNode value, Conversion conversion) = 0;
     virtual void CallMethod(ExpressionNode object, std::string name, std::vector<ExpressionNode> arguments) = 0;
     virtual void LoadOrUnload(ExpressionNode object, bool unload) = 0;
     // `values`: null where the program left one out.

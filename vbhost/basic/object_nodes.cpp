@@ -44,8 +44,7 @@ size_t PropertyAssign::Execute(Frame& frame, size_t here) const {
     Scalar value = value_->Evaluate(frame);
     ObjectName object = object_->ObjectValue(frame);
     std::vector<Scalar> indexes = ValuesOf(indexes_, frame);
-    frame.runtime.surroundings.SetProperty(
-        object, name_, indexes, value, value_->kind() == ValueKind::Variant ? Conversion::Variant : Conversion::Typed);
+    frame.runtime.surroundings.SetProperty(object, name_, indexes, value, conversion_);
     return here + 1;
 }
 

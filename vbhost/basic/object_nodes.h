@@ -6,6 +6,7 @@
 
 #include "vbhost/basic/expression.h"
 #include "vbhost/basic/instruction.h"
+#include "vbhost/basic/surroundings.h"
 
 namespace vbhost::basic {
 
@@ -67,8 +68,13 @@ private:
 
 class PropertyAssign : public Instruction {
 public:
-    PropertyAssign(ExpressionNode object, std::string name, std::vector<ExpressionNode> indexes, ExpressionNode value)
-        : object_(std::move(object)), name_(std::move(name)), indexes_(std::move(indexes)), value_(std::move(value)) {}
+    PropertyAssign(ExpressionNode object, std::string name, std::vector<ExpressionNode> indexes, ExpressionNode value,
+                   Conversion conversion)
+        : object_(std::move(object)),
+          name_(std::move(name)),
+          indexes_(std::move(indexes)),
+          value_(std::move(value)),
+          conversion_(conversion) {}
     size_t Execute(Frame& frame, size_t here) const override;
 
 private:
@@ -76,6 +82,7 @@ private:
     std::string name_;
     std::vector<ExpressionNode> indexes_;
     ExpressionNode value_;
+    Conversion conversion_;
 };
 
 class MethodCall : public Instruction {

@@ -250,8 +250,9 @@ void TreeBuilder::SetObject(ExpressionNode variable, ExpressionNode object, cons
 }
 
 void TreeBuilder::AssignProperty(ExpressionNode object, std::string name, std::vector<ExpressionNode> indexes,
-                                 ExpressionNode value) {
-    Emit(std::make_unique<PropertyAssign>(std::move(object), std::move(name), std::move(indexes), std::move(value)));
+                                 ExpressionNode value, Conversion conversion) {
+    Emit(std::make_unique<PropertyAssign>(std::move(object), std::move(name), std::move(indexes), std::move(value),
+                                          conversion));
 }
 
 void TreeBuilder::CallMethod(ExpressionNode object, std::string name, std::vector<ExpressionNode> arguments) {

@@ -44,7 +44,7 @@ public:
 
     void SetObject(ExpressionNode variable, ExpressionNode object, const std::string& objectClass) override;
     void AssignProperty(ExpressionNode object, std::string name, std::vector<ExpressionNode> indexes,
-                        ExpressionNode value) override;
+                        ExpressionNode value, Conversion conversion) override;
     void CallMethod(ExpressionNode object, std::string name, std::vector<ExpressionNode> arguments) override;
     void LoadOrUnload(ExpressionNode object, bool unload) override;
     void Graphics(ExpressionNode object, GraphicsCall::Method method, std::optional<CheckedPoint> first,

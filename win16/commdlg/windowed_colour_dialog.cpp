@@ -8,6 +8,7 @@
 #include "win16/user/controls/button.h"
 #include "win16/user/controls/control_drawing.h"
 #include "win16/user/controls/static.h"
+#include "win16/user/keyboard.h"
 #include "win16/user/message_box.h"
 #include "win16/user/messages.h"
 #include "win16/user/modal_dialog.h"
@@ -81,10 +82,33 @@ void PaintSwatch(HWND swatch) {
     EndPaint(swatch, paint);
 }
 
+// The swatch a cell across and down from this one, or none past the grid's edges.
+HWND Neighbour(HWND swatch, int across, int down) {
+    const RECT place = GetWindowRect(swatch);
+    for (HWND other = GetWindow(GetParent(swatch), GW_CHILD); other != 0; other = GetWindow(other, GW_HWNDNEXT)) {
+        const RECT there = GetWindowRect(other);
+        if (IsSwatch(other) && there.left == place.left + across * kCellWidth &&
+            there.top == place.top + down * kCellHeight)
+            return other;
+    }
+    return 0;
+}
+
+// The arrows move the choice through the grid; the focus goes with it.
+void MoveChoice(HWND swatch, WPARAM key) {
+    const int across = key == VK_LEFT ? -1 : key == VK_RIGHT ? 1 : 0;
+    const int down = key == VK_UP ? -1 : key == VK_DOWN ? 1 : 0;
+    if (HWND next = Neighbour(swatch, across, down); next != 0) SetFocus(next);
+}
+
 LRESULT SwatchProcedure(HWND swatch, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PAINT: PaintSwatch(swatch); return 0;
-    case WM_LBUTTONDOWN: Choose(swatch); return 0;
+    case WM_SETFOCUS: Choose(swatch); return 0;
+    case WM_KEYDOWN:
+        if (wParam == VK_LEFT || wParam == VK_RIGHT || wParam == VK_UP || wParam == VK_DOWN) MoveChoice(swatch, wParam);
+        return 0;
+    case WM_LBUTTONDOWN: SetFocus(swatch); return 0;
     case WM_LBUTTONDBLCLK:
         Choose(swatch);
         SendMessage(GetParent(swatch), WM_COMMAND, IDOK, MAKELONG(0, BN_CLICKED));
@@ -134,12 +158,12 @@ bool ShowColourDialog(ColourDialog& dialog, const std::array<COLORREF, 16>& cust
     HWND box = CreateDialogBox(GetActiveWindow(), "Color", kWidth, kHeight, 0, IDCANCEL);
     CreateWindow("static", "&Basic Colors:", WS_CHILD | WS_VISIBLE | SS_LEFT, kMargin, 4, 200, 14, box, 0);
     std::vector<HWND> swatches;
-    bool chosen = false;
+    HWND chosen = 0;
     for (size_t i = 0; i < kBasicColours.size(); ++i) {
         swatches.push_back(Swatch(box, kBasicColours[i], kBasicTop, i));
-        if ((dialog.flags & CC_RGBINIT) != 0 && !chosen && kBasicColours[i] == dialog.colour) {
-            Choose(swatches.back());
-            chosen = true;
+        if ((dialog.flags & CC_RGBINIT) != 0 && chosen == 0 && kBasicColours[i] == dialog.colour) {
+            chosen = swatches.back();
+            Choose(chosen);
         }
     }
     CreateWindow("static", "&Custom Colors:", WS_CHILD | WS_VISIBLE | SS_LEFT, kMargin, kCustomLabelTop, 200, 14, box,
@@ -153,7 +177,8 @@ bool ShowColourDialog(ColourDialog& dialog, const std::array<COLORREF, 16>& cust
                            64, 24, box, IDOK);
     HWND cancel =
         CreateWindow("button", "Cancel", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 76, kButtonTop, 64, 24, box, IDCANCEL);
-    const std::array<HWND, 2> order{ok, cancel};
+    // Tab comes to the grid at the colour chosen, or at its first.
+    const std::array<HWND, 3> order{chosen != 0 ? chosen : swatches.front(), ok, cancel};
     COLORREF answer = dialog.colour;
     const INT16 pressed = RunModalDialog(box, order, ok, ok, [&] {
         for (HWND swatch : swatches)

@@ -14,8 +14,8 @@ constexpr DWORD CC_RGBINIT = 0x0001;
 extern const std::array<COLORREF, 48> kBasicColours;
 
 // With CC_RGBINIT the colour given is chosen at first where the grid has it. A click chooses a
-// colour, a double click chooses it and answers OK; OK answers the colour chosen (the one given
-// when none was). `custom` are the custom colours, kept from one showing to the next.
+// colour, a double click chooses it and answers OK; Tab comes to the grid and the arrows move the
+// choice through it. OK answers the colour chosen (the one given when none was). `custom` are the custom colours, kept from one showing to the next.
 bool ShowColourDialog(ColourDialog& dialog, const std::array<COLORREF, 16>& custom);
 
 }  // namespace win16
