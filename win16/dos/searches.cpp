@@ -98,9 +98,9 @@ Search Start(const ResolvedPath& resolved, const FcbName& pattern, BYTE mask) {
 }
 
 // A search that finds its first match looks at no more; one that goes on looks ahead further,
-// soon far enough that many threads share each batch (a batch is waited for as a whole).
+// at once far enough that many threads share the batch: each batch costs its threads' start.
 constexpr size_t kLargestBatch = 16384;
-constexpr size_t kBatchGrowth = 16;
+constexpr size_t kBatchGrowth = 256;
 
 void LookAhead(Search& search) {
     size_t had = search.lookups.size();
