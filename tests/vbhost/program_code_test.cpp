@@ -84,6 +84,16 @@ Declare Function GETCTRLHND Lib "VUDAZO" (Target As Control) As Integer
     EXPECT_EQ(win16::GetWindowText(Control("Form1").window), "Set Form1");
 }
 
+// As on Windows, the machine has its Windows and system directories when a program starts.
+TEST_F(ProgramCodeTest, AProgramFindsTheWindowsAndSystemDirectoriesThere) {
+    Write("TEST.BAS",
+          "Sub Main ()\n    Open \"C:\\WINDOWS\\SYSTEM\\GAME.LST\" For Append As #1\n    Print #1, \"x\"\n"
+          "    Close #1\n    Debug.Print Dir$(\"C:\\WINDOWS\\SYSTEM\\*.LST\")\nEnd Sub\n");
+    Start("TEST.BAS");
+    EXPECT_EQ(OutcomeText(), "");
+    EXPECT_EQ(debug, "GAME.LST\n");
+}
+
 TEST_F(ProgramCodeTest, ListsFillAndEmptyByTheirMethods) {
     StartForm(R"(Sub Form_Load ()
     List1.AddItem "beta"

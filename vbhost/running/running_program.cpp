@@ -7,6 +7,7 @@
 #include "vbhost/forms/forms.h"
 #include "vbhost/running/program_check.h"
 #include "vbhost/source_text.h"
+#include "win16/kernel/system_info.h"
 
 namespace vbhost {
 
@@ -67,6 +68,7 @@ void RunningProgram::RunEvent(Control& control, const std::string& procedure, st
 
 void RunningProgram::Start() {
     started_ = true;
+    win16::MakeWindowsDirectories();
     try {
         if (interpreter_->HasMain()) {
             inMain_ = true;

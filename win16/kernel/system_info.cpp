@@ -48,6 +48,13 @@ BYTE GetTempDrive(BYTE driveLetter) {
 UINT GetWindowsDirectory(SEGPTR buffer, UINT size) { return CopyDirectory(Windows().windowsDirectory, buffer, size); }
 UINT GetSystemDirectory(SEGPTR buffer, UINT size) { return CopyDirectory(Windows().systemDirectory, buffer, size); }
 
+// A drive the machine lacks, or one it may not write, leaves them missing, as before.
+void MakeWindowsDirectories() {
+    Dos& dos = Machine::Current().dos();
+    (void)dos.MakeFolders(Windows().windowsDirectory);
+    (void)dos.MakeFolders(Windows().systemDirectory);
+}
+
 DWORD GetFreeSpace(UINT flags) {
     (void)flags;  // no memory is discardable here, so GMEM_NOT_BANKED and the rest change nothing
     Machine& machine = Machine::Current();

@@ -37,6 +37,9 @@ BYTE GetTempDrive(BYTE driveLetter);
 // buffer would need when `size` is too small (and then write nothing).
 UINT GetWindowsDirectory(SEGPTR buffer, UINT size);
 UINT GetSystemDirectory(SEGPTR buffer, UINT size);
+// Makes the Windows and system directories on their drive where they are missing: a program runs on
+// a machine that has them (it reads C:\WINDOWS\SYSTEM\X.LST or lists the Windows directory).
+void MakeWindowsDirectories();
 DWORD GetFreeSpace(UINT flags);
 
 constexpr UINT DRIVE_REMOVABLE = 2;
