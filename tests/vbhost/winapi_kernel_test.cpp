@@ -37,6 +37,11 @@ constexpr DeclaredCase kFacts[] = {
      "Declare Function GetWinFlags Lib \"kernel\" () As Long\n",
      "v& = GetVersion()\nDebug.Print Hex$(v& And &HFFFF&); \" \"; Hex$(v& \\ &H10000); \" \"; Hex$(GetWinFlags())",
      "A03 616 425\n"},
+    {"the environment block, its first string",
+     "Declare Function GetDOSEnvironment& Lib \"Kernel\" ()\n"
+     "Declare Function lstrcpy& Lib \"Kernel\" (ByVal lpString1$, ByVal lpString2&)\n",
+     "b$ = String$(64, 0)\nr& = lstrcpy(b$, GetDOSEnvironment())\nDebug.Print Left$(b$, InStr(b$, Chr$(0)) - 1)",
+     "COMSPEC=C:\\COMMAND.COM\n"},
     {"the Windows directory into a buffer of room", kDirectories,
      "b$ = String$(144, 0)\nn% = GetWindowsDirectory(b$, Len(b$))\nDebug.Print n%; Left$(b$, n%); Asc(Mid$(b$, n% + 1))",
      " 10 C:\\WINDOWS 0 \n"},

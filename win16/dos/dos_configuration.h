@@ -36,6 +36,9 @@ struct DosConfiguration {
     BYTE majorVersion = 6;
     BYTE minorVersion = 22;
     std::string commandTail;  // the program's command line after its name
+    // The program's environment, NAME=value each, as AUTOEXEC.BAT and Windows left it.
+    std::vector<std::string> environment = {"COMSPEC=C:\\COMMAND.COM", "PATH=C:\\WINDOWS;C:\\DOS", "PROMPT=$P$G",
+                                            "TEMP=C:\\WINDOWS", "windir=C:\\WINDOWS"};
     // FILES= of CONFIG.SYS as it reaches the program: the handles it may have, the five
     // standard devices among them (DOS gives a program at most 20).
     WORD files = 20;

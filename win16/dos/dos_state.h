@@ -23,7 +23,8 @@ struct DosState {
     DriveTable drives;
     FileTable files;
     SearchTable searches;
-    WORD psp = 0;  // selector of the program segment prefix
+    WORD environment = 0;  // selector of the environment, which the prefix names at 2Ch
+    WORD psp = 0;          // selector of the program segment prefix
     SEGPTR dta = 0;
     bool verify = false;
     uint32_t uniqueCounter = 0;  // names of function 5Ah

@@ -62,6 +62,7 @@ ModuleDefinition KernelModuleDefinition() {
         Export<&GetPrivateProfileInt>("GetPrivateProfileInt", 127),
         Export<&GetPrivateProfileString>("GetPrivateProfileString", 128),
         Export<&WritePrivateProfileString>("WritePrivateProfileString", 129),
+        Export<&GetDOSEnvironment>("GetDOSEnvironment", 131),
         Export<&GetWinFlags>("GetWinFlags", 132),
         Export<&GetWindowsDirectory>("GetWindowsDirectory", 134),
         Export<&GetSystemDirectory>("GetSystemDirectory", 135),

@@ -40,6 +40,14 @@ DWORD GetVersion() {
 
 DWORD GetWinFlags() { return Windows().flags; }
 
+SEGPTR GetDOSEnvironment() {
+    constexpr WORD kEnvironmentSegment = 0x2C;
+    CpuRegisters registers;
+    registers.ax = 0x6200;  // the program segment prefix
+    DOS3Call(registers);
+    return MAKESEGPTR(FarReadWord(MAKESEGPTR(registers.bx, kEnvironmentSegment)), 0);
+}
+
 BYTE GetTempDrive(BYTE driveLetter) {
     (void)driveLetter;  // Windows 3.x answers with its own choice whatever is asked
     return static_cast<BYTE>(Windows().tempDrive);

@@ -32,6 +32,8 @@ struct WindowsConfiguration {
 // version, major in the high byte.
 DWORD GetVersion();
 DWORD GetWinFlags();
+// The program's environment block (NAME=value strings), as its segment prefix names it.
+SEGPTR GetDOSEnvironment();
 BYTE GetTempDrive(BYTE driveLetter);
 // Both write the directory and a zero into `buffer`; they return its length, or the size the
 // buffer would need when `size` is too small (and then write nothing).
