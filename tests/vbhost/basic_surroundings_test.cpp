@@ -149,6 +149,16 @@ TEST_F(FormCode, AnErrorOfTheFormsIsTrappableAndUnhandledEndsTheProgram) {
     EXPECT_FALSE(Event("Form_Load"));
 }
 
+// The machine's DOS environment, by name in any case or by number; 0 is error 5.
+TEST_F(FormCode, EnvironReadsTheProgramsEnvironment) {
+    Load(
+        "Sub Form_Load ()\nDebug.Print Environ$(\"path\"); \" \"; Environ$(\"windir\"); \"[\"; Environ$(\"NOSUCH\"); \"]\"\n"
+        "Debug.Print Environ$(1); \"[\"; Environ$(99); \"]\"\nOn Error Resume Next\nx$ = Environ$(0)\nDebug.Print Err\n"
+        "End Sub\n");
+    EXPECT_TRUE(Event("Form_Load"));
+    EXPECT_EQ(surroundings.debug, "C:\\WINDOWS;C:\\DOS C:\\WINDOWS[]\nCOMSPEC=C:\\COMMAND.COM[]\n 5 \n");
+}
+
 TEST_F(FormCode, ShellAppActivateAndSendKeysAreRefused) {
     Load(
         "Sub Form_Load ()\nOn Error Resume Next\nx% = Shell(\"calc.exe\", 1)\nDebug.Print Err;\nErr = 0\n"

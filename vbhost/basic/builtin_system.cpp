@@ -1,11 +1,15 @@
-// The program and its surroundings: Command$ Environ$ Shell AppActivate SendKeys Err Erl Error$ Beep
-// DoEvents Randomize MsgBox InputBox$ (and Command, Environ, Error and InputBox, Variants).
+// The program and its surroundings: Command$ Environ$ Shell AppActivate SendKeys Err Erl Error$
+// Beep DoEvents Randomize MsgBox InputBox$ (and Command, Environ, Error and InputBox, Variants).
+#include <vector>
+
 #include "vbhost/basic/builtins.h"
 #include "vbhost/basic/number_text.h"
 #include "vbhost/basic/run_time_error.h"
 #include "vbhost/basic/runtime.h"
 #include "vbhost/basic/variant_values.h"
+#include "vbhost/source_text.h"
 #include "win16/dos/dos.h"
+#include "win16/kernel/lstr.h"
 #include "win16/local_time.h"
 #include "win16/memory/far_memory.h"
 
@@ -15,18 +19,23 @@ namespace {
 
 using Arguments = std::span<Scalar>;
 
+constexpr win16::WORD kEnvironmentSegment = 0x2C;
 constexpr win16::WORD kCommandTail = 0x80;
 
 Scalar Nothing() { return int16_t{0}; }
 
 std::string TextOf(const Scalar& value) { return VariantToText(value); }
 
-// The command tail of the program's segment prefix, without its leading blanks.
-Scalar Command(Runtime&, Arguments) {
+win16::WORD ProgramSegment() {
     win16::CpuRegisters registers;
     registers.ax = 0x6200;
     win16::DOS3Call(registers);
-    win16::SEGPTR tail = win16::MAKESEGPTR(registers.bx, kCommandTail);
+    return registers.bx;
+}
+
+// The command tail of the program's segment prefix, without its leading blanks.
+Scalar Command(Runtime&, Arguments) {
+    win16::SEGPTR tail = win16::MAKESEGPTR(ProgramSegment(), kCommandTail);
     win16::BYTE length = win16::FarReadByte(tail);
     auto bytes = win16::FarBytes(win16::FarAdvance(tail, 1), length);
     std::string text(bytes.begin(), bytes.end());
@@ -34,8 +43,33 @@ Scalar Command(Runtime&, Arguments) {
     return first == std::string::npos ? std::string() : text.substr(first);
 }
 
-// The machine keeps no MS-DOS environment: every variable is unset.
-Scalar Environ(Runtime&, Arguments) { return std::string(); }
+// The NAME=value strings of the environment the program's segment prefix names.
+std::vector<std::string> EnvironmentStrings() {
+    const win16::WORD segment = win16::FarReadWord(win16::MAKESEGPTR(ProgramSegment(), kEnvironmentSegment));
+    std::vector<std::string> strings;
+    for (win16::SEGPTR at = win16::MAKESEGPTR(segment, 0);;) {
+        std::string text = win16::TextAt(at);
+        if (text.empty()) return strings;
+        at = win16::FarAdvance(at, static_cast<win16::WORD>(text.size() + 1));
+        strings.push_back(std::move(text));
+    }
+}
+
+// Environ$("PATH"): the value of that name, any case; Environ$(2): the second string whole.
+Scalar Environ(Runtime&, Arguments arguments) {
+    const std::vector<std::string> strings = EnvironmentStrings();
+    if (const auto* name = std::get_if<std::string>(&arguments[0])) {
+        for (const std::string& variable : strings) {
+            const size_t equals = variable.find('=');
+            if (equals != std::string::npos && SameName(std::string_view(variable).substr(0, equals), *name))
+                return variable.substr(equals + 1);
+        }
+        return std::string();
+    }
+    const int32_t number = VariantToLong(arguments[0]);
+    if (number < 1) Raise(ErrorNumber::kIllegalFunctionCall);
+    return static_cast<size_t>(number) <= strings.size() ? strings[static_cast<size_t>(number) - 1] : std::string();
+}
 
 // Other programs cannot be started or typed into from here.
 Scalar Refused(Runtime&, Arguments) { Raise(ErrorNumber::kIllegalFunctionCall); }
