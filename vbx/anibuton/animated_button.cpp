@@ -30,7 +30,6 @@ using win16::HWND;
 using win16::INT16;
 using win16::RECT;
 
-constexpr WORD kInvalidPropertyValue = 380;
 constexpr WORD kAnimationTimer = 1;
 
 const MemberLists& kMembers = kAnimatedButtonMembers;

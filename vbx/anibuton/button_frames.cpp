@@ -4,6 +4,7 @@
 #include <span>
 
 #include "vbapi/private_data.h"
+#include "vbx/shared/control_window.h"
 #include "vbx/shared/pictures.h"
 #include "win16/gdi/bitmaps.h"
 #include "win16/gdi/dib.h"
@@ -14,7 +15,6 @@ namespace vbx::anibuton {
 
 namespace {
 
-constexpr WORD kInvalidPropertyValue = 380;
 constexpr WORD kEndOfFrames = 0xFFFF;
 constexpr WORD kFrameHeaderBytes = 6;
 

@@ -25,7 +25,6 @@ namespace {
 using win16::INT16;
 using win16::RECT;
 
-constexpr LONG kInvalidPropertyValue = 380;
 constexpr WORD kValueProperty = kGaugeMembers.PropertyNumber("Value");
 constexpr WORD kPictureProperty = kGaugeMembers.PropertyNumber("Picture");
 constexpr WORD kAutoSizeProperty = kGaugeMembers.PropertyNumber("AutoSize");

@@ -36,7 +36,6 @@ namespace {
 using win16::HWND;
 using win16::INT16;
 
-constexpr WORD kInvalidPropertyValue = 380;
 constexpr WORD kPathNotFound = 76;
 constexpr WORD kPrinterError = 482;
 constexpr BYTE kNoAction = 0, kClear = 1, kPrint = 5, kWrite = 6;

@@ -6,12 +6,12 @@
 // carriage return between rows. Each answers 0 or the error number.
 #pragma once
 #include "vbx/grid/grid_class.h"
+#include "vbx/shared/control_window.h"
 #include "win16/types.h"
 
 namespace vbx::grid {
 
 constexpr WORD kOutOfMemory = 7;
-constexpr WORD kInvalidPropertyValue = 380;
 constexpr WORD kInvalidRowValue = 30009;
 constexpr WORD kInvalidColumnValue = 30010;
 constexpr WORD kLastNonFixedRow = 30015;

@@ -15,7 +15,6 @@ namespace vbx::mci {
 
 namespace {
 
-constexpr WORD kInvalidPropertyValue = 380;
 constexpr WORD kAnswerBytes = 128;
 constexpr DWORD kUnsupportedFunction = 274;
 constexpr DWORD kMissingParameter = 273;

@@ -34,7 +34,6 @@ using win16::INT16;
 using win16::RECT;
 
 constexpr WORD kIllegalFunctionCall = 5;
-constexpr WORD kInvalidPropertyValue = 380;
 constexpr WORD kInvalidArrayIndex = 381;
 constexpr WORD kOutOfMemory = 7;
 constexpr INT16 kScrollBarWidth = 16;

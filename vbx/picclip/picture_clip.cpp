@@ -10,6 +10,7 @@
 #include "vbapi/private_data.h"
 #include "vbx/picclip/picclip.h"
 #include "vbx/picclip/picture_clip_class.h"
+#include "vbx/shared/control_window.h"
 #include "vbx/shared/pictures.h"
 #include "win16/gdi/fill.h"
 #include "win16/gdi/objects.h"
@@ -24,7 +25,6 @@ namespace {
 
 using win16::INT16;
 
-constexpr WORD kInvalidPropertyValue = 380;
 constexpr WORD kPictureFormatNotSupported = 32000;
 constexpr WORD kBadGraphicCellIndex = 32006;
 constexpr WORD kNoPictureSize = 32007;

@@ -22,6 +22,9 @@ using vbapi::WORD;
 using vbapi::ReadBlock;
 using vbapi::WriteBlock;
 
+// The error a control answers for a value it refuses: "Invalid property value".
+constexpr WORD kInvalidPropertyValue = 380;
+
 // BeginPaint with the control's font selected; EndPaint when it goes.
 class ControlPainting {
 public:
