@@ -10,6 +10,7 @@
 #include "vbhost/source_text.h"
 #include "win16/dos/dos.h"
 #include "win16/kernel/lstr.h"
+#include "win16/kernel/system_info.h"
 #include "win16/local_time.h"
 #include "win16/memory/far_memory.h"
 
@@ -19,7 +20,6 @@ namespace {
 
 using Arguments = std::span<Scalar>;
 
-constexpr win16::WORD kEnvironmentSegment = 0x2C;
 constexpr win16::WORD kCommandTail = 0x80;
 
 Scalar Nothing() { return int16_t{0}; }
@@ -43,11 +43,10 @@ Scalar Command(Runtime&, Arguments) {
     return first == std::string::npos ? std::string() : text.substr(first);
 }
 
-// The NAME=value strings of the environment the program's segment prefix names.
+// The NAME=value strings of the program's environment.
 std::vector<std::string> EnvironmentStrings() {
-    const win16::WORD segment = win16::FarReadWord(win16::MAKESEGPTR(ProgramSegment(), kEnvironmentSegment));
     std::vector<std::string> strings;
-    for (win16::SEGPTR at = win16::MAKESEGPTR(segment, 0);;) {
+    for (win16::SEGPTR at = win16::GetDOSEnvironment();;) {
         std::string text = win16::TextAt(at);
         if (text.empty()) return strings;
         at = win16::FarAdvance(at, static_cast<win16::WORD>(text.size() + 1));
